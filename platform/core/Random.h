@@ -1,0 +1,17 @@
+#pragma once
+// The one random source of the game. Seed it to make a run repeatable.
+#include <cstdint>
+#include <vector>
+
+namespace gk {
+
+struct Random {
+  static void InitState(uint64_t seed);
+  static int Range(int minInclusive, int maxExclusive);  // [a, b); a when b <= a
+  static float Range(float minInclusive, float maxInclusive);  // [a, b], both ends reachable
+  static float value();                                   // [0, 1], both ends reachable
+  template <class T>
+  static const T& Pick(const std::vector<T>& items) { return items[static_cast<size_t>(Range(0, static_cast<int>(items.size())))]; }
+};
+
+}  // namespace gk

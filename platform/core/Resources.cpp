@@ -1,0 +1,86 @@
+#include "platform/core/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace gk {
+
+namespace {
+struct ResourceState {
+  Resources::SpriteProvider provider;
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+  std::map<std::string, std::pair<int, int>, std::less<>> catalogue;
+};
+ResourceState& State() {
+  static ResourceState s;
+  return s;
+}
+
+bool SafeRelative(std::string_view path) {
+  // Resource paths come from game data; keep them inside the assets folder.
+  if (path.empty() || path.front() == '/') return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+}  // namespace
+
+std::optional<TextAsset> Resources::LoadText(std::string_view path) {
+  if (!SafeRelative(path)) {
+    LogError("Text asset path refused: " + std::string(path));
+    return std::nullopt;
+  }
+  for (const char* ext : {"", ".csv", ".txt", ".json"}) {
+    std::filesystem::path file = AssetsDir() / (std::string(path) + ext);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (!in.good() && !in.eof()) break;
+    return TextAsset{std::string(path), ss.str()};
+  }
+  LogError("Text asset not found: " + std::string(path));
+  return std::nullopt;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+  auto& s = State();
+  if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
+  std::shared_ptr<Sprite> sprite;
+  if (s.provider) {
+    sprite = s.provider(path);
+  } else if (auto it = s.catalogue.find(path); it != s.catalogue.end()) {
+    sprite = std::make_shared<Sprite>(Sprite{std::string(path), it->second.first, it->second.second, 100.0f, true});
+  }
+  if (!sprite) {
+    LogError("Sprite not found: " + std::string(path));
+    return nullptr;
+  }
+  s.sprites.emplace(std::string(path), sprite);
+  return sprite;
+}
+
+void Resources::RegisterSprite(const std::string& path, int width, int height) {
+  State().catalogue[path] = {width, height};
+  State().sprites.erase(path);
+}
+
+void Resources::SetSpriteProvider(SpriteProvider provider) {
+  State().provider = std::move(provider);
+  State().sprites.clear();
+}
+
+void Resources::ClearCache() { State().sprites.clear(); }
+
+}  // namespace gk

@@ -1,0 +1,207 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+
+namespace gk {
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  std::vector<GameObject*> out;
+  for (auto& r : roots_) out.push_back(r.get());
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Scene registry and loading
+// ---------------------------------------------------------------------------------------------
+
+void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) {
+  auto& reg = World::Get().sceneRegistry;
+  for (auto& e : reg)
+    if (e.name == name) {
+      e.builder = std::move(builder);
+      return;
+    }
+  reg.push_back({name, std::move(builder)});
+}
+
+bool SceneManager::IsRegistered(std::string_view name) {
+  for (auto& e : World::Get().sceneRegistry)
+    if (e.name == name) return true;
+  return false;
+}
+
+std::vector<std::string> SceneManager::RegisteredScenes() {
+  std::vector<std::string> out;
+  for (auto& e : World::Get().sceneRegistry) out.push_back(e.name);
+  return out;
+}
+
+void SceneManager::ClearRegistrations() { World::Get().sceneRegistry.clear(); }
+
+Scene& SceneManager::GetActiveScene() { return *World::Get().activeScene; }
+Scene& SceneManager::KeptScene() { return *World::Get().keptScene; }
+
+namespace {
+bool AcceptLoad(std::string_view name) {
+  World& w = World::Get();
+  if (!SceneManager::IsRegistered(name)) {
+    LogError("Scene '" + std::string(name) + "' is not registered; staying in '" + w.activeScene->name() + "'");
+    if (w.unknownSceneHandler) w.unknownSceneHandler(std::string(name));
+    return false;
+  }
+  auto listeners = w.loadRequestedListeners;  // a listener may remove itself
+  for (auto& [id, fn] : listeners) fn(std::string(name));
+  return true;
+}
+}  // namespace
+
+bool SceneManager::LoadScene(std::string_view name) {
+  if (!AcceptLoad(name)) return false;
+  World& w = World::Get();
+  w.pendingLoad = std::string(name);
+  if (w.pendingAsync) {
+    w.pendingAsync.reset();
+  }
+  return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+  if (!AcceptLoad(name)) return nullptr;
+  World& w = World::Get();
+  auto op = std::make_shared<AsyncOperation>();
+  op->sceneName = std::string(name);
+  w.pendingAsync = op;
+  w.pendingAsyncFrames = 0;
+  w.pendingLoad.clear();
+  return op;
+}
+
+void SceneManager::SetUnknownSceneHandler(std::function<void(const std::string&)> handler) {
+  World::Get().unknownSceneHandler = std::move(handler);
+}
+
+int SceneManager::AddLoadRequestedListener(std::function<void(const std::string&)> listener) {
+  World& w = World::Get();
+  int id = w.nextListenerId++;
+  w.loadRequestedListeners[id] = std::move(listener);
+  return id;
+}
+
+int SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
+  World& w = World::Get();
+  int id = w.nextListenerId++;
+  w.sceneLoadedListeners[id] = std::move(listener);
+  return id;
+}
+
+void SceneManager::RemoveListener(int id) {
+  World::Get().loadRequestedListeners.erase(id);
+  World::Get().sceneLoadedListeners.erase(id);
+}
+
+int SceneManager::LoadFrameCount() { return World::Get().loadFrameCount; }
+void SceneManager::SetLoadFrameCount(int frames) { World::Get().loadFrameCount = std::max(1, frames); }
+
+void World::SwitchScene(const std::string& name) {
+  // Everything of the old scene goes, kept objects stay.
+  while (!activeScene->roots_.empty()) DestroyNow(activeScene->roots_.back().get());
+  activeScene->loaded_ = false;
+  auto next = std::make_unique<Scene>();
+  next->name_ = name;
+  for (size_t i = 0; i < sceneRegistry.size(); ++i)
+    if (sceneRegistry[i].name == name) next->buildIndex_ = static_cast<int>(i);
+  activeScene = std::move(next);
+  SceneBuilder builder;
+  for (auto& e : sceneRegistry)
+    if (e.name == name) builder = e.builder;
+  {
+    BuildScope scope;
+    if (builder) builder(*activeScene);
+  }
+  activeScene->loaded_ = true;
+  LogInfo("Scene loaded: " + name);
+  auto listeners = sceneLoadedListeners;
+  for (auto& [id, fn] : listeners) fn(*activeScene);
+}
+
+void World::SceneEndOfFrame() {
+  if (!pendingLoad.empty()) {
+    std::string name;
+    name.swap(pendingLoad);
+    SwitchScene(name);
+    return;
+  }
+  if (pendingAsync) {
+    auto op = pendingAsync;
+    ++pendingAsyncFrames;
+    op->progress = std::min(0.9f, 0.9f * static_cast<float>(pendingAsyncFrames) / static_cast<float>(loadFrameCount));
+    if (op->progress >= 0.9f && op->allowSceneActivation) {
+      pendingAsync.reset();
+      SwitchScene(op->sceneName);
+      op->progress = 1.0f;
+      op->isDone = true;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Templates
+// ---------------------------------------------------------------------------------------------
+
+void Templates::Register(const std::string& path, TemplateBuilder builder) {
+  World::Get().templates[path] = std::move(builder);
+}
+
+bool Templates::Exists(std::string_view path) {
+  auto& t = World::Get().templates;
+  return t.find(path) != t.end();
+}
+
+std::vector<std::string> Templates::Paths() {
+  std::vector<std::string> out;
+  for (auto& [p, b] : World::Get().templates) out.push_back(p);
+  return out;
+}
+
+void Templates::Clear() { World::Get().templates.clear(); }
+
+namespace {
+// Builds a template inside one build scope; `place` runs before the new objects wake.
+GameObject* BuildTemplate(std::string_view path, Transform* parent, const std::function<void(GameObject&)>& place) {
+  auto& t = World::Get().templates;
+  auto it = t.find(path);
+  if (it == t.end()) {
+    LogError("Template not found: " + std::string(path));
+    return nullptr;
+  }
+  TemplateBuilder builder = it->second;  // the builder may register more templates
+  size_t slash = path.rfind('/');
+  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  BuildScope scope;
+  GameObject* root = GameObject::Create(name, parent);
+  builder(*root);
+  if (place) place(*root);
+  return root;
+}
+}  // namespace
+
+GameObject* Instantiate(std::string_view path, Transform* parent) { return BuildTemplate(path, parent, nullptr); }
+
+GameObject* Instantiate(std::string_view path, Vector3 position, float rotationZ, Transform* parent) {
+  return BuildTemplate(path, parent, [&](GameObject& root) {
+    root.transform().SetPosition(position);
+    root.transform().SetRotationZ(rotationZ);
+  });
+}
+
+BuildScope::BuildScope() { ++World::Get().buildDepth; }
+BuildScope::~BuildScope() {
+  World& w = World::Get();
+  if (--w.buildDepth == 0) w.EndBuild();
+}
+
+}  // namespace gk

@@ -1,0 +1,98 @@
+#pragma once
+// Scenes registered by name and built by a function; templates registered by resource path.
+//
+//   SceneManager::RegisterScene("Main", BuildMain);   first registered = the scene the game starts on
+//   SceneManager::LoadScene("Main");                   replaces the scene at the end of this frame
+//   auto op = SceneManager::LoadSceneAsync("Main");    op->progress stops at 0.9 while
+//   op->allowSceneActivation = false;                  activation is held back; op->isDone after
+//   Templates::Register("UIGamePlay/systemWin", Build);
+//   Instantiate("UIGamePlay/systemWin", parent);       builds it; Awake runs before this returns
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace gk {
+
+class GameObject;
+class Transform;
+
+class Scene {
+ public:
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  bool isLoaded() const { return loaded_; }
+  std::vector<GameObject*> GetRootGameObjects() const;
+
+ private:
+  friend class World;
+  friend class SceneManager;
+  friend class Engine;
+  friend class Transform;
+  friend class GameObject;
+  friend void DontDestroyOnLoad(GameObject*);
+  std::string name_;
+  int buildIndex_ = -1;
+  bool loaded_ = false;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+struct AsyncOperation {
+  float progress = 0.0f;             // 0..0.9 while loading or held, 1 when done
+  bool isDone = false;
+  bool allowSceneActivation = true;  // false holds the switch at 0.9
+  std::string sceneName;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class SceneManager {
+ public:
+  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  static bool IsRegistered(std::string_view name);
+  static std::vector<std::string> RegisteredScenes();  // in registration (build index) order
+  static void ClearRegistrations();                    // tests
+
+  static Scene& GetActiveScene();                      // an empty scene named "" before the first load
+  static Scene& KeptScene();                           // objects kept across scene changes
+  // Unknown names: a logged error, the unknown-scene handler (if set), and the scene left as it was.
+  static bool LoadScene(std::string_view name);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  static void SetUnknownSceneHandler(std::function<void(const std::string&)> handler);
+  // Heard on every accepted load request (tests record them) and after every scene is built.
+  static int AddLoadRequestedListener(std::function<void(const std::string&)> listener);
+  static int AddSceneLoadedListener(std::function<void(Scene&)> listener);
+  static void RemoveListener(int id);
+  static int LoadFrameCount();  // frames an async load takes to reach 0.9 (default 3)
+  static void SetLoadFrameCount(int frames);
+};
+
+using TemplateBuilder = std::function<void(GameObject& root)>;
+
+class Templates {
+ public:
+  static void Register(const std::string& path, TemplateBuilder builder);
+  static bool Exists(std::string_view path);
+  static std::vector<std::string> Paths();
+  static void Clear();  // tests
+};
+
+// Builds the template at `path` under `parent` (local values as the template sets them), or at a
+// world position and z rotation. A missing template is a logged error and nullptr.
+GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+GameObject* Instantiate(std::string_view path, Vector3 position, float rotationZ = 0.0f, Transform* parent = nullptr);
+
+// Groups creations: inside a scope, Awake and OnEnable wait until the outermost scope ends, so a
+// builder can set fields before the components wake. Scenes and templates are built in one.
+class BuildScope {
+ public:
+  BuildScope();
+  ~BuildScope();
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace gk

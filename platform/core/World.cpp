@@ -1,0 +1,385 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace gk {
+
+World& World::Get() {
+  static World world;
+  return world;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Waking, activation, deactivation
+// ---------------------------------------------------------------------------------------------
+
+void World::OnObjectCreated(GameObject* go) {
+  if (buildDepth > 0) built.emplace_back(go);
+}
+
+void World::OnComponentAttached(GameObject* go, Component* c) {
+  c->seq_ = nextSeq++;
+  c->order_ = ExecutionOrder::Of(*c);
+  if (buildDepth > 0) {
+    built.emplace_back(go);
+    return;
+  }
+  if (go->activeInHierarchy()) Wake(c);
+}
+
+void World::Wake(Component* c) {
+  if (c->removed_ || c->owner_->destroying_) return;
+  Ref<Component> alive(c);
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    pending.push_back(c);
+    c->Awake();
+    if (!alive) return;
+  }
+  if (c->enabled_ && !c->enabledCalled_ && c->owner_->activeInHierarchy()) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  }
+}
+
+void World::ActivateTree(GameObject* go) {
+  // Collect first: enable steps may create, move or deactivate objects.
+  std::vector<Ref<Component>> wake;
+  go->VisitTree(false, [&](const GameObject& g) {
+    for (auto& c : g.components_) wake.emplace_back(c.get());
+    return true;
+  });
+  for (auto& r : wake)
+    if (Component* c = r.Get(); c != nullptr && c->owner_->activeInHierarchy()) Wake(c);
+}
+
+void World::DeactivateTree(GameObject* go) {
+  std::vector<Ref<Component>> sleepers;
+  go->VisitTree(true, [&](const GameObject& g) {
+    for (auto& c : g.components_) sleepers.emplace_back(c.get());
+    return true;
+  });
+  for (auto& r : sleepers) {
+    Component* c = r.Get();
+    if (c == nullptr || c->owner_->activeInHierarchy()) continue;
+    StopRoutinesOf(c);
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+}
+
+void World::EndBuild() {
+  std::vector<Ref<GameObject>> objects;
+  objects.swap(built);
+  std::vector<Component*> wake;
+  std::unordered_set<const GameObject*> seen;
+  for (auto& r : objects) {
+    GameObject* go = r.Get();
+    if (go == nullptr || !seen.insert(go).second || !go->activeInHierarchy()) continue;
+    for (auto& c : go->components_)
+      if (!c->awoken_) wake.push_back(c.get());
+  }
+  std::stable_sort(wake.begin(), wake.end(), [](Component* a, Component* b) { return a->order_ < b->order_; });
+  std::vector<Ref<Component>> refs(wake.begin(), wake.end());
+  // Every creation step first, then every enable step, so that a component's enable can rely on
+  // its neighbours having been created.
+  for (auto& r : refs)
+    if (Component* c = r.Get(); c != nullptr && !c->awoken_ && c->owner_->activeInHierarchy()) {
+      c->awoken_ = true;
+      pending.push_back(c);
+      c->Awake();
+    }
+  for (auto& r : refs)
+    if (Component* c = r.Get(); c != nullptr && c->owner_->activeInHierarchy()) Wake(c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Destruction
+// ---------------------------------------------------------------------------------------------
+
+std::vector<std::unique_ptr<GameObject>>* World::SiblingsOf(GameObject* go) {
+  if (Transform* p = go->transform_.parent_) return &p->children_;
+  for (Scene* s : {activeScene.get(), keptScene.get()})
+    for (auto& r : s->roots_)
+      if (r.get() == go) return &s->roots_;
+  return nullptr;
+}
+
+void World::VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
+  for (Scene* s : {activeScene.get(), keptScene.get()})
+    for (size_t i = 0; i < s->roots_.size(); ++i) {
+      bool go_on = s->roots_[i]->VisitTree(includeInactive, [&](const GameObject& g) {
+        return visit(const_cast<GameObject&>(g));
+      });
+      if (!go_on) return;
+    }
+}
+
+void World::QueueDestroy(GameObject* go, float delay) {
+  if (go->destroying_) return;
+  if (delay <= 0) go->destroying_ = true;
+  destroyQueue.push_back({Ref<GameObject>(go), Time::time + std::max(0.0f, delay)});
+}
+
+void World::QueueDestroy(Component* c) {
+  if (c->removed_) return;
+  c->removed_ = true;
+  componentDestroyQueue.emplace_back(c);
+}
+
+void World::DestroyNow(GameObject* go) {
+  if (go == nullptr) return;
+  go->destroying_ = true;
+  std::vector<Component*> comps;
+  go->VisitTree(true, [&](const GameObject& g) {
+    const_cast<GameObject&>(g).destroying_ = true;
+    for (auto& c : g.components_) comps.push_back(c.get());
+    return true;
+  });
+  // Disable steps, then destroy steps, while every object of the tree still exists.
+  for (Component* c : comps) {
+    StopRoutinesOf(c);
+    CancelInvokesOf(c, {}, true);
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+  for (Component* c : comps)
+    if (c->awoken_) c->OnDestroy();
+  std::unordered_set<Component*> dead(comps.begin(), comps.end());
+  Unregister(dead);
+  auto* siblings = SiblingsOf(go);
+  if (siblings == nullptr) return;
+  for (auto it = siblings->begin(); it != siblings->end(); ++it)
+    if (it->get() == go) {
+      std::unique_ptr<GameObject> doomed = std::move(*it);
+      siblings->erase(it);
+      break;  // doomed's destructor frees the tree here
+    }
+}
+
+void World::ProcessDestroyQueue() {
+  // Destroy steps may queue more destruction; keep going until nothing is due.
+  for (int guard = 0; guard < 64; ++guard) {
+    bool any = false;
+    std::vector<Ref<Component>> comps;
+    comps.swap(componentDestroyQueue);
+    for (auto& r : comps) {
+      Component* c = r.Get();
+      if (c == nullptr) continue;
+      any = true;
+      StopRoutinesOf(c);
+      CancelInvokesOf(c, {}, true);
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      Unregister({c});
+      auto& list = c->owner_->components_;
+      for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == c) {
+          std::unique_ptr<Component> doomed = std::move(*it);
+          list.erase(it);
+          break;
+        }
+    }
+    std::vector<PendingDestroy> due;
+    for (auto it = destroyQueue.begin(); it != destroyQueue.end();) {
+      if (!it->object) {
+        it = destroyQueue.erase(it);
+      } else if (it->due <= Time::time) {
+        due.push_back(*it);
+        it = destroyQueue.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& d : due)
+      if (GameObject* go = d.object.Get()) {
+        any = true;
+        DestroyNow(go);
+      }
+    if (!any) return;
+  }
+}
+
+void World::Unregister(const std::unordered_set<Component*>& dead) {
+  if (dead.empty()) return;
+  auto gone = [&](Component* c) { return dead.count(c) != 0; };
+  components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());
+  pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Start and per-frame steps
+// ---------------------------------------------------------------------------------------------
+
+void World::StartPhase() {
+  if (!pending.empty()) {
+    components.insert(components.end(), pending.begin(), pending.end());
+    pending.clear();
+    orderDirty = true;
+  }
+  if (orderDirty) {
+    std::stable_sort(components.begin(), components.end(), [](Component* a, Component* b) {
+      return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+    });
+    orderDirty = false;
+  }
+  size_t n = components.size();
+  for (size_t i = 0; i < n && i < components.size(); ++i) {
+    Component* c = components[i];
+    if (!c->started_ && !c->removed_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void World::ForEachStarted(const std::function<void(Component*)>& step) {
+  // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
+  size_t n = components.size();
+  for (size_t i = 0; i < n && i < components.size(); ++i) {
+    Component* c = components[i];
+    if (c->started_ && !c->removed_ && c->isActiveAndEnabled()) step(c);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Timed calls
+// ---------------------------------------------------------------------------------------------
+
+void World::InvokePhase() {
+  uint64_t limit = nextInvokeSeq;  // calls scheduled during this phase wait for the next frame
+  double now = Time::time;
+  // Earliest due first; ties in scheduling order.
+  auto later = [this](size_t a, size_t b) {
+    const auto& x = invokes[a];
+    const auto& y = invokes[b];
+    return x.due != y.due ? x.due > y.due : x.seq > y.seq;
+  };
+  std::vector<size_t> heap;
+  for (size_t i = 0; i < invokes.size(); ++i)
+    if (!invokes[i].cancelled && invokes[i].seq < limit && invokes[i].due <= now) heap.push_back(i);
+  std::make_heap(heap.begin(), heap.end(), later);
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    size_t i = heap.back();
+    heap.pop_back();
+    if (invokes[i].cancelled) continue;
+    if (!invokes[i].ownerToken->alive || invokes[i].owner->removed_) {
+      invokes[i].cancelled = true;
+      continue;
+    }
+    std::function<void()> call = invokes[i].call;  // the entry may move while the call runs
+    if (invokes[i].rate > 0) {
+      invokes[i].due += invokes[i].rate;
+      if (invokes[i].due <= now) {
+        heap.push_back(i);
+        std::push_heap(heap.begin(), heap.end(), later);
+      }
+    } else {
+      invokes[i].cancelled = true;
+    }
+    call();
+  }
+  invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
+                               [](const InvokeEntry& e) { return e.cancelled || !e.ownerToken->alive; }),
+                invokes.end());
+}
+
+void World::CancelInvokesOf(const Component* owner, std::string_view name, bool all) {
+  for (auto& e : invokes)
+    if (e.owner == owner && (all || e.name == name)) e.cancelled = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Routines
+// ---------------------------------------------------------------------------------------------
+
+RoutineHandle World::StartRoutine(Component* owner, Routine r) {
+  Routine::Handle h = r.Release();
+  if (!h) return {};
+  uint64_t id = nextRoutineId++;
+  routines.push_back({id, owner, owner->lifeToken(), h});
+  // Runs at once up to its first wait, like a plain call.
+  size_t index = routines.size() - 1;
+  routines[index].running = true;
+  h.promise().waitFrame = tickSerial;
+  bool done = detail::StepRoutine(h);
+  // The vector may have grown while the routine ran.
+  for (auto& e : routines)
+    if (e.id == id) {
+      e.running = false;
+      if (done) e.stopped = true;
+      if (e.stopped) {
+        detail::DestroyRoutine(e.handle);
+        e.handle = nullptr;
+      }
+      break;
+    }
+  return {id};
+}
+
+void World::StopRoutine(uint64_t id) {
+  for (auto& e : routines)
+    if (e.id == id && !e.stopped) {
+      e.stopped = true;
+      if (!e.running && e.handle) {
+        detail::DestroyRoutine(e.handle);
+        e.handle = nullptr;
+      }
+    }
+}
+
+void World::StopRoutinesOf(const Component* owner) {
+  for (auto& e : routines)
+    if (e.owner == owner && !e.stopped) StopRoutine(e.id);
+}
+
+bool World::IsRoutineRunning(uint64_t id) const {
+  for (const auto& e : routines)
+    if (e.id == id) return !e.stopped;
+  return false;
+}
+
+void World::RoutinePhase() {
+  size_t n = routines.size();
+  for (size_t i = 0; i < n && i < routines.size(); ++i) {
+    if (routines[i].stopped || !routines[i].handle) continue;
+    if (!routines[i].ownerToken->alive) {
+      StopRoutine(routines[i].id);
+      continue;
+    }
+    uint64_t id = routines[i].id;
+    Routine::Handle h = routines[i].handle;
+    routines[i].running = true;
+    bool done = detail::StepRoutine(h);
+    for (size_t j = i; j < routines.size(); ++j) {  // find it again; starts may have appended
+      if (routines[j].id != id) continue;
+      routines[j].running = false;
+      if (done) routines[j].stopped = true;
+      if (routines[j].stopped && routines[j].handle) {
+        detail::DestroyRoutine(routines[j].handle);
+        routines[j].handle = nullptr;
+      }
+      break;
+    }
+  }
+  SweepRoutines();
+}
+
+void World::SweepRoutines() {
+  routines.erase(std::remove_if(routines.begin(), routines.end(),
+                                [](const RoutineEntry& e) { return e.stopped && !e.running && !e.handle; }),
+                 routines.end());
+}
+
+}  // namespace gk

@@ -1,0 +1,113 @@
+#pragma once
+// Engine-internal state shared by the core's source files. Game code never includes this.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+
+namespace gk {
+
+class World {
+ public:
+  static World& Get();
+
+  // ---- objects ----
+  void OnObjectCreated(GameObject* go);           // records it for the open build scope
+  void OnComponentAttached(GameObject* go, Component* c);
+  void Wake(Component* c);                        // Awake (once) and OnEnable if enabled
+  void ActivateTree(GameObject* go);              // the object just became active in hierarchy
+  void DeactivateTree(GameObject* go);            // the object just stopped being active
+  void QueueDestroy(GameObject* go, float delay);
+  void QueueDestroy(Component* c);
+  void DestroyNow(GameObject* go);                // immediate (scene switch, reset, end of frame)
+  void ProcessDestroyQueue();
+  std::vector<std::unique_ptr<GameObject>>* SiblingsOf(GameObject* go);  // the vector owning go
+  void VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit);
+
+  // ---- build scopes ----
+  int buildDepth = 0;
+  std::vector<Ref<GameObject>> built;
+  void EndBuild();
+
+  // ---- frame ----
+  std::vector<Component*> components;  // woken, in (order, seq); updated each frame
+  std::vector<Component*> pending;     // woken since the last start phase
+  bool orderDirty = false;
+  uint64_t nextSeq = 1;
+  int64_t tickSerial = 0;  // frames begun; a routine never resumes in the frame its wait began
+  void StartPhase();
+  void ForEachStarted(const std::function<void(Component*)>& step);
+  void Unregister(const std::unordered_set<Component*>& dead);
+
+  // ---- routines ----
+  struct RoutineEntry {
+    uint64_t id;
+    Component* owner;
+    std::shared_ptr<LifeToken> ownerToken;
+    Routine::Handle handle;
+    bool stopped = false;
+    bool running = false;
+  };
+  std::vector<RoutineEntry> routines;
+  uint64_t nextRoutineId = 1;
+  RoutineHandle StartRoutine(Component* owner, Routine r);
+  void StopRoutine(uint64_t id);
+  void StopRoutinesOf(const Component* owner);
+  bool IsRoutineRunning(uint64_t id) const;
+  void RoutinePhase();
+  void SweepRoutines();
+
+  // ---- timed calls ----
+  struct InvokeEntry {
+    Component* owner;
+    std::shared_ptr<LifeToken> ownerToken;
+    std::string name;
+    double due;
+    float rate;  // 0 = once
+    std::function<void()> call;
+    uint64_t seq;
+    bool cancelled = false;
+  };
+  std::vector<InvokeEntry> invokes;
+  uint64_t nextInvokeSeq = 1;
+  void InvokePhase();
+  void CancelInvokesOf(const Component* owner, std::string_view name, bool all);
+
+  // ---- destruction ----
+  struct PendingDestroy {
+    Ref<GameObject> object;
+    double due;  // scaled time
+  };
+  std::vector<PendingDestroy> destroyQueue;
+  std::vector<Ref<Component>> componentDestroyQueue;
+
+  // ---- scenes ----
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::vector<SceneEntry> sceneRegistry;
+  std::map<std::string, TemplateBuilder, std::less<>> templates;
+  std::unique_ptr<Scene> activeScene = std::make_unique<Scene>();
+  std::unique_ptr<Scene> keptScene = std::make_unique<Scene>();
+  std::string pendingLoad;
+  std::shared_ptr<AsyncOperation> pendingAsync;
+  int pendingAsyncFrames = 0;
+  int loadFrameCount = 3;
+  std::function<void(const std::string&)> unknownSceneHandler;
+  std::map<int, std::function<void(const std::string&)>> loadRequestedListeners;
+  std::map<int, std::function<void(Scene&)>> sceneLoadedListeners;
+  int nextListenerId = 1;
+  void SwitchScene(const std::string& name);
+  void SceneEndOfFrame();
+};
+
+}  // namespace gk

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "core_test_support.h"
+
+using namespace gk;
+
+class LifecycleTest : public CoreTest {};
+
+TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentStartRunsNextFrameBeforeUpdate) {
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Recorder>(&j, "a");
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+  Frame();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+  Frame();
+  EXPECT_EQ(j.Count("a:Start"), 1);
+  EXPECT_EQ(j.Count("a:Update"), 2);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndAreNotUpdated) {
+  GameObject* parent = GameObject::Create("P");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("C", &parent->transform());
+  child->AddComponent<Recorder>(&j, "c");
+  Frame();
+  EXPECT_TRUE(j.lines.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  Frame();
+  EXPECT_EQ(j.Count("c:Update"), 1);
+  parent->SetActive(false);
+  EXPECT_EQ(j.lines.back(), "c:OnDisable");
+  Frame();
+  EXPECT_EQ(j.Count("c:Update"), 1);
+  parent->SetActive(true);
+  EXPECT_EQ(j.Count("c:Awake"), 1);
+  EXPECT_EQ(j.Count("c:OnEnable"), 2);
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdateAndGetsEnableSteps) {
+  auto* r = GameObject::Create("A")->AddComponent<Recorder>(&j, "a");
+  r->SetEnabled(false);
+  EXPECT_EQ(j.lines.back(), "a:OnDisable");
+  Frame();
+  EXPECT_EQ(j.Count("a:Start"), 0);  // Start waits until the component is enabled
+  r->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(j.Count("a:Start"), 1);
+  EXPECT_EQ(j.Count("a:Update"), 1);
+}
+
+TEST_F(LifecycleTest, SceneLoadCreatesAndEnablesEverythingBeforeAnyStart) {
+  SceneManager::RegisterScene("Title", [&](Scene&) {
+    for (const char* n : {"x", "y", "z"}) GameObject::Create(n)->AddComponent<Recorder>(&j, n);
+  });
+  ASSERT_TRUE(Engine::Boot());
+  Frame();
+  int lastEnable = std::max({j.IndexOf("x:OnEnable"), j.IndexOf("y:OnEnable"), j.IndexOf("z:OnEnable")});
+  int firstStart = std::min({j.IndexOf("x:Start"), j.IndexOf("y:Start"), j.IndexOf("z:Start")});
+  ASSERT_GE(lastEnable, 0);
+  EXPECT_LT(lastEnable, firstStart);
+  EXPECT_LT(j.IndexOf("x:Awake"), j.IndexOf("y:Awake"));
+}
+
+struct FieldsSetBeforeAwake : Component {
+  int value = 0;
+  int seenInAwake = -1;
+  void Awake() override { seenInAwake = value; }
+};
+
+TEST_F(LifecycleTest, BuildersSetFieldsBeforeTheComponentWakes) {
+  FieldsSetBeforeAwake* seen = nullptr;
+  Templates::Register("UI/Board", [&](GameObject& root) {
+    auto* c = root.AddComponent<FieldsSetBeforeAwake>();
+    c->value = 42;
+    seen = c;
+  });
+  GameObject* parent = GameObject::Create("Canvas");
+  GameObject* board = Instantiate("UI/Board", &parent->transform());
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->name, "Board");
+  EXPECT_EQ(board->transform().parent(), &parent->transform());
+  EXPECT_EQ(seen->seenInAwake, 42);  // and Awake ran before Instantiate returned
+}
+
+TEST_F(LifecycleTest, MissingTemplateOrSceneIsLoggedAndHarmless) {
+  LogCapture log;
+  EXPECT_EQ(Instantiate("Nope/Missing"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Nope/Missing"));
+  SceneManager::RegisterScene("A", [](Scene&) { GameObject::Create("InA"); });
+  Engine::Boot();
+  std::string unknown;
+  SceneManager::SetUnknownSceneHandler([&](const std::string& n) { unknown = n; });
+  EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+  EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+  Frame();
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "A");
+  EXPECT_NE(GameObject::Find("InA"), nullptr);
+  EXPECT_EQ(unknown, "Nowhere");
+  SceneManager::SetUnknownSceneHandler(nullptr);
+}
+
+struct First : Recorder {
+  using Recorder::Recorder;
+};
+struct Second : Recorder {
+  using Recorder::Recorder;
+};
+
+TEST_F(LifecycleTest, ExecutionOrderDecidesStartAndUpdateOrder) {
+  ExecutionOrder::Set<First>(-10);
+  GameObject::Create("S")->AddComponent<Second>(&j, "second");
+  GameObject::Create("F")->AddComponent<First>(&j, "first");
+  Frame();
+  EXPECT_LT(j.IndexOf("first:Start"), j.IndexOf("second:Start"));
+  EXPECT_LT(j.IndexOf("first:Update"), j.IndexOf("second:Update"));
+  ExecutionOrder::Set<First>(0);
+}
+
+struct Spawner : Component {
+  Journal* j = nullptr;
+  int spawned = 0;
+  void Update() override {
+    j->Add("spawner:Update");
+    if (spawned++ == 0) GameObject::Create("Child")->AddComponent<Recorder>(j, "child");
+  }
+};
+
+TEST_F(LifecycleTest, ComponentsCreatedMidFrameRunFromTheNextFrame) {
+  GameObject::Create("Sp")->AddComponent<Spawner>()->j = &j;
+  Frame();  // spawner starts; spawns in Update
+  EXPECT_EQ(j.Count("child:Awake"), 1);
+  EXPECT_EQ(j.Count("child:Update"), 0);
+  EXPECT_EQ(j.Count("child:LateUpdate"), 0);
+  Frame();
+  EXPECT_EQ(j.Count("child:Start"), 1);
+  EXPECT_EQ(j.Count("child:Update"), 1);
+}
+
+struct Killer : Component {
+  Ref<GameObject> victim;
+  bool victimAliveAfterDestroy = false;
+  void Update() override {
+    if (GameObject* v = victim.Get()) {
+      Destroy(v);
+      victimAliveAfterDestroy = static_cast<bool>(victim);
+    }
+  }
+};
+
+TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndHandlesGoEmpty) {
+  GameObject* victim = GameObject::Create("V");
+  victim->AddComponent<Recorder>(&j, "v");
+  GameObject* child = GameObject::Create("VChild", &victim->transform());
+  child->AddComponent<Recorder>(&j, "vc");
+  Ref<GameObject> vref(victim);
+  Ref<Recorder> cref(child->GetComponent<Recorder>());
+  auto* killer = GameObject::Create("K")->AddComponent<Killer>();
+  killer->victim = victim;
+  Frame();
+  EXPECT_TRUE(killer->victimAliveAfterDestroy);
+  EXPECT_FALSE(vref);
+  EXPECT_FALSE(cref);
+  EXPECT_EQ(vref, nullptr);
+  EXPECT_EQ(j.Count("v:OnDisable"), 1);
+  EXPECT_EQ(j.Count("v:OnDestroy"), 1);
+  EXPECT_EQ(j.Count("vc:OnDestroy"), 1);
+  EXPECT_LT(j.IndexOf("vc:OnDisable"), j.IndexOf("v:OnDestroy"));
+  EXPECT_EQ(GameObject::Find("V"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
+  GameObject* go = GameObject::Create("Later");
+  Ref<GameObject> ref(go);
+  Destroy(go, 0.5f);
+  Engine::StepSeconds(0.4f);
+  EXPECT_TRUE(ref);
+  Time::timeScale = 0;
+  Engine::StepSeconds(1.0f);
+  EXPECT_TRUE(ref);
+  Time::timeScale = 1;
+  Engine::StepSeconds(0.2f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+  GameObject* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Recorder>(&j, "a");
+  Frame();
+  Destroy(r);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // gone from lookups at once
+  Frame();
+  EXPECT_EQ(j.Count("a:OnDestroy"), 1);
+  EXPECT_EQ(j.Count("a:Update"), 1);
+  EXPECT_EQ(go->components().size(), 0u);
+}
+
+TEST_F(LifecycleTest, KeptObjectsSurviveSceneChangesOthersDoNot) {
+  SceneManager::RegisterScene("One", [&](Scene&) {
+    GameObject* keep = GameObject::Create("Keeper");
+    keep->AddComponent<Recorder>(&j, "keep");
+    DontDestroyOnLoad(keep);
+    GameObject::Create("Local")->AddComponent<Recorder>(&j, "local");
+  });
+  SceneManager::RegisterScene("Two", [&](Scene&) { GameObject::Create("InTwo"); });
+  Engine::Boot();
+  Frame();
+  ASSERT_TRUE(SceneManager::LoadScene("Two"));
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "One");  // switches at the end of the frame
+  Frame();
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Two");
+  EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+  EXPECT_EQ(GameObject::Find("Local"), nullptr);
+  EXPECT_NE(GameObject::Find("InTwo"), nullptr);
+  EXPECT_EQ(j.Count("local:OnDestroy"), 1);
+  EXPECT_EQ(j.Count("keep:OnDestroy"), 0);
+  EXPECT_NE(FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
+  SceneManager::RegisterScene("Loading", [](Scene&) {});
+  SceneManager::RegisterScene("Main", [](Scene&) { GameObject::Create("Hub"); });
+  Engine::Boot("Loading");
+  auto op = SceneManager::LoadSceneAsync("Main");
+  ASSERT_NE(op, nullptr);
+  op->allowSceneActivation = false;
+  float last = 0;
+  for (int i = 0; i < 10; ++i) {
+    Frame();
+    EXPECT_GE(op->progress, last);
+    last = op->progress;
+  }
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loading");
+  op->allowSceneActivation = true;
+  Frame();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 1.0f);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+  EXPECT_NE(GameObject::Find("Hub"), nullptr);
+}
+
+TEST_F(LifecycleTest, ApplicationNotificationsReachActiveComponents) {
+  GameObject::Create("A")->AddComponent<Recorder>(&j, "a");
+  GameObject* off = GameObject::Create("Off");
+  off->AddComponent<Recorder>(&j, "off");
+  off->SetActive(false);
+  Engine::SendApplicationPause(true);
+  Engine::SendApplicationPause(false);
+  Engine::SendApplicationQuit();
+  EXPECT_EQ(j.Count("a:Pause"), 1);
+  EXPECT_EQ(j.Count("a:Resume"), 1);
+  EXPECT_EQ(j.Count("a:Quit"), 1);
+  EXPECT_EQ(j.Count("off:Pause"), 0);
+}
+
+TEST_F(LifecycleTest, ComponentLookups) {
+  GameObject* root = GameObject::Create("R");
+  GameObject* kid = GameObject::Create("K", &root->transform());
+  auto* a = kid->AddComponent<First>();
+  auto* b = kid->AddComponent<Second>();
+  EXPECT_EQ(root->GetComponentInChildren<Second>(), b);
+  EXPECT_EQ(kid->GetComponents<Recorder>().size(), 2u);
+  EXPECT_EQ(kid->GetComponentInParent<First>(), a);
+  kid->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Second>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Second>(true), b);
+  EXPECT_EQ(FindObjectOfType<First>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<First>(true), a);
+}
+
+TEST_F(LifecycleTest, RandomIsSeededAndKeepsItsBounds) {
+  Random::InitState(7);
+  std::vector<int> first;
+  for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 3));
+  Random::InitState(7);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 3), first[static_cast<size_t>(i)]);
+  bool sawTop = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(-2, 2);
+    EXPECT_GE(v, -2);
+    EXPECT_LT(v, 2);
+    float f = Random::Range(1.5f, 2.5f);
+    EXPECT_GE(f, 1.5f);
+    EXPECT_LE(f, 2.5f);
+    sawTop |= Random::Range(0, 2) == 1;
+  }
+  EXPECT_TRUE(sawTop);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+}

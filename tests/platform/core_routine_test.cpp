@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core_test_support.h"
+
+using namespace gk;
+
+class RoutineTest : public CoreTest {};
+
+struct Runner : Component {
+  std::vector<std::string> steps;
+  bool flag = false;
+
+  Routine Scaled() {
+    steps.push_back("begin");
+    co_await WaitForSeconds{0.5f};
+    steps.push_back("after0.5");
+  }
+  Routine Realtime() {
+    co_await WaitForSecondsRealtime{0.5f};
+    steps.push_back("real");
+  }
+  Routine Frames() {
+    steps.push_back("f0");
+    co_await NextFrame{};
+    steps.push_back("f1");
+    co_await NextFrame{};
+    steps.push_back("f2");
+  }
+  Routine Until() {
+    co_await WaitUntil{[this] { return flag; }};
+    steps.push_back("until");
+    co_await WaitWhile{[this] { return flag; }};
+    steps.push_back("while");
+  }
+  Routine Child(std::string name) {
+    steps.push_back(name + ":in");
+    co_await WaitForSeconds{0.1f};
+    steps.push_back(name + ":out");
+  }
+  Routine Parent() {
+    co_await Child("a");
+    steps.push_back("between");
+    co_await Child("b");
+    steps.push_back("done");
+  }
+  Routine Forever() {
+    while (true) {
+      steps.push_back("tick");
+      co_await NextFrame{};
+    }
+  }
+};
+
+TEST_F(RoutineTest, StartRunsToTheFirstWaitThenScaledTimeResumes) {
+  auto* r = GameObject::Create("R")->AddComponent<Runner>();
+  RoutineHandle h = r->StartCoroutine(r->Scaled());
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"begin"}));
+  EXPECT_TRUE(r->IsRunning(h));
+  Engine::StepSeconds(0.4f);
+  EXPECT_EQ(r->steps.size(), 1u);
+  Time::timeScale = 0;  // a paused game holds the wait
+  Engine::StepSeconds(2.0f);
+  EXPECT_EQ(r->steps.size(), 1u);
+  Time::timeScale = 1;
+  Engine::StepSeconds(0.15f);
+  EXPECT_EQ(r->steps.back(), "after0.5");
+  EXPECT_FALSE(r->IsRunning(h));
+}
+
+TEST_F(RoutineTest, RealtimeWaitIgnoresTimeScale) {
+  auto* r = GameObject::Create("R")->AddComponent<Runner>();
+  r->StartCoroutine(r->Realtime());
+  Time::timeScale = 0;
+  Engine::StepSeconds(0.6f);
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"real"}));
+}
+
+TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
+  auto* r = GameObject::Create("R")->AddComponent<Runner>();
+  r->StartCoroutine(r->Frames());
+  EXPECT_EQ(r->steps.size(), 1u);
+  Frame();
+  EXPECT_EQ(r->steps.size(), 2u);
+  Frame();
+  EXPECT_EQ(r->steps.size(), 3u);
+}
+
+TEST_F(RoutineTest, WaitUntilAndWaitWhileCheckEveryFrame) {
+  auto* r = GameObject::Create("R")->AddComponent<Runner>();
+  r->StartCoroutine(r->Until());
+  Engine::StepFrames(3);
+  EXPECT_TRUE(r->steps.empty());
+  r->flag = true;
+  Frame();
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"until"}));
+  Frame();
+  EXPECT_EQ(r->steps.size(), 1u);
+  r->flag = false;
+  Frame();
+  EXPECT_EQ(r->steps.back(), "while");
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunToTheirEndBeforeTheParentGoesOn) {
+  auto* r = GameObject::Create("R")->AddComponent<Runner>();
+  r->StartCoroutine(r->Parent());
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"a:in"}));
+  Engine::StepSeconds(0.12f);
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"a:in", "a:out", "between", "b:in"}));
+  Engine::StepSeconds(0.12f);
+  EXPECT_EQ(r->steps.back(), "done");
+}
+
+TEST_F(RoutineTest, StopDeactivateAndDestroyEndRoutines) {
+  GameObject* go = GameObject::Create("R");
+  auto* r = go->AddComponent<Runner>();
+  RoutineHandle h = r->StartCoroutine(r->Forever());
+  Frame();
+  r->StopCoroutine(h);
+  Frame();
+  EXPECT_EQ(r->steps.size(), 2u);
+
+  r->StartCoroutine(r->Forever());
+  go->SetActive(false);  // deactivation stops them for good
+  go->SetActive(true);
+  Engine::StepFrames(3);
+  EXPECT_EQ(r->steps.size(), 3u);
+
+  r->StartCoroutine(r->Forever());
+  r->StartCoroutine(r->Parent());
+  r->StopAllCoroutines();
+  Engine::StepFrames(2);
+  EXPECT_EQ(r->steps.back(), "a:in");
+
+  {
+    LogCapture log;
+    go->SetActive(false);
+    EXPECT_FALSE(r->StartCoroutine(r->Forever()));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "inactive"));
+    go->SetActive(true);
+  }
+  r->StartCoroutine(r->Forever());
+  Destroy(go);
+  Engine::StepFrames(3);  // the frame of the coroutine is freed with its object (ASan checks it)
+}
+
+// Awaitables that build temporaries with destructors: a capturing lambda in a std::function and a
+// struct holding a std::string. Some compilers free these twice; this must stay clean under ASan.
+struct Awaitables : Component {
+  std::string log;
+  Routine Run() {
+    auto text = std::make_shared<std::string>("captured");
+    co_await WaitUntil{[text, this] { return text->size() == 8 && !log.empty(); }};
+    struct Label {
+      std::string s;
+    };
+    co_await WaitForSeconds{Label{std::string(40, 'x')}.s.size() / 400.0f};
+    co_await WaitWhile{std::function<bool()>([s = std::string(50, 'y')] { return s.empty(); })};
+    log += "|done";
+  }
+  Routine Throws() {
+    co_await NextFrame{};
+    throw std::runtime_error("boom");
+  }
+};
+
+TEST_F(RoutineTest, AwaitableTemporariesAndExceptionsAreSafe) {
+  auto* a = GameObject::Create("A")->AddComponent<Awaitables>();
+  a->StartCoroutine(a->Run());
+  a->log = "go";
+  Engine::StepSeconds(0.3f);
+  EXPECT_EQ(a->log, "go|done");
+  LogCapture log;
+  RoutineHandle h = a->StartCoroutine(a->Throws());
+  Engine::StepFrames(2);
+  EXPECT_FALSE(a->IsRunning(h));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+}
+
+// ---- timed calls ----
+
+struct Caller : Component {
+  std::vector<std::string> calls;
+  void Blink() { calls.push_back("Blink"); }
+  void Tick() { calls.push_back("Tick"); }
+  void BlinkIn(float t) { GK_INVOKE(Blink, t); }
+  void TickIn(float t) { GK_INVOKE(Tick, t); }
+  void TickEvery(float t, float rate) { GK_INVOKE_REPEATING(Tick, t, rate); }
+};
+
+TEST_F(RoutineTest, InvokeRunsOnceAfterItsDelayInScaledTime) {
+  auto* c = GameObject::Create("C")->AddComponent<Caller>();
+  c->BlinkIn(0.75f);
+  EXPECT_TRUE(c->IsInvoking("Blink"));
+  EXPECT_FALSE(c->IsInvoking("Tick"));
+  Engine::StepSeconds(0.7f);
+  EXPECT_TRUE(c->calls.empty());
+  Time::timeScale = 0;
+  Engine::StepSeconds(5);
+  EXPECT_TRUE(c->calls.empty());
+  Time::timeScale = 1;
+  Engine::StepSeconds(0.1f);
+  EXPECT_EQ(c->calls, (std::vector<std::string>{"Blink"}));
+  EXPECT_FALSE(c->IsInvoking());
+}
+
+TEST_F(RoutineTest, RepeatingCallRunsAsOftenAsItFellDueInALongFrame) {
+  auto* c = GameObject::Create("C")->AddComponent<Caller>();
+  c->TickEvery(0.0f, 0.1f);
+  Time::maximumDeltaTime = 1.0f;
+  Frame(0.35f);  // due at 0, 0.1, 0.2, 0.3
+  EXPECT_EQ(c->calls.size(), 4u);
+  Time::timeScale = 2.0f;  // sped up: 0.1 real = 0.2 scaled
+  Frame(0.1f);
+  EXPECT_EQ(c->calls.size(), 6u);
+  c->CancelInvoke("Tick");
+  Frame(1.0f);
+  EXPECT_EQ(c->calls.size(), 6u);
+  Time::maximumDeltaTime = 1.0f / 3.0f;
+}
+
+TEST_F(RoutineTest, TimedCallsDieWithTheirObjectAndCancelByName) {
+  GameObject* go = GameObject::Create("C");
+  auto* c = go->AddComponent<Caller>();
+  c->BlinkIn(0.2f);
+  c->TickIn(0.2f);
+  c->CancelInvoke("Blink");
+  EXPECT_TRUE(c->IsInvoking());
+  Engine::StepSeconds(0.3f);
+  EXPECT_EQ(c->calls, (std::vector<std::string>{"Tick"}));
+  c->BlinkIn(0.2f);
+  Destroy(go);
+  Engine::StepSeconds(0.5f);  // no call into a freed component (ASan checks it)
+}
+
+TEST_F(RoutineTest, TimedCallsKeepRunningOnInactiveObjects) {
+  GameObject* go = GameObject::Create("C");
+  auto* c = go->AddComponent<Caller>();
+  c->BlinkIn(0.1f);
+  go->SetActive(false);
+  Engine::StepSeconds(0.2f);
+  EXPECT_EQ(c->calls.size(), 1u);
+}
