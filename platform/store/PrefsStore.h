@@ -3,8 +3,9 @@
 //
 // Values keep the kind they were set with (32-bit integer, 32-bit float, text). Integer arrays are
 // kept as text: Base64 of the byte 1 followed by each element as four little-endian bytes.
-// Writes made during a frame are held in one open transaction and committed by Commit(), which the
-// frame loop calls at the end of every frame and before a pause or quit notification returns.
+// Writes made during a frame are held until Commit() writes them all in one transaction; the frame
+// loop calls it at the end of every frame and before a pause or quit notification returns, so a save
+// of all keys lands whole or not at all.
 //
 // On-disk layout (inspect a save with: sqlite3 prefs.sqlite3 'SELECT * FROM prefs'):
 //

@@ -1,0 +1,9 @@
+#include "app/Game.h"
+
+namespace gridkeep {
+
+void RegisterGame() {}
+
+void ResetGameState() {}
+
+}  // namespace gridkeep

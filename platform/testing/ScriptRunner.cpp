@@ -1,0 +1,66 @@
+#include "platform/testing/ScriptRunner.h"
+
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace gk {
+
+namespace {
+bool ParseFloat(const std::string& s, float& out) {
+  std::istringstream in(s);
+  in.imbue(std::locale::classic());
+  in >> out;
+  return !in.fail() && in.eof();
+}
+}  // namespace
+
+ScriptResult RunScript(GameSession& session, std::istream& script) {
+  std::string raw;
+  int number = 0;
+  while (std::getline(script, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::istringstream words(raw);
+    std::string cmd;
+    words >> cmd;
+    if (cmd.empty() || cmd[0] == '#') continue;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    auto fail = [&](const std::string& why) {
+      LogError("script line " + std::to_string(number) + ": " + why);
+      return ScriptResult{false, number, why};
+    };
+    if (cmd == "wait" || cmd == "frames") {
+      float v = 0;
+      if (!ParseFloat(rest, v) || v < 0) return fail("expected a number after " + cmd);
+      if (cmd == "wait") session.StepSeconds(v);
+      else session.StepFrames(static_cast<int>(v));
+    } else if (cmd == "tap") {
+      if (!session.Tap(rest)) return fail("cannot tap " + rest);
+      session.StepFrames(1);
+    } else if (cmd == "touch") {
+      std::istringstream xy(rest);
+      std::string xs, ys;
+      xy >> xs >> ys;
+      float x = 0, y = 0;
+      if (!ParseFloat(xs, x) || !ParseFloat(ys, y)) return fail("expected: touch X Y");
+      if (!session.Touch(x, y)) return fail("touch at " + rest + " failed");
+      session.StepFrames(1);
+    } else if (cmd == "key") {
+      if (rest.empty() || !session.Key(rest)) return fail("cannot press key " + rest);
+      session.StepFrames(1);
+    } else if (cmd == "expect-scene") {
+      if (session.SceneName() != rest) return fail("expected scene " + rest + ", found " + session.SceneName());
+    } else if (cmd == "expect-object") {
+      if (session.Find(rest) == nullptr) return fail("no active object at " + rest);
+    } else if (cmd == "screenshot") {
+      if (rest.empty() || !session.Screenshot(rest)) return fail("cannot write screenshot " + rest);
+    } else {
+      return fail("unknown command '" + cmd + "'");
+    }
+  }
+  return {};
+}
+
+}  // namespace gk

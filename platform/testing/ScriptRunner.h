@@ -1,0 +1,28 @@
+#pragma once
+// Runs a play script against a session, one command per line:
+//   wait 1.5              step 1.5 game seconds
+//   frames 10             step 10 frames
+//   tap Canvas/BtnStart   press the button at that object path
+//   touch 640 360         tap a screen point (pixels)
+//   key SPACE             press a key for one frame
+//   expect-scene Main     fail unless that scene is active
+//   expect-object PATH    fail unless an active object is at PATH
+//   screenshot FILE       write a PNG of the current frame
+//   # ...                 comment; blank lines are ignored
+// The first failing line stops the script; its number and reason are reported.
+#include <istream>
+#include <string>
+
+#include "platform/testing/GameSession.h"
+
+namespace gk {
+
+struct ScriptResult {
+  bool ok = true;
+  int line = 0;         // 1-based line of the failure
+  std::string message;  // what failed
+};
+
+ScriptResult RunScript(GameSession& session, std::istream& script);
+
+}  // namespace gk

@@ -1,0 +1,144 @@
+// The whole-game harness and the script runner, driven against a tiny two-scene game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Hooks.h"
+#include "platform/core/Log.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/testing/GameSession.h"
+#include "platform/testing/ScriptRunner.h"
+
+using namespace gk;
+
+namespace {
+
+int g_starts = 0;  // a "global of the game" that ResetGameState clears
+
+struct StartButton : Component, Clickable {
+  bool interactable = true;
+  bool Click() override {
+    if (!interactable) return false;
+    Prefs().SetInt("launches", Prefs().GetInt("launches") + 1);
+    ++g_starts;
+    SceneManager::LoadScene("Main");
+    return true;
+  }
+};
+
+struct SavesOnPause : Component {
+  void OnApplicationPause(bool paused) override { Prefs().SetInt(paused ? "paused" : "resumed", 1); }
+  void OnApplicationQuit() override { Prefs().SetInt("quit", 1); }
+};
+
+void RegisterTinyGame() {
+  SceneManager::RegisterScene("Title", [](Scene&) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject::Create("BtnStart", &canvas->transform())->AddComponent<StartButton>();
+    GameObject::Create("Disabled", &canvas->transform())->AddComponent<StartButton>()->interactable = false;
+    GameObject* saver = GameObject::Create("Saver");
+    saver->AddComponent<SavesOnPause>();
+    DontDestroyOnLoad(saver);
+  });
+  SceneManager::RegisterScene("Main", [](Scene&) { GameObject::Create("Hub"); });
+}
+
+class HarnessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("gk-e2e-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    SetLogToStderr(false);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    SetLogToStderr(true);
+  }
+  SessionOptions Options() {
+    SessionOptions o;
+    o.dataDir = dir_;
+    o.registerGame = [] {
+      SceneManager::ClearRegistrations();
+      RegisterTinyGame();
+    };
+    o.resetGameState = [] { g_starts = 0; };
+    return o;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(HarnessTest, BootTapStepAndRestartOnTheSameDataFolder) {
+  GameSession s(Options());
+  ASSERT_TRUE(s.booted());
+  EXPECT_EQ(s.SceneName(), "Title");
+  ASSERT_NE(s.Find("Canvas/BtnStart"), nullptr);
+  EXPECT_FALSE(s.Tap("Canvas/Disabled"));
+  EXPECT_TRUE(s.Tap("Canvas/BtnStart"));
+  s.StepFrames(1);
+  EXPECT_EQ(s.SceneName(), "Main");
+  EXPECT_EQ(g_starts, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.sqlite3"));
+
+  s.Restart();  // a new process on the same folder
+  EXPECT_EQ(g_starts, 0);
+  EXPECT_EQ(s.SceneName(), "Title");
+  EXPECT_EQ(Prefs().GetInt("launches"), 1);
+  EXPECT_EQ(Prefs().GetInt("quit"), 1);  // delivered, and committed, before the old run closed
+}
+
+TEST_F(HarnessTest, PauseAndResumeNotificationsAreCommittedAtOnce) {
+  GameSession s(Options());
+  s.Pause();
+  s.Resume();
+  // Read the file with a second store, as another process would.
+  auto other = SqlitePrefsStore::Open(dir_);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->GetInt("paused"), 1);
+  EXPECT_EQ(other->GetInt("resumed"), 1);
+}
+
+TEST_F(HarnessTest, ScriptsRunCommandsAndStopAtTheFirstFailureWithItsLine) {
+  struct Case {
+    const char* script;
+    bool ok;
+    int line;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"# start\nexpect-scene Title\ntap Canvas/BtnStart\nwait 0.5\nexpect-scene Main\nexpect-object Hub\n", true, 0, ""},
+      {"expect-scene Main\n", false, 1, "expected scene Main"},
+      {"wait 0.1\n\ntap Canvas/Nope\nexpect-scene Main\n", false, 3, "cannot tap"},
+      {"frames 2\nwait soon\n", false, 2, "expected a number"},
+      {"jump 3\n", false, 1, "unknown command"},
+      {"touch 10\n", false, 1, "touch X Y"},
+      {"frames 1\r\nexpect-object Canvas/BtnStart\r\n", true, 0, ""},
+  };
+  for (const auto& c : cases) {
+    GameSession s(Options());
+    std::istringstream in(c.script);
+    ScriptResult r = RunScript(s, in);
+    EXPECT_EQ(r.ok, c.ok) << c.script;
+    EXPECT_EQ(r.line, c.line) << c.script;
+    EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
+  }
+}
+
+TEST_F(HarnessTest, AnUnwritableDataFolderFallsBackToMemory) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "blocker") << "x";
+  SessionOptions o = Options();
+  o.dataDir = dir_ / "blocker" / "sub";  // a file stands where a folder should be
+  LogCapture log;
+  GameSession s(o);
+  EXPECT_TRUE(s.booted());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "memory"));
+  Prefs().SetInt("x", 1);
+  EXPECT_EQ(Prefs().GetInt("x"), 1);
+}
+
+}  // namespace
