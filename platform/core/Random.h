@@ -1,5 +1,6 @@
 #pragma once
 // The one random source of the game. Seed it to make a run repeatable.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
