@@ -1,9 +1,31 @@
 #include "app/Game.h"
 
+#include "economy/AllMissionManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "state/GameStateReset.h"
+#include "state/MenuController.h"
+#include "state/StateScenes.h"
+
 namespace gridkeep {
 
-void RegisterGame() {}
+void RegisterGame() {
+  auto& hooks = StateScenes::TitleServiceHooks();
+  hooks.clear();
+  hooks.push_back([] { gk::GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>(); });
+  StateScenes::Register();
+  // Scenes of later stages are registered as they come; until then a request for one goes back to
+  // the title.
+  gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {
+    gk::LogError("Scene '" + name + "' is not part of this build yet; back to the title");
+    gk::SceneManager::LoadScene(StateScenes::kTitle);
+  });
+}
 
-void ResetGameState() {}
+void ResetGameState() {
+  ::ResetGameState();
+  MenuController::startupDone = false;
+}
 
 }  // namespace gridkeep

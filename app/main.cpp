@@ -3,15 +3,18 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "app/Game.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Backend.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/testing/GameSession.h"
 #include "platform/testing/ScriptRunner.h"
@@ -42,8 +45,52 @@ int main(int argc, char** argv) {
 
   if (!headless) {
     // windowed backend
-    std::fprintf(stderr, "gridkeep: the window is not available in this build; run with --headless\n");
-    return 2;
+    if (!scriptFile.empty()) {
+      std::fprintf(stderr, "gridkeep: --script runs headless; add --headless\n");
+      return 2;
+    }
+    gk::BackendOptions display;
+    display.headless = false;
+    if (!gk::OpenDisplay(display)) {
+      std::fprintf(stderr, "gridkeep: no display for a window; run with --headless\n");
+      return 2;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    int status = 0;
+    {
+      gk::SessionOptions options;
+      options.dataDir = dataDir.empty() ? gk::DefaultDataDir() : std::filesystem::path(dataDir);
+      options.seed = seedGiven ? seed : static_cast<uint64_t>(std::random_device{}());
+      options.registerGame = gridkeep::RegisterGame;
+      options.resetGameState = gridkeep::ResetGameState;
+      gk::Application::isHeadless = false;
+      gk::GameSession session(options);
+      if (!session.booted()) {
+        gk::CloseDisplay();
+        return 1;
+      }
+      using Clock = std::chrono::steady_clock;
+      auto last = Clock::now();
+      double played = 0;
+      long frame = 0;
+      while (!g_stop && !gk::Application::QuitRequested() && gk::PumpEvents()) {
+        if (frames >= 0 && frame >= frames) break;
+        if (seconds >= 0 && played >= seconds - 1e-9) break;
+        auto now = Clock::now();
+        float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        gk::Engine::Tick(real);
+        gk::PresentFrame();
+        played += real;
+        ++frame;
+        int fps = gk::Application::targetFrameRate > 0 ? gk::Application::targetFrameRate : 60;
+        std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
+      }
+      if (!screenshot.empty() && !session.Screenshot(screenshot)) status = 1;
+    }  // the session delivers the quit notification as it closes
+    gk::CloseDisplay();
+    return status;
   }
 
   std::signal(SIGINT, OnSignal);

@@ -48,13 +48,13 @@ Scene& SceneManager::KeptScene() { return *World::Get().keptScene; }
 namespace {
 bool AcceptLoad(std::string_view name) {
   World& w = World::Get();
+  auto listeners = w.loadRequestedListeners;  // a listener may remove itself
+  for (auto& [id, fn] : listeners) fn(std::string(name));
   if (!SceneManager::IsRegistered(name)) {
     LogError("Scene '" + std::string(name) + "' is not registered; staying in '" + w.activeScene->name() + "'");
     if (w.unknownSceneHandler) w.unknownSceneHandler(std::string(name));
     return false;
   }
-  auto listeners = w.loadRequestedListeners;  // a listener may remove itself
-  for (auto& [id, fn] : listeners) fn(std::string(name));
   return true;
 }
 }  // namespace

@@ -62,7 +62,8 @@ class SceneManager {
   static bool LoadScene(std::string_view name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   static void SetUnknownSceneHandler(std::function<void(const std::string&)> handler);
-  // Heard on every accepted load request (tests record them) and after every scene is built.
+  // Heard on every load request, known scene or not (tests record them), and after every scene is
+  // built.
   static int AddLoadRequestedListener(std::function<void(const std::string&)> listener);
   static int AddSceneLoadedListener(std::function<void(Scene&)> listener);
   static void RemoveListener(int id);

@@ -12,6 +12,7 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/testing/GameSession.h"
 #include "platform/testing/ScriptRunner.h"
+#include "e2e_support.h"
 
 using namespace gk;
 
@@ -47,29 +48,9 @@ void RegisterTinyGame() {
   SceneManager::RegisterScene("Main", [](Scene&) { GameObject::Create("Hub"); });
 }
 
-class HarnessTest : public ::testing::Test {
+class HarnessTest : public GameRunTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("gk-e2e-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    SetLogToStderr(false);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    SetLogToStderr(true);
-  }
-  SessionOptions Options() {
-    SessionOptions o;
-    o.dataDir = dir_;
-    o.registerGame = [] {
-      SceneManager::ClearRegistrations();
-      RegisterTinyGame();
-    };
-    o.resetGameState = [] { g_starts = 0; };
-    return o;
-  }
-  std::filesystem::path dir_;
+  gk::SessionOptions Options() { return GameRunTest::Options(RegisterTinyGame, [] { g_starts = 0; }); }
 };
 
 TEST_F(HarnessTest, BootTapStepAndRestartOnTheSameDataFolder) {

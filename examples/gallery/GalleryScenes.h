@@ -1,0 +1,17 @@
+#pragma once
+// Scenes of the gallery, one per facility. Each Register function registers its scene with
+// gk::SceneManager under a name starting with "Gallery" and returns that name.
+#include <functional>
+#include <string>
+
+namespace gallery {
+
+std::string RegisterSpriteScene();  // sprites, sorting, tint, flip, the camera dragged by the finger
+std::string RegisterWidgetScene();  // widgets, layout, scroll view, Vietnamese and rich text
+
+// Shared look: a title bar with the scene's name and a hint line, and "<" / ">" buttons that call
+// the scene switcher (set by main) with -1 / +1.
+void AddTitle(const std::string& title, const std::string& hint);
+void SetSceneSwitcher(std::function<void(int step)> switcher);
+
+}  // namespace gallery

@@ -1,0 +1,193 @@
+#pragma once
+// The skeletal-animation stand-in: a skeleton plays named clips on tracks, with the clip lengths
+// and event times of the animation tables (AnimationLibrary.h), and is drawn as its object's
+// sprite tinted and mirrored as the skeleton says.
+//
+//   auto* sk = go->AddComponent<SkeletonAnimation>();  sk->SetSkeletonData("SkeletonSoldier/Soldier1_2_3");
+//   sk->state().SetAnimation(0, "attack", false);        play now on track 0 (replaces)
+//   sk->state().AddAnimation(0, "idle", true, 0);        queued: after the current one completes
+//   sk->AnimationName()                                  "attack" (the clip on track 0, "" if none)
+//   sk->state().AddCompleteListener([](TrackEntry& e) { ... e.animationName() ... }, this);
+//   sk->state().AddEventListener([](TrackEntry& e, const AnimEvent& ev) { ev.name == "attack" }, this);
+//   sk->timeScale = 0;                                   petrified: time stands, nothing fires
+//   sk->skeleton().SetColor({1, 0, 0, 0.5f});  sk->skeleton().scaleX = -1;   tint, mirror
+//
+// Steps once per frame after the routines, in scaled time (useUnscaledTime for real time), while
+// the component is enabled on an active object. Within a step, a track's events fire in time
+// order, each with the entry of the clip playing; a completion fires at the end of every loop of a
+// looping clip and once at the end of a non-looping one (which then holds its last pose unless a
+// queued clip follows; the leftover time runs on in the queued clip). A listener may play another
+// clip: the rest of the old clip's step is dropped. Listeners given an owner are skipped, and
+// dropped, once that owner is destroyed. Listeners stay across SetSkeletonData / Initialize.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/ui/Graphic.h"
+
+namespace gk {
+
+struct AnimEvent {
+  std::string name;  // "attack"
+  float time = 0;    // seconds into the clip
+};
+
+class TrackEntry {
+ public:
+  const std::string& animationName() const { return clip_.name; }
+  int trackIndex() const { return track_; }
+  bool loop = false;
+  float timeScale = 1.0f;
+  float delay = 0;           // queued entries: seconds after the previous one started (<= 0: after it completes)
+  float trackTime() const { return time_; }            // seconds since it started playing
+  float animationTime() const;                          // position within the clip
+  float duration() const { return clip_.length; }
+  bool isComplete() const { return completions_ > 0; }  // reached the end at least once
+  int completedLoops() const { return completions_; }
+  const ClipInfo& clip() const { return clip_; }
+  // Per-entry callbacks, after the state's listeners.
+  std::function<void(TrackEntry&)> onComplete;
+  std::function<void(TrackEntry&, const AnimEvent&)> onEvent;
+
+ private:
+  friend class AnimationState;
+  ClipInfo clip_;
+  int track_ = 0;
+  float time_ = 0;
+  int completions_ = 0;
+  bool fresh_ = true;   // the first step also fires events at time 0
+  bool started_ = false;
+};
+
+using TrackEntryPtr = std::shared_ptr<TrackEntry>;
+
+class AnimationState {
+ public:
+  AnimationState() = default;
+  ~AnimationState() { *alive_ = false; }
+  AnimationState(const AnimationState&) = delete;
+  AnimationState& operator=(const AnimationState&) = delete;
+  float timeScale = 1.0f;
+
+  TrackEntryPtr SetAnimation(int track, const std::string& name, bool loop);
+  TrackEntryPtr AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
+  TrackEntryPtr GetCurrent(int track) const;  // nullptr when the track is empty
+  void ClearTrack(int track);
+  void ClearTracks();
+
+  using CompleteFn = std::function<void(TrackEntry&)>;
+  using EventFn = std::function<void(TrackEntry&, const AnimEvent&)>;
+  int AddCompleteListener(CompleteFn f, const Object* owner = nullptr);
+  int AddEventListener(EventFn f, const Object* owner = nullptr);
+  int AddStartListener(CompleteFn f, const Object* owner = nullptr);  // when an entry first steps
+  void RemoveListener(int id);
+  void ClearListeners();
+
+  void Update(float dt);  // advance every track (the skeleton components call this)
+  void SetSkeleton(std::string dataName) { skeleton_ = std::move(dataName); }
+  const std::string& skeletonName() const { return skeleton_; }
+
+ private:
+  struct Track {
+    TrackEntryPtr current;
+    std::vector<TrackEntryPtr> queue;
+  };
+  struct Listener {
+    int id;
+    int kind;  // 0 complete, 1 event, 2 start
+    std::shared_ptr<LifeToken> owner;
+    CompleteFn complete;
+    EventFn event;
+  };
+  Track& TrackAt(int track);
+  bool Current(int track, const TrackEntry* e) const;
+  void StepEntry(int track, float dt);
+  void FireComplete(TrackEntry& e);
+  void FireEvent(TrackEntry& e, const AnimEvent& ev);
+  void FireStart(TrackEntry& e);
+  std::vector<Track> tracks_;
+  std::vector<Listener> listeners_;
+  std::string skeleton_;
+  int nextListener_ = 1;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // listeners may destroy the state
+};
+
+struct Skeleton {
+  float r = 1, g = 1, b = 1, a = 1;  // tint and alpha
+  float scaleX = 1, scaleY = 1;      // scaleX -1 mirrors horizontally
+  Color GetColor() const { return {r, g, b, a}; }
+  void SetColor(Color c) { r = c.r; g = c.g; b = c.b; a = c.a; }
+  bool flipX() const { return scaleX < 0; }
+};
+
+// What the drawing layer needs to draw a skeleton this frame.
+struct AnimPose {
+  std::string skeleton;    // data path
+  std::string animation;   // track 0's clip, "" when none
+  float time = 0;          // seconds into the clip
+  float normalizedTime = 0;  // 0..1 within the clip
+  Color tint;              // skeleton colour (times the widget colour for the UI skeleton)
+  bool flipX = false;      // mirrored (skeleton scaleX < 0, or the object's x scale < 0)
+};
+
+// The part both skeleton components share.
+class SkeletonCore {
+ public:
+  virtual ~SkeletonCore() = default;
+  std::string skeletonDataName;   // resource path of the skeleton data
+  std::string startingAnimation;  // played on track 0 by Initialize, when set
+  bool startingLoop = false;
+  float timeScale = 1.0f;
+  bool useUnscaledTime = false;
+
+  AnimationState& state() { return state_; }
+  Skeleton& skeleton() { return skeleton_; }
+  const Skeleton& skeleton() const { return skeleton_; }
+  std::string AnimationName() const;  // the clip on track 0
+  void SetSkeletonData(std::string dataName);  // replace the data and re-initialise
+  void Initialize(bool overwrite = true);      // tracks cleared, starting clip played
+  virtual AnimPose Pose() const;
+  void Advance(float scaledDt, float unscaledDt);
+
+ protected:
+  virtual void AfterAdvance() {}
+  Color applied_{-1, -1, -1, -1};  // what was last written to the sprite
+  bool appliedFlip_ = false;
+  bool initialized_ = false;
+
+ private:
+  AnimationState state_;
+  Skeleton skeleton_;
+};
+
+// A skeleton in the world; drives the SpriteRenderer on its object (tint, mirror) when there is one.
+class SkeletonAnimation : public Component, public SkeletonCore {
+ public:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  AnimPose Pose() const override;
+
+ protected:
+  void AfterAdvance() override;
+};
+
+// A skeleton inside a canvas: a widget whose colour (alpha) multiplies the skeleton's tint.
+class SkeletonGraphic : public Graphic, public SkeletonCore {
+ public:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  AnimPose Pose() const override;
+};
+
+namespace anim {
+void StepAll(float scaledDt, float unscaledDt);  // the frame step (tests may call it)
+int ActiveSkeletons();
+}  // namespace anim
+
+}  // namespace gk

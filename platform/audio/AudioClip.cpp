@@ -1,0 +1,208 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace gk {
+
+namespace {
+constexpr int kPlaceholderRate = 22050;
+constexpr double kPi = 3.14159265358979323846;
+// A pentatonic scale over two octaves: any two placeholder tones sound well together.
+constexpr double kNotes[] = {440.00, 493.88, 554.37, 659.25, 739.99, 880.00, 987.77, 1108.73, 1318.51, 1479.98};
+
+uint64_t Hash(std::string_view s) {
+  uint64_t h = 1469598103934665603ULL;  // FNV-1a
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+uint64_t NextSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+std::shared_ptr<AudioClip> NewClip(std::string name, int rate, int channels) {
+  auto c = std::make_shared<AudioClip>();
+  c->name = std::move(name);
+  c->frequency = rate;
+  c->channels = channels;
+  c->serial = NextSerial();
+  return c;
+}
+
+// One note into `out` from frame `start`: a sine with a touch of its octave, a 5 ms attack, an
+// exponential decay and a 10 ms fade to zero at the end (no clicks, seamless loops).
+void Note(std::vector<int16_t>& out, size_t start, size_t count, double freq, double amplitude, double decay) {
+  const double rate = kPlaceholderRate;
+  const size_t attack = static_cast<size_t>(0.005 * rate);
+  const size_t fade = static_cast<size_t>(0.010 * rate);
+  for (size_t i = 0; i < count && start + i < out.size(); ++i) {
+    double t = static_cast<double>(i) / rate;
+    double env = std::exp(-decay * t);
+    if (i < attack) env *= static_cast<double>(i) / static_cast<double>(attack);
+    if (i + fade > count) env *= static_cast<double>(count - i) / static_cast<double>(fade);
+    double v = std::sin(2 * kPi * freq * t) + 0.3 * std::sin(4 * kPi * freq * t);
+    double s = amplitude * env * v / 1.3 * 32767.0;
+    out[start + i] = static_cast<int16_t>(std::clamp(s, -32767.0, 32767.0));
+  }
+}
+
+void Put16(std::vector<uint8_t>& b, uint16_t v) {
+  b.push_back(static_cast<uint8_t>(v & 0xff));
+  b.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(std::vector<uint8_t>& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
+}
+uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 |
+         static_cast<uint32_t>(b[at + 3]) << 24;
+}
+uint16_t Get16(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
+  return cache;
+}
+}  // namespace
+
+float PlaceholderLength(std::string_view name) {
+  return 0.15f + 0.05f * static_cast<float>(Hash(name) % 7);
+}
+
+int16_t AudioClip::Peak() const {
+  int peak = 0;
+  for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return static_cast<int16_t>(std::min(peak, 32767));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Placeholder(std::string name, float seconds) {
+  if (!(seconds > 0)) seconds = PlaceholderLength(name);
+  uint64_t h = Hash(name);
+  auto c = NewClip(name, kPlaceholderRate, 1);
+  c->placeholder = true;
+  size_t frames = static_cast<size_t>(std::llround(static_cast<double>(seconds) * kPlaceholderRate));
+  c->samples.assign(frames, 0);
+  double freq = kNotes[h % std::size(kNotes)];
+  Note(c->samples, 0, frames, freq, 0.5, 3.0 / std::max(0.05, static_cast<double>(seconds)));
+  return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::PlaceholderMusic(std::string name, float seconds) {
+  if (!(seconds > 0)) seconds = 8.0f;
+  uint64_t h = Hash(name);
+  auto c = NewClip(name, kPlaceholderRate, 1);
+  c->placeholder = true;
+  size_t frames = static_cast<size_t>(std::llround(static_cast<double>(seconds) * kPlaceholderRate));
+  c->samples.assign(frames, 0);
+  // Quarter-second notes walking the scale in a pattern drawn from the name.
+  const size_t step = kPlaceholderRate / 4;
+  size_t note = h % 5;
+  for (size_t at = 0, i = 0; at < frames; at += step, ++i) {
+    size_t jump = (h >> ((i % 16) * 4)) & 3;
+    note = (note + jump + 1) % 8;
+    Note(c->samples, at, std::min(step, frames - at), kNotes[note] / 2, 0.3, 6.0);
+  }
+  return c;
+}
+
+std::vector<uint8_t> AudioClip::EncodeWav() const {
+  std::vector<uint8_t> b;
+  uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  Put32(b, 36 + dataBytes);
+  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  Put32(b, 16);
+  Put16(b, 1);  // PCM
+  Put16(b, static_cast<uint16_t>(channels));
+  Put32(b, static_cast<uint32_t>(frequency));
+  Put32(b, static_cast<uint32_t>(frequency * channels * 2));
+  Put16(b, static_cast<uint16_t>(channels * 2));
+  Put16(b, 16);
+  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  Put32(b, dataBytes);
+  for (int16_t s : samples) Put16(b, static_cast<uint16_t>(s));
+  return b;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const std::vector<uint8_t>& bytes) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<AudioClip> {
+    LogError("Audio: clip '" + name + "' is not a usable WAV file: " + why);
+    return nullptr;
+  };
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    return fail("no RIFF/WAVE header");
+  int channels = 0, rate = 0, bits = 0, format = 0;
+  size_t dataAt = 0, dataSize = 0;
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    uint32_t size = Get32(bytes, at + 4);
+    size_t body = at + 8;
+    if (size > bytes.size() - body) size = static_cast<uint32_t>(bytes.size() - body);  // a cut file: take what is there
+    if (std::memcmp(bytes.data() + at, "fmt ", 4) == 0 && size >= 16) {
+      format = Get16(bytes, body);
+      channels = Get16(bytes, body + 2);
+      rate = static_cast<int>(Get32(bytes, body + 4));
+      bits = Get16(bytes, body + 14);
+    } else if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
+      dataAt = body;
+      dataSize = size;
+    }
+    at = body + size + (size & 1);
+  }
+  if (format != 1) return fail("not PCM (format " + std::to_string(format) + ")");
+  if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return fail("bad channel count or rate");
+  if (bits != 8 && bits != 16) return fail(std::to_string(bits) + "-bit samples");
+  if (dataAt == 0) return fail("no data chunk");
+  auto c = NewClip(std::move(name), rate, channels);
+  if (bits == 16) {
+    c->samples.resize(dataSize / 2);
+    for (size_t i = 0; i < c->samples.size(); ++i) c->samples[i] = static_cast<int16_t>(Get16(bytes, dataAt + 2 * i));
+  } else {
+    c->samples.resize(dataSize);
+    for (size_t i = 0; i < dataSize; ++i) c->samples[i] = static_cast<int16_t>((static_cast<int>(bytes[dataAt + i]) - 128) << 8);
+  }
+  c->samples.resize(static_cast<size_t>(c->frames()) * static_cast<size_t>(channels));  // whole frames only
+  return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+  if (auto it = Cache().find(path); it != Cache().end()) return it->second;
+  std::filesystem::path rel(path);
+  std::string name = rel.stem().string();
+  if (name.empty()) name = "clip";
+  std::filesystem::path file = AssetsDir() / rel;
+  if (!rel.has_extension()) file += ".wav";
+  std::shared_ptr<AudioClip> clip;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec)) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    clip = FromWav(name, bytes);
+    if (!clip) LogWarning("Audio: '" + std::string(path) + "' falls back to a placeholder tone");
+  }
+  if (!clip) {
+    std::string first = rel.begin() != rel.end() ? rel.begin()->string() : "";
+    std::transform(first.begin(), first.end(), first.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    clip = first == "music" && rel.has_parent_path() ? PlaceholderMusic(name) : Placeholder(name);
+    LogDebug("Audio: placeholder clip for '" + std::string(path) + "'");
+  }
+  Cache().emplace(std::string(path), clip);
+  return clip;
+}
+
+void AudioClip::ClearCache() { Cache().clear(); }
+
+}  // namespace gk

@@ -1,0 +1,97 @@
+#pragma once
+// Colliders on objects, and the trigger callbacks game components receive.
+//
+//   auto* c = go->AddComponent<CircleCollider2D>(); c->radius = 0.3f; c->isTrigger = true;
+//   auto* b = go->AddComponent<BoxCollider2D>();    b->size = {1, 1}; b->offset = {0, 0.2f};
+//   b->SetEnabled(false)                 off: invisible to queries and triggers at once
+//   go->SetActive(false)                 the same for every collider of the object
+//   go->layer = 9                        the new layer counts from the next sync (Physics2D.h)
+//
+// Sizes are local: the world shape is scaled by the object's |lossy scale| (a circle by the larger
+// axis) and turned by its z rotation; offset is a local point. Mirroring (scale x -1) flips the
+// offset and leaves the shape as it is. Shapes and offsets may be changed at any time.
+//
+// Triggers: two colliders of different objects touch as triggers when at least one is a trigger
+// and their layers collide (Physics2D::IgnoreLayerCollision). No rigid body is needed on either.
+// Pairs are exact shape overlaps, found each fixed step after the bodies moved.
+// Each fixed step, after bodies moved, every component of both objects that implements
+// TriggerListener hears OnTriggerEnter2D on the first step of touching, OnTriggerStay2D on every
+// later step, and OnTriggerExit2D on the first step apart, or after the other collider was switched
+// off or its object deactivated. Only enabled components on active objects hear them. A collider
+// that was destroyed sends no exit (the survivor's handler never sees a dead pointer). Pairs are
+// delivered in creation order of their colliders: enters, then stays, then exits; within a pair,
+// the object of the older collider first.
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace gk {
+
+class Collider2D;
+class Rigidbody2D;
+
+// Implement on a Component to hear the triggers of the colliders of its object.
+class TriggerListener {
+ public:
+  virtual ~TriggerListener() = default;
+  virtual void OnTriggerEnter2D(Collider2D* other) {}
+  virtual void OnTriggerStay2D(Collider2D* other) {}
+  virtual void OnTriggerExit2D(Collider2D* other) {}
+};
+
+enum class ColliderShape { Circle, Box };
+
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+  bool isTrigger = false;
+  Vector2 offset;  // local units
+
+  virtual ColliderShape shapeType() const = 0;
+  uint64_t creationIndex() const { return creationIndex_; }  // the order queries report in
+  Rigidbody2D* attachedRigidbody() const;                    // on the same object, or nullptr
+  Rect bounds() const;                                       // world AABB (as last synchronised)
+  bool OverlapPoint(Vector2 world) const;                    // exact, at the current transform
+  bool IsLive() const;  // enabled, on an active object, not removed: seen by queries
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  Collider2D();
+
+ private:
+  friend class PhysicsWorld;
+  int proxy_ = -1;       // in the broad-phase tree of its layer while live
+  int proxyLayer_ = 0;
+  uint64_t creationIndex_;
+  // What the body was built from; a difference rebuilds or moves it.
+  struct Synced {
+    Vector2 center;
+    float angle = 0;                 // radians
+    float radius = 0, hx = 0, hy = 0;  // world radius, or world half extents
+    float cs = 1, sn = 0;
+    int layer = 0;
+    bool trigger = false;
+    // The local values they came from, for the quick check of root objects.
+    bool rootOnly = false;
+    float localA = -1, localB = -1, rotDeg = 0, scaleX = 1, scaleY = 1;
+  } synced_;
+  size_t slot_ = 0;  // index in the world's live list
+};
+
+class CircleCollider2D final : public Collider2D {
+ public:
+  float radius = 0.5f;  // local units
+  ColliderShape shapeType() const override { return ColliderShape::Circle; }
+  float worldRadius() const;  // radius times the larger |lossy scale| axis
+};
+
+class BoxCollider2D final : public Collider2D {
+ public:
+  Vector2 size{1, 1};  // local width, height
+  ColliderShape shapeType() const override { return ColliderShape::Box; }
+};
+
+}  // namespace gk

@@ -1,0 +1,380 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace gk {
+
+namespace {
+uint64_t g_next_collider_index = 1;
+
+void Deliver(Collider2D* self, Collider2D* other, int kind) {
+  GameObject* go = self->gameObject();
+  std::vector<Ref<Component>> comps;
+  for (auto& c : go->components())
+    if (dynamic_cast<TriggerListener*>(c.get()) != nullptr) comps.emplace_back(c.get());
+  Ref<Collider2D> otherRef(other);
+  for (auto& r : comps) {
+    Component* c = r.Get();
+    if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled() || !otherRef) continue;
+    auto* l = dynamic_cast<TriggerListener*>(c);
+    if (kind == 0) l->OnTriggerEnter2D(other);
+    else if (kind == 1) l->OnTriggerStay2D(other);
+    else l->OnTriggerExit2D(other);
+  }
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] The world and its frame steps
+// ---------------------------------------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Get() {
+  // Never destroyed: colliders of static objects may outlive any static of this file.
+  static PhysicsWorld* w = new PhysicsWorld();
+  if (!w->installed_) w->Install();
+  return *w;
+}
+
+PhysicsWorld::PhysicsWorld() : collide_(32, ~0u) {}
+
+void PhysicsWorld::Install() {
+  installed_ = true;
+  endFrame_ = Time::frameCount;
+  endUnscaled_ = Time::unscaledTime;
+  Engine::AddSystem(SystemPhase::FixedStep, [this] { FixedStep(Time::fixedDeltaTime); });
+  auto advance = [this] { ++epoch_; };
+  Engine::AddSystem(SystemPhase::AfterUpdate, advance, -1000);
+  Engine::AddSystem(SystemPhase::AfterRoutines, advance, -1000);
+  Engine::AddSystem(SystemPhase::Render, advance, -1000);
+  Engine::AddSystem(SystemPhase::EndOfFrame, [this] {
+    ++epoch_;
+    endFrame_ = Time::frameCount + 1;  // the frame count the loop is about to publish
+    endUnscaled_ = Time::unscaledTime;
+  }, 1000);
+}
+
+bool PhysicsWorld::InFrame() {
+  if (Time::frameCount < endFrame_) {  // the engine was reset
+    endFrame_ = Time::frameCount;
+    endUnscaled_ = Time::unscaledTime;
+  }
+  return !(Time::frameCount == endFrame_ && Time::unscaledTime == endUnscaled_);
+}
+
+void PhysicsWorld::SyncForQuery() {
+  if (Physics2D::autoSyncTransforms || !InFrame() || syncedEpoch_ != epoch_) SyncAll();
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool on) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) {
+    LogError("Physics2D: layer collision of " + std::to_string(a) + " and " + std::to_string(b) + " is out of range");
+    return;
+  }
+  auto set = [&](int x, int y) {
+    if (on) collide_[static_cast<size_t>(x)] |= 1u << y;
+    else collide_[static_cast<size_t>(x)] &= ~(1u << y);
+  };
+  set(a, b);
+  set(b, a);
+}
+
+void PhysicsWorld::ResetLayerCollisions() { std::fill(collide_.begin(), collide_.end(), ~0u); }
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Colliders and bodies
+// ---------------------------------------------------------------------------------------------
+
+WorldShape PhysicsWorld::ShapeOf(const Collider2D& c) {
+  const Transform& t = c.gameObject()->transform();
+  WorldShape s;
+  s.type = c.shapeType();
+  Vector3 scale = t.parent() == nullptr ? t.localScale : t.lossyScale();
+  float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+  bool plainOffset = c.offset.x == 0 && c.offset.y == 0;
+  s.center = plainOffset ? t.position().xy() : t.TransformPoint(Vector3(c.offset)).xy();
+  if (s.type == ColliderShape::Circle) {
+    s.radius = std::max(0.0f, static_cast<const CircleCollider2D&>(c).radius) * std::max(sx, sy);
+  } else {
+    Vector2 size = static_cast<const BoxCollider2D&>(c).size;
+    s.hx = std::max(0.0f, size.x) * sx * 0.5f;
+    s.hy = std::max(0.0f, size.y) * sy * 0.5f;
+    float a = t.rotationZ() * Mathf::Deg2Rad;
+    s.cs = std::cos(a);
+    s.sn = std::sin(a);
+  }
+  return s;
+}
+
+WorldShape PhysicsWorld::ShapeOfSynced(const Collider2D& c) {
+  const auto& y = c.synced_;
+  WorldShape s;
+  s.type = c.shapeType();
+  s.center = y.center;
+  s.radius = y.radius;
+  s.hx = y.hx;
+  s.hy = y.hy;
+  s.cs = y.cs;
+  s.sn = y.sn;
+  return s;
+}
+
+b2AABB PhysicsWorld::BoxOf(const WorldShape& s) {
+  float ex = s.radius, ey = s.radius;
+  if (s.type == ColliderShape::Box) {
+    ex = std::fabs(s.cs) * s.hx + std::fabs(s.sn) * s.hy;
+    ey = std::fabs(s.sn) * s.hx + std::fabs(s.cs) * s.hy;
+  }
+  b2AABB box;
+  box.lowerBound.Set(s.center.x - ex, s.center.y - ey);
+  box.upperBound.Set(s.center.x + ex, s.center.y + ey);
+  return box;
+}
+
+void PhysicsWorld::SyncOne(Collider2D* c) {
+  auto& y = c->synced_;
+  const Transform& t = c->gameObject()->transform();
+  float a = 0, b = 0;
+  if (c->shapeType() == ColliderShape::Circle) a = static_cast<const CircleCollider2D*>(c)->radius;
+  else {
+    a = static_cast<const BoxCollider2D*>(c)->size.x;
+    b = static_cast<const BoxCollider2D*>(c)->size.y;
+  }
+  // Most colliders sit on root objects that only move: when nothing but the position can have
+  // changed, move the box by the difference.
+  bool root = t.parent() == nullptr && c->offset.x == 0 && c->offset.y == 0;
+  WorldShape s;
+  int layer = c->gameObject()->layer & 31;
+  if (c->proxy_ >= 0 && root && y.rootOnly && y.localA == a && y.localB == b && y.rotDeg == t.localEulerAngles.z &&
+      y.scaleX == t.localScale.x && y.scaleY == t.localScale.y && c->proxyLayer_ == layer) {
+    Vector2 p = t.localPosition.xy();
+    if (p == y.center) return;
+    s = ShapeOfSynced(*c);
+    s.center = p;
+  } else {
+    s = ShapeOf(*c);
+  }
+  b2AABB box = BoxOf(s);
+  if (c->proxy_ >= 0 && c->proxyLayer_ != layer) {
+    trees_[c->proxyLayer_].DestroyProxy(c->proxy_);
+    --treeCount_[c->proxyLayer_];
+    c->proxy_ = -1;
+  }
+  if (c->proxy_ < 0) {
+    c->proxy_ = trees_[layer].CreateProxy(box, c);
+    c->proxyLayer_ = layer;
+    ++treeCount_[layer];
+  } else {
+    // A steady mover's last step predicts its next: the tree box grows ahead of it. Jumps (a
+    // wrap, a teleport) predict nothing.
+    b2Vec2 moved(s.center.x - y.center.x, s.center.y - y.center.y);
+    if (std::fabs(moved.x) + std::fabs(moved.y) > 1.0f) moved.SetZero();
+    trees_[layer].MoveProxy(c->proxy_, box, moved);
+  }
+  y.center = s.center;
+  y.radius = s.radius;
+  y.hx = s.hx;
+  y.hy = s.hy;
+  y.cs = s.cs;
+  y.sn = s.sn;
+  y.angle = std::atan2(s.sn, s.cs);
+  y.rootOnly = root;
+  y.localA = a;
+  y.localB = b;
+  y.rotDeg = t.localEulerAngles.z;
+  y.scaleX = t.localScale.x;
+  y.scaleY = t.localScale.y;
+}
+
+void PhysicsWorld::SyncAll() {
+  for (Collider2D* c : live_) SyncOne(c);
+  syncedEpoch_ = epoch_;
+}
+
+void PhysicsWorld::Add(Collider2D* c) {
+  if (c->proxy_ >= 0) return;
+  c->slot_ = live_.size();
+  live_.push_back(c);
+  SyncOne(c);
+}
+
+void PhysicsWorld::Remove(Collider2D* c) {
+  if (c->proxy_ < 0) return;
+  trees_[c->proxyLayer_].DestroyProxy(c->proxy_);
+  --treeCount_[c->proxyLayer_];
+  c->proxy_ = -1;
+  size_t i = c->slot_;
+  if (i < live_.size() && live_[i] == c) {
+    live_[i] = live_.back();
+    live_[i]->slot_ = i;
+    live_.pop_back();
+  }
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D* rb) {
+  if (std::find(bodies_.begin(), bodies_.end(), rb) == bodies_.end()) bodies_.push_back(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+}
+
+void PhysicsWorld::Candidates(b2AABB box, int mask, std::vector<Collider2D*>& out) {
+  struct Cb {
+    const b2DynamicTree* tree;
+    std::vector<Collider2D*>* out;
+    bool QueryCallback(int32 id) {
+      auto* c = static_cast<Collider2D*>(tree->GetUserData(id));
+      if (Physics2D::queriesHitTriggers || !c->isTrigger) out->push_back(c);
+      return true;
+    }
+  };
+  auto bits = static_cast<unsigned>(mask);
+  for (int layer = 0; layer < 32; ++layer) {
+    if (((bits >> layer) & 1u) == 0 || treeCount_[layer] == 0) continue;
+    Cb cb{&trees_[layer], &out};
+    trees_[layer].Query(&cb, box);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] The fixed step: bodies move, then triggers
+// ---------------------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float dt) {
+  ++epoch_;
+  if (dt <= 0) return;
+  for (Rigidbody2D* rb : bodies_) {
+    if (rb->bodyType == RigidbodyType2D::Static) continue;
+    if (rb->drag > 0) rb->velocity = rb->velocity * (1.0f / (1.0f + dt * rb->drag));
+    if (rb->angularDrag > 0) rb->angularVelocity *= 1.0f / (1.0f + dt * rb->angularDrag);
+    Transform& t = rb->transform();
+    if (rb->velocity.x != 0 || rb->velocity.y != 0) {
+      Vector3 p = t.position();
+      t.SetPosition({p.x + rb->velocity.x * dt, p.y + rb->velocity.y * dt, p.z});
+    }
+    if (!rb->freezeRotation && rb->angularVelocity != 0) t.SetRotationZ(t.rotationZ() + rb->angularVelocity * dt);
+  }
+  SyncAll();
+  DispatchTriggers();
+}
+
+void PhysicsWorld::DispatchTriggers() {
+  // Every pair has a trigger in it, so asking the tree around each trigger finds them all.
+  std::vector<Pair> cur;
+  std::vector<Collider2D*> near;
+  for (Collider2D* a : live_) {
+    if (!a->isTrigger) continue;
+    near.clear();
+    // The trees of the layers this one meets; the layers are as last synchronised.
+    WorldShape sa = ShapeOfSynced(*a);
+    bool hitTriggers = Physics2D::queriesHitTriggers;
+    Physics2D::queriesHitTriggers = true;
+    Candidates(BoxOf(sa), static_cast<int>(collide_[static_cast<size_t>(a->proxyLayer_)]), near);
+    Physics2D::queriesHitTriggers = hitTriggers;
+    for (Collider2D* b : near) {
+      if (b == a || b->gameObject() == a->gameObject()) continue;
+      if (b->isTrigger && b->creationIndex_ < a->creationIndex_) continue;  // found from b's side
+      if (!geom::ShapesOverlap(sa, ShapeOfSynced(*b))) continue;
+      Collider2D* x = a;
+      Collider2D* z = b;
+      if (x->creationIndex_ > z->creationIndex_) std::swap(x, z);
+      cur.push_back({x->creationIndex_, z->creationIndex_, Ref<Collider2D>(x), Ref<Collider2D>(z)});
+    }
+  }
+  auto less = [](const Pair& x, const Pair& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; };
+  std::sort(cur.begin(), cur.end(), less);
+
+  std::vector<const Pair*> enters, stays, exits;
+  size_t i = 0, j = 0;
+  while (i < cur.size() || j < prev_.size()) {
+    if (j >= prev_.size() || (i < cur.size() && less(cur[i], prev_[j]))) {
+      enters.push_back(&cur[i++]);
+    } else if (i >= cur.size() || less(prev_[j], cur[i])) {
+      exits.push_back(&prev_[j++]);
+    } else {
+      stays.push_back(&cur[i++]);
+      ++j;
+    }
+  }
+  std::vector<Pair> old;
+  old.swap(prev_);
+  prev_ = cur;  // handlers may query; the dispatch below works on copies
+
+  auto fire = [](const std::vector<const Pair*>& list, int kind) {
+    for (const Pair* p : list) {
+      Ref<Collider2D> a = p->a, b = p->b;
+      if (!a || !b) continue;
+      Deliver(a.Get(), b.Get(), kind);
+      if (!a || !b) continue;
+      Deliver(b.Get(), a.Get(), kind);
+    }
+  };
+  fire(enters, 0);
+  fire(stays, 1);
+  fire(exits, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Components
+// ---------------------------------------------------------------------------------------------
+
+Collider2D::Collider2D() : creationIndex_(g_next_collider_index++) {}
+
+Collider2D::~Collider2D() {
+  if (proxy_ >= 0) PhysicsWorld::Get().Remove(this);
+}
+
+void Collider2D::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Collider2D::OnDisable() { PhysicsWorld::Get().Remove(this); }
+
+bool Collider2D::IsLive() const { return proxy_ >= 0 && !IsRemoved() && isActiveAndEnabled(); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject()->GetComponent<Rigidbody2D>(); }
+
+Rect Collider2D::bounds() const {
+  WorldShape s = proxy_ >= 0 ? PhysicsWorld::ShapeOfSynced(*this) : PhysicsWorld::ShapeOf(*this);
+  if (s.type == ColliderShape::Circle) return {s.center.x - s.radius, s.center.y - s.radius, 2 * s.radius, 2 * s.radius};
+  float ex = std::fabs(s.cs) * s.hx + std::fabs(s.sn) * s.hy;
+  float ey = std::fabs(s.sn) * s.hx + std::fabs(s.cs) * s.hy;
+  return {s.center.x - ex, s.center.y - ey, 2 * ex, 2 * ey};
+}
+
+float CircleCollider2D::worldRadius() const { return PhysicsWorld::ShapeOf(*this).radius; }
+
+void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddBody(this); }
+void Rigidbody2D::OnDisable() { PhysicsWorld::Get().RemoveBody(this); }
+
+float Rigidbody2D::EffectiveMass() const {
+  if (!(mass > 0) || !std::isfinite(mass)) {
+    LogWarning("Rigidbody2D on " + gameObject()->name + ": mass " + std::to_string(mass) + " is not above 0; 1 is used");
+    return 1.0f;
+  }
+  return mass;
+}
+
+void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+  if (bodyType != RigidbodyType2D::Dynamic) return;
+  float m = EffectiveMass();
+  float k = mode == ForceMode2D::Force ? Time::fixedDeltaTime / m : 1.0f / m;
+  velocity += force * k;
+}
+
+void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+  if (bodyType != RigidbodyType2D::Dynamic) return;
+  float m = EffectiveMass();
+  angularVelocity += torque * (mode == ForceMode2D::Force ? Time::fixedDeltaTime / m : 1.0f / m);
+}
+
+Vector2 Rigidbody2D::position() const { return transform().position().xy(); }
+
+void Rigidbody2D::MovePosition(Vector2 world) {
+  float z = transform().position().z;
+  transform().SetPosition({world.x, world.y, z});
+}
+
+}  // namespace gk

@@ -1,0 +1,74 @@
+#pragma once
+// Engine-internal: the broad phase behind colliders, bodies and queries. Game code never includes
+// this; it uses Physics2D.h.
+//
+// Box2D's dynamic AABB tree holds one proxy per live collider; range queries and trigger pairs are
+// a tree query narrowed by an exact overlap test of the world shapes. There is no b2World: its step
+// (islands, solver, profiling timers for every body) cost more than all the rest of the fixed step
+// while giving nothing the game uses, since bodies move by velocity only and never collide.
+#include <box2d/b2_distance.h>
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Geometry2D.h"
+#include "platform/physics/Physics2D.h"
+
+namespace gk {
+
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();  // created on first use; installs its frame steps
+
+  void Add(Collider2D* c);
+  void Remove(Collider2D* c);
+  void AddBody(Rigidbody2D* rb);
+  void RemoveBody(Rigidbody2D* rb);
+
+  void SyncOne(Collider2D* c);
+  void SyncAll();
+  void SyncForQuery();  // per the freshness rule of Physics2D.h
+  void FixedStep(float dt);
+
+  static WorldShape ShapeOf(const Collider2D& c);        // from the transform now
+  static WorldShape ShapeOfSynced(const Collider2D& c);  // as the body was last placed
+  bool LayersCollide(int a, int b) const { return (collide_[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
+  void SetLayersCollide(int a, int b, bool on);
+  void ResetLayerCollisions();
+
+  // Every live collider whose tree box overlaps [lo, hi] (layer mask and trigger rules applied).
+  void Candidates(b2AABB box, int mask, std::vector<Collider2D*>& out);
+  static b2AABB BoxOf(const WorldShape& s);
+  int liveCount() const { return static_cast<int>(live_.size()); }
+  int touchingPairs() const { return static_cast<int>(prev_.size()); }
+  Physics2D::PickRank pickRank;
+
+ private:
+  PhysicsWorld();
+  void Install();
+  bool InFrame();
+  void DispatchTriggers();
+
+  struct Pair {
+    uint64_t ka, kb;  // creation indexes, ka < kb
+    Ref<Collider2D> a, b;
+  };
+
+  // One tree per layer: a query walks only the layers of its mask.
+  b2DynamicTree trees_[32];
+  int treeCount_[32] = {};
+  std::vector<Collider2D*> live_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Pair> prev_;
+  std::vector<uint32_t> collide_;
+  uint64_t epoch_ = 1;
+  uint64_t syncedEpoch_ = 0;
+  int64_t endFrame_ = 0;
+  double endUnscaled_ = 0;
+  bool installed_ = false;
+};
+
+}  // namespace gk

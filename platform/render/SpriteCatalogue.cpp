@@ -1,0 +1,184 @@
+#include "platform/render/SpriteCatalogue.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace gk {
+
+namespace {
+
+struct CatalogueState {
+  std::vector<CatalogueEntry> entries;
+  std::set<std::string, std::less<>> warned;
+};
+CatalogueState& C() {
+  static CatalogueState s;
+  return s;
+}
+
+std::string Trim(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+bool ParseHexColor(std::string_view v, Color& out) {
+  if (v.empty() || v.front() != '#' || (v.size() != 7 && v.size() != 9)) return false;
+  int bytes[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < (v.size() - 1) / 2; ++i) {
+    unsigned value = 0;
+    for (char c : v.substr(1 + 2 * i, 2)) {
+      value <<= 4;
+      if (c >= '0' && c <= '9') value |= static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f') value |= static_cast<unsigned>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') value |= static_cast<unsigned>(c - 'A' + 10);
+      else return false;
+    }
+    bytes[i] = static_cast<int>(value);
+  }
+  out = {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+  return true;
+}
+
+bool ParseShape(std::string_view v, PlaceholderShape& out) {
+  static const std::pair<const char*, PlaceholderShape> shapes[] = {
+      {"rect", PlaceholderShape::Rect},       {"rounded", PlaceholderShape::Rounded}, {"circle", PlaceholderShape::Circle},
+      {"diamond", PlaceholderShape::Diamond}, {"frame", PlaceholderShape::Frame}};
+  for (auto& [n, s] : shapes)
+    if (v == n) {
+      out = s;
+      return true;
+    }
+  return false;
+}
+
+bool ParseInt(std::string_view v, int& out) {
+  if (v.empty() || v.size() > 5) return false;
+  int n = 0;
+  for (char c : v) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    n = n * 10 + (c - '0');
+  }
+  out = n;
+  return n > 0 && n <= 4096;
+}
+
+bool SafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  std::string p(path);
+  std::stringstream ss(p);
+  std::string part;
+  while (std::getline(ss, part, '/'))
+    if (part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+void SpriteCatalogue::LoadFromText(std::string_view csv) {
+  auto& s = C();
+  s.entries.clear();
+  s.warned.clear();
+  std::stringstream in{std::string(csv)};
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::stringstream ls(t);
+    std::string cell;
+    while (std::getline(ls, cell, ',')) cells.push_back(Trim(cell));
+    if (lineNo == 1 && !cells.empty() && cells[0] == "prefix") continue;  // header
+    CatalogueEntry e;
+    if (cells.size() != 5 || cells[0].empty() || !ParseShape(cells[1], e.shape) || !ParseHexColor(cells[2], e.color) ||
+        !ParseInt(cells[3], e.width) || !ParseInt(cells[4], e.height)) {
+      LogError("Sprite catalogue line " + std::to_string(lineNo) + " skipped: " + t);
+      continue;
+    }
+    e.prefix = cells[0];
+    s.entries.push_back(std::move(e));
+  }
+  // Longest prefix first, so Match takes the first hit.
+  std::stable_sort(s.entries.begin(), s.entries.end(),
+                   [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.prefix.size() > b.prefix.size(); });
+}
+
+bool SpriteCatalogue::Load() {
+  auto text = Resources::LoadText("sprites/catalogue.csv");
+  if (!text) {
+    LogError("Sprite catalogue missing: every sprite without an image is drawn as a grey placeholder");
+    LoadFromText("");
+    return false;
+  }
+  LoadFromText(text->text);
+  return true;
+}
+
+const CatalogueEntry* SpriteCatalogue::Match(std::string_view path) {
+  for (auto& e : C().entries)
+    if (path.substr(0, e.prefix.size()) == e.prefix) return &e;
+  return nullptr;
+}
+
+CatalogueEntry SpriteCatalogue::Resolve(std::string_view path) {
+  if (const CatalogueEntry* e = Match(path)) return *e;
+  if (C().warned.insert(std::string(path)).second)
+    LogWarning("Sprite \"" + std::string(path) + "\" has no image and no catalogue entry: drawn as a grey placeholder");
+  return CatalogueEntry{};
+}
+
+std::string SpriteCatalogue::Label(std::string_view path) {
+  size_t slash = path.find_last_of('/');
+  std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (last.empty()) last = path;
+  // Drop common leading words so the label says what differs.
+  for (std::string_view lead : {"Monster_", "Icon", "Image", "Bonus"})
+    if (last.size() > lead.size() + 1 && last.substr(0, lead.size()) == lead) {
+      last.remove_prefix(lead.size());
+      break;
+    }
+  std::string out(last.substr(0, 14));
+  return out;
+}
+
+std::shared_ptr<Sprite> SpriteCatalogue::Provide(std::string_view path) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = std::string(path);
+  if (SafePath(path)) {
+    std::filesystem::path file = AssetsDir() / "sprites" / (std::string(path) + ".png");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+      if (SDL_Surface* img = IMG_Load(file.string().c_str())) {
+        sprite->width = img->w;
+        sprite->height = img->h;
+        SDL_FreeSurface(img);
+        return sprite;
+      }
+      LogError("Sprite image unreadable, drawn as a placeholder: " + file.string() + " (" + IMG_GetError() + ")");
+    }
+  } else {
+    LogError("Sprite path refused, drawn as a placeholder: " + std::string(path));
+  }
+  CatalogueEntry e = Resolve(path);
+  sprite->width = e.width;
+  sprite->height = e.height;
+  sprite->placeholder = true;
+  return sprite;
+}
+
+void SpriteCatalogue::Install() {
+  Load();
+  Resources::SetSpriteProvider(&SpriteCatalogue::Provide);
+}
+
+}  // namespace gk

@@ -1,0 +1,82 @@
+#pragma once
+// Drawable widgets: Image and Text (both Graphic: colour, raycast target, material).
+//
+//   img->sprite = Resources::LoadSprite("IconSoldier/Soldier1"); img->SetNativeSize();
+//   img->type = ImageType::Filled; img->fillMethod = FillMethod::Horizontal; img->fillAmount = 0.4f;
+//   img->material = Material::Grey();       draws the sprite in grey (nullptr: normal)
+//   txt->text = "<color=#FF0000>5</color>/10"; txt->fontSize = 32; txt->alignment = TextAnchor::MiddleCenter;
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Resources.h"
+
+namespace gk {
+
+class RectTransform;
+
+struct Material {
+  std::string name;
+  bool grayscale = false;
+  static std::shared_ptr<Material> Grey();     // the shared grey material
+  static std::shared_ptr<Material> Default();  // the shared normal material
+};
+
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+  std::shared_ptr<Material> material;  // nullptr = default
+  RectTransform* rectTransform();      // added when missing
+  void Awake() override;
+  float EffectiveAlpha() const;        // colour alpha times the canvas groups above
+  bool IsGrey() const { return material != nullptr && material->grayscale; }
+};
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+// Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial360: Bottom 0, Right 1, Top 2, Left 3.
+enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
+
+class Image : public Graphic {
+ public:
+  std::shared_ptr<Sprite> sprite;  // nullptr: a plain rectangle of the colour
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  float fillAmount = 1.0f;         // 0..1, clamped when drawn
+  bool preserveAspect = false;
+
+  void SetSprite(std::string_view path);  // through Resources::LoadSprite
+  void SetNativeSize();                   // size = the sprite's pixel size
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class FontStyle { Normal, Bold };
+
+struct TextRun {
+  std::string text;  // UTF-8
+  Color color;
+};
+// Splits <color=#RRGGBB> / <color=#RRGGBBAA> ... </color> spans (nestable) into runs; other tags
+// (<b>, <i>, <size=..>) are dropped; a broken tag is kept as plain text.
+std::vector<TextRun> ParseRichText(std::string_view text, Color base);
+std::string StripRichText(std::string_view text);  // the text without any tags
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 28;  // pixels
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool supportRichText = true;
+  bool wrap = true;   // wrap at the rect width; false overflows
+  float lineSpacing = 1.0f;
+  void SetText(std::string s) { text = std::move(s); }
+};
+
+}  // namespace gk

@@ -1,0 +1,94 @@
+#include "state/MenuController.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/i18n/Localization.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/RectTransform.h"
+#include "state/AudioController.h"
+#include "state/GameManager.h"
+#include "state/TitleStartup.h"
+
+bool MenuController::startupDone = false;
+
+void MenuController::Awake() {
+  gk::Ads& ads = gk::Services::Ads();
+  if (!ads.IsInitialized()) ads.Init(gk::Settings::Get("adsAppKey"));
+  gk::Services::Analytics().CheckDependencies([](bool available) {
+    GameManager::isAvailableAnalytics = available;
+    if (!available) {
+      gk::LogError("Could not resolve all analytics dependencies: unavailable");
+      gk::LogError("Fail");
+    }
+  });
+  gk::SocialAccount& social = gk::Services::Social();
+  if (social.IsInitialized()) {
+    social.ActivateApp();
+  } else {
+    // The hide callback gives back the time scale that was in force when the service covered the
+    // game, not always 1 (a paused battle must stay paused).
+    auto saved = std::make_shared<float>(1.0f);
+    social.Init(
+        [] {
+          gk::SocialAccount& s = gk::Services::Social();
+          if (s.IsInitialized()) s.ActivateApp();
+          else gk::LogWarning("Failed to initialise the social-network service");
+        },
+        [saved](bool isGameShown) {
+          if (!isGameShown) {
+            *saved = gk::Time::timeScale;
+            gk::Time::timeScale = 0;
+          } else {
+            gk::Time::timeScale = *saved;
+          }
+        });
+  }
+}
+
+void MenuController::Start() {
+  gk::Application::targetFrameRate = 60;
+  if (textVersion != nullptr)
+    textVersion->text = gk::Localization::Get("UIText/UI_Version") + ": <color=#0EFF00>" +
+                        gk::Services::App().Version() + "</color>";
+  if (!startupDone) {
+    startupDone = true;
+    TitleStartup::CopyCsvRows();
+    TitleStartup::CreateDefaultRecords();
+  }
+  CheckLanguage();
+  if (TapToPlay != nullptr && TapToPlay->gameObject()->GetComponent<TapToPlayPulse>() == nullptr)
+    TapToPlay->gameObject()->AddComponent<TapToPlayPulse>();
+}
+
+void MenuController::CheckLanguage() { TitleStartup::CheckLanguage(); }
+
+void MenuController::OnclickStart() { TitleStartup::StartRouting(true); }
+
+void MenuController::OnclickSetting() {
+  if (AudioController* audio = AudioController::Instance.Get()) audio->SoundButtonAll();
+  gk::GameObject* board = gk::Instantiate("Main/systemSetting");
+  if (board == nullptr) return;
+  Setchild(board);
+}
+
+void MenuController::Setchild(gk::GameObject* popup) {
+  popup->transform().SetParent(pointParent, false);
+  popup->transform().localScale = {GameManager::aspectRatio, 1, 1};
+  popup->transform().localPosition = gk::Vector3::zero();
+  if (auto* rt = popup->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, 0});
+}
+
+void TapToPlayPulse::Start() { low = transform().localScale.x; }
+
+void TapToPlayPulse::Update() {
+  // Scale to 1 over `period` and back, linearly, looping for as long as the label is shown.
+  t_ += gk::Time::deltaTime;
+  float phase = std::fmod(t_ / period, 2.0f);
+  float k = phase <= 1.0f ? phase : 2.0f - phase;
+  float s = low + (1.0f - low) * k;
+  transform().localScale = {s, s, 1};
+}

@@ -1,0 +1,7 @@
+#pragma once
+// What the VIP points need of the level-up pop-up ("Main/reachVIP"), which lives with the VIP screens.
+class VipLevelView {
+ public:
+  virtual ~VipLevelView() = default;
+  virtual void SetVIP(int level) = 0;
+};

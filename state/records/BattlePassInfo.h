@@ -1,0 +1,33 @@
+#pragma once
+// The battle-pass state: `unlockPremium` 0 free, 1 junior, 2 senior pass; level 0 to 24.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/records/RecordList.h"
+
+namespace recjson {
+class Writer;
+class Reader;
+}  // namespace recjson
+
+struct BattlePassInfo {
+  static constexpr const char* kTypeName = "BattlePassInfo";
+
+  int unlockPremium = 0;
+  int levelBattle = 0;
+  int expBattlePass = 0;
+
+  // A new record holding exactly these values (arrays and lists are taken over, not shared).
+  static std::shared_ptr<BattlePassInfo> Create(int unlockPremium, int levelBattle, int expBattlePass);
+};
+
+// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
+// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+void to_json(nlohmann::ordered_json& j, const BattlePassInfo& r);
+void from_json(const nlohmann::ordered_json& j, BattlePassInfo& r);
+// The same form through the streaming writer and reader that the save uses.
+void WriteJson(recjson::Writer& w, const BattlePassInfo& r);
+bool ReadMember(recjson::Reader& rd, std::string_view key, BattlePassInfo& r);  // false: not a member

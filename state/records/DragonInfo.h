@@ -1,0 +1,37 @@
+#pragma once
+// One of the five dragons (`type` 0 white, 1 frost, 2 shadow, 3 fire, 4 magic); `id` equals `type`.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/records/RecordList.h"
+
+namespace recjson {
+class Writer;
+class Reader;
+}  // namespace recjson
+
+struct DragonInfo {
+  static constexpr const char* kTypeName = "DragonInfo";
+
+  int id = 0;
+  int type = 0;
+  int star = 0;
+  int soul = 0;
+  int level = 0;
+  int exp = 0;
+  int isUnlock = 0;
+
+  // A new record holding exactly these values (arrays and lists are taken over, not shared).
+  static std::shared_ptr<DragonInfo> Create(int id, int type, int star, int soul, int level, int exp, int isUnlock);
+};
+
+// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
+// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+void to_json(nlohmann::ordered_json& j, const DragonInfo& r);
+void from_json(const nlohmann::ordered_json& j, DragonInfo& r);
+// The same form through the streaming writer and reader that the save uses.
+void WriteJson(recjson::Writer& w, const DragonInfo& r);
+bool ReadMember(recjson::Reader& rd, std::string_view key, DragonInfo& r);  // false: not a member

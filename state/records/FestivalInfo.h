@@ -1,0 +1,34 @@
+#pragma once
+// The festival state: pass bought, and the pass rewards of its three tracks taken.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/records/RecordList.h"
+
+namespace recjson {
+class Writer;
+class Reader;
+}  // namespace recjson
+
+struct FestivalInfo {
+  static constexpr const char* kTypeName = "FestivalInfo";
+
+  int isUnlock = 0;
+  int collectPub = 0;
+  int collectSummon = 0;
+  int collectShop = 0;
+
+  // A new record holding exactly these values (arrays and lists are taken over, not shared).
+  static std::shared_ptr<FestivalInfo> Create(int isUnlock, int collectPub, int collectSummon, int collectShop);
+};
+
+// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
+// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+void to_json(nlohmann::ordered_json& j, const FestivalInfo& r);
+void from_json(const nlohmann::ordered_json& j, FestivalInfo& r);
+// The same form through the streaming writer and reader that the save uses.
+void WriteJson(recjson::Writer& w, const FestivalInfo& r);
+bool ReadMember(recjson::Reader& rd, std::string_view key, FestivalInfo& r);  // false: not a member

@@ -1,0 +1,41 @@
+#pragma once
+// One hero form the player owns or can own. `levelSkill` holds the levels of skills 0 to 2; a
+// record made with no arguments has {1, 0, 0}.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/records/RecordList.h"
+
+namespace recjson {
+class Writer;
+class Reader;
+}  // namespace recjson
+
+struct HeroInfo {
+  static constexpr const char* kTypeName = "HeroInfo";
+
+  int id = 0;
+  int typeClass = 0;
+  int typeInClass = 0;
+  int tier = 0;
+  int star = 0;
+  int level = 0;
+  int soul = 0;
+  int isUnlock = 0;
+  std::vector<int> levelSkill{1, 0, 0};
+
+  // A new record holding exactly these values (arrays and lists are taken over, not shared).
+  static std::shared_ptr<HeroInfo> Create(int id, int typeClass, int typeInClass, int tier, int star, int level,
+                                          int soul, int isUnlock, std::vector<int> levelSkill);
+};
+
+// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
+// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+void to_json(nlohmann::ordered_json& j, const HeroInfo& r);
+void from_json(const nlohmann::ordered_json& j, HeroInfo& r);
+// The same form through the streaming writer and reader that the save uses.
+void WriteJson(recjson::Writer& w, const HeroInfo& r);
+bool ReadMember(recjson::Reader& rd, std::string_view key, HeroInfo& r);  // false: not a member

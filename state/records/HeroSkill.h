@@ -1,0 +1,48 @@
+#pragma once
+// The values of one skill (slot `idskill` 0 to 2) of one hero kind at skill levels 0 to 10.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/records/RecordList.h"
+
+namespace recjson {
+class Writer;
+class Reader;
+}  // namespace recjson
+
+struct HeroSkill {
+  static constexpr const char* kTypeName = "HeroSkill";
+
+  int id = 0;
+  int typeclass = 0;
+  int typeinclass = 0;
+  int idskill = 0;
+  float statlevel0 = 0;
+  float statlevel1 = 0;
+  float statlevel2 = 0;
+  float statlevel3 = 0;
+  float statlevel4 = 0;
+  float statlevel5 = 0;
+  float statlevel6 = 0;
+  float statlevel7 = 0;
+  float statlevel8 = 0;
+  float statlevel9 = 0;
+  float statlevel10 = 0;
+
+  // A new record holding exactly these values (arrays and lists are taken over, not shared).
+  static std::shared_ptr<HeroSkill> Create(int id, int typeclass, int typeinclass, int idskill, float statlevel0,
+                                           float statlevel1, float statlevel2, float statlevel3, float statlevel4,
+                                           float statlevel5, float statlevel6, float statlevel7, float statlevel8,
+                                           float statlevel9, float statlevel10);
+};
+
+// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
+// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+void to_json(nlohmann::ordered_json& j, const HeroSkill& r);
+void from_json(const nlohmann::ordered_json& j, HeroSkill& r);
+// The same form through the streaming writer and reader that the save uses.
+void WriteJson(recjson::Writer& w, const HeroSkill& r);
+bool ReadMember(recjson::Reader& rd, std::string_view key, HeroSkill& r);  // false: not a member

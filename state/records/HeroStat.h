@@ -1,0 +1,49 @@
+#pragma once
+// Base stats of one hero form (class, kind, tier) at one star count, from the hero stat table.
+// `range` is in hundredths of a world unit; `crit`, `critdamage` and `reducedamage` are carried only.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/records/RecordList.h"
+
+namespace recjson {
+class Writer;
+class Reader;
+}  // namespace recjson
+
+struct HeroStat {
+  static constexpr const char* kTypeName = "HeroStat";
+
+  int id = 0;
+  int typeclass = 0;
+  int typeinclass = 0;
+  int tier = 0;
+  int star = 0;
+  int attack = 0;
+  int hp = 0;
+  int armor = 0;
+  int attackspeed = 0;
+  int range = 0;
+  int crit = 0;
+  int critdamage = 0;
+  int reducedamage = 0;
+  int iattack = 0;
+  int ihp = 0;
+  int classmaterial = 0;
+
+  // A new record holding exactly these values (arrays and lists are taken over, not shared).
+  static std::shared_ptr<HeroStat> Create(int id, int typeclass, int typeinclass, int tier, int star, int attack,
+                                          int hp, int armor, int attackspeed, int range, int crit, int critdamage,
+                                          int reducedamage, int iattack, int ihp, int classmaterial);
+};
+
+// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
+// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+void to_json(nlohmann::ordered_json& j, const HeroStat& r);
+void from_json(const nlohmann::ordered_json& j, HeroStat& r);
+// The same form through the streaming writer and reader that the save uses.
+void WriteJson(recjson::Writer& w, const HeroStat& r);
+bool ReadMember(recjson::Reader& rd, std::string_view key, HeroStat& r);  // false: not a member

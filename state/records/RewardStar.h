@@ -1,0 +1,35 @@
+#pragma once
+// The star chests of one world map (`id` 0 to 10), three per difficulty; 1 once taken.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/records/RecordList.h"
+
+namespace recjson {
+class Writer;
+class Reader;
+}  // namespace recjson
+
+struct RewardStar {
+  static constexpr const char* kTypeName = "RewardStar";
+
+  int id = 0;
+  std::vector<int> bonusEasy{0, 0, 0};
+  std::vector<int> bonusHard{0, 0, 0};
+  std::vector<int> bonusHell{0, 0, 0};
+
+  // A new record holding exactly these values (arrays and lists are taken over, not shared).
+  static std::shared_ptr<RewardStar> Create(int id, std::vector<int> bonusEasy, std::vector<int> bonusHard,
+                                            std::vector<int> bonusHell);
+};
+
+// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
+// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+void to_json(nlohmann::ordered_json& j, const RewardStar& r);
+void from_json(const nlohmann::ordered_json& j, RewardStar& r);
+// The same form through the streaming writer and reader that the save uses.
+void WriteJson(recjson::Writer& w, const RewardStar& r);
+bool ReadMember(recjson::Reader& rd, std::string_view key, RewardStar& r);  // false: not a member

@@ -1,0 +1,36 @@
+#pragma once
+// One stage row of the stage table. `way`: 1 two enemy paths, 3 three paths, 4 a ship map,
+// any other value one path; `gold`: coins at the start; `extension`: camera-scroll code 0 to 6.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/records/RecordList.h"
+
+namespace recjson {
+class Writer;
+class Reader;
+}  // namespace recjson
+
+struct StageInfo {
+  static constexpr const char* kTypeName = "StageInfo";
+
+  int id = 0;
+  int way = 0;
+  int wave = 0;
+  int gold = 0;
+  int extension = 0;
+
+  // A new record holding exactly these values (arrays and lists are taken over, not shared).
+  static std::shared_ptr<StageInfo> Create(int id, int way, int wave, int gold, int extension);
+};
+
+// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
+// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+void to_json(nlohmann::ordered_json& j, const StageInfo& r);
+void from_json(const nlohmann::ordered_json& j, StageInfo& r);
+// The same form through the streaming writer and reader that the save uses.
+void WriteJson(recjson::Writer& w, const StageInfo& r);
+bool ReadMember(recjson::Reader& rd, std::string_view key, StageInfo& r);  // false: not a member

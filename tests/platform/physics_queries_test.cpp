@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include "physics_test_support.h"
+
+using namespace gk;
+
+namespace {
+
+// A small scene: two enemies (a circle and a box), a hero circle and a long thin grid box turned 45
+// degrees.
+class PhysicsQueries : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Circle("A", {0, 0}, 0.5f, "Enemy", "Enemy");
+    Box("B", {2, 0}, {1, 1}, "Enemy", "Enemy");
+    Circle("C", {0, 2}, 0.5f, "Heroes", "Heroes");
+    Box("D", {-2, 0}, {2, 0.2f}, "Grid", "Untagged", false, 45);
+  }
+};
+
+struct OverlapCase {
+  const char* what;
+  Vector2 point;
+  float radius;
+  std::vector<const char*> layers;  // empty: every layer
+  const char* expected;
+};
+
+TEST_F(PhysicsQueries, CircleOverlapFindsExactlyTheShapesTouchedInCreationOrder) {
+  const OverlapCase cases[] = {
+      {"inside one circle", {0, 0}, 0.1f, {"Enemy"}, "A"},
+      {"between two enemies", {1, 0}, 0.6f, {"Enemy"}, "A,B"},
+      {"the mask leaves enemies out", {1, 0}, 0.6f, {"Heroes"}, ""},
+      {"two layers", {1, 1}, 1.2f, {"Enemy", "Heroes"}, "A,B,C"},
+      {"everything", {0, 0}, 5, {}, "A,B,C,D"},
+      {"near a box corner but outside it", {2.9f, 0.9f}, 0.5f, {"Enemy"}, ""},
+      {"reaching past a box corner", {2.9f, 0.9f}, 0.6f, {"Enemy"}, "B"},
+      {"beside a turned box, inside its bounds", {-1.4f, -0.6f}, 0.1f, {"Grid"}, ""},
+      {"on the turned box's axis", {-1.4f, 0.6f}, 0.1f, {"Grid"}, "D"},
+  };
+  for (const auto& c : cases) {
+    int mask = LayerMask::kEverything;
+    if (!c.layers.empty()) {
+      mask = 0;
+      for (const char* l : c.layers) mask |= LayerMask::GetMask(l);
+    }
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll(c.point, c.radius, mask)), c.expected) << c.what;
+  }
+  EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 0.6f, LayerMask::GetMask("Enemy"))->gameObject()->name, "A");
+  EXPECT_EQ(Physics2D::OverlapCircle({9, 9}, 0.6f), nullptr);
+}
+
+TEST_F(PhysicsQueries, BoxAndPointQueries) {
+  int enemy = LayerMask::GetMask("Enemy");
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({1, 0}, {1, 1}, 0, enemy)), "A,B");
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({1, 0}, {0.9f, 0.9f}, 0, enemy)), "");
+  // Turned 45 degrees, a unit box reaches 0.707 along x.
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({1.2f, 0}, {1, 1}, 45, enemy)), "A,B");
+  EXPECT_EQ(Physics2D::OverlapBox({2, 0}, {1, 1}, 0, enemy)->gameObject()->name, "B");
+  EXPECT_EQ(Physics2D::OverlapPoint({2.4f, 0.4f}, enemy)->gameObject()->name, "B");
+  EXPECT_EQ(Physics2D::OverlapPoint({2.6f, 0.4f}, enemy), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 2.3f}, enemy), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 2.3f}, LayerMask::GetMask("Heroes"))->gameObject()->name, "C");
+}
+
+struct CastCase {
+  const char* what;
+  Vector2 origin, direction;
+  float distance;
+  const char* expected;
+  float firstDistance;
+};
+
+TEST_F(PhysicsQueries, RaysListHitsByDistanceWithPointsAndNormals) {
+  int enemy = LayerMask::GetMask("Enemy");
+  const CastCase cases[] = {
+      {"along x through both", {-5, 0}, {1, 0}, 10, "A,B", 4.5f},
+      {"too short", {-5, 0}, {1, 0}, 4.4f, "", 0},
+      {"from the right, box first", {5, 0}, {-3, 0}, 10, "B,A", 2.5f},
+      {"starting inside the circle", {0.1f, 0}, {1, 0}, 10, "A,B", 0},
+      {"down onto the box", {2, 1.2f}, {0, -1}, 1.2f, "B", 0.7f},
+      {"diagonal past everything", {-5, 5}, {1, 1}, 10, "", 0},
+  };
+  for (const auto& c : cases) {
+    auto hits = Physics2D::RaycastAll(c.origin, c.direction, c.distance, enemy);
+    EXPECT_EQ(HitNames(hits), c.expected) << c.what;
+    if (!hits.empty()) EXPECT_NEAR(hits[0].distance, c.firstDistance, 1e-4f) << c.what;
+  }
+  RaycastHit2D hit = Physics2D::Raycast({-5, 0}, {1, 0}, 10, enemy);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.point.x, -0.5f, 1e-4f);
+  EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+  EXPECT_NEAR(hit.fraction, 0.45f, 1e-4f);
+  EXPECT_EQ(hit.collider->tag(), "Enemy");
+  RaycastHit2D top = Physics2D::Raycast({2, 1.2f}, {0, -1}, 1.2f, enemy);
+  EXPECT_NEAR(top.point.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(top.normal.y, 1, 1e-4f);
+  EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, 10, LayerMask::GetMask("Heroes")));
+}
+
+TEST_F(PhysicsQueries, LinecastsCoverTheSegmentOnly) {
+  int enemy = LayerMask::GetMask("Enemy");
+  EXPECT_EQ(HitNames(Physics2D::LinecastAll({-3, 0}, {3, 0}, enemy)), "A,B");
+  EXPECT_EQ(HitNames(Physics2D::LinecastAll({-3, 0}, {1, 0}, enemy)), "A");
+  EXPECT_EQ(Physics2D::Linecast({3, 0}, {-3, 0}, enemy).gameObject()->name, "B");
+  EXPECT_FALSE(Physics2D::Linecast({-3, 1}, {3, 1}, enemy));
+  // A zero-length line finds what it starts in.
+  EXPECT_EQ(HitNames(Physics2D::LinecastAll({2, 0}, {2, 0}, enemy)), "B");
+}
+
+TEST_F(PhysicsQueries, CircleCastsSweepAndZeroDistanceListsOverlaps) {
+  int enemy = LayerMask::GetMask("Enemy");
+  auto hits = Physics2D::CircleCastAll({-5, 0}, 0.5f, {1, 0}, 10, enemy);
+  ASSERT_EQ(HitNames(hits), "A,B");
+  EXPECT_NEAR(hits[0].distance, 4.0f, 1e-4f);
+  EXPECT_NEAR(hits[0].centroid.x, -1.0f, 1e-4f);
+  EXPECT_NEAR(hits[0].point.x, -0.5f, 1e-4f);
+  EXPECT_NEAR(hits[1].distance, 6.0f, 1e-4f);
+  // Up into the box's bottom face, and past its corner.
+  EXPECT_NEAR(Physics2D::CircleCast({2, -5}, 0.5f, {0, 1}, 10, enemy).distance, 4.0f, 1e-4f);
+  EXPECT_FALSE(Physics2D::CircleCast({3.1f, -5}, 0.5f, {0, 1}, 10, enemy));
+  // Distance 0: everything the circle overlaps, at distance 0.
+  auto still = Physics2D::CircleCastAll({1, 0}, 0.6f, {0, 0}, 0, enemy);
+  EXPECT_EQ(HitNames(still), "A,B");
+  for (auto& h : still) EXPECT_EQ(h.distance, 0);
+}
+
+TEST_F(PhysicsQueries, BoxCastsSweepAlongADirection) {
+  int enemy = LayerMask::GetMask("Enemy");
+  auto hits = Physics2D::BoxCastAll({-5, 0}, {1, 1}, 0, {1, 0}, 10, enemy);
+  ASSERT_EQ(HitNames(hits), "A,B");
+  EXPECT_NEAR(hits[0].distance, 4.0f, 1e-3f);
+  EXPECT_NEAR(hits[1].distance, 6.0f, 0.02f);  // box against box stops within Box2D's slop
+  EXPECT_EQ(HitNames(Physics2D::BoxCastAll({-5, 0}, {1, 1}, 0, {1, 0}, 4.5f, enemy)), "A");
+  EXPECT_EQ(HitNames(Physics2D::BoxCastAll({5, 0}, {1, 1}, 0, {-1, 0}, 4.5f, enemy)), "B,A");
+  EXPECT_EQ(HitNames(Physics2D::BoxCastAll({-5, 0}, {1, 1}, 0, {-1, 0}, 4.5f, enemy)), "");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+using PhysicsState = PhysicsTest;
+
+TEST_F(PhysicsState, InactiveAndDisabledCollidersAreInvisibleAndComeBack) {
+  auto* a = Circle("A", {0, 0}, 0.5f, "Enemy");
+  auto* b = Circle("B", {0.2f, 0}, 0.5f, "Enemy");
+  Circle("C", {0.4f, 0}, 0.5f, "Enemy");
+  int enemy = LayerMask::GetMask("Enemy");
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, enemy)), "A,B,C");
+  a->SetEnabled(false);
+  b->gameObject()->SetActive(false);
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, enemy)), "C");
+  EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, 10, enemy).collider == a);
+  EXPECT_EQ(Physics2D::ColliderCount(), 1);
+  // Back on, they keep their place in the order.
+  b->gameObject()->SetActive(true);
+  a->SetEnabled(true);
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, enemy)), "A,B,C");
+}
+
+TEST_F(PhysicsState, OrderIsCreationOrderWhereverTheCollidersStand) {
+  // Created right to left: the broad phase's order would differ from creation order.
+  for (int i = 0; i < 8; ++i) Circle("N" + std::to_string(i), {3.0f - static_cast<float>(i), (i % 3) * 0.5f}, 0.3f, "Enemy");
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 10, LayerMask::GetMask("Enemy"))), "N0,N1,N2,N3,N4,N5,N6,N7");
+  // The nearest-first rule of casts breaks ties by the same order.
+  auto hits = Physics2D::CircleCastAll({0, 0}, 10, {1, 0}, 0, LayerMask::GetMask("Enemy"));
+  EXPECT_EQ(HitNames(hits), "N0,N1,N2,N3,N4,N5,N6,N7");
+}
+
+TEST_F(PhysicsState, LayerChangesCountAtOnceOutsideTheLoopAndFromTheNextSyncInIt) {
+  auto* u = Circle("Unit", {0, 0}, 0.5f, "Default");
+  int heroes = LayerMask::GetMask("Heroes");
+  EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1, heroes), nullptr);
+  u->gameObject()->layer = 9;
+  EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1, heroes), u);
+  // Inside a frame: a unit moves itself to another layer in the middle of its Update.
+  struct Mover : Component {
+    std::string before, after, synced;
+    void Update() override {
+      int enemy = LayerMask::GetMask("Enemy");
+      gameObject()->layer = LayerMask::NameToLayer("Enemy");
+      before = PhysicsTest::Names(Physics2D::OverlapCircleAll({0, 0}, 1, enemy));  // first query: syncs
+      gameObject()->layer = LayerMask::NameToLayer("Heroes");
+      after = PhysicsTest::Names(Physics2D::OverlapCircleAll({0, 0}, 1, enemy));   // same phase
+      Physics2D::SyncTransforms();
+      synced = PhysicsTest::Names(Physics2D::OverlapCircleAll({0, 0}, 1, enemy));
+    }
+  };
+  auto* m = u->gameObject()->AddComponent<Mover>();
+  Frame();
+  EXPECT_EQ(m->before, "Unit");
+  EXPECT_EQ(m->after, "Unit");
+  EXPECT_EQ(m->synced, "");
+  m->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1, heroes), u);
+}
+
+TEST_F(PhysicsState, QueriesSeeMovesAndShapeChanges) {
+  auto* c = Circle("A", {0, 0}, 0.5f, "Enemy");
+  int enemy = LayerMask::GetMask("Enemy");
+  c->transform().localPosition = {5, 0, 0};
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, enemy), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({5.4f, 0}, enemy), c);
+  c->radius = 1;
+  EXPECT_EQ(Physics2D::OverlapPoint({5.9f, 0}, enemy), c);
+  // A scaled object scales its collider; a parent moves it.
+  c->transform().localScale = {2, 2, 1};
+  EXPECT_EQ(Physics2D::OverlapPoint({6.9f, 0}, enemy), c);
+  auto* parent = GameObject::Create("Parent");
+  c->transform().SetParent(&parent->transform(), true);
+  parent->transform().localPosition = {-5, 0, 0};
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, enemy), c);
+}
+
+TEST_F(PhysicsState, AColliderMadeDuringAFrameIsFoundAtOnce) {
+  struct Spawner : Component {
+    Collider2D* found = nullptr;
+    void Update() override {
+      Physics2D::OverlapCircleAll({9, 9}, 1);  // the phase's bodies are already in place
+      auto* go = GameObject::Create("Spawned");
+      go->transform().localPosition = {1, 1, 0};
+      go->AddComponent<CircleCollider2D>();
+      found = Physics2D::OverlapPoint({1, 1});
+    }
+  };
+  auto* s = GameObject::Create("S")->AddComponent<Spawner>();
+  Frame();
+  ASSERT_NE(s->found, nullptr);
+  EXPECT_EQ(s->found->gameObject()->name, "Spawned");
+}
+
+TEST_F(PhysicsState, PointPickingListsTopmostFirst) {
+  Circle("Old", {0, 0}, 1);
+  Circle("Mid", {0, 0}, 1);
+  Circle("New", {0, 0}, 1);
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "New,Mid,Old");
+  Physics2D::SetPickRank([](const Collider2D& c) { return c.gameObject()->name == "Old" ? 5 : 0; });
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "Old,New,Mid");
+  EXPECT_EQ(Physics2D::PickTopmost({0, 0})->name, "Old");
+  EXPECT_EQ(Physics2D::PickTopmost({3, 3}), nullptr);
+}
+
+TEST_F(PhysicsState, LayerNamesAndMasks) {
+  struct Row {
+    const char* name;
+    int layer;
+  };
+  for (Row r : {Row{"Default", 0}, Row{"UI", 5}, Row{"Enemy", 8}, Row{"Heroes", 9}, Row{"Chan", 14}, Row{"Nope", -1}})
+    EXPECT_EQ(LayerMask::NameToLayer(r.name), r.layer) << r.name;
+  EXPECT_EQ(LayerMask::LayerToName(9), "Heroes");
+  EXPECT_EQ(LayerMask::LayerToName(40), "");
+  EXPECT_EQ(LayerMask::GetMask("Enemy", "Heroes"), (1 << 8) | (1 << 9));
+  LogCapture log;
+  EXPECT_EQ(LayerMask::GetMask("Enemy", "Missing"), 1 << 8);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing"));
+}
+
+TEST_F(PhysicsState, BadArgumentsAreLoggedAndFindNothing) {
+  Circle("A", {0, 0}, 1);
+  LogCapture log;
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({NAN, 0}, 1).empty());
+  EXPECT_FALSE(Physics2D::Raycast({0, INFINITY}, {1, 0}, 1));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+  // A zero direction is a cast of length 0.
+  EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {0, 0}, 5).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "physics_test_support.h"
+
+using namespace gk;
+
+namespace {
+
+// Writes "Self:Enter:OtherTag" lines into a journal.
+class TriggerLog : public Component, public TriggerListener {
+ public:
+  explicit TriggerLog(Journal* j) : journal(j) {}
+  Journal* journal;
+  std::function<void(Collider2D*)> onEnter;
+  void OnTriggerEnter2D(Collider2D* other) override {
+    Add("Enter", other);
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerStay2D(Collider2D* other) override { Add("Stay", other); }
+  void OnTriggerExit2D(Collider2D* other) override { Add("Exit", other); }
+
+ private:
+  void Add(const char* kind, Collider2D* other) { journal->Add(gameObject()->name + ":" + kind + ":" + other->tag()); }
+};
+
+class PhysicsTriggers : public PhysicsTest {
+ protected:
+  // A shot flying right at 5 units/s through an enemy standing at x = 1.
+  void MakeShotAndEnemy(bool shotTrigger = true) {
+    shot = Circle("Shot", {-1, 0}, 0.1f, "Effect", "Bullet", shotTrigger);
+    shot->gameObject()->AddComponent<TriggerLog>(&j);
+    shotBody = shot->gameObject()->AddComponent<Rigidbody2D>();
+    shotBody->velocity = {5, 0};
+    enemy = Box("Enemy", {1, 0}, {0.4f, 0.4f}, "Enemy", "Enemy");
+    enemy->gameObject()->AddComponent<TriggerLog>(&j);
+  }
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) Engine::Tick(0.02f);  // one fixed step each
+  }
+  CircleCollider2D* shot = nullptr;
+  Rigidbody2D* shotBody = nullptr;
+  BoxCollider2D* enemy = nullptr;
+};
+
+TEST_F(PhysicsTriggers, EnterStayExitOnceEachOnBothSidesWithTheOthersTag) {
+  MakeShotAndEnemy();
+  Steps(40);  // 4 units of flight: in and out again
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 1);
+  EXPECT_EQ(j.Count("Enemy:Enter:Bullet"), 1);
+  EXPECT_EQ(j.Count("Shot:Exit:Enemy"), 1);
+  EXPECT_EQ(j.Count("Enemy:Exit:Bullet"), 1);
+  // Overlapping from x = 0.5 to 1.5 (the shot's centre 0.7 .. 1.3), 0.1 units per step.
+  int stays = j.Count("Shot:Stay:Enemy");
+  EXPECT_GE(stays, 4);
+  EXPECT_LE(stays, 6);
+  EXPECT_EQ(j.Count("Enemy:Stay:Bullet"), stays);
+  // Enter first, then the stays, then the exit; the older collider's object first in each pair.
+  EXPECT_EQ(j.lines.front(), "Shot:Enter:Enemy");
+  EXPECT_EQ(j.lines[1], "Enemy:Enter:Bullet");
+  EXPECT_LT(j.IndexOf("Shot:Stay:Enemy"), j.IndexOf("Shot:Exit:Enemy"));
+  EXPECT_EQ(j.lines.back(), "Enemy:Exit:Bullet");
+  EXPECT_EQ(Physics2D::TouchingPairs(), 0);
+}
+
+TEST_F(PhysicsTriggers, NoTriggerNoCallbacksAndIgnoredLayersNeither) {
+  MakeShotAndEnemy(false);
+  Steps(40);
+  EXPECT_TRUE(j.lines.empty());
+
+  Engine::Reset();
+  j.lines.clear();
+  Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("Effect"), LayerMask::NameToLayer("Enemy"));
+  MakeShotAndEnemy(true);
+  Steps(40);
+  EXPECT_TRUE(j.lines.empty());
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 19));
+}
+
+TEST_F(PhysicsTriggers, SwitchingAColliderOffSendsExitAndOnEntersAgain) {
+  MakeShotAndEnemy();
+  shotBody->velocity = {0, 0};
+  shot->transform().localPosition = {1, 0, 0};
+  Steps(2);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 1);
+  enemy->SetEnabled(false);
+  Steps(2);
+  EXPECT_EQ(j.Count("Shot:Exit:Enemy"), 1);
+  EXPECT_EQ(j.Count("Enemy:Exit:Bullet"), 1);  // its object is still active
+  enemy->SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 2);
+  enemy->gameObject()->SetActive(false);
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Exit:Enemy"), 2);
+  EXPECT_EQ(j.Count("Enemy:Exit:Bullet"), 1);  // inactive objects hear nothing
+}
+
+TEST_F(PhysicsTriggers, ALayerChangeWhileTouchingEndsTheContact) {
+  MakeShotAndEnemy();
+  shotBody->velocity = {0, 0};
+  shot->transform().localPosition = {1, 0, 0};
+  Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("Effect"), LayerMask::NameToLayer("Heroes"));
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 1);
+  enemy->gameObject()->layer = LayerMask::NameToLayer("Heroes");
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Exit:Enemy"), 1);
+  enemy->gameObject()->layer = LayerMask::NameToLayer("Enemy");
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 2);
+}
+
+TEST_F(PhysicsTriggers, HandlersMayDestroyEitherSideAndTheDeadSendNoExit) {
+  MakeShotAndEnemy();
+  // The shot destroys the enemy and itself on contact, as a bullet does.
+  shot->gameObject()->GetComponent<TriggerLog>()->onEnter = [this](Collider2D* other) {
+    Destroy(other->gameObject());
+    Destroy(shot->gameObject());
+  };
+  Steps(40);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 1);
+  EXPECT_EQ(j.Count("Enemy:Enter:Bullet"), 1);  // still alive until the frame ends
+  EXPECT_EQ(j.Count("Shot:Exit:Enemy"), 0);
+  EXPECT_EQ(j.Count("Enemy:Exit:Bullet"), 0);
+  EXPECT_EQ(Physics2D::ColliderCount(), 0);
+}
+
+TEST_F(PhysicsTriggers, ManyShotsEachHitOnce) {
+  auto* target = Box("Wall", {0, 0}, {0.5f, 10}, "Enemy", "Enemy", true);
+  struct Counter : Component, TriggerListener {
+    int enters = 0;
+    void OnTriggerEnter2D(Collider2D*) override { ++enters; }
+  };
+  auto* wall = target->gameObject()->AddComponent<Counter>();
+  for (int i = 0; i < 20; ++i) {
+    auto* s = Circle("S" + std::to_string(i), {-2, -4.5f + 0.45f * static_cast<float>(i)}, 0.1f, "Effect", "Bullet");
+    s->gameObject()->AddComponent<Rigidbody2D>()->AddForce({300, 0});
+  }
+  Steps(50);  // 6 units/s for 1 s
+  EXPECT_EQ(wall->enters, 20);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+using PhysicsBodies = PhysicsTest;
+
+TEST_F(PhysicsBodies, ForceBecomesSpeedByTheDocumentedModel) {
+  struct Row {
+    const char* what;
+    float force, mass;
+    ForceMode2D mode;
+    RigidbodyType2D type;
+    float speed;
+  };
+  const Row rows[] = {
+      {"force 300", 300, 1, ForceMode2D::Force, RigidbodyType2D::Dynamic, 6},
+      {"push 500", 500, 1, ForceMode2D::Force, RigidbodyType2D::Dynamic, 10},
+      {"force 250", 250, 1, ForceMode2D::Force, RigidbodyType2D::Dynamic, 5},
+      {"force 80", 80, 1, ForceMode2D::Force, RigidbodyType2D::Dynamic, 1.6f},
+      {"heavier", 300, 2, ForceMode2D::Force, RigidbodyType2D::Dynamic, 3},
+      {"impulse", 3, 1, ForceMode2D::Impulse, RigidbodyType2D::Dynamic, 3},
+      {"kinematic ignores forces", 300, 1, ForceMode2D::Force, RigidbodyType2D::Kinematic, 0},
+      {"a bad mass counts as 1", 300, 0, ForceMode2D::Force, RigidbodyType2D::Dynamic, 6},
+  };
+  for (const Row& r : rows) {
+    auto* rb = GameObject::Create(r.what)->AddComponent<Rigidbody2D>();
+    rb->mass = r.mass;
+    rb->bodyType = r.type;
+    rb->AddForce({r.force, 0}, r.mode);
+    EXPECT_NEAR(rb->velocity.x, r.speed, 1e-4f) << r.what;
+  }
+}
+
+TEST_F(PhysicsBodies, BodiesTravelAtTheirSpeedEachFixedStep) {
+  auto* rb = GameObject::Create("Shot")->AddComponent<Rigidbody2D>();
+  rb->AddForce(Vector2{0.6f, 0.8f} * 300);  // 6 units/s along (0.6, 0.8)
+  for (int i = 0; i < 50; ++i) Engine::Tick(0.02f);
+  EXPECT_NEAR(rb->position().x, 3.6f, 1e-3f);
+  EXPECT_NEAR(rb->position().y, 4.8f, 1e-3f);
+  // Stopped by hand, it stays.
+  rb->velocity = Vector2::zero();
+  Engine::Tick(0.02f);
+  EXPECT_NEAR(rb->position().x, 3.6f, 1e-3f);
+  // Drag slows it by 1 / (1 + dt * drag) per step.
+  rb->velocity = {10, 0};
+  rb->drag = 5;
+  Engine::Tick(0.02f);
+  EXPECT_NEAR(rb->velocity.x, 10 / 1.1f, 1e-4f);
+}
+
+TEST_F(PhysicsBodies, TimeScaleZeroAndInactiveObjectsHoldBodies) {
+  auto* rb = GameObject::Create("Shot")->AddComponent<Rigidbody2D>();
+  rb->velocity = {1, 0};
+  Time::timeScale = 0;
+  for (int i = 0; i < 10; ++i) Engine::Tick(0.02f);
+  EXPECT_EQ(rb->position().x, 0);
+  Time::timeScale = 1;
+  rb->gameObject()->SetActive(false);
+  for (int i = 0; i < 10; ++i) Engine::Tick(0.02f);
+  EXPECT_EQ(rb->position().x, 0);
+  rb->gameObject()->SetActive(true);
+  for (int i = 0; i < 10; ++i) Engine::Tick(0.02f);
+  EXPECT_NEAR(rb->position().x, 0.2f, 1e-4f);
+}
+
+}  // namespace

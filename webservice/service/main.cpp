@@ -1,0 +1,56 @@
+// gridkeep-service: the local stand-in for the game's web service (cloud save; the arena joins it).
+//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--db FILE] [--port-file FILE]
+// With --port 0 it takes a free port; --port-file then tells a launcher which one.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "webservice/service/WebService.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Local stand-in for the Gridkeep web service"};
+  gkservice::ServiceOptions options;
+  std::string portFile;
+  cli.add_option("--host", options.host, "Address to listen on (loopback unless you mean otherwise)")
+      ->capture_default_str();
+  cli.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
+  cli.add_option("--db", options.dbPath, "SQLite file holding the records")->capture_default_str();
+  cli.add_option("--max-body", options.maxBodyBytes, "Largest request body accepted, bytes")->capture_default_str();
+  cli.add_option("--port-file", portFile, "Write the port in use to this file once listening");
+  CLI11_PARSE(cli, argc, argv);
+
+  // Signals are taken by a thread of their own, which stops the server cleanly.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  gkservice::WebService service(options);
+  std::string error;
+  if (!service.Start(&error)) {
+    std::fprintf(stderr, "gridkeep-service: %s\n", error.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "gridkeep-service: serving %s (database %s)\n", service.BaseUrl().c_str(),
+               options.dbPath.c_str());
+  if (!portFile.empty()) {
+    std::ofstream out(portFile + ".tmp");
+    out << service.port() << "\n";
+    out.close();
+    if (!out || std::rename((portFile + ".tmp").c_str(), portFile.c_str()) != 0) {
+      std::fprintf(stderr, "gridkeep-service: cannot write %s\n", portFile.c_str());
+      return 1;
+    }
+  }
+  int sig = 0;
+  sigwait(&signals, &sig);
+  std::fprintf(stderr, "gridkeep-service: stopping (signal %d)\n", sig);
+  service.Stop();
+  return 0;
+}
