@@ -1,12 +1,15 @@
 #include "app/Game.h"
 
 #include "economy/AllMissionManager.h"
+#include "economy/SystemCommunity.h"
+#include "economy/EconomyTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "state/GameStateReset.h"
 #include "state/MenuController.h"
 #include "state/StateScenes.h"
+#include "state/StateTemplates.h"
 
 namespace gridkeep {
 
@@ -15,6 +18,9 @@ void RegisterGame() {
   hooks.clear();
   hooks.push_back([] { gk::GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>(); });
   StateScenes::Register();
+  StateTemplates::Register();
+  SystemCommunity::RegisterTemplate();
+  EconomyTemplates::Register();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
   gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {

@@ -204,7 +204,8 @@ CsvGrid CSVReader::SplitCsvGrid(std::string_view csvText) {
   size_t maxCells = 0;
   size_t start = 0;
   while (true) {
-    const void* nl = std::memchr(csvText.data() + start, '\n', csvText.size() - start);
+    const void* nl =
+        start < csvText.size() ? std::memchr(csvText.data() + start, '\n', csvText.size() - start) : nullptr;
     const size_t stop = nl != nullptr ? static_cast<const char*>(nl) - csvText.data() : csvText.size();
     const std::string_view line = csvText.substr(start, stop - start);
     lineStart.push_back(static_cast<uint32_t>(ends.size()));

@@ -10,18 +10,18 @@ std::string CloudSave::BaseUrl() {
   return url;
 }
 
-gk::HttpRequestSpec CloudSave::FetchRequest(const std::string& baseUrl, const std::string& userID) {
-  gk::HttpRequestSpec spec;
+gk::HttpRequestParams CloudSave::FetchRequest(const std::string& baseUrl, const std::string& userID) {
+  gk::HttpRequestParams spec;
   spec.method = gk::HttpMethod::Get;
   spec.url = baseUrl + "UserData.php?userID=" + gk::Http::EscapeURL(userID);
   spec.headers = {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}};
   return spec;
 }
 
-gk::HttpRequestSpec CloudSave::StoreRequest(const std::string& baseUrl, const std::string& userID,
+gk::HttpRequestParams CloudSave::StoreRequest(const std::string& baseUrl, const std::string& userID,
                                             const std::string& userName, const std::string& version,
                                             const std::string& userData) {
-  gk::HttpRequestSpec spec;
+  gk::HttpRequestParams spec;
   spec.method = gk::HttpMethod::Post;
   spec.url = baseUrl + "UserData.php?SaveUserData";
   spec.form = {{"UserData", ""}, {"userID", userID}, {"userName", userName}, {"userData", userData}, {"version", version}};

@@ -19,8 +19,8 @@ class CloudSave {
 
   // The base address from the setting tavrikUrl, with a trailing '/'.
   static std::string BaseUrl();
-  static gk::HttpRequestSpec FetchRequest(const std::string& baseUrl, const std::string& userID);
-  static gk::HttpRequestSpec StoreRequest(const std::string& baseUrl, const std::string& userID,
+  static gk::HttpRequestParams FetchRequest(const std::string& baseUrl, const std::string& userID);
+  static gk::HttpRequestParams StoreRequest(const std::string& baseUrl, const std::string& userID,
                                           const std::string& userName, const std::string& version,
                                           const std::string& userData);
 

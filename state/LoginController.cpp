@@ -6,12 +6,12 @@
 #include "platform/i18n/Localization.h"
 #include "platform/net/Http.h"
 #include "platform/services/Services.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "state/CloudSave.h"
 #include "state/GameManager.h"
 #include "state/SaveGameController.h"
 #include "state/UiKit.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Widgets.h"
 
 namespace {
 std::string AppVersion() { return gk::Services::App().Version(); }
@@ -96,11 +96,8 @@ gk::Transform* LoginController::ToastParent() {
 }
 
 void LoginController::Toast(const std::string& text, gk::Transform* parent) {
-  if (toast) {
-    toast(text, parent);
-    return;
-  }
-  gk::LogInfo("Toast: " + text);
+  if (toast) toast(text, parent);
+  GameManager::ShowNotification(text, parent);
 }
 
 void LoginController::NotificationError() {
@@ -371,6 +368,10 @@ void LoginController::OnclickConfirm() {
   if (busy_) return;
   if (isLoadData) {
     StartExchange(LoadData());
+    return;
+  }
+  if (GameManager::userId.empty()) {
+    NotificationError();  // a record filed under no id could never be fetched back
     return;
   }
   // The snapshot is taken before the stamp moves: it carries the previous upload's stamp.

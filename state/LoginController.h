@@ -90,7 +90,7 @@ class LoginController : public gk::Component {
   // Starts `body` as the board's one exchange; false (and nothing started) while another runs.
   bool StartExchange(gk::Routine body);
 
-  // Where the board's toasts go (text, parent); tests listen here.
+  // Heard on every toast the board shows (text, parent), before it goes up; tests listen here.
   static inline std::function<void(const std::string&, gk::Transform*)> toast;
 
   static constexpr const char* kLoginFailed = "Login Failed! Please check your connection and try again!";

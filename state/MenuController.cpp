@@ -1,13 +1,12 @@
 #include "state/MenuController.h"
 
-#include <cmath>
-
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/i18n/Localization.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "state/AudioController.h"
 #include "state/GameManager.h"
@@ -60,8 +59,7 @@ void MenuController::Start() {
     TitleStartup::CreateDefaultRecords();
   }
   CheckLanguage();
-  if (TapToPlay != nullptr && TapToPlay->gameObject()->GetComponent<TapToPlayPulse>() == nullptr)
-    TapToPlay->gameObject()->AddComponent<TapToPlayPulse>();
+  PulseTapToPlay(TapToPlay);
 }
 
 void MenuController::CheckLanguage() { TitleStartup::CheckLanguage(); }
@@ -82,13 +80,7 @@ void MenuController::Setchild(gk::GameObject* popup) {
   if (auto* rt = popup->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, 0});
 }
 
-void TapToPlayPulse::Start() { low = transform().localScale.x; }
-
-void TapToPlayPulse::Update() {
-  // Scale to 1 over `period` and back, linearly, looping for as long as the label is shown.
-  t_ += gk::Time::deltaTime;
-  float phase = std::fmod(t_ / period, 2.0f);
-  float k = phase <= 1.0f ? phase : 2.0f - phase;
-  float s = low + (1.0f - low) * k;
-  transform().localScale = {s, s, 1};
+void PulseTapToPlay(gk::Transform* label) {
+  if (label == nullptr) return;
+  gk::DOScale(*label, 1.0f, 0.5f).SetEase(gk::Ease::Linear).SetLoops(-1, gk::LoopType::Yoyo);
 }

@@ -26,14 +26,5 @@ class MenuController : public gk::Component {
   static bool startupDone;
 };
 
-// Pulses its transform's scale from where it stands to 1 and back, linearly, without end.
-class TapToPlayPulse : public gk::Component {
- public:
-  float period = 0.5f;  // seconds from one end to the other, game time
-  float low = 0.85f;    // the scale it starts from (taken at start)
-  void Start() override;
-  void Update() override;
-
- private:
-  float t_ = 0;
-};
+// The title's tap-to-play label: scale to 1 over 0.5 s, linear, back and forth without end.
+void PulseTapToPlay(gk::Transform* label);

@@ -9,8 +9,7 @@
 void MenuLoginController::Awake() { FixTime(); }
 
 void MenuLoginController::Start() {
-  if (TapToPlay != nullptr && TapToPlay->gameObject()->GetComponent<TapToPlayPulse>() == nullptr)
-    TapToPlay->gameObject()->AddComponent<TapToPlayPulse>();
+  PulseTapToPlay(TapToPlay);
 }
 
 void MenuLoginController::FixTime() {

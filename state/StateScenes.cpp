@@ -34,8 +34,10 @@ void BuildServices() {
 }
 
 gk::Text* TapLabel(GameObject* canvas) {
-  return UiKit::TermLabel(canvas, "TapToPlay", "UIText/UI_TapToPlay", {0, -200}, {700, 70}, 40, gk::TextAnchor::MiddleCenter,
-                          Color(1.0f, 0.95f, 0.6f));
+  gk::Text* t = UiKit::TermLabel(canvas, "TapToPlay", "UIText/UI_TapToPlay", {0, -200}, {700, 70}, 40,
+                                 gk::TextAnchor::MiddleCenter, Color(1.0f, 0.95f, 0.6f));
+  t->transform().localScale = {0.85f, 0.85f, 1};  // pulses up to 1
+  return t;
 }
 
 void BuildTitle(gk::Scene&) {

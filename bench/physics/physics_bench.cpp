@@ -1,6 +1,6 @@
 // A battle's physics load: 300 moving enemies and 60 heroes that each ask one circle overlap per
-// frame, plus 200 trigger projectiles in flight. Reports the cost of a whole frame, of the fixed
-// step alone and of the 360 queries alone.
+// frame, plus 200 trigger projectiles in flight. Reports the cost of a whole frame, of the same
+// frame without the queries, and of the fixed step alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -120,22 +120,6 @@ void BM_FixedStepOnly(benchmark::State& state) {
   Engine::Reset();
 }
 BENCHMARK(BM_FixedStepOnly)->Unit(benchmark::kMicrosecond);
-
-void BM_360CircleQueries(benchmark::State& state) {
-  BuildBattle();
-  std::vector<Seeker*> seekers = FindObjectsOfType<Seeker>();
-  std::vector<Collider2D*> out;
-  size_t found = 0;
-  int mask = LayerMask::GetMask("Enemy");
-  for (auto _ : state) {
-    Physics2D::SyncTransforms();  // the once-per-phase sync a frame makes
-    for (int k = 0; k < 6; ++k)  // 6 x 60 = 360 queries of radius 2
-      for (auto* s : seekers) found += static_cast<size_t>(Physics2D::OverlapCircleNonAlloc(s->transform().position().xy(), 2.0f, out, mask));
-  }
-  benchmark::DoNotOptimize(found);
-  Engine::Reset();
-}
-BENCHMARK(BM_360CircleQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace gallery {
 
 std::string RegisterSpriteScene();  // sprites, sorting, tint, flip, the camera dragged by the finger
 std::string RegisterWidgetScene();  // widgets, layout, scroll view, Vietnamese and rich text
+std::string RegisterSoundScene();   // music, one-shot effects, several sources (SoundScene.cpp)
 
 // Shared look: a title bar with the scene's name and a hint line, and "<" / ">" buttons that call
 // the scene switcher (set by main) with -1 / +1.

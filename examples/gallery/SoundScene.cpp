@@ -77,7 +77,7 @@ class SoundBoard : public gk::Component {
     int players = 0;
     for (auto* root : gk::SceneManager::GetActiveScene().GetRootGameObjects())
       players += root->name.rfind("Audio: ", 0) == 0 ? 1 : 0;
-    playersLine->text = "One-shot players alive: " + std::to_string(players) + "   backend: " + gk::Audio::BackendName();
+    playersLine->text = "Players alive: " + std::to_string(players) + "   backend: " + gk::Audio::BackendName();
     for (size_t i = 0; i < bank.size() && i < lights.size(); ++i)
       lights[i]->color = bank[i]->isPlaying() ? Color{0.3f, 0.9f, 0.4f, 1} : Color{0.25f, 0.25f, 0.25f, 1};
   }

@@ -22,6 +22,7 @@ std::vector<std::string> RegisterAll() {
   return {
       gallery::RegisterSpriteScene(),
       gallery::RegisterWidgetScene(),
+      gallery::RegisterSoundScene(),
   };
 }
 

@@ -3,7 +3,8 @@
 // 1280 x 720 frame with the origin at the bottom left (y up), as Camera::ScreenToWorldPoint takes them.
 // Edges (down, up, key down) and the drag delta hold for the one frame after the event arrived and are
 // cleared at that frame's end. Events reach the widgets at once: a press and a release over a button
-// click it before the call returns.
+// click it before the call returns. A press while the finger is still down (its release was lost)
+// cancels the old touch without a click.
 //
 //   Input::GetMouseButtonDown(0) / GetMouseButton(0) / GetMouseButtonUp(0)   finger start / held / release
 //   Input::mousePosition                     where the finger is (or was last)

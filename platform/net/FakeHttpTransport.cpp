@@ -28,7 +28,7 @@ void FakeHttpTransport::Answer(HttpRequest& request, const Reply& reply) {
 
 bool FakeHttpTransport::Respond(const std::string& urlFragment, Reply reply) {
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-    if ((*it)->spec().url.find(urlFragment) == std::string::npos) continue;
+    if ((*it)->params().url.find(urlFragment) == std::string::npos) continue;
     auto request = *it;
     pending_.erase(it);
     Answer(*request, reply);
@@ -38,7 +38,7 @@ bool FakeHttpTransport::Respond(const std::string& urlFragment, Reply reply) {
 }
 
 void FakeHttpTransport::Start(std::shared_ptr<HttpRequest> request) {
-  captured_.push_back(request->spec());
+  captured_.push_back(request->params());
   pending_.push_back(std::move(request));
 }
 
@@ -48,7 +48,7 @@ void FakeHttpTransport::Poll() {
   auto due = pending_;
   for (auto& request : due) {
     auto rule = std::find_if(rules_.begin(), rules_.end(), [&](const Rule& r) {
-      return request->spec().url.find(r.fragment) != std::string::npos;
+      return request->params().url.find(r.fragment) != std::string::npos;
     });
     if (rule == rules_.end()) continue;
     Reply reply = rule->reply;

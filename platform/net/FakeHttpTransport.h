@@ -38,7 +38,7 @@ class FakeHttpTransport final : public HttpTransport {
   bool hold = false;  // true: Poll answers nothing; only Respond() does
 
   bool Respond(const std::string& urlFragment, Reply reply);  // the oldest pending match, now
-  const std::vector<HttpRequestSpec>& requests() const { return captured_; }
+  const std::vector<HttpRequestParams>& requests() const { return captured_; }
   std::vector<std::shared_ptr<HttpRequest>> pending() const { return pending_; }
 
   void Start(std::shared_ptr<HttpRequest> request) override;
@@ -54,7 +54,7 @@ class FakeHttpTransport final : public HttpTransport {
     bool always;
   };
   static void Answer(HttpRequest& request, const Reply& reply);
-  std::vector<HttpRequestSpec> captured_;
+  std::vector<HttpRequestParams> captured_;
   std::vector<std::shared_ptr<HttpRequest>> pending_;
   std::vector<Rule> rules_;
 };

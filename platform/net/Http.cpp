@@ -20,9 +20,9 @@ namespace gk {
 
 const char* HttpMethodName(HttpMethod m) { return m == HttpMethod::Post ? "POST" : "GET"; }
 
-std::string HttpRequestSpec::Body() const { return Http::EncodeForm(form); }
+std::string HttpRequestParams::Body() const { return Http::EncodeForm(form); }
 
-HttpRequest::HttpRequest(HttpRequestSpec spec) : spec_(std::move(spec)) {}
+HttpRequest::HttpRequest(HttpRequestParams params) : params_(std::move(params)) {}
 
 WaitUntil HttpRequest::Wait() {
   std::shared_ptr<HttpRequest> self = shared_from_this();
@@ -160,10 +160,10 @@ class CurlTransport final : public HttpTransport {
   }
 
   void Start(std::shared_ptr<HttpRequest> request) override {
-    const HttpRequestSpec& spec = request->spec();
+    const HttpRequestParams& params = request->params();
     auto t = std::make_unique<Transfer>();
     t->request = request;
-    t->timeout = spec.timeoutSeconds > 0 ? spec.timeoutSeconds : Http::DefaultTimeoutSeconds();
+    t->timeout = params.timeoutSeconds > 0 ? params.timeoutSeconds : Http::DefaultTimeoutSeconds();
     t->easy = curl_easy_init();
     if (t->easy == nullptr || multi_ == nullptr) {
       request->Finish(0, {}, "HTTP client unavailable");
@@ -171,7 +171,7 @@ class CurlTransport final : public HttpTransport {
       return;
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, params.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
@@ -187,11 +187,11 @@ class CurlTransport final : public HttpTransport {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &CurlTransport::OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-    for (auto& h : spec.headers) t->headers = curl_slist_append(t->headers, (h.name + ": " + h.value).c_str());
-    if (spec.method == HttpMethod::Post) {
+    for (auto& h : params.headers) t->headers = curl_slist_append(t->headers, (h.name + ": " + h.value).c_str());
+    if (params.method == HttpMethod::Post) {
       // No "Expect: 100-continue" round trip for larger forms.
       t->headers = curl_slist_append(t->headers, "Expect:");
-      std::string body = spec.Body();
+      std::string body = params.Body();
       curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
       curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
@@ -244,12 +244,12 @@ class CurlTransport final : public HttpTransport {
     }
     // Finishing runs the callers' code, which may start new requests: only after the loop.
     for (auto& f : finished) {
-      const HttpRequestSpec& spec = f.request->spec();
+      const HttpRequestParams& params = f.request->params();
       if (f.error.empty()) {
-        LogDebug(std::string("HTTP ") + HttpMethodName(spec.method) + " " + ForLog(spec.url) + " -> " +
+        LogDebug(std::string("HTTP ") + HttpMethodName(params.method) + " " + ForLog(params.url) + " -> " +
                  std::to_string(f.status) + " (" + std::to_string(f.body.size()) + " bytes)");
       } else {
-        LogWarning(std::string("HTTP ") + HttpMethodName(spec.method) + " " + ForLog(spec.url) + " failed: " + f.error);
+        LogWarning(std::string("HTTP ") + HttpMethodName(params.method) + " " + ForLog(params.url) + " failed: " + f.error);
       }
       f.request->Finish(f.status, std::move(f.body), std::move(f.error));
     }
@@ -352,39 +352,39 @@ void Http::SetTransport(std::unique_ptr<HttpTransport> transport) {
   TransportSlot() = std::move(transport);
 }
 
-std::shared_ptr<HttpRequest> Http::Send(HttpRequestSpec spec) {
+std::shared_ptr<HttpRequest> Http::Send(HttpRequestParams params) {
   if (!g_poll_system) {
     // Kept across Engine::Reset like every system.
     Engine::AddSystem(SystemPhase::AfterUpdate, [] { Http::Poll(); });
     g_poll_system = true;
   }
-  if (!(spec.timeoutSeconds >= 0) || !std::isfinite(spec.timeoutSeconds)) spec.timeoutSeconds = 0;
-  auto request = std::make_shared<HttpRequest>(std::move(spec));
-  if (request->spec().url.empty()) {
+  if (!(params.timeoutSeconds >= 0) || !std::isfinite(params.timeoutSeconds)) params.timeoutSeconds = 0;
+  auto request = std::make_shared<HttpRequest>(std::move(params));
+  if (request->params().url.empty()) {
     LogError("HTTP: a request without an address");
     request->Finish(0, {}, "Malformed URL");
     return request;
   }
-  LogDebug(std::string("HTTP ") + HttpMethodName(request->spec().method) + " " + ForLog(request->spec().url));
+  LogDebug(std::string("HTTP ") + HttpMethodName(request->params().method) + " " + ForLog(request->params().url));
   Transport().Start(request);
   return request;
 }
 
 std::shared_ptr<HttpRequest> Http::Get(std::string url, std::vector<HttpHeader> headers) {
-  HttpRequestSpec spec;
-  spec.method = HttpMethod::Get;
-  spec.url = std::move(url);
-  spec.headers = std::move(headers);
-  return Send(std::move(spec));
+  HttpRequestParams params;
+  params.method = HttpMethod::Get;
+  params.url = std::move(url);
+  params.headers = std::move(headers);
+  return Send(std::move(params));
 }
 
 std::shared_ptr<HttpRequest> Http::PostForm(std::string url, std::vector<FormField> form, std::vector<HttpHeader> headers) {
-  HttpRequestSpec spec;
-  spec.method = HttpMethod::Post;
-  spec.url = std::move(url);
-  spec.form = std::move(form);
-  spec.headers = std::move(headers);
-  return Send(std::move(spec));
+  HttpRequestParams params;
+  params.method = HttpMethod::Post;
+  params.url = std::move(url);
+  params.form = std::move(form);
+  params.headers = std::move(headers);
+  return Send(std::move(params));
 }
 
 void Http::Poll() {

@@ -9,9 +9,10 @@
 //   if (req->ok()) use(req->text()); else show(req->error());
 //   Http::EscapeURL("a b&c")              // "a%20b%26c", for query values
 //
-// An error is: a transport failure ("Couldn't connect to server", "Request timed out after 15 s")
-// or a status outside 200..299 ("HTTP/1.1 404 Not Found"; the reply's text is kept too). Every
-// request has a time limit: timeoutSeconds, else the setting httpTimeoutSeconds (15 s).
+// An error is a transport failure (libcurl's text, such as "Failed to connect to ...: Couldn't
+// connect to server", or "Request timed out after 15 s") or a status outside 200..299
+// ("HTTP/1.1 404 Not Found"; the reply's text is kept too). Every request has a time limit:
+// its timeoutSeconds, else the setting httpTimeoutSeconds (15 s), so none hangs for ever.
 // Tests replace the transport (FakeHttpTransport.h) or run against a loopback server.
 #include <cstdint>
 #include <functional>
@@ -39,7 +40,7 @@ struct FormField {
 enum class HttpMethod { Get, Post };
 const char* HttpMethodName(HttpMethod m);  // "GET", "POST"
 
-struct HttpRequestSpec {
+struct HttpRequestParams {
   HttpMethod method = HttpMethod::Get;
   std::string url;
   std::vector<HttpHeader> headers;  // in the order given
@@ -47,14 +48,15 @@ struct HttpRequestSpec {
   double timeoutSeconds = 0;        // 0: the setting httpTimeoutSeconds
   std::string Body() const;         // the encoded form
 };
+using HttpRequestSpec = HttpRequestParams;  // the first name of this type; drop once no caller uses it
 
 class HttpTransport;
 
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
  public:
-  explicit HttpRequest(HttpRequestSpec spec);
+  explicit HttpRequest(HttpRequestParams params);
 
-  const HttpRequestSpec& spec() const { return spec_; }
+  const HttpRequestParams& params() const { return params_; }
   bool isDone() const { return done_; }
   bool ok() const { return done_ && error_.empty(); }
   long status() const { return status_; }               // 0 when no reply came
@@ -69,7 +71,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   void Finish(long status, std::string text, std::string error);
 
  private:
-  HttpRequestSpec spec_;
+  HttpRequestParams params_;
   bool done_ = false;
   long status_ = 0;
   std::string text_;
@@ -95,7 +97,7 @@ class Http {
   static std::shared_ptr<HttpRequest> Get(std::string url, std::vector<HttpHeader> headers = {});
   static std::shared_ptr<HttpRequest> PostForm(std::string url, std::vector<FormField> form,
                                                std::vector<HttpHeader> headers = {});
-  static std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec);
+  static std::shared_ptr<HttpRequest> Send(HttpRequestParams params);
 
   static std::string EscapeURL(std::string_view text);  // RFC 3986: all but A-Z a-z 0-9 - . _ ~ as %XX
   static std::string EncodeForm(const std::vector<FormField>& form);  // name=value&..., space as '+'

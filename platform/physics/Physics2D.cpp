@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
 #include <box2d/b2_polygon_shape.h>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -248,7 +250,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, int mask) {
   const PickRank& rank = PhysicsWorld::Get().pickRank;
   std::vector<std::pair<int, Collider2D*>> keyed;
   keyed.reserve(out.size());
-  for (Collider2D* c : out) keyed.emplace_back(rank ? rank(*c) : 0, c);
+  for (Collider2D* c : out) keyed.emplace_back(rank ? rank(*c) : Physics2D::SpriteRank(*c), c);
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first > b.first : a.second->creationIndex() > b.second->creationIndex();
   });
@@ -378,6 +380,14 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
 void Physics2D::ResetLayerCollisions() { PhysicsWorld::Get().ResetLayerCollisions(); }
 void Physics2D::SyncTransforms() { PhysicsWorld::Get().SyncAll(); }
 void Physics2D::SetPickRank(PickRank rank) { PhysicsWorld::Get().pickRank = std::move(rank); }
+
+int Physics2D::SpriteRank(const Collider2D& c) {
+  const SpriteRenderer* sr = c.gameObject()->GetComponent<SpriteRenderer>();
+  if (sr == nullptr || !sr->isActiveAndEnabled()) return std::numeric_limits<int>::min();
+  int layer = SortingLayers::IndexOf(sr->sortingLayerName);
+  int order = std::clamp(sr->sortingOrder, -32768, 32767);
+  return std::clamp(layer, -16384, 16383) * 65536 + order;
+}
 int Physics2D::ColliderCount() { return PhysicsWorld::Get().liveCount(); }
 int Physics2D::TouchingPairs() { return PhysicsWorld::Get().touchingPairs(); }
 void Physics2D::Simulate(float seconds) { PhysicsWorld::Get().FixedStep(seconds); }

@@ -82,10 +82,13 @@ class Physics2D {
   static inline bool autoSyncTransforms = false;  // bring bodies to transforms before every query
   static inline bool queriesHitTriggers = true;
   static void SyncTransforms();
-  // Topmost picking: a larger rank is nearer the viewer (the drawing layer installs its sorting
-  // order here); without a rank function, or on ties, the most recently created collider wins.
+  // Topmost picking: a larger rank is nearer the viewer; on ties the most recently created
+  // collider wins. The default rank is SpriteRank; SetPickRank({}) goes back to it.
   using PickRank = std::function<int(const Collider2D&)>;
   static void SetPickRank(PickRank rank);
+  // The sprite on the collider's object: its sorting layer, then its sorting order; colliders
+  // without an enabled sprite rank below every sprite.
+  static int SpriteRank(const Collider2D& c);
   // The object of the topmost collider at a world point (the input layer's picking seam).
   static GameObject* PickTopmost(Vector2 point, int mask = LayerMask::kDefaultRaycastLayers);
 

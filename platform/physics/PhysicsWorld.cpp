@@ -67,7 +67,12 @@ bool PhysicsWorld::InFrame() {
 }
 
 void PhysicsWorld::SyncForQuery() {
-  if (Physics2D::autoSyncTransforms || !InFrame() || syncedEpoch_ != epoch_) SyncAll();
+  if (!InFrame()) {
+    SyncAll();
+    syncedEpoch_ = 0;  // the frame that follows syncs again at its first query
+  } else if (Physics2D::autoSyncTransforms || syncedEpoch_ != epoch_) {
+    SyncAll();
+  }
 }
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool on) {

@@ -8,7 +8,14 @@ void Camera::Awake() {
   if (gameObject()->tag == "Untagged" && main() == this) gameObject()->tag = "MainCamera";
 }
 
+namespace {
+Ref<Camera> g_main;  // the last tagged main camera found; scanning every component is not free
+}
+
 Camera* Camera::main() {
+  if (Camera* c = g_main.Get(); c != nullptr && c->isActiveAndEnabled() && !c->gameObject()->IsDestroying() &&
+                                c->CompareTag("MainCamera"))
+    return c;
   Camera* any = nullptr;
   Camera* tagged = nullptr;
   detail::VisitComponents(false, [&](Component* c) {
@@ -21,6 +28,7 @@ Camera* Camera::main() {
     }
     return true;
   });
+  g_main = tagged;
   return tagged != nullptr ? tagged : any;
 }
 

@@ -456,7 +456,7 @@ float Measure(TTF_Font* f, int px, const std::string& s) {
 
 const Tex* RunTexture(TTF_Font* f, int px, const std::string& s) {
   auto& r = R();
-  if (r.runs.size() > 4000) {
+  if (r.runs.size() > 2000) {
     for (auto& [k, t] : r.runs) SDL_DestroyTexture(t.tex);
     r.runs.clear();
   }
@@ -571,7 +571,7 @@ void DrawCanvases() {
       Color saved = g->color;
       // A selectable that refuses presses shows it on its target graphic.
       if (auto* sel = g->gameObject()->GetComponent<Selectable>();
-          sel != nullptr && (sel->targetGraphic == nullptr || sel->targetGraphic == g) && !sel->IsInteractable()) {
+          sel != nullptr && (!sel->targetGraphic || sel->targetGraphic.Get() == g) && !sel->IsInteractable()) {
         g->color = {saved.r * sel->disabledTint.r, saved.g * sel->disabledTint.g, saved.b * sel->disabledTint.b,
                     saved.a * sel->disabledTint.a};
       }

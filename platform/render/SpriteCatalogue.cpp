@@ -147,8 +147,14 @@ std::string SpriteCatalogue::Label(std::string_view path) {
       last.remove_prefix(lead.size());
       break;
     }
-  std::string out(last.substr(0, 14));
-  return out;
+  // At most 14 characters, cut between UTF-8 sequences.
+  size_t end = 0, chars = 0;
+  while (end < last.size() && chars < 14) {
+    ++end;
+    while (end < last.size() && (static_cast<unsigned char>(last[end]) & 0xC0) == 0x80) ++end;
+    ++chars;
+  }
+  return std::string(last.substr(0, end));
 }
 
 std::shared_ptr<Sprite> SpriteCatalogue::Provide(std::string_view path) {

@@ -5,6 +5,8 @@
 //   img->type = ImageType::Filled; img->fillMethod = FillMethod::Horizontal; img->fillAmount = 0.4f;
 //   img->material = Material::Grey();       draws the sprite in grey (nullptr: normal)
 //   txt->text = "<color=#FF0000>5</color>/10"; txt->fontSize = 32; txt->alignment = TextAnchor::MiddleCenter;
+// The drawing layer draws Image and Text; another widget (a skeleton in the UI) derives from Image
+// to be drawn as its sprite.
 #include <memory>
 #include <string>
 #include <string_view>

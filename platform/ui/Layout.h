@@ -54,8 +54,8 @@ class RectMask2D : public Component {};
 
 class ScrollRect : public Component, public PointerHandler {
  public:
-  RectTransform* content = nullptr;
-  RectTransform* viewport = nullptr;  // the object's own rect when null
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;  // the object's own rect when empty
   bool horizontal = true;
   bool vertical = true;
   UIEvent<Vector2> onValueChanged;
@@ -64,7 +64,7 @@ class ScrollRect : public Component, public PointerHandler {
   void SetNormalizedPosition(Vector2 p);
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
-  void StopMovement() {}
+  void StopMovement() {}  // no inertia: nothing to stop
   void Clamp();  // keeps the content over the viewport
 
   bool WantsPress() const override { return false; }

@@ -4,7 +4,7 @@
 //   UI::RaycastAll({640, 360})        every raycast-target widget under the point, topmost first
 //   UI::UpdateLayout()                places every rect transform (run before each draw and raycast)
 //   UI::Press("Canvas/Shop/ButtonBuy")   press the Clickable on an object by path
-//   UI::ForEachGraphic(f)             graphics in drawing order (the drawing layer uses it)
+//   UI::CollectCanvases()             canvases and their graphics in drawing order (the drawing layer uses it)
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,7 +40,7 @@ class UI {
   static void UpdateLayout();
   // Canvases in drawing order (lowest first), each with its visible graphics in drawing order.
   static std::vector<CanvasBatch> CollectCanvases();
-  // The screen rect of a point of canvas space (overlay: identity; world space: through the camera).
+  // A point of canvas space on the screen and back (overlay: identity; world space: through the camera).
   static Vector2 CanvasToScreen(const Canvas* canvas, Vector2 p);
   static Vector2 ScreenToCanvas(const Canvas* canvas, Vector2 screen);
   // A clip rect in screen pixels from the masks above a graphic; false when none.

@@ -87,7 +87,7 @@ class PointerHandler {
 class Selectable : public Component, public PointerHandler, public Clickable {
  public:
   bool interactable = true;
-  Graphic* targetGraphic = nullptr;  // tinted grey while not interactable (the object's graphic when null)
+  Ref<Graphic> targetGraphic;        // tinted grey while not interactable (the object's graphic when empty)
   Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
   bool IsInteractable() const;       // interactable, active and enabled, and no canvas group forbids it
   void OnPointerClick(const PointerEventData&) override { Click(); }
@@ -103,7 +103,7 @@ class Button : public Selectable {
 class Toggle : public Selectable {
  public:
   bool isOn = true;
-  GameObject* graphic = nullptr;  // shown while on
+  Ref<GameObject> graphic;        // shown while on
   UIEvent<bool> onValueChanged;
   void SetIsOn(bool on);                  // notifies on change
   void SetIsOnWithoutNotify(bool on);
@@ -115,8 +115,8 @@ class InputField : public Selectable {
  public:
   std::string text;
   int characterLimit = 0;  // code points; 0 = none
-  Text* textComponent = nullptr;   // shows the text
-  GameObject* placeholder = nullptr;  // shown while empty
+  Ref<Text> textComponent;         // shows the text
+  Ref<GameObject> placeholder;     // shown while empty
   UIEvent<const std::string&> onValueChanged;
   UIEvent<const std::string&> onEndEdit;
 

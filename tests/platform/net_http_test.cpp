@@ -120,11 +120,11 @@ TEST_F(HttpTest, FakeCapturesRequestsAndAnswersNextFrame) {
   EXPECT_EQ(post->text(), "1");
 
   ASSERT_EQ(fake->requests().size(), 2u);
-  const HttpRequestSpec& g = fake->requests()[0];
+  const HttpRequestParams& g = fake->requests()[0];
   EXPECT_EQ(g.method, HttpMethod::Get);
   EXPECT_EQ(g.url, "http://svc/Vantorel/UserData.php?userID=a%20b");
   EXPECT_EQ(g.headers, (std::vector<HttpHeader>{{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}}));
-  const HttpRequestSpec& p = fake->requests()[1];
+  const HttpRequestParams& p = fake->requests()[1];
   EXPECT_EQ(p.method, HttpMethod::Post);
   EXPECT_EQ(p.form, (std::vector<FormField>{{"UserData", ""}, {"userID", "a b"}, {"version", "0.1.0"}}));
   EXPECT_EQ(p.Body(), "UserData=&userID=a+b&version=0.1.0");
@@ -275,7 +275,7 @@ TEST_F(LoopbackHttpTest, PostSendsTheFormUrlEncodedInFieldOrder) {
                                          {"userData", json}, {"version", "0.1.0"}});
   ASSERT_TRUE(Http::PollUntilIdle(10));
   ASSERT_TRUE(r->ok()) << r->error();
-  std::string expectedBody = Http::EncodeForm(r->spec().form);
+  std::string expectedBody = Http::EncodeForm(r->params().form);
   EXPECT_EQ(r->text(), "application/x-www-form-urlencoded\n" + expectedBody +
                            "\nUserData=\nuserID=u 1\nuserName=Vi\xE1\xBB\x87t\nuserData=" + json + "\nversion=0.1.0\n");
   EXPECT_EQ(expectedBody.rfind("UserData=&userID=u+1&userName=", 0), 0u);  // the order on the wire
@@ -297,10 +297,10 @@ TEST_F(LoopbackHttpTest, FailedStatusesAreErrorsThatKeepTheStatusAndText) {
 }
 
 TEST_F(LoopbackHttpTest, ASlowReplyPastTheTimeLimitTimesOut) {
-  HttpRequestSpec spec;
-  spec.url = Url("/slow");
-  spec.timeoutSeconds = 0.3;
-  auto own = Http::Send(spec);
+  HttpRequestParams params;
+  params.url = Url("/slow");
+  params.timeoutSeconds = 0.3;
+  auto own = Http::Send(params);
   Settings::Override("httpTimeoutSeconds", "0.4");  // the default limit of a request without its own
   auto byDefault = Http::Get(Url("/slow"));
   ASSERT_TRUE(Http::PollUntilIdle(10));
@@ -331,7 +331,7 @@ TEST_F(LoopbackHttpTest, ARefusedConnectionIsAnError) {
   ASSERT_TRUE(r->isDone());
   EXPECT_FALSE(r->ok());
   EXPECT_EQ(r->status(), 0);
-  EXPECT_FALSE(r->error().empty());
+  EXPECT_NE(r->error().find("onnect"), std::string::npos) << r->error();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "failed"));
   EXPECT_FALSE(log.Contains("secret-id"));  // queries stay out of the log
 }

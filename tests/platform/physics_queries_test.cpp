@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "physics_test_support.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace gk;
 
@@ -239,9 +240,16 @@ TEST_F(PhysicsState, PointPickingListsTopmostFirst) {
   Circle("Mid", {0, 0}, 1);
   Circle("New", {0, 0}, 1);
   EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "New,Mid,Old");
-  Physics2D::SetPickRank([](const Collider2D& c) { return c.gameObject()->name == "Old" ? 5 : 0; });
+  // By default a sprite's sorting order decides, and a collider with a sprite beats one without.
+  auto* mid = GameObject::Find("Mid");
+  mid->AddComponent<SpriteRenderer>()->sortingOrder = 2;
+  GameObject::Find("Old")->AddComponent<SpriteRenderer>()->sortingOrder = 7;
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "Old,Mid,New");
+  mid->GetComponent<SpriteRenderer>()->SetEnabled(false);
   EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "Old,New,Mid");
-  EXPECT_EQ(Physics2D::PickTopmost({0, 0})->name, "Old");
+  Physics2D::SetPickRank([](const Collider2D& c) { return c.gameObject()->name == "Mid" ? 5 : 0; });
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "Mid,New,Old");
+  EXPECT_EQ(Physics2D::PickTopmost({0, 0})->name, "Mid");
   EXPECT_EQ(Physics2D::PickTopmost({3, 3}), nullptr);
 }
 

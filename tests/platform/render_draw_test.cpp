@@ -23,6 +23,8 @@ struct OrderCase {
   bool redOnTop;  // A is red, B is blue; B is created second
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class SpriteOrder : public RenderTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(SpriteOrder, TopSpriteWins) {
@@ -153,6 +155,21 @@ TEST_F(RenderTest, CanvasDrawsAboveTheWorldAndSortsByOrder) {
   EXPECT_EQ(At(640 + 150, 360), Rgb(0, 0, 0));
   high->sortingOrder = 0;
   EXPECT_EQ(At(640, 360), Rgb(0, 0, 255));
+}
+
+TEST_F(RenderTest, NestedCanvasWithOverrideSortingDrawsByItsOwnOrder) {
+  Canvas* a = MakeCanvas("A", 1);
+  Canvas* b = MakeCanvas("B", 2);
+  MakeImage("BImage", &b->transform(), {0, 0}, {100, 100}, {0, 0, 1, 1});
+  auto* nestedGo = GameObject::Create("Popup", &a->transform());
+  auto* nested = nestedGo->AddComponent<Canvas>();
+  nested->rectTransform()->Stretch();
+  MakeImage("PopupImage", &nestedGo->transform(), {0, 0}, {50, 50}, {1, 0, 0, 1});
+  EXPECT_EQ(At(640, 360), Rgb(0, 0, 255));  // draws with canvas A, below B
+  nested->overrideSorting = true;
+  nested->sortingOrder = 3;
+  EXPECT_EQ(At(640, 360), Rgb(255, 0, 0));
+  EXPECT_EQ(UI::RaycastAll({640, 360}).front().gameObject->name, "PopupImage");
 }
 
 TEST_F(RenderTest, WidgetsDrawInTreeOrderAndHideWithTheirObject) {

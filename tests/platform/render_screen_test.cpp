@@ -168,6 +168,7 @@ TEST(SpriteLabel, TakesTheLastSegmentShortened) {
   EXPECT_EQ(SpriteCatalogue::Label("Enemies/Monster_Slime"), "Slime");
   EXPECT_EQ(SpriteCatalogue::Label("Plain"), "Plain");
   EXPECT_EQ(SpriteCatalogue::Label("A/VeryLongSpriteNameIndeed").size(), 14u);
+  EXPECT_EQ(SpriteCatalogue::Label("ImageAvatar/ĐặngThịHươngGiang"), "ĐặngThịHươngGi");  // whole characters only
 }
 
 }  // namespace

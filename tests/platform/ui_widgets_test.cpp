@@ -181,7 +181,9 @@ TEST_F(RenderTest, InputFieldTakesTypedTextReadAndClear) {
   go->AddComponent<Image>()->rectTransform()->SetSizeDelta({300, 60});
   auto* field = go->AddComponent<InputField>();
   auto* shown = GameObject::Create("Text", &go->transform())->AddComponent<Text>();
+  auto* hint = GameObject::Create("Placeholder", &go->transform())->AddComponent<Text>();
   field->textComponent = shown;
+  field->placeholder = hint->gameObject();
   field->characterLimit = 8;
   std::vector<std::string> ended;
   field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
@@ -197,12 +199,14 @@ TEST_F(RenderTest, InputFieldTakesTypedTextReadAndClear) {
   EXPECT_EQ(field->text, "Trần Vă");
   Engine::Tick(0.016f);
   EXPECT_EQ(shown->text, "Trần Vă");
+  EXPECT_FALSE(hint->gameObject()->activeSelf());
   Input::KeyDown(KeyCode::Return);
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"Trần Vă"}));
   field->SetText("");
   Engine::Tick(0.016f);
   EXPECT_EQ(shown->text, "");
+  EXPECT_TRUE(hint->gameObject()->activeSelf());
 }
 
 TEST_F(RenderTest, SetNativeSizeTakesTheSpritesPixelSize) {
@@ -217,6 +221,30 @@ TEST_F(RenderTest, SetNativeSizeTakesTheSpritesPixelSize) {
   EXPECT_EQ(img->rectTransform()->sizeDelta, (Vector2{240, 60}));
   UI::UpdateLayout();
   EXPECT_NEAR(img->rectTransform()->worldRect().width, 240, 1e-3);
+}
+
+TEST_F(RenderTest, WidgetsOutliveTheObjectsTheyPointAt) {
+  Canvas* c = MakeCanvas("Canvas");
+  auto* go = GameObject::Create("Toggle", &c->transform());
+  go->AddComponent<Image>();
+  auto* check = GameObject::Create("Check", &go->transform());
+  auto* t = go->AddComponent<Toggle>();
+  t->graphic = check;
+  auto* fieldGo = GameObject::Create("Field", &c->transform());
+  auto* field = fieldGo->AddComponent<InputField>();
+  auto* shown = GameObject::Create("Text", &c->transform())->AddComponent<Text>();
+  field->textComponent = shown;
+  auto* scroll = go->AddComponent<ScrollRect>();
+  scroll->content = EnsureRect(check);
+  Destroy(check);
+  Destroy(shown->gameObject());
+  Engine::Tick(0.016f);
+  EXPECT_TRUE(t->Click());  // flips without its graphic
+  field->SetText("x");
+  Engine::Tick(0.016f);
+  EXPECT_EQ(scroll->content.Get(), nullptr);
+  scroll->SetNormalizedPosition({0, 0});
+  Renderer::DrawFrame();
 }
 
 }  // namespace

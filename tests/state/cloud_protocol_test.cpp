@@ -15,7 +15,7 @@ using Json = nlohmann::ordered_json;
 class CloudProtocol : public statetest::StateTest {
  protected:
   static std::shared_ptr<gk::HttpRequest> Reply(long status, std::string text, std::string error = {}) {
-    auto r = std::make_shared<gk::HttpRequest>(gk::HttpRequestSpec{});
+    auto r = std::make_shared<gk::HttpRequest>(gk::HttpRequestParams{});
     r->Finish(status, std::move(text), std::move(error));
     return r;
   }

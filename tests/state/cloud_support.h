@@ -6,6 +6,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
+#include "state/SaveGameController.h"
 #include "state/TitleStartup.h"
 #include "state/UserData.h"
 #include "state/records/ItemController.h"
@@ -34,6 +35,7 @@ inline void SetPlayedProgress(int g) {
   DataController::ListDragonInfo[1]->isUnlock = 1;
   DataController::ListVipInfo[0]->pointVIP = 250 * g;
   DataController::ItemBags.push_back(ItemController::Create(g, 1, 2, 3, 4, -1, -1, 0, "Sword" + std::to_string(g), 1, 2, 3, 0));
+  SaveGameController::FixTime();  // the stamps a launch gives
 }
 
 // The whole saved progress but the account identity, as text.

@@ -71,9 +71,12 @@ TEST_F(CsvTest, GridShapeAndMissingCells) {
   EXPECT_FALSE(g.Cell(-1, 0).has_value());
   EXPECT_FALSE(g.Cell(0, 99).has_value());
 
-  const CsvGrid empty = CSVReader::SplitCsvGrid("");
-  EXPECT_EQ(empty.Columns(), 1);
-  EXPECT_EQ(empty.Rows(), 2);
+  for (std::string_view nothing : {std::string_view(), std::string_view("")}) {
+    const CsvGrid empty = CSVReader::SplitCsvGrid(nothing);
+    EXPECT_EQ(empty.Columns(), 1);
+    EXPECT_EQ(empty.Rows(), 2);
+    EXPECT_FALSE(empty.Has(0, 0));
+  }
 }
 
 TEST_F(CsvTest, GridFoldsDoubledQuotesInEveryCell) {

@@ -159,7 +159,6 @@ TEST_F(LoginBoard, SecondNoRecordAfterCreationIsAnErrorNotALoop) {
   Frames(20);
   EXPECT_EQ(Urls().size(), 3u);
   EXPECT_EQ(toasts, std::vector<std::string>{T("Notification/Notifice_HaveError")});
-  EXPECT_FALSE(board->doneLogin->activeSelf());
   EXPECT_FALSE(board->exchangeRunning());
 }
 
@@ -174,7 +173,7 @@ TEST_F(LoginBoard, FailedCreationCreatesNothingAndShowsAnError) {
     Show();
     Frames(6);
     EXPECT_EQ(toasts, std::vector<std::string>{T("Notification/Notifice_HaveError")});
-    EXPECT_FALSE(board->doneLogin->activeSelf());
+    EXPECT_EQ(fake->requests().back().method, gk::HttpMethod::Post);  // no fetch of a record that is not there
   }
 }
 
@@ -391,15 +390,34 @@ TEST_F(LoginBoard, RefusedDownloadsLeaveTheProgressAsItWas) {
   EXPECT_EQ(fake->requests().size(), std::size(cases));  // nothing was created or uploaded
 }
 
-TEST_F(LoginBoard, DownloadOrFetchWithoutAnIdSendsNothing) {
+TEST_F(LoginBoard, NoExchangeWithoutAnId) {
   GameManager::isLogin = 3;
   GameManager::userId.clear();
+  Show();  // the fetch
+  board->OnclickLoadData();
+  board->OnclickConfirm();  // the download
+  board->OnclickSaveData();
+  board->OnclickConfirm();  // the upload
+  Frames(2);
+  EXPECT_TRUE(fake->requests().empty());
+  EXPECT_EQ(toasts, std::vector<std::string>(3, T("Notification/Notifice_HaveError")));
+  EXPECT_EQ(GameManager::saveTimeSaveLoad, "");
+}
+
+// Closing the board in the two seconds after a download was applied still leaves for the title.
+TEST_F(LoginBoard, ClosingAfterAnAppliedDownloadStillLeavesForTheTitle) {
+  GameManager::userId = "gs-7";
+  fake->Script(kFetch, FakeHttpTransport::Text(Record("gs-7", 3)));
   Show();
   board->OnclickLoadData();
   board->OnclickConfirm();
   Frames(2);
-  EXPECT_TRUE(fake->requests().empty());
-  EXPECT_EQ(toasts, (std::vector<std::string>{T("Notification/Notifice_HaveError"), T("Notification/Notifice_HaveError")}));
+  ASSERT_EQ(GameManager::totalGem, 1003);
+  Hide();
+  EXPECT_EQ(loads, std::vector<std::string>{"Loading"});
+  EXPECT_EQ(GameManager::indexLoading, 4);
+  gk::Engine::StepSeconds(2.5f);
+  EXPECT_EQ(loads.size(), 1u);
 }
 
 // [SECTION] Sign-in

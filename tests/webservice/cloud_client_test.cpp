@@ -34,12 +34,17 @@ class ScriptedServer {
  public:
   ScriptedServer() {
     server_.Get(".*", [this](const httplib::Request&, httplib::Response& res) { Answer(res); });
-    server_.Post(".*", [this](const httplib::Request&, httplib::Response& res) { Answer(res); });
+    // A content reader: the library's own form reading stops at 8 KiB.
+    server_.Post(".*", [this](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& read) {
+      read([](const char*, size_t) { return true; });
+      Answer(res);
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~ScriptedServer() {
+    gk::Http::SetTransport(nullptr);  // closes kept-alive connections, so the server stops at once
     server_.stop();
     thread_.join();
   }
@@ -92,7 +97,7 @@ class CloudClient : public statetest::StateTest {
   void TearDown() override {
     gk::SceneManager::RemoveListener(listener);
     LoginController::toast = nullptr;
-    gk::Http::AbortAll();
+    gk::Http::SetTransport(nullptr);  // closes the client's kept-alive connections
     gk::Settings::ClearOverrides();
     gk::Services::UseDesktop();
     service.reset();
@@ -130,6 +135,7 @@ class CloudClient : public statetest::StateTest {
 TEST_F(CloudClient, FetchRepliesThroughTheRealClient) {
   ScriptedServer scripted;
   gk::Settings::Override("httpTimeoutSeconds", "1");
+  GameManager::isLogin = 3;
   const std::string progress = cloudtest::Progress();
   Json emptyHeroes = Json::parse(progress);
   emptyHeroes["ListHeroInfo"] = Json::array();
@@ -159,7 +165,7 @@ TEST_F(CloudClient, FetchRepliesThroughTheRealClient) {
     LoginController* board = Board(scripted.BaseUrl());
     board->gameObject()->SetActive(true);
     Settle(board);
-    EXPECT_EQ(board->doneLogin->activeSelf(), c.shown);
+    EXPECT_EQ(board->getDataServer.userID == "gs-1", c.shown);
     EXPECT_EQ(GameManager::userId, "gs-1");
     EXPECT_EQ(GameManager::userName, c.shown ? (c.reply.find("Terror") != std::string::npos ? "Terror attack" : "Cloud")
                                              : "Local");

@@ -42,10 +42,10 @@ class Service : public ::testing::Test {
     return {{"UserData", ""}, {"userID", id}, {"userName", name}, {"userData", data}, {"version", "0.1.0"}};
   }
 
+  std::mutex logMutex;  // before the service: its logger writes here until it stops
+  std::vector<std::string> log;
   std::unique_ptr<gkservice::WebService> service;
   std::unique_ptr<httplib::Client> client;
-  std::mutex logMutex;
-  std::vector<std::string> log;
 };
 
 TEST_F(Service, StoresAndReturnsTheRecordOfAnId) {

@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <map>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "webservice/service/CloudStore.h"
@@ -32,11 +35,60 @@ void Error(httplib::Response& res, const std::string& where, const std::string& 
   Answer(res, "error at " + where + ": " + why);
 }
 
+using Form = std::multimap<std::string, std::string>;
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string FormDecode(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+') {
+      out += ' ';
+    } else if (s[i] == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 &&
+               HexDigit(s[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// An application/x-www-form-urlencoded body. The HTTP library's own form reading stops at 8 KiB,
+// far below a snapshot, so the body is read here (its size bounded by the server's limit).
+Form ParseForm(std::string_view body) {
+  Form form;
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t end = body.find('&', start);
+    if (end == std::string_view::npos) end = body.size();
+    std::string_view pair = body.substr(start, end - start);
+    if (!pair.empty()) {
+      size_t eq = pair.find('=');
+      form.emplace(FormDecode(pair.substr(0, eq)), eq == std::string_view::npos ? "" : FormDecode(pair.substr(eq + 1)));
+    }
+    start = end + 1;
+  }
+  return form;
+}
+
 // One field of the request; none when it is missing. A field sent twice counts as missing: the
 // form has one value per name.
 std::optional<std::string> Field(const httplib::Request& req, const char* name) {
   if (req.get_param_value_count(name) != 1) return std::nullopt;
   return req.get_param_value(name);
+}
+
+std::optional<std::string> Field(const Form& form, const char* name) {
+  if (form.count(name) != 1) return std::nullopt;
+  return form.find(name)->second;
 }
 
 void Fetch(CloudStore& store, const httplib::Request& req, httplib::Response& res) {
@@ -61,12 +113,12 @@ void Fetch(CloudStore& store, const httplib::Request& req, httplib::Response& re
          "application/json; charset=utf-8");
 }
 
-void Store(CloudStore& store, const httplib::Request& req, httplib::Response& res) {
+void Store(CloudStore& store, const Form& form, httplib::Response& res) {
   const char* where = "SaveUserData";
-  const auto id = Field(req, "userID");
-  const auto name = Field(req, "userName");
-  const auto data = Field(req, "userData");
-  const auto version = Field(req, "version");
+  const auto id = Field(form, "userID");
+  const auto name = Field(form, "userName");
+  const auto data = Field(form, "userData");
+  const auto version = Field(form, "version");
   if (!id || !name || !data || !version)
     return Error(res, where, "the form needs one each of userID, userName, userData and version");
   if (id->empty()) return Error(res, where, "empty userID");
@@ -87,12 +139,34 @@ void Store(CloudStore& store, const httplib::Request& req, httplib::Response& re
 }  // namespace
 
 void CloudSaveRoutes::Mount(httplib::Server& server, const std::string& basePath, CloudStore& store,
-                            const ServiceOptions&) {
+                            const ServiceOptions& options) {
+  const size_t maxBody = options.maxBodyBytes;
   const std::string path = RegexEscape(basePath + "UserData.php");
   server.Get(path, [&store](const httplib::Request& req, httplib::Response& res) { Fetch(store, req, res); });
-  server.Post(path, [&store](const httplib::Request& req, httplib::Response& res) {
+  server.Post(path, [&store, maxBody](const httplib::Request& req, httplib::Response& res,
+                                      const httplib::ContentReader& read) {
+    std::string body;
+    bool tooLarge = false;
+    const bool complete = read([&](const char* data, size_t length) {
+      if (body.size() + length > maxBody) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, length);
+      return true;
+    });
+    if (tooLarge || !complete) {
+      // The library refuses a body past the server's limit before reading it (413).
+      res.status = tooLarge || res.status == 413 ? 413 : 400;
+      res.set_content(res.status == 413 ? "error at SaveUserData: the request is too large"
+                                        : "error at SaveUserData: the body did not arrive whole",
+                      kText);
+      return;
+    }
     if (!req.has_param("SaveUserData")) return Error(res, "UserData.php", "unknown request");
-    Store(store, req, res);
+    if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
+      return Error(res, "SaveUserData", "the body must be a URL-encoded form");
+    Store(store, ParseForm(body), res);
   });
 }
 

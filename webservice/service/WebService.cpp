@@ -27,8 +27,11 @@ std::string TimeText() {
 
 // Request log line: no query string, since queries carry account ids.
 std::string RequestLine(const httplib::Request& req, const httplib::Response& res) {
+  // Bodies read through a content reader leave req.body empty: the header tells their size.
+  std::string in = req.get_header_value("Content-Length");
+  if (in.empty()) in = std::to_string(req.body.size());
   return TimeText() + " " + req.remote_addr + " " + req.method + " " + req.path + " -> " +
-         std::to_string(res.status) + " (" + std::to_string(req.body.size()) + " bytes in, " +
+         std::to_string(res.status) + " (" + in + " bytes in, " +
          std::to_string(res.body.size()) + " bytes out)";
 }
 }  // namespace
@@ -72,6 +75,7 @@ bool WebService::Bind(std::string* error) {
   s.set_read_timeout(options_.readTimeoutSeconds, 0);
   s.set_write_timeout(options_.readTimeoutSeconds, 0);
   s.set_keep_alive_max_count(20);
+  s.set_keep_alive_timeout(2);
   s.set_logger([this](const httplib::Request& req, const httplib::Response& res) { Log(RequestLine(req, res)); });
   s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) res.set_content("error at service: HTTP " + std::to_string(res.status), "text/plain");

@@ -1,0 +1,28 @@
+#include "economy/EconomyTemplates.h"
+
+#include "economy/ReachVIP.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "state/UiKit.h"
+
+namespace {
+
+void BuildReachVip(gk::GameObject& root) {
+  gk::EnsureRect(&root)->Stretch();
+  auto* popup = root.AddComponent<ReachVIP>();
+  gk::Image* shade = UiKit::Panel(&root, "Shade", {0, 0}, {0, 0}, gk::Color(0, 0, 0, 0.6f));
+  gk::EnsureRect(shade->gameObject())->Stretch();
+  gk::Image* board = UiKit::Picture(&root, "Board", "UI/board_vip", {0, 0}, {560, 380});
+  UiKit::Picture(board->gameObject(), "IconVIP", "UI/icon_vip", {0, 80}, {160, 160});
+  popup->textVIP = UiKit::Label(board->gameObject(), "TextVIP", "", {0, 80}, {160, 100}, 64);
+  popup->textReachVIP = UiKit::Label(board->gameObject(), "TextReachVIP", "", {0, -40}, {500, 60}, 34);
+  gk::Ref<ReachVIP> ref(popup);
+  popup->buttonClose = UiKit::TextButton(board->gameObject(), "ButtonClose", "UIText/UI_Close", {0, -130}, {220, 70}, [ref] {
+    if (ReachVIP* p = ref.Get()) p->OnclickClose();
+  });
+  popup->board = &board->transform();
+}
+
+}  // namespace
+
+void EconomyTemplates::Register() { gk::Templates::Register("Main/reachVIP", BuildReachVip); }

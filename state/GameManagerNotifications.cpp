@@ -1,0 +1,77 @@
+// Toasts and reward pop-ups: static operations of GameManager that every screen calls.
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "state/GameManager.h"
+#include "state/Notification.h"
+#include "state/NotificationBonus.h"
+#include "state/NotificationList.h"
+
+namespace {
+
+// Every overlay: the last child of its parent, at the parent's origin, stretched by the screen factor.
+gk::GameObject* Overlay(std::string_view path, gk::Transform* pointParent) {
+  gk::GameObject* go = gk::Instantiate(path, pointParent);
+  if (go == nullptr) return nullptr;  // logged by Instantiate
+  go->transform().SetAsLastSibling();
+  go->transform().localPosition = gk::Vector3::zero();
+  go->transform().localScale = {GameManager::aspectRatio, 1, 1};
+  return go;
+}
+
+NotificationList* List(std::string_view path, gk::Transform* pointParent) {
+  gk::GameObject* go = Overlay(path, pointParent);
+  if (go == nullptr) return nullptr;
+  auto* list = go->GetComponent<NotificationList>();
+  if (list == nullptr) gk::LogError("Reward list template '" + std::string(path) + "' has no NotificationList");
+  return list;
+}
+
+}  // namespace
+
+void GameManager::ShowNotification(const std::string& textNoti, gk::Transform* pointParent) {
+  if (gk::GameObject* old = Noti.Get()) {
+    // Gone before the next frame is drawn, its pending motions with it.
+    old->SetActive(false);
+    gk::Destroy(old);
+    Noti.Reset();
+  }
+  gk::GameObject* toast = Overlay("NotificeToast", pointParent);
+  if (toast == nullptr) return;
+  Noti = toast;
+  if (auto* rt = toast->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, 150});
+  if (auto* n = toast->GetComponent<Notification>()) n->SettextNoti(textNoti);
+}
+
+void GameManager::ShowNotificationBonus(int type, int typeBonus, int typeInBonus, int numberBonus,
+                                        gk::Transform* pointParent) {
+  gk::GameObject* go = Overlay("NotificeBonusGeneral", pointParent);
+  if (go == nullptr) return;
+  if (auto* bonus = go->GetComponent<NotificationBonus>()) bonus->SetInfoBonus(type, typeBonus, typeInBonus, numberBonus);
+}
+
+void GameManager::ShowNotificationBonusGeneralList(const std::vector<int>& type, const std::vector<int>& typeBonus,
+                                                   const std::vector<int>& typeInBonus, const std::vector<int>& tier,
+                                                   const std::vector<int>& number, gk::Transform* pointParent) {
+  if (NotificationList* list = List("NotificeBonusList", pointParent))
+    list->ShowBonusList(type, typeBonus, typeInBonus, tier, number);
+}
+
+void GameManager::ShowNotificationBonusGeneralListString(const std::vector<int>& type,
+                                                         const std::vector<int>& typeBonus,
+                                                         const std::vector<int>& typeInBonus,
+                                                         const std::vector<int>& tier, const std::vector<int>& number,
+                                                         const std::vector<std::string>& nameImage,
+                                                         gk::Transform* pointParent) {
+  if (NotificationList* list = List("NotificeBonusList", pointParent))
+    list->ShowBonusListString(type, typeBonus, typeInBonus, tier, number, nameImage);
+}
+
+void GameManager::ShowNotificationBonusAll(const std::string& name, int type, int typeBonus, int typeInBonus, int tier,
+                                           int number, gk::Transform* pointParent) {
+  if (NotificationList* list = List(name, pointParent)) list->ShowBonus(type, typeBonus, typeInBonus, tier, number);
+}
+
+void GameManager::ShowNotificationBonusItem(const std::string& nameImage, int color, gk::Transform* pointParent) {
+  if (NotificationList* list = List("NotificeBonusList", pointParent)) list->ShowBonusItem(nameImage, color);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The reward list ("NotificeBonusList", or a list template the caller names): one entry per reward,
+// kept on screen until the player closes it. Entries are "BonusShow/..." templates in `content`.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class NotificationList : public gk::Component {
+ public:
+  gk::Ref<gk::GameObject> content;  // holds the entries, in the order added
+  gk::Ref<gk::GameObject> _bonus;   // the entry being filled
+
+  void ShowBonusList(const std::vector<int>& type, const std::vector<int>& typeBonus, const std::vector<int>& typeInBonus,
+                     const std::vector<int>& tier, const std::vector<int>& numberBonus);
+  void ShowBonusListString(const std::vector<int>& type, const std::vector<int>& typeBonus,
+                           const std::vector<int>& typeInBonus, const std::vector<int>& tier,
+                           const std::vector<int>& numberBonus, const std::vector<std::string>& nameImage);
+  void ShowBonus(int type, int typeBonus, int typeInBonus, int tier, int numberBonus);
+  void BonusList(int type, int typeBonus, int typeInBonus, int tier, int numberBonus);
+  void ShowBonusItem(const std::string& nameImage, int color);
+  void OnclickClose();
+
+  // The entry template of a reward type ("BonusShow/BonusGem", "BonusShow/BonusToolGame3"), or ""
+  // for a type without a list entry (18, 19, 21, 22, non-types and items of 1000 and above).
+  static std::string EntryTemplate(int type, int typeBonus);
+
+ private:
+  gk::Transform* Content();
+  void Place(gk::GameObject* entry);
+  bool closing_ = false;
+};
