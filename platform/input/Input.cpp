@@ -36,7 +36,6 @@ struct InputState {
   bool installed = false;
   // A release that arrived in the same frame as its press shows in the frame after the press.
   bool deferredUp = false;
-  Vector2 deferredUpAt;
 };
 InputState& S() {
   static InputState s;
@@ -203,13 +202,11 @@ void Input::PointerUp(Vector2 p) {
   auto& s = S();
   if (!s.held) return;
   if (p != mousePosition.xy()) PointerMove(p);
-  s.held = false;
   if (s.down) {
-    // Pressed and released before a frame saw it: the press shows this frame, the release next.
+    // Pressed and released before a frame saw it: the press (held) shows this frame, the release next.
     s.deferredUp = true;
-    s.deferredUpAt = p;
-    s.held = true;
   } else {
+    s.held = false;
     s.up = true;
   }
   UI::PointerUp(p);

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Backend.h"
 #include "platform/testing/GameSession.h"
 
 class GameRunTest : public ::testing::Test {
@@ -20,6 +21,8 @@ class GameRunTest : public ::testing::Test {
            ("gk-e2e-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     gk::SetLogToStderr(false);
+    // The off-screen frame: sprites, touches, keys and screenshots work as in a headless run.
+    if (!gk::DisplayIsOpen()) gk::OpenDisplay(gk::BackendOptions{});
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
