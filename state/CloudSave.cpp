@@ -11,21 +11,21 @@ std::string CloudSave::BaseUrl() {
 }
 
 gk::HttpRequestParams CloudSave::FetchRequest(const std::string& baseUrl, const std::string& userID) {
-  gk::HttpRequestParams spec;
-  spec.method = gk::HttpMethod::Get;
-  spec.url = baseUrl + "UserData.php?userID=" + gk::Http::EscapeURL(userID);
-  spec.headers = {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}};
-  return spec;
+  gk::HttpRequestParams params;
+  params.method = gk::HttpMethod::Get;
+  params.url = baseUrl + "UserData.php?userID=" + gk::Http::EscapeURL(userID);
+  params.headers = {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}};
+  return params;
 }
 
 gk::HttpRequestParams CloudSave::StoreRequest(const std::string& baseUrl, const std::string& userID,
                                             const std::string& userName, const std::string& version,
                                             const std::string& userData) {
-  gk::HttpRequestParams spec;
-  spec.method = gk::HttpMethod::Post;
-  spec.url = baseUrl + "UserData.php?SaveUserData";
-  spec.form = {{"UserData", ""}, {"userID", userID}, {"userName", userName}, {"userData", userData}, {"version", version}};
-  return spec;
+  gk::HttpRequestParams params;
+  params.method = gk::HttpMethod::Post;
+  params.url = baseUrl + "UserData.php?SaveUserData";
+  params.form = {{"UserData", ""}, {"userID", userID}, {"userName", userName}, {"userData", userData}, {"version", version}};
+  return params;
 }
 
 CloudSave::FetchReply CloudSave::ReadFetchReply(const gk::HttpRequest& request, const std::string& askedUserID,

@@ -211,7 +211,7 @@ void LoginController::ClickChoiceAppleLoad() {
 
 void LoginController::SignInWithApple() {
   if (!appleLoginService) {
-    gk::LogWarning("Sign in with Apple failed: the platform account is not supported here");
+    gk::LogWarning("Platform-account sign-in: the service is not supported on this device");
     Toast(kLoginFailed, &transform());
     return;
   }
@@ -486,7 +486,7 @@ LoginController* BuildLoginBoard(gk::GameObject* parent) {
                                    call(&LoginController::ClickChoiceGoogleLoad))->gameObject();
   UiKit::TextButton(notLogin, "BtnFacebook", "UIText/UI_SignInSocial", {0, -40}, {460, 80},
                     call(&LoginController::ClickChoiceFacebookLoad));
-  c->btnGameCenter = UiKit::TextButton(notLogin, "BtnGameCenter", "UIText/UI_SignInGameCenter", {0, -140}, {460, 80},
+  c->btnGameCenter = UiKit::TextButton(notLogin, "BtnGameCenter", "UIText/UI_SignInOther", {0, -140}, {460, 80},
                                        nullptr)->gameObject();
   c->btnApple = UiKit::TextButton(notLogin, "BtnApple", "UIText/UI_SignInPlatform", {0, -140}, {460, 80},
                                   call(&LoginController::ClickChoiceAppleLoad))->gameObject();

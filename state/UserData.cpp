@@ -1,6 +1,7 @@
 #include "state/UserData.h"
 
 #include <functional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -70,8 +71,10 @@ struct Check {
   }
   // A list whose record i carries id i, with at least `least` records; `guarded` lists may also be
   // empty (the held list then stays).
-  template <class T, class Id>
-  bool Keyed(const char* what, const RecordList<T>& list, size_t least, bool guarded, Id id) {
+  // `id` empty: the records carry no id to check.
+  template <class T>
+  bool Keyed(const char* what, const RecordList<T>& list, size_t least, bool guarded,
+             const std::type_identity_t<std::function<int(const T&)>>& id) {
     if (list.empty() && guarded) return true;
     if (list.size() < least)
       return Fail(std::string(what) + " holds " + std::to_string(list.size()) + " records, fewer than " +
@@ -98,9 +101,7 @@ void PadWith(std::vector<int>& array, size_t length, int value) {
   if (array.size() < length) array.resize(length, value);
 }
 
-std::function<int(const MissionMain&)> MissionId() {
-  return [](const MissionMain& m) { return m.idMission; };
-}
+int MissionId(const MissionMain& m) { return m.idMission; }
 
 bool CheckAndPad(UserData& d, std::string& error) {
   Check c;
@@ -149,26 +150,26 @@ bool CheckAndPad(UserData& d, std::string& error) {
     c.Range("an item's typeClassHero", r->typeClassHero, -1, 5);
     c.Range("an item's typeInClassHero", r->typeInClassHero, -1, 6);
   }
-  c.Keyed("ListMissionSystem", d.ListMissionSystem, 0, false, MissionId());
-  c.Keyed("ListNewbieMission", d.ListNewbieMission, 6, false, MissionId());
-  c.Keyed("ListDailyMission", d.ListDailyMission, 10, false, MissionId());
-  c.Keyed("ListMissionDaily", d.ListMissionDaily, 1, false, std::function<int(const MissionMain&)>());
-  c.Keyed("ListPubMissionFestival", d.ListPubMissionFestival, 7, false, MissionId());
-  c.Keyed("ListSummonMissionFestival", d.ListSummonMissionFestival, 7, false, MissionId());
-  c.Keyed("ListShopMissionFestival", d.ListShopMissionFestival, 7, false, MissionId());
-  c.Keyed("ListDailyBattle", d.ListDailyBattle, 15, false, MissionId());
-  c.Keyed("ListPubMissionEvent", d.ListPubMissionEvent, 4, true, MissionId());
-  c.Keyed("ListSpendGemMissionEvent", d.ListSpendGemMissionEvent, 4, true, MissionId());
-  c.Keyed("ListCollectMaterialMissionEvent", d.ListCollectMaterialMissionEvent, 4, true, MissionId());
-  c.Keyed("ListArenaMissionEvent", d.ListArenaMissionEvent, 4, true, MissionId());
+  c.Keyed("ListMissionSystem", d.ListMissionSystem, 0, false, MissionId);
+  c.Keyed("ListNewbieMission", d.ListNewbieMission, 6, false, MissionId);
+  c.Keyed("ListDailyMission", d.ListDailyMission, 10, false, MissionId);
+  c.Keyed("ListMissionDaily", d.ListMissionDaily, 1, false, {});
+  c.Keyed("ListPubMissionFestival", d.ListPubMissionFestival, 7, false, MissionId);
+  c.Keyed("ListSummonMissionFestival", d.ListSummonMissionFestival, 7, false, MissionId);
+  c.Keyed("ListShopMissionFestival", d.ListShopMissionFestival, 7, false, MissionId);
+  c.Keyed("ListDailyBattle", d.ListDailyBattle, 15, false, MissionId);
+  c.Keyed("ListPubMissionEvent", d.ListPubMissionEvent, 4, true, MissionId);
+  c.Keyed("ListSpendGemMissionEvent", d.ListSpendGemMissionEvent, 4, true, MissionId);
+  c.Keyed("ListCollectMaterialMissionEvent", d.ListCollectMaterialMissionEvent, 4, true, MissionId);
+  c.Keyed("ListArenaMissionEvent", d.ListArenaMissionEvent, 4, true, MissionId);
   c.Keyed("ListTalentInfo", d.ListTalentInfo, 47, false, [](const TalentInfo& t) { return t.id; });
   for (const auto& t : d.ListTalentInfo)
     if (t) c.Range("a talent's typeTalent", t->typeTalent, 0, 4);
   c.Keyed("ListRewardInfo", d.ListRewardInfo, 25, false, [](const RewardInfo& r) { return r.id; });
   c.Keyed("ListRewardStar", d.ListRewardStar, 11, false, [](const RewardStar& r) { return r.id; });
-  c.Keyed("ListBattlePassInfo", d.ListBattlePassInfo, 1, false, std::function<int(const BattlePassInfo&)>());
-  c.Keyed("ListFestivalInfo", d.ListFestivalInfo, 1, false, std::function<int(const FestivalInfo&)>());
-  c.Keyed("ListVipInfo", d.ListVipInfo, 1, true, std::function<int(const VipInfo&)>());
+  c.Keyed("ListBattlePassInfo", d.ListBattlePassInfo, 1, false, {});
+  c.Keyed("ListFestivalInfo", d.ListFestivalInfo, 1, false, {});
+  c.Keyed("ListVipInfo", d.ListVipInfo, 1, true, {});
   for (const auto& v : d.ListVipInfo)
     if (v) c.Range("levelVIP", v->levelVIP, 0, 8);
 

@@ -9,6 +9,9 @@ namespace gallery {
 std::string RegisterSpriteScene();  // sprites, sorting, tint, flip, the camera dragged by the finger
 std::string RegisterWidgetScene();  // widgets, layout, scroll view, Vietnamese and rich text
 std::string RegisterSoundScene();   // music, one-shot effects, several sources (SoundScene.cpp)
+std::string RegisterTweenScene();   // tweens and easings (TweenScene.cpp)
+std::string RegisterAnimScene();    // animation clips and their events (AnimScene.cpp)
+std::string RegisterPhysicsScene(); // physics queries and triggers (PhysicsScene.cpp)
 
 // Shared look: a title bar with the scene's name and a hint line, and "<" / ">" buttons that call
 // the scene switcher (set by main) with -1 / +1.

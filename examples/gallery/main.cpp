@@ -23,6 +23,9 @@ std::vector<std::string> RegisterAll() {
       gallery::RegisterSpriteScene(),
       gallery::RegisterWidgetScene(),
       gallery::RegisterSoundScene(),
+      gallery::RegisterTweenScene(),
+      gallery::RegisterAnimScene(),
+      gallery::RegisterPhysicsScene(),
   };
 }
 

@@ -21,6 +21,10 @@ std::map<SystemPhase, std::vector<SystemEntry>>& Systems() {
   return systems;
 }
 int g_next_system_id = 1;
+std::vector<std::function<void()>>& ResetListeners() {
+  static std::vector<std::function<void()>> listeners;
+  return listeners;
+}
 double g_fixed_accumulator = 0;
 bool g_quit_requested = false;
 
@@ -140,7 +144,10 @@ void Engine::Reset() {
   g_fixed_accumulator = 0;
   g_quit_requested = false;
   Time::Reset();
+  for (auto& listener : ResetListeners()) listener();
 }
+
+void Engine::AddResetListener(std::function<void()> listener) { ResetListeners().push_back(std::move(listener)); }
 
 size_t Engine::LiveObjectCount() {
   size_t n = 0;

@@ -47,6 +47,8 @@ class Engine {
   // Destroys every object now (OnDisable/OnDestroy run), drops routines, timed calls and the
   // active scene, and resets time. Registrations of scenes, templates and systems are kept.
   static void Reset();
+  // Facilities that keep state of their own (tweens, ...) drop it here, after every Reset.
+  static void AddResetListener(std::function<void()> listener);
   static size_t LiveObjectCount();
   static size_t LiveComponentCount();
 };

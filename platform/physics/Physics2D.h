@@ -1,5 +1,6 @@
 #pragma once
-// 2D physics queries, over Box2D. Points, sizes and distances in world units, angles in degrees.
+// 2D physics queries, over Box2D's broad phase (its dynamic AABB tree) and shape cast. Points, sizes and
+// distances in world units, angles in degrees.
 // Each query finds colliders whose object is active, that are enabled, and whose object's layer is
 // in `mask` (default: every layer but "Ignore Raycast"); triggers count.
 //
@@ -26,6 +27,9 @@
 //   Physics2D::Linecast(a, b, mask) / LinecastAll(a, b, mask)            segment a..b
 //   Physics2D::BoxCastAll(pos, {1, 1}, 0, {1, 0}, 4.5f, mask)            box swept along a direction
 // A query or a cast starting inside a collider hits it at distance 0, normal -direction.
+// Results are plain pointers, good for this frame (destruction waits for its end); a list kept for
+// later frames holds Ref<Collider2D> instead.
+// Bad numbers (NaN, infinite points or sizes) log an error and find nothing.
 #include <functional>
 #include <vector>
 

@@ -162,6 +162,9 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
     s.center = p;
   } else {
     s = ShapeOf(*c);
+    if (c->gameObject()->layer != layer)
+      LogWarning("Collider on " + c->gameObject()->name + ": layer " + std::to_string(c->gameObject()->layer) +
+                 " is outside 0..31; it counts as layer " + std::to_string(layer));
   }
   b2AABB box = BoxOf(s);
   if (c->proxy_ >= 0 && c->proxyLayer_ != layer) {

@@ -1,5 +1,7 @@
 #include "platform/render/Backend.h"
 
+#include "platform/physics/Physics2D.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -112,6 +114,7 @@ bool OpenDisplay(const BackendOptions& options) {
   Application::isHeadless = options.headless;
   SpriteCatalogue::Install();
   Input::Install();
+  Input::SetColliderPicker([](Vector2 world) { return Physics2D::PickTopmost(world); });
   if (!d.systemInstalled) {
     d.systemInstalled = true;  // systems outlive Engine::Reset; one is enough for every display
     Engine::AddSystem(SystemPhase::Render, DrawStep);

@@ -113,6 +113,9 @@ void DesktopSocialAccount::LogInWithReadPermissions(std::vector<std::string> per
     SocialLoginResult r;
     if (!initialized_) {
       r.error = "the social network is not initialised";
+    } else if (Settings::Get("socialUserId").empty()) {
+      // A desktop has no social-network app to sign in with; a setting can supply an identity.
+      r.error = "the social network is not available on this computer";
     } else {
       loggedIn_ = true;
       r.rawResult = R"({"user_id":")" + AccessTokenUserId() + R"("})";
@@ -121,7 +124,9 @@ void DesktopSocialAccount::LogInWithReadPermissions(std::vector<std::string> per
   });
 }
 
-std::string DesktopSocialAccount::AccessTokenUserId() const { return loggedIn_ ? "sn-" + DesktopUserId() : ""; }
+std::string DesktopSocialAccount::AccessTokenUserId() const {
+  return loggedIn_ ? "sn-" + Settings::Get("socialUserId") : "";
+}
 
 void DesktopSocialAccount::GraphQuery(std::string query, SocialHttpMethod method,
                                       std::function<void(const SocialGraphResult&)> done) {

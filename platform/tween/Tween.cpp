@@ -159,14 +159,41 @@ struct Manager {
   std::vector<std::shared_ptr<TweenCore>> fresh;  // made since the last step
   bool installed = false;
   bool stepping = false;
+  int64_t lastFrame = 0;
+  double lastUnscaled = 0;
 };
+
+// An engine reset ends every tween of the old world silently (the reset listener below); the clock
+// going back to 0 is the same sign, for a reset that happened before the manager existed.
+void DropAfterReset(Manager& m) {
+  if ((Time::frameCount < m.lastFrame || Time::unscaledTime < m.lastUnscaled) && !m.stepping)
+    for (auto* list : {&m.list, &m.fresh}) {
+      for (auto& c : *list) c->Die(true);
+      list->clear();
+    }
+  m.lastFrame = Time::frameCount;
+  m.lastUnscaled = Time::unscaledTime;
+}
 
 Manager& M() {
   static Manager* m = new Manager();  // tweens may be touched by static objects' teardown
   if (!m->installed) {
     m->installed = true;
+    m->lastFrame = Time::frameCount;
+    m->lastUnscaled = Time::unscaledTime;
     Engine::AddSystem(SystemPhase::AfterRoutines, [] { Tweens::Step(Time::deltaTime, Time::unscaledDeltaTime); });
+    // The tweens of a reset world end silently, even those linked to no object.
+    Engine::AddResetListener([] {
+      Manager& mgr = *m;
+      for (auto* list : {&mgr.list, &mgr.fresh}) {
+        for (auto& c : *list) c->Die(true);
+        list->clear();
+      }
+      mgr.lastFrame = 0;
+      mgr.lastUnscaled = 0;
+    });
   }
+  DropAfterReset(*m);
   return *m;
 }
 

@@ -15,6 +15,8 @@
 // distance / speed when the tween starts.
 // Lifetime: a tween made by a shortcut dies, silently, with its target's object; SetLink(obj) adds
 // more objects or components it must die with (e.g. the owner of the completion callback).
+// An engine reset (Engine::Reset) after frames ran ends every tween silently, linked or not;
+// Tweens::KillAll() does it at any time (test fixtures).
 // Order: tweens step in creation order; a tween made during the tween step starts next frame.
 // Completion: the end value is written, then OnStepComplete, then OnComplete, then OnKill.
 #include <cstdint>

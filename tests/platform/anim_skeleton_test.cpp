@@ -3,6 +3,7 @@
 #include "core_test_support.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/SkeletonTweens.h"
 
 using namespace gk;
 
@@ -158,7 +159,12 @@ TEST_F(AnimTest, TintMirrorAndTheSpriteItDrives) {
   sk->skeleton().scaleX = 1;
   sk->transform().localScale = {-1, 1, 1};
   EXPECT_TRUE(sk->Pose().flipX);
+  // Tint tweens reach the sprite.
+  DOFade(sk, 0, 0.25f).SetEase(Ease::Linear);
+  Step(2);
+  EXPECT_EQ(sr->color.a, 0);
   // Disabled or inactive skeletons stand still.
+  j.lines.clear();
   sk->gameObject()->SetActive(false);
   Step(8);
   EXPECT_TRUE(j.lines.empty());

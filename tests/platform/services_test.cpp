@@ -350,6 +350,13 @@ TEST_F(ServicesTest, DesktopAccountsSignInWithTheConfiguredIdentityNextFrame) {
   social.Init([&] { inited = true; }, [](bool) {});
   Engine::Tick(kDt);
   ASSERT_TRUE(inited && social.IsInitialized());
+  // Without an identity from the settings the desktop has no social account to offer.
+  SocialLoginResult refused;
+  social.LogInWithReadPermissions({"public_profile", "email"}, [&](const SocialLoginResult& r) { refused = r; });
+  Engine::Tick(kDt);
+  EXPECT_FALSE(refused.error.empty());
+  EXPECT_FALSE(social.IsLoggedIn());
+  Settings::Override("socialUserId", "tester");
   social.LogInWithReadPermissions({"public_profile", "email"}, [](const SocialLoginResult&) {});
   Engine::Tick(kDt);
   EXPECT_TRUE(social.IsLoggedIn());

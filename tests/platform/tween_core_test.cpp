@@ -224,4 +224,36 @@ TEST_F(TweenTest, DefaultsAndBadInput) {
   EXPECT_EQ(fired, 1);
 }
 
+TEST_F(TweenTest, CustomCurvesPauseAndRestart) {
+  Transform& t = Obj();
+  // A wheel's slowdown curve of the caller's.
+  Tween tw = DOMoveX(t, 10, 1).SetEase([](float u) { return u < 0.5f ? 0.0f : 1.0f; });
+  Step(0.25f);
+  EXPECT_EQ(t.position().x, 0);
+  tw.Pause();
+  Step(0.25f, 4);
+  EXPECT_EQ(t.position().x, 0);
+  EXPECT_FALSE(tw.IsPlaying());
+  tw.Play();
+  Step(0.25f);
+  EXPECT_EQ(t.position().x, 10);
+  tw.Restart();
+  EXPECT_EQ(t.position().x, 0);
+  Step(0.25f, 4);
+  EXPECT_EQ(t.position().x, 10);
+}
+
+TEST_F(TweenTest, AnEngineResetEndsEveryTweenEvenUnlinkedOnes) {
+  auto value = std::make_unique<float>(0.0f);
+  float* raw = value.get();
+  Tween tw = Tweens::To([raw] { return *raw; }, [raw](float v) { *raw = v; }, 1.0f, 1);
+  Step(0.25f);
+  Engine::Reset();
+  value.reset();  // what the callbacks captured is gone
+  Tween fresh = Tweens::Float(0, 1, 1, nullptr);
+  Step(0.25f, 2);
+  EXPECT_FALSE(tw.IsActive());
+  EXPECT_TRUE(fresh.IsActive());
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/services/Services.h"
 #include "platform/services/TestServices.h"
 #include "platform/store/PrefsStore.h"
@@ -41,6 +42,7 @@ class PopupTest : public ::testing::Test {
     gk::Localization::SetCurrentLanguage("English");
     services = gk::Services::InstallTestDoubles();
     gk::Audio::UseSilent();
+    gk::SpriteCatalogue::Install();
     gk::Templates::Clear();
     GiftCodes::Unload();
     StateTemplates::Register();

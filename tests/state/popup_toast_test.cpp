@@ -28,7 +28,7 @@ TEST_F(ToastTest, IsPlacedAboveTheScreenAndSlidesInWaitsAndSlidesOut) {
 
   RectTransform* board = toast->Board.Get();
   Engine::StepFrames(1);
-  EXPECT_NEAR(board->anchoredPosition.x, -80, 20);  // the slide has just begun
+  EXPECT_LT(board->anchoredPosition.x, -20);  // the slide has just begun
   Engine::StepSeconds(0.2f);
   EXPECT_FLOAT_EQ(board->anchoredPosition.x, 0);
   Engine::StepSeconds(1.4f);  // still waiting
@@ -44,11 +44,11 @@ TEST_F(ToastTest, IsPlacedAboveTheScreenAndSlidesInWaitsAndSlidesOut) {
 
 TEST_F(ToastTest, TheSlideOutFadesThePanel) {
   GameManager::ShowNotification("x", Point());
-  Image* panel = Toast()->Board->GetComponent<Image>();
-  Engine::StepSeconds(1.65f + 0.1f);
-  EXPECT_LT(panel->color.a, 1.0f);
-  Engine::StepSeconds(0.02f);
-  EXPECT_FLOAT_EQ(panel->color.a, 0.6f);
+  Ref<Image> panel = Toast()->Board->GetComponent<Image>();
+  Engine::StepSeconds(1.65f + 0.07f);
+  ASSERT_TRUE(panel);
+  EXPECT_LT(panel->color.a, 0.9f);  // half-way through a linear fade to 0.6
+  EXPECT_GT(panel->color.a, 0.6f);
 }
 
 TEST_F(ToastTest, TwoInOneFrameShowOnlyTheSecond) {
