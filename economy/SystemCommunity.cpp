@@ -96,7 +96,7 @@ gk::RectTransform* Half(GameObject* frame, SystemCommunity* c, const std::string
                         const char* picture, const char* inviteTerm, const char* visitTerm,
                         void (SystemCommunity::*reward)(), void (SystemCommunity::*open)(),
                         std::array<gk::Ref<GameObject>, 2>& faces) {
-  gk::Image* panel = UiKit::Panel(frame, name, {startX, 0}, {420, 460}, {0.09f, 0.11f, 0.18f, 0.97f});
+  gk::Image* panel = UiKit::Panel(frame, name, {startX, 0}, {420, 460}, {0.09f, 0.11f, 0.18f, 1.0f});
   GameObject* half = panel->gameObject();
   UiKit::TermLabel(half, "Title", titleTerm, {0, 180}, {380, 60}, 38, gk::TextAnchor::MiddleCenter, {1, 0.86f, 0.35f, 1});
   UiKit::Picture(half, "Picture", picture, {0, 60}, {200, 150})->raycastTarget = false;

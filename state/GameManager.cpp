@@ -309,7 +309,6 @@ const std::vector<std::vector<int>> GameManager::DataPriceAwakeEgg = {
 const std::vector<int> GameManager::idBonusMaterial = Repeat12({0, 0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4}, 7);
 const std::vector<int> GameManager::idBonusPieceEquipment = Modulo(96, 24);
 
-const std::vector<std::string> GameManager::codeGame = {"KZBR5TWE", "QWMRZTPL"};
 const std::vector<std::string> GameManager::nameLanguage = {"English", "Ti\u1EBFng Vi\u1EC7t"};
 
 const std::vector<int> GameManager::maxProgressNewbieQuest = {1000, 40, 600, 50, 10, 5};

@@ -209,7 +209,6 @@ class GameManager {
   static const std::vector<int> typeArenaFollowId;         // [32]
   static const std::vector<int> typeInClassArenaFollowId;  // [32]
   // Texts
-  static const std::vector<std::string> codeGame;      // [2] gift codes
   static const std::vector<std::string> nameLanguage;  // [2]
   // Enemy roster by enemy id (GameManagerRoster.cpp)
   static const std::vector<std::string> nameMonster;  // [97]

@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "state/AudioController.h"
 #include "state/GameManager.h"
+#include "state/SystemSetting.h"
+#include "state/UiKit.h"
 #include "state/TitleStartup.h"
 
 bool MenuController::startupDone = false;
@@ -50,9 +52,13 @@ void MenuController::Awake() {
 
 void MenuController::Start() {
   gk::Application::targetFrameRate = 60;
-  if (textVersion != nullptr)
-    textVersion->text = gk::Localization::Get("UIText/UI_Version") + ": <color=#0EFF00>" +
-                        gk::Services::App().Version() + "</color>";
+  if (textVersion != nullptr) {
+    // Kept as a term with its suffix, so the line follows a language switch on the settings board.
+    auto* term = textVersion->gameObject()->GetComponent<TermText>();
+    if (term == nullptr) term = textVersion->gameObject()->AddComponent<TermText>();
+    term->suffix = ": <color=#0EFF00>" + gk::Services::App().Version() + "</color>";
+    term->SetTerm("UIText/UI_Version");
+  }
   if (!startupDone) {
     startupDone = true;
     TitleStartup::CopyCsvRows();
@@ -70,6 +76,7 @@ void MenuController::OnclickSetting() {
   if (AudioController* audio = AudioController::Instance.Get()) audio->SoundButtonAll();
   gk::GameObject* board = gk::Instantiate("Main/systemSetting");
   if (board == nullptr) return;
+  if (auto* setting = board->GetComponent<SystemSetting>()) setting->SetParam(pointParent, nullptr);
   Setchild(board);
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 #include "state/BonusShow.h"
 
 std::string NotificationList::EntryTemplate(int type, int tb) {
@@ -98,6 +100,15 @@ void NotificationList::Place(gk::GameObject* entry) {
   entry->transform().SetParent(Content(), false);
   entry->transform().SetAsLastSibling();
   entry->transform().localScale = {1, 1, 1};
+}
+
+void NotificationList::Start() {
+  gk::GameObject* box = content.Get();
+  if (box == nullptr || box->transform().parent() == nullptr) return;
+  auto* scroll = box->transform().parent()->gameObject()->GetComponent<gk::ScrollRect>();
+  if (scroll == nullptr) return;
+  gk::LayoutRebuilder::ForceRebuildLayoutImmediate(gk::EnsureRect(box));
+  scroll->SetNormalizedPosition({0, scroll->normalizedPosition().y});
 }
 
 void NotificationList::OnclickClose() {

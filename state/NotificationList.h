@@ -21,6 +21,7 @@ class NotificationList : public gk::Component {
   void BonusList(int type, int typeBonus, int typeInBonus, int tier, int numberBonus);
   void ShowBonusItem(const std::string& nameImage, int color);
   void OnclickClose();
+  void Start() override;  // a list wider than its view starts at its first entry
 
   // The entry template of a reward type ("BonusShow/BonusGem", "BonusShow/BonusToolGame3"), or ""
   // for a type without a list entry (18, 19, 21, 22, non-types and items of 1000 and above).

@@ -24,7 +24,7 @@ using gk::Color;
 using gk::GameObject;
 using gk::Vector2;
 
-const Color kPanel{0.09f, 0.11f, 0.18f, 0.97f};
+const Color kPanel{0.09f, 0.11f, 0.18f, 1.0f};
 const Color kInner{0.16f, 0.19f, 0.28f, 1.0f};
 const Color kShade{0, 0, 0, 0.55f};
 const Color kGold{1.0f, 0.86f, 0.35f, 1.0f};
@@ -237,7 +237,7 @@ gk::Button* Switch(GameObject* board, const std::string& name, const std::string
 }
 
 GameObject* SubBoard(GameObject* board, const std::string& name, const std::string& titleTerm, Vector2 size) {
-  GameObject* sub = UiKit::Panel(board, name, {0, 0}, size, {0.05f, 0.06f, 0.1f, 0.99f})->gameObject();
+  GameObject* sub = UiKit::Panel(board, name, {0, 0}, size, {0.05f, 0.06f, 0.1f, 1.0f})->gameObject();
   UiKit::TermLabel(sub, "Title", titleTerm, {0, size.y / 2 - 45}, {size.x - 40, 60}, 40, gk::TextAnchor::MiddleCenter, kGold);
   return sub;
 }
@@ -257,7 +257,7 @@ void BuildSystemSetting(GameObject& root) {
   gk::Image* avatarImage = UiKit::Panel(avatar->gameObject(), "imgAvatar", {0, 0}, {128, 128}, Color::white());
   avatarImage->raycastTarget = false;
   s->imgAvatar = avatarImage;
-  UiKit::TermLabel(board, "LabelAvatar", "UIText/UI_ChangeAvatar", {-330, 15}, {300, 40}, 24, gk::TextAnchor::MiddleCenter,
+  UiKit::TermLabel(board, "LabelAvatar", "UIText/UI_ChangeAvatar", {-330, 15}, {380, 40}, 22, gk::TextAnchor::MiddleCenter,
                    {0.75f, 0.78f, 0.85f, 1});
   UiKit::TermLabel(board, "LabelNickName", "UIText/UI_NickName", {-330, -50}, {300, 40}, 26, gk::TextAnchor::MiddleCenter,
                    {0.75f, 0.78f, 0.85f, 1});

@@ -90,6 +90,14 @@ void Read(const Json& j, const char* key, std::vector<int>& out) {
 
 // [SECTION] Writer
 
+namespace {
+// A line break followed by the indentation of the deepest ordinary line, cut to length as needed.
+constexpr size_t kMaxIndent = 256;
+const std::string kLineBreak = "\n" + std::string(kMaxIndent, ' ');
+// Room for one member's start (separator, break, indentation, quoted name, colon) written in one go.
+constexpr size_t kMemberRoom = 192;
+}  // namespace
+
 void Writer::Open(char c, bool isArray) {
   out_.push_back(c);
   levels_.push_back({isArray, true});
@@ -103,11 +111,14 @@ void Writer::Close(char c) {
 }
 
 void Writer::Newline(size_t depth) {
-  static const std::string kSpaces(256, ' ');
-  out_.push_back('\n');
   size_t n = depth * static_cast<size_t>(indent_);
-  for (; n > kSpaces.size(); n -= kSpaces.size()) out_.append(kSpaces);
-  out_.append(kSpaces.data(), n);
+  if (n <= kMaxIndent) {
+    out_.append(kLineBreak.data(), 1 + n);
+    return;
+  }
+  out_.push_back('\n');
+  for (; n > kMaxIndent; n -= kMaxIndent) out_.append(kLineBreak.data() + 1, kMaxIndent);
+  out_.append(kLineBreak.data() + 1, n);
 }
 
 void Writer::Separator() {
@@ -119,41 +130,50 @@ void Writer::Separator() {
 
 void Writer::Element() { Separator(); }
 
-void Writer::Key(const char* key) {
-  // The separator, the indentation and the quoted name in one append: this runs once per member.
-  char buf[192];
-  size_t n = 0;
+// Writes the start of a member (separator, line break, indentation, quoted name, colon) at p and
+// returns the end. The caller has made room: LineRoom(key) bytes.
+char* Writer::MemberStart(char* p, std::string_view key) {
   Level& level = levels_.back();
-  if (!level.empty) buf[n++] = ',';
+  if (!level.empty) *p++ = ',';
   level.empty = false;
-  const size_t len = std::strlen(key);
-  const size_t spaces = indent_ >= 0 ? levels_.size() * static_cast<size_t>(indent_) : 0;
-  if (spaces + len + 8 > sizeof buf) {  // deep or long: the plain way
-    if (n > 0) out_.push_back(',');
-    if (indent_ >= 0) Newline(levels_.size());
-    out_.push_back('"');
-    out_.append(key, len);
-    out_.append(indent_ >= 0 ? "\": " : "\":");
-    return;
-  }
   if (indent_ >= 0) {
-    buf[n++] = '\n';
-    std::memset(buf + n, ' ', spaces);
-    n += spaces;
+    const size_t spaces = levels_.size() * static_cast<size_t>(indent_);
+    *p++ = '\n';
+    std::memset(p, ' ', spaces);
+    p += spaces;
   }
-  buf[n++] = '"';
-  std::memcpy(buf + n, key, len);
-  n += len;
-  buf[n++] = '"';
-  buf[n++] = ':';
-  if (indent_ >= 0) buf[n++] = ' ';
-  out_.append(buf, n);
+  *p++ = '"';
+  std::memcpy(p, key.data(), key.size());
+  p += key.size();
+  *p++ = '"';
+  *p++ = ':';
+  if (indent_ >= 0) *p++ = ' ';
+  return p;
+}
+
+size_t Writer::LineRoom(std::string_view key) const {
+  return (indent_ >= 0 ? levels_.size() * static_cast<size_t>(indent_) : 0) + key.size() + 6;
+}
+
+void Writer::Key(std::string_view key) {
+  const size_t start = out_.size();
+  out_.resize(start + LineRoom(key));
+  char* end = MemberStart(out_.data() + start, key);
+  out_.resize(static_cast<size_t>(end - out_.data()));
+}
+
+void Writer::Field(std::string_view key, int value) {
+  const size_t start = out_.size();
+  out_.resize(start + LineRoom(key) + 11);  // and up to 11 characters of digits
+  char* p = MemberStart(out_.data() + start, key);
+  char* end = std::to_chars(p, p + 11, value).ptr;
+  out_.resize(static_cast<size_t>(end - out_.data()));
 }
 
 void Writer::Value(int v) {
   char buf[16];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, res.ptr);
+  const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  out_.append(buf, static_cast<size_t>(end - buf));
 }
 
 void Writer::Value(float v) { out_.append(Json(FloatToJsonNumber(v)).dump()); }
@@ -523,8 +543,14 @@ void WriteString(std::string& out, const std::string& text) {
   }
   static const char* const kHex = "0123456789abcdef";
   out.push_back('"');
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
+  // Plain runs (most texts are one) are copied whole; only the characters below need escaping.
+  const char* run = text.data();
+  const char* const end = run + text.size();
+  for (const char* p = run; p < end; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(run, static_cast<size_t>(p - run));
+    run = p + 1;
     switch (c) {
       case '"':
         out.append("\\\"");
@@ -548,15 +574,12 @@ void WriteString(std::string& out, const std::string& text) {
         out.append("\\t");
         break;
       default:
-        if (c < 0x20) {
-          out.append("\\u00");
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 0xF]);
-        } else {
-          out.push_back(ch);
-        }
+        out.append("\\u00");
+        out.push_back(kHex[c >> 4]);
+        out.push_back(kHex[c & 0xF]);
     }
   }
+  out.append(run, static_cast<size_t>(end - run));
   out.push_back('"');
 }
 

@@ -98,7 +98,7 @@ class Writer {
   void EndObject() { Close('}'); }
   void BeginArray() { Open('[', true); }
   void EndArray() { Close(']'); }
-  void Key(const char* key);
+  void Key(std::string_view key);
   void Value(int v);
   void Value(float v);
   void Value(const std::string& v);
@@ -117,10 +117,11 @@ class Writer {
     EndArray();
   }
   template <class T>
-  void Field(const char* key, const T& value) {
+  void Field(std::string_view key, const T& value) {
     Key(key);
     Value(value);
   }
+  void Field(std::string_view key, int value);  // the commonest member, written in one append
   void Element();  // before each value of an array
 
  private:
@@ -132,6 +133,8 @@ class Writer {
   void Close(char c);
   void Separator();
   void Newline(size_t depth);
+  char* MemberStart(char* p, std::string_view key);
+  size_t LineRoom(std::string_view key) const;
   std::string& out_;
   int indent_;
   std::vector<Level> levels_;

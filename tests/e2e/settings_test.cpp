@@ -10,6 +10,7 @@
 #include "platform/services/TestServices.h"
 #include "platform/testing/GameSession.h"
 #include "platform/ui/Graphic.h"
+#include "state/AudioController.h"
 #include "state/GameManager.h"
 #include "state/SystemSetting.h"
 #include "e2e_support.h"
@@ -46,6 +47,9 @@ TEST_F(SettingsFlow, MusicSwitchedOffFromTheTitleStaysOffAfterARestart) {
   EXPECT_EQ(GameManager::key_music, 0);
   EXPECT_TRUE(s.Find(std::string(kBoard) + "BtnMusic/Off") != nullptr);
   s.StepFrames(1);
+  ASSERT_TRUE(AudioController::Instance);
+  ASSERT_NE(AudioController::Instance->BGmusic, nullptr);
+  EXPECT_TRUE(AudioController::Instance->BGmusic->mute());  // the sound service obeys on the next frame
   ASSERT_TRUE(s.Tap(std::string(kBoard) + "BtnClose"));
   s.StepSeconds(0.4f);
   EXPECT_EQ(s.Find("Canvas/PointParent/systemSetting"), nullptr);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "state/SystemSetting.h"
 #include "tests/state/state_test_support.h"
 
 namespace {
@@ -227,7 +228,9 @@ TEST(ConstantTables, FloatAndTextTables) {
   EXPECT_EQ(GM::NameGodItemFollowId[18], "itemPic8004");
   EXPECT_EQ(GM::NameGodItemFollowId[23], "itemPic19005");
   EXPECT_EQ(GM::NameGodItemFollowId[24], "itemPic20000");
-  EXPECT_EQ(GM::codeGame, (std::vector<std::string>{"KZBR5TWE", "QWMRZTPL"}));
+  // The two gift codes are a setting shipped in the assets, with their original values.
+  GiftCodes::Unload();
+  EXPECT_EQ(GiftCodes::Codes(), (std::vector<std::string>{"KZBR5TWE", "QWMRZTPL"}));
   EXPECT_EQ(GM::nameLanguage, (std::vector<std::string>{"English", "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t"}));
 
   for (const auto* t : {&GM::HpEnemies, &GM::iHpEnemies, &GM::AttackEnemies, &GM::ArmorEnemies})
