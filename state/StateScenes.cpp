@@ -53,6 +53,7 @@ void BuildTitle(gk::Scene&) {
   gk::Text* tap = TapLabel(canvas);
   auto* menu = canvas->AddComponent<MenuController>();
   gk::Button* setting = UiKit::ImageButton(canvas, "BtnSetting", "UI/btn_setting", {0, 0}, {96, 96}, nullptr);
+  UiKit::Label(setting->gameObject(), "Icon", "\u2699", {0, 0}, {96, 96}, 60);
   auto* settingRect = gk::EnsureRect(setting->gameObject());
   settingRect->SetAnchors({1, 1}, {1, 1});
   settingRect->SetAnchoredPosition({-70, -70});

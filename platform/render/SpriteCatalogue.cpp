@@ -100,12 +100,14 @@ void SpriteCatalogue::LoadFromText(std::string_view csv) {
     while (std::getline(ls, cell, ',')) cells.push_back(Trim(cell));
     if (lineNo == 1 && !cells.empty() && cells[0] == "prefix") continue;  // header
     CatalogueEntry e;
-    if (cells.size() != 5 || cells[0].empty() || !ParseShape(cells[1], e.shape) || !ParseHexColor(cells[2], e.color) ||
+    bool labelOk = cells.size() == 5 || (cells.size() == 6 && (cells[5] == "label" || cells[5] == "nolabel"));
+    if (!labelOk || cells[0].empty() || !ParseShape(cells[1], e.shape) || !ParseHexColor(cells[2], e.color) ||
         !ParseInt(cells[3], e.width) || !ParseInt(cells[4], e.height)) {
       LogError("Sprite catalogue line " + std::to_string(lineNo) + " skipped: " + t);
       continue;
     }
     e.prefix = cells[0];
+    e.labelled = cells.size() < 6 || cells[5] == "label";
     s.entries.push_back(std::move(e));
   }
   // Longest prefix first, so Match takes the first hit.
@@ -138,6 +140,8 @@ CatalogueEntry SpriteCatalogue::Resolve(std::string_view path) {
 }
 
 std::string SpriteCatalogue::Label(std::string_view path) {
+  // Widget chrome and backgrounds carry text of their own; their art says nothing.
+  if (const CatalogueEntry* e = Match(path); e != nullptr && !e->labelled) return {};
   size_t slash = path.find_last_of('/');
   std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
   if (last.empty()) last = path;

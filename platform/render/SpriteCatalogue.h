@@ -2,7 +2,7 @@
 // Sprites by resource path. A PNG at assets/sprites/<path>.png is the sprite; a path without one is
 // drawn as generated art (a coloured shape with a short label from the path's last segment), looked
 // up by the longest matching prefix in assets/sprites/catalogue.csv:
-//   prefix,shape,color,width,height        e.g.  IconSoldier/,circle,#3A7BD5,128,128
+//   prefix,shape,color,width,height[,label|nolabel]   e.g.  IconSoldier/,circle,#3A7BD5,128,128
 // shapes: rect, rounded, circle, diamond, frame. A path no prefix matches gets a neutral grey
 // placeholder and one warning; a broken row is skipped with an error.
 #include <memory>
@@ -23,6 +23,7 @@ struct CatalogueEntry {
   Color color{0.55f, 0.55f, 0.55f, 1};
   int width = 100;   // pixels
   int height = 100;
+  bool labelled = true;  // draw the short label (a 6th column "nolabel" turns it off)
 };
 
 class SpriteCatalogue {

@@ -1,5 +1,6 @@
 #include "state/records/RecordJson.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -93,9 +94,12 @@ void Read(const Json& j, const char* key, std::vector<int>& out) {
 namespace {
 // A line break followed by the indentation of the deepest ordinary line, cut to length as needed.
 constexpr size_t kMaxIndent = 256;
-const std::string kLineBreak = "\n" + std::string(kMaxIndent, ' ');
-// Room for one member's start (separator, break, indentation, quoted name, colon) written in one go.
-constexpr size_t kMemberRoom = 192;
+constexpr auto kLineBreak = [] {
+  std::array<char, 1 + kMaxIndent> text{};
+  text.fill(' ');
+  text[0] = '\n';
+  return text;
+}();
 }  // namespace
 
 void Writer::Open(char c, bool isArray) {

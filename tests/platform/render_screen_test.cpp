@@ -141,8 +141,13 @@ TEST_F(RenderTest, BrokenCatalogueRowsAreSkippedWithAnError) {
       "Bad/,hexagon,#FF0000,10,20\n"
       "Worse/,rect,red,10,20\n"
       "Short/,rect\n"
-      "Huge/,rect,#FF0000,99999,20\n");
-  EXPECT_EQ(log.Count(LogLevel::Error), 4);
+      "Huge/,rect,#FF0000,99999,20\n"
+      "Chrome/,rounded,#334455,200,80,nolabel\n"
+      "Odd/,rounded,#334455,200,80,maybe\n");
+  EXPECT_EQ(log.Count(LogLevel::Error), 5);
+  // Widget chrome carries its own text: its art has no label.
+  EXPECT_EQ(SpriteCatalogue::Label("Chrome/button"), "");
+  EXPECT_EQ(SpriteCatalogue::Label("Good/sword"), "sword");
   EXPECT_NE(SpriteCatalogue::Match("Good/x"), nullptr);
   EXPECT_EQ(SpriteCatalogue::Match("Bad/x"), nullptr);
   EXPECT_EQ(SpriteCatalogue::Match("Huge/x"), nullptr);
