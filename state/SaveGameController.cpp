@@ -19,23 +19,23 @@ namespace {
 // [SECTION] The keys, in save order
 
 struct IntKey {
-  const char* key;
+  std::string key;  // built once: the store's calls take std::string
   int* field;
 };
 struct FloatKey {
-  const char* key;
+  std::string key;
   float* field;
 };
 struct TextKey {
-  const char* key;
+  std::string key;
   std::string* field;
 };
 struct ArrayKey {
-  const char* key;
+  std::string key;
   std::vector<int>* field;
 };
 struct ListKey {
-  const char* key;
+  std::string key;
   std::string (*save)();
   bool (*load)(const std::string& text, std::string& error);
 };
@@ -178,11 +178,11 @@ const char* KindName(gk::PrefKind kind) {
 }
 
 // True when the key is stored and of the expected kind; a key of another kind is logged and skipped.
-bool Stored(const gk::PrefsStore& store, const char* key, gk::PrefKind expected) {
+bool Stored(const gk::PrefsStore& store, const std::string& key, gk::PrefKind expected) {
   const auto kind = store.KindOf(key);
   if (!kind) return false;
   if (*kind != expected) {
-    gk::LogError(std::string("LoadGame: ") + key + " is stored as " + KindName(*kind) + ", not " +
+    gk::LogError("LoadGame: " + key + " is stored as " + KindName(*kind) + ", not " +
                  KindName(expected) + "; keeping its value");
     return false;
   }
@@ -249,7 +249,7 @@ void SaveGameController::LoadGame() {
     const std::string text = store.GetString(k.key);
     // Text that is not Base64 at all is not an array of any length: keep what is in memory.
     if (!gk::Base64Decode(text)) {
-      gk::LogError(std::string("LoadGame: ") + k.key + " is not valid Base64; keeping its value");
+      gk::LogError("LoadGame: " + k.key + " is not valid Base64; keeping its value");
       continue;
     }
     *k.field = PadWithTail(gk::DecodeIntArray(text, k.key), *k.field);
@@ -258,7 +258,7 @@ void SaveGameController::LoadGame() {
     if (!Stored(store, k.key, gk::PrefKind::Text)) continue;
     std::string error;
     if (!k.load(store.GetString(k.key), error))
-      gk::LogError(std::string("LoadGame: ") + k.key + " is not a record list (" + error + "); keeping its value");
+      gk::LogError("LoadGame: " + k.key + " is not a record list (" + error + "); keeping its value");
   }
   // A stamp stored as the empty text would reach its readers unparsable: give it the current time.
   FillEmptyStamps();
