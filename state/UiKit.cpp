@@ -11,6 +11,7 @@ void TermText::SetTerm(std::string t) {
 }
 
 void TermText::Refresh() {
+  if (term.empty()) return;  // not given yet
   if (auto* text = GetComponent<gk::Text>()) text->text = prefix + gk::Localization::Get(term) + suffix;
 }
 

@@ -274,7 +274,9 @@ DesktopAds::DesktopAds() = default;
 DesktopAds::~DesktopAds() = default;
 
 void DesktopAds::Init(std::string appKey) {
-  if (!LooksLikeAdsKey(appKey)) LogWarning("Ads: the application key is missing or not 9 hex digits (desktop ads run anyway)");
+  // The desktop stand-in needs no key; a key that is set but malformed is worth a warning.
+  if (appKey.empty()) LogInfo("Ads: init without an application key (the desktop ads need none)");
+  else if (!LooksLikeAdsKey(appKey)) LogWarning("Ads: the application key is not 9 hex digits (desktop ads run anyway)");
   else LogInfo("Ads: init, application key present");
   initialized_ = true;
 }
