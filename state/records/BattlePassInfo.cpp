@@ -1,49 +1,23 @@
 #include "state/records/BattlePassInfo.h"
 
-#include "state/records/RecordJson.h"
+#include "state/records/RecordFields.h"
+
+// Every field in declaration order: the JSON members and their order follow this list.
+template <recjson::RecordOf<BattlePassInfo> R, class V>
+void VisitFields(R& r, V&& v) {
+  v("unlockPremium", r.unlockPremium);
+  v("levelBattle", r.levelBattle);
+  v("expBattlePass", r.expBattlePass);
+}
 
 std::shared_ptr<BattlePassInfo> BattlePassInfo::Create(int unlockPremium, int levelBattle, int expBattlePass) {
-  auto r = std::make_shared<BattlePassInfo>();
-  r->unlockPremium = unlockPremium;
-  r->levelBattle = levelBattle;
-  r->expBattlePass = expBattlePass;
-  return r;
+  return std::make_shared<BattlePassInfo>(BattlePassInfo{
+      .unlockPremium = unlockPremium,
+      .levelBattle = levelBattle,
+      .expBattlePass = expBattlePass});
 }
 
-void to_json(nlohmann::ordered_json& j, const BattlePassInfo& r) {
-  j = nlohmann::ordered_json::object();
-  recjson::Write(j, "unlockPremium", r.unlockPremium);
-  recjson::Write(j, "levelBattle", r.levelBattle);
-  recjson::Write(j, "expBattlePass", r.expBattlePass);
-}
-
-void from_json(const nlohmann::ordered_json& j, BattlePassInfo& r) {
-  recjson::RequireObject(j, "BattlePassInfo");
-  recjson::Read(j, "unlockPremium", r.unlockPremium);
-  recjson::Read(j, "levelBattle", r.levelBattle);
-  recjson::Read(j, "expBattlePass", r.expBattlePass);
-}
-
-void WriteJson(recjson::Writer& w, const BattlePassInfo& r) {
-  w.BeginObject();
-  w.Field("unlockPremium", r.unlockPremium);
-  w.Field("levelBattle", r.levelBattle);
-  w.Field("expBattlePass", r.expBattlePass);
-  w.EndObject();
-}
-
-bool ReadMember(recjson::Reader& rd, std::string_view key, BattlePassInfo& r) {
-  if (key == "unlockPremium") {
-    rd.Read("unlockPremium", r.unlockPremium);
-    return true;
-  }
-  if (key == "levelBattle") {
-    rd.Read("levelBattle", r.levelBattle);
-    return true;
-  }
-  if (key == "expBattlePass") {
-    rd.Read("expBattlePass", r.expBattlePass);
-    return true;
-  }
-  return false;
-}
+void to_json(nlohmann::ordered_json& j, const BattlePassInfo& r) { recjson::FieldsToJson(j, r); }
+void from_json(const nlohmann::ordered_json& j, BattlePassInfo& r) { recjson::FieldsFromJson(j, r); }
+void WriteJson(recjson::Writer& w, const BattlePassInfo& r) { recjson::WriteFields(w, r); }
+bool ReadMember(recjson::Reader& rd, std::string_view key, BattlePassInfo& r) { return recjson::ReadField(rd, key, r); }

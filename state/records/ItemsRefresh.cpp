@@ -1,82 +1,32 @@
 #include "state/records/ItemsRefresh.h"
 
-#include "state/records/RecordJson.h"
+#include "state/records/RecordFields.h"
+
+// Every field in declaration order: the JSON members and their order follow this list.
+template <recjson::RecordOf<ItemsRefresh> R, class V>
+void VisitFields(R& r, V&& v) {
+  v("id", r.id);
+  v("typeShop", r.typeShop);
+  v("type", r.type);
+  v("typeInClass", r.typeInClass);
+  v("soldOut", r.soldOut);
+  v("idPrice", r.idPrice);
+  v("valuePrice", r.valuePrice);
+}
 
 std::shared_ptr<ItemsRefresh> ItemsRefresh::Create(int id, int typeShop, int type, int typeInClass, int soldOut,
                                                    int idPrice, int valuePrice) {
-  auto r = std::make_shared<ItemsRefresh>();
-  r->id = id;
-  r->typeShop = typeShop;
-  r->type = type;
-  r->typeInClass = typeInClass;
-  r->soldOut = soldOut;
-  r->idPrice = idPrice;
-  r->valuePrice = valuePrice;
-  return r;
+  return std::make_shared<ItemsRefresh>(ItemsRefresh{
+      .id = id,
+      .typeShop = typeShop,
+      .type = type,
+      .typeInClass = typeInClass,
+      .soldOut = soldOut,
+      .idPrice = idPrice,
+      .valuePrice = valuePrice});
 }
 
-void to_json(nlohmann::ordered_json& j, const ItemsRefresh& r) {
-  j = nlohmann::ordered_json::object();
-  recjson::Write(j, "id", r.id);
-  recjson::Write(j, "typeShop", r.typeShop);
-  recjson::Write(j, "type", r.type);
-  recjson::Write(j, "typeInClass", r.typeInClass);
-  recjson::Write(j, "soldOut", r.soldOut);
-  recjson::Write(j, "idPrice", r.idPrice);
-  recjson::Write(j, "valuePrice", r.valuePrice);
-}
-
-void from_json(const nlohmann::ordered_json& j, ItemsRefresh& r) {
-  recjson::RequireObject(j, "ItemsRefresh");
-  recjson::Read(j, "id", r.id);
-  recjson::Read(j, "typeShop", r.typeShop);
-  recjson::Read(j, "type", r.type);
-  recjson::Read(j, "typeInClass", r.typeInClass);
-  recjson::Read(j, "soldOut", r.soldOut);
-  recjson::Read(j, "idPrice", r.idPrice);
-  recjson::Read(j, "valuePrice", r.valuePrice);
-}
-
-void WriteJson(recjson::Writer& w, const ItemsRefresh& r) {
-  w.BeginObject();
-  w.Field("id", r.id);
-  w.Field("typeShop", r.typeShop);
-  w.Field("type", r.type);
-  w.Field("typeInClass", r.typeInClass);
-  w.Field("soldOut", r.soldOut);
-  w.Field("idPrice", r.idPrice);
-  w.Field("valuePrice", r.valuePrice);
-  w.EndObject();
-}
-
-bool ReadMember(recjson::Reader& rd, std::string_view key, ItemsRefresh& r) {
-  if (key == "id") {
-    rd.Read("id", r.id);
-    return true;
-  }
-  if (key == "typeShop") {
-    rd.Read("typeShop", r.typeShop);
-    return true;
-  }
-  if (key == "type") {
-    rd.Read("type", r.type);
-    return true;
-  }
-  if (key == "typeInClass") {
-    rd.Read("typeInClass", r.typeInClass);
-    return true;
-  }
-  if (key == "soldOut") {
-    rd.Read("soldOut", r.soldOut);
-    return true;
-  }
-  if (key == "idPrice") {
-    rd.Read("idPrice", r.idPrice);
-    return true;
-  }
-  if (key == "valuePrice") {
-    rd.Read("valuePrice", r.valuePrice);
-    return true;
-  }
-  return false;
-}
+void to_json(nlohmann::ordered_json& j, const ItemsRefresh& r) { recjson::FieldsToJson(j, r); }
+void from_json(const nlohmann::ordered_json& j, ItemsRefresh& r) { recjson::FieldsFromJson(j, r); }
+void WriteJson(recjson::Writer& w, const ItemsRefresh& r) { recjson::WriteFields(w, r); }
+bool ReadMember(recjson::Reader& rd, std::string_view key, ItemsRefresh& r) { return recjson::ReadField(rd, key, r); }

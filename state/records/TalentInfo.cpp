@@ -1,57 +1,25 @@
 #include "state/records/TalentInfo.h"
 
-#include "state/records/RecordJson.h"
+#include "state/records/RecordFields.h"
+
+// Every field in declaration order: the JSON members and their order follow this list.
+template <recjson::RecordOf<TalentInfo> R, class V>
+void VisitFields(R& r, V&& v) {
+  v("id", r.id);
+  v("typeTalent", r.typeTalent);
+  v("idTalent", r.idTalent);
+  v("isUnlock", r.isUnlock);
+}
 
 std::shared_ptr<TalentInfo> TalentInfo::Create(int id, int typeTalent, int idTalent, int isUnlock) {
-  auto r = std::make_shared<TalentInfo>();
-  r->id = id;
-  r->typeTalent = typeTalent;
-  r->idTalent = idTalent;
-  r->isUnlock = isUnlock;
-  return r;
+  return std::make_shared<TalentInfo>(TalentInfo{
+      .id = id,
+      .typeTalent = typeTalent,
+      .idTalent = idTalent,
+      .isUnlock = isUnlock});
 }
 
-void to_json(nlohmann::ordered_json& j, const TalentInfo& r) {
-  j = nlohmann::ordered_json::object();
-  recjson::Write(j, "id", r.id);
-  recjson::Write(j, "typeTalent", r.typeTalent);
-  recjson::Write(j, "idTalent", r.idTalent);
-  recjson::Write(j, "isUnlock", r.isUnlock);
-}
-
-void from_json(const nlohmann::ordered_json& j, TalentInfo& r) {
-  recjson::RequireObject(j, "TalentInfo");
-  recjson::Read(j, "id", r.id);
-  recjson::Read(j, "typeTalent", r.typeTalent);
-  recjson::Read(j, "idTalent", r.idTalent);
-  recjson::Read(j, "isUnlock", r.isUnlock);
-}
-
-void WriteJson(recjson::Writer& w, const TalentInfo& r) {
-  w.BeginObject();
-  w.Field("id", r.id);
-  w.Field("typeTalent", r.typeTalent);
-  w.Field("idTalent", r.idTalent);
-  w.Field("isUnlock", r.isUnlock);
-  w.EndObject();
-}
-
-bool ReadMember(recjson::Reader& rd, std::string_view key, TalentInfo& r) {
-  if (key == "id") {
-    rd.Read("id", r.id);
-    return true;
-  }
-  if (key == "typeTalent") {
-    rd.Read("typeTalent", r.typeTalent);
-    return true;
-  }
-  if (key == "idTalent") {
-    rd.Read("idTalent", r.idTalent);
-    return true;
-  }
-  if (key == "isUnlock") {
-    rd.Read("isUnlock", r.isUnlock);
-    return true;
-  }
-  return false;
-}
+void to_json(nlohmann::ordered_json& j, const TalentInfo& r) { recjson::FieldsToJson(j, r); }
+void from_json(const nlohmann::ordered_json& j, TalentInfo& r) { recjson::FieldsFromJson(j, r); }
+void WriteJson(recjson::Writer& w, const TalentInfo& r) { recjson::WriteFields(w, r); }
+bool ReadMember(recjson::Reader& rd, std::string_view key, TalentInfo& r) { return recjson::ReadField(rd, key, r); }
