@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -349,6 +350,55 @@ AnimPose SkeletonGraphic::Pose() const {
 }
 
 namespace anim {
+
+namespace {
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+// Scales move in steps so a squash draws at a handful of sizes (the renderer keeps a copy per size).
+float Step(float scale) { return std::round(scale * 50.0f) / 50.0f; }
+}  // namespace
+
+PoseMotion MotionOf(const AnimPose& pose) {
+  PoseMotion m;
+  const std::string& a = pose.animation;
+  if (a.empty()) return m;
+  float t = std::isfinite(pose.normalizedTime) ? Mathf::Clamp01(pose.normalizedTime) : 0.0f;
+  const float tau = 2.0f * Mathf::PI;
+  float arc = std::sin(Mathf::PI * t);  // 0 at both ends of the clip, 1 half way
+  if (StartsWith(a, "idle")) {
+    m.offset.y = 0.03f * (0.5f - 0.5f * std::cos(tau * t));
+  } else if (StartsWith(a, "walk")) {
+    m.offset.y = 0.03f * std::fabs(std::sin(tau * t));
+  } else if (StartsWith(a, "run")) {
+    m.offset.y = 0.05f * std::fabs(std::sin(tau * t));
+    m.tilt = -4.0f;  // leaning into the run
+  } else if (StartsWith(a, "attack")) {
+    m.offset.x = 0.15f * arc;
+    m.scale = {Step(1 + 0.08f * arc), Step(1 - 0.08f * arc)};
+  } else if (StartsWith(a, "skill")) {
+    m.offset = {0.08f * arc, 0.06f * arc};
+    m.scale = {Step(1 + 0.1f * arc), Step(1 + 0.1f * arc)};
+  } else if (a == "hit" || a == "get_hit") {
+    m.offset.x = -0.06f * arc;
+  } else if (a == "die" || a == "dead") {
+    float f = a == "dead" ? 1.0f : t * (2 - t);  // eases out: falls fast, settles
+    m.tilt = 70.0f * f;
+    m.alpha = 1 - 0.6f * f;
+  } else if (a == "appear") {
+    m.scale = {Step(0.6f + 0.4f * t), Step(0.6f + 0.4f * t)};
+    m.alpha = t;
+  }
+  // Rounding leaves crumbs at the ends of a clip (sin(pi) is not 0): a pose at rest is still.
+  auto snap = [](float& v, float rest) {
+    if (std::fabs(v - rest) < 1e-4f) v = rest;
+  };
+  snap(m.offset.x, 0);
+  snap(m.offset.y, 0);
+  snap(m.scale.x, 1);
+  snap(m.scale.y, 1);
+  snap(m.alpha, 1);
+  return m;
+}
+
 void StepAll(float scaledDt, float unscaledDt) {
   // Skeletons switched on during the step wait for the next frame.
   auto snapshot = Reg().live;

@@ -1,7 +1,7 @@
 #pragma once
 // The skeletal-animation stand-in: a skeleton plays named clips on tracks, with the clip lengths
 // and event times of the animation tables (AnimationLibrary.h), and is drawn as its object's
-// sprite tinted and mirrored as the skeleton says.
+// sprite tinted and mirrored as the skeleton says, moved by its clip at draw time (PoseMotion).
 //
 //   auto* sk = go->AddComponent<SkeletonAnimation>();  sk->SetSkeletonData("SkeletonSoldier/Soldier1_2_3");
 //   sk->state().SetAnimation(0, "attack", false);        play now on track 0 (replaces)
@@ -134,6 +134,22 @@ struct AnimPose {
   bool flipX = false;      // mirrored (skeleton scaleX < 0, or the object's x scale < 0)
 };
 
+// How the clip playing moves the drawn sprite this frame: the stand-in has no bones, so each clip
+// family gets a simple motion over its normalised time, applied by the drawing layer only (the
+// object's Transform stays where game code put it). Offsets are fractions of the drawn size, x
+// along the way the skeleton faces, y up; scale is about the bottom centre (the feet stay put);
+// tilt leans back (away from the facing) in degrees; alpha multiplies the tint's.
+//   idle*: slow bob   walk*/run*: steps   attack*: lunge and squash   skill*: leap and swell
+//   hit / get_hit: recoil   die: fall back and fade ("dead" holds its end)   appear: grow and fade in
+// Other names (and no clip) stand still.
+struct PoseMotion {
+  Vector2 offset{0, 0};
+  Vector2 scale{1, 1};
+  float tilt = 0;
+  float alpha = 1;
+  bool still() const { return offset == Vector2{0, 0} && scale == Vector2{1, 1} && tilt == 0 && alpha == 1; }
+};
+
 // The part both skeleton components share.
 class SkeletonCore {
  public:
@@ -176,7 +192,9 @@ class SkeletonAnimation : public Component, public SkeletonCore {
   void AfterAdvance() override;
 };
 
-// A skeleton inside a canvas: a widget whose colour (alpha) multiplies the skeleton's tint.
+// A skeleton inside a canvas: a widget whose colour (alpha) multiplies the skeleton's tint. Drawn
+// in its rect, in the canvas's drawing order, as the sprite Resources::LoadSprite gives for its
+// data path (grey material honoured); no data path: nothing is drawn.
 class SkeletonGraphic : public Graphic, public SkeletonCore {
  public:
   void Awake() override;
@@ -187,6 +205,7 @@ class SkeletonGraphic : public Graphic, public SkeletonCore {
 
 namespace anim {
 void StepAll(float scaledDt, float unscaledDt);  // the frame step (tests may call it)
+PoseMotion MotionOf(const AnimPose& pose);       // the drawn motion of a pose (see PoseMotion)
 int ActiveSkeletons();
 }  // namespace anim
 

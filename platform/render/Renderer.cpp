@@ -10,6 +10,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Camera.h"
@@ -275,6 +276,19 @@ void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRe
   SDL_RenderCopyExF(R().sw, t->tex, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
+// Moves a skeleton's drawn rect by its pose: scaled about the bottom centre, offset along the way
+// it faces, leaning back. faceLeft: the sprite is drawn mirrored.
+void ApplyMotion(SDL_FRect& d, float& angle, const PoseMotion& m, bool faceLeft) {
+  if (m.still()) return;
+  const float w = d.w, h = d.h, face = faceLeft ? -1.0f : 1.0f;
+  float nw = w * std::max(0.0f, m.scale.x), nh = h * std::max(0.0f, m.scale.y);
+  d.x += (w - nw) / 2 + face * m.offset.x * w;
+  d.y += (h - nh) - m.offset.y * h;
+  d.w = nw;
+  d.h = nh;
+  angle -= face * m.tilt;  // SDL turns clockwise: leaning back from a right-facing sprite is anticlockwise
+}
+
 // ---------------------------------------------------------------------------------------------
 // [SECTION] World
 // ---------------------------------------------------------------------------------------------
@@ -308,12 +322,20 @@ void DrawWorld(const Camera* cam) {
     if (size.x < 0.5f || size.y < 0.5f) continue;
     Vector3 p = cam->WorldToScreenPoint(sr->transform().position());
     SDL_FRect dst{p.x - size.x / 2, SurfaceY(p.y) - size.y / 2, size.x, size.y};
-    float reach = std::max(size.x, size.y);  // rotation may swing a corner out
-    if (dst.x > W + reach || dst.y > H + reach || dst.x + dst.w < -reach || dst.y + dst.h < -reach) continue;
     Vector3 scale = sr->transform().lossyScale();
     bool fx = sr->flipX != (scale.x < 0), fy = sr->flipY != (scale.y < 0);
-    Blit(*sr->sprite, sr->material != nullptr && sr->material->grayscale, fx, fy, dst, -sr->transform().rotationZ(),
-         sr->color, 1.0f);
+    float angle = -sr->transform().rotationZ();
+    Color tint = sr->color;
+    // A skeleton on the object poses its sprite; the Transform is left alone.
+    if (auto* sk = sr->GetComponent<SkeletonAnimation>(); sk != nullptr && sk->isActiveAndEnabled()) {
+      PoseMotion m = anim::MotionOf(sk->Pose());
+      ApplyMotion(dst, angle, m, fx);
+      tint.a *= m.alpha;
+      if (dst.w < 0.5f || dst.h < 0.5f || tint.a <= 0) continue;
+    }
+    float reach = std::max(size.x, size.y);  // rotation may swing a corner out
+    if (dst.x > W + reach || dst.y > H + reach || dst.x + dst.w < -reach || dst.y + dst.h < -reach) continue;
+    Blit(*sr->sprite, sr->material != nullptr && sr->material->grayscale, fx, fy, dst, angle, tint, 1.0f);
   }
 }
 
@@ -346,41 +368,121 @@ bool WidgetBox(const Graphic* g, const Canvas* canvas, float k, Box& out) {
   return true;
 }
 
-void DrawRadial(const Tex& t, const SDL_FRect& d, const Image& img, Color tint) {
+// A radial fill in the rect's unit square (y up): the pivot, and the angle the sector starts from
+// when it runs anticlockwise; sweeps of 90 and 180 degrees turn the other way from the far edge.
+struct RadialFrame {
+  float px, py;    // pivot
+  float base;      // degrees
+  float span;      // 90, 180 or 360
+};
+
+RadialFrame RadialOf(const Image& img) {
+  int o = std::clamp(img.fillOrigin, 0, 3);
+  if (img.fillMethod == FillMethod::Radial360) {
+    static const float kStart[] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
+    return {0.5f, 0.5f, kStart[o], 360.0f};
+  }
+  // Both list their origins anticlockwise from the lower left; the sector lies inside the rect
+  // between base and base + span, seen from the pivot.
+  static const float kBase[] = {0.0f, -90.0f, 180.0f, 90.0f};
+  if (img.fillMethod == FillMethod::Radial90) {
+    static const float kPivot[][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};  // corners: lower left, upper left, upper right, lower right
+    return {kPivot[o][0], kPivot[o][1], kBase[o], 90.0f};
+  }
+  static const float kPivot[][2] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // edges: bottom, left, top, right
+  return {kPivot[o][0], kPivot[o][1], kBase[o], 180.0f};
+}
+
+// Draws the filled sector of a radial fill; t == nullptr fills with the tint alone.
+void DrawRadial(const Tex* t, const SDL_FRect& d, const Image& img, Color tint) {
   float f = Mathf::Clamp01(img.fillAmount);
   if (f <= 0) return;
-  const float deg = Mathf::Deg2Rad;
-  static const float kStart[] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
-  float start = kStart[std::clamp(img.fillOrigin, 0, 3)];
+  RadialFrame rf = RadialOf(img);
   float dir = img.fillClockwise ? -1.0f : 1.0f;
-  float sweep = 360.0f * f;
+  // The whole circle starts where its origin says; a part sector clockwise starts at its far edge.
+  float start = rf.span < 360.0f && img.fillClockwise ? rf.base + rf.span : rf.base;
+  float sweep = rf.span * f;
+  auto rel = [&](float a) {
+    float r = std::fmod((a - start) * dir, 360.0f);
+    return r < 0 ? r + 360.0f : r;
+  };
+  // Between the sector's edges and the rect's corners the outline is straight.
   std::vector<float> angles{start};
-  // Corners of the square lie at 45 + 90k degrees: between two samples the edge is straight.
-  for (int kq = -8; kq <= 8; ++kq) {
-    float corner = 45.0f + 90.0f * kq;
-    float rel = (corner - start) * dir;
-    if (rel > 0 && rel < sweep) angles.push_back(corner);
+  static const float kCorner[][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const auto& c : kCorner) {
+    float dx = c[0] - rf.px, dy = c[1] - rf.py;
+    if (std::fabs(dx) < 1e-4f && std::fabs(dy) < 1e-4f) continue;  // the pivot itself
+    float a = std::atan2(dy, dx) * Mathf::Rad2Deg;
+    float r = rel(a);
+    if (r > 1e-3f && r < sweep - 1e-3f) angles.push_back(a);
   }
-  std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return (a - start) * dir < (b - start) * dir; });
+  std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return rel(a) < rel(b); });
   angles.push_back(start + dir * sweep);
   SDL_Color col{U8(tint.r), U8(tint.g), U8(tint.b), U8(tint.a)};
-  float cx = d.x + d.w / 2, cy = d.y + d.h / 2;
-  auto vert = [&](float a) {
-    float dx = std::cos(a * deg), dy = std::sin(a * deg);
-    float m = std::max(std::fabs(dx), std::fabs(dy));
-    float ux = dx / m, uy = dy / m;
-    return SDL_Vertex{{cx + ux * d.w / 2, cy - uy * d.h / 2}, col, {(ux + 1) / 2, (1 - uy) / 2}};
+  auto vertAt = [&](float u, float v) {
+    return SDL_Vertex{{d.x + u * d.w, d.y + (1 - v) * d.h}, col, {u, 1 - v}};
+  };
+  // Where a ray from the pivot leaves the unit square.
+  auto edge = [&](float a) {
+    float dx = std::cos(a * Mathf::Deg2Rad), dy = std::sin(a * Mathf::Deg2Rad);
+    float k = INFINITY;
+    if (dx > 1e-6f) k = std::min(k, (1 - rf.px) / dx);
+    if (dx < -1e-6f) k = std::min(k, -rf.px / dx);
+    if (dy > 1e-6f) k = std::min(k, (1 - rf.py) / dy);
+    if (dy < -1e-6f) k = std::min(k, -rf.py / dy);
+    if (!std::isfinite(k)) k = 0;
+    return vertAt(Mathf::Clamp01(rf.px + dx * k), Mathf::Clamp01(rf.py + dy * k));
   };
   std::vector<SDL_Vertex> v;
-  SDL_Vertex centre{{cx, cy}, col, {0.5f, 0.5f}};
+  SDL_Vertex pivot = vertAt(rf.px, rf.py);
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
-    v.push_back(centre);
-    v.push_back(vert(angles[i]));
-    v.push_back(vert(angles[i + 1]));
+    v.push_back(pivot);
+    v.push_back(edge(angles[i]));
+    v.push_back(edge(angles[i + 1]));
   }
-  SDL_SetTextureColorMod(t.tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t.tex, 255);
-  SDL_RenderGeometry(R().sw, t.tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  if (t != nullptr) {
+    SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->tex, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(R().sw, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderGeometry(R().sw, t != nullptr ? t->tex : nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+// A filled image: the part fillAmount shows. t == nullptr (no sprite) fills with the colour.
+void DrawFilled(const Tex* t, SDL_FRect d, const Image& img, Color c, float alpha) {
+  float f = Mathf::Clamp01(img.fillAmount);
+  if (f <= 0) return;
+  if (img.fillMethod == FillMethod::Horizontal || img.fillMethod == FillMethod::Vertical) {
+    SDL_Rect src{0, 0, t != nullptr ? t->w : 1, t != nullptr ? t->h : 1};
+    if (img.fillMethod == FillMethod::Horizontal) {
+      src.w = std::max(1, static_cast<int>(std::lround(src.w * f)));
+      if (img.fillOrigin == 1) {
+        src.x = (t != nullptr ? t->w : 1) - src.w;
+        d.x += d.w * (1 - f);
+      }
+      d.w *= f;
+    } else {
+      src.h = std::max(1, static_cast<int>(std::lround(src.h * f)));
+      if (img.fillOrigin == 0) {  // from the bottom
+        src.y = (t != nullptr ? t->h : 1) - src.h;
+        d.y += d.h * (1 - f);
+      }
+      d.h *= f;
+    }
+    if (t == nullptr) {
+      SDL_SetRenderDrawBlendMode(R().sw, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(R().sw, U8(c.r), U8(c.g), U8(c.b), U8(c.a * alpha));
+      SDL_RenderFillRectF(R().sw, &d);
+      return;
+    }
+    Tint(t->tex, c, alpha);
+    SDL_RenderCopyF(R().sw, t->tex, &src, &d);
+    return;
+  }
+  Color tint = c;
+  tint.a *= alpha;
+  DrawRadial(t, d, img, tint);
 }
 
 void DrawImage(const Image& img, const Canvas* canvas, float k, float alpha) {
@@ -388,6 +490,10 @@ void DrawImage(const Image& img, const Canvas* canvas, float k, float alpha) {
   if (!WidgetBox(&img, canvas, k, b)) return;
   Color c = img.color;
   if (img.sprite == nullptr) {
+    if (img.type == ImageType::Filled) {
+      DrawFilled(nullptr, b.dst, img, c, alpha);
+      return;
+    }
     SDL_SetRenderDrawBlendMode(R().sw, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(R().sw, U8(c.r), U8(c.g), U8(c.b), U8(c.a * alpha));
     SDL_RenderFillRectF(R().sw, &b.dst);
@@ -402,35 +508,29 @@ void DrawImage(const Image& img, const Canvas* canvas, float k, float alpha) {
     d = {d.x + (d.w - w) / 2, d.y + (d.h - h) / 2, w, h};
   }
   if (img.type == ImageType::Filled) {
-    float f = Mathf::Clamp01(img.fillAmount);
-    if (f <= 0) return;
-    if (img.fillMethod == FillMethod::Horizontal || img.fillMethod == FillMethod::Vertical) {
-      SDL_Rect src{0, 0, t->w, t->h};
-      if (img.fillMethod == FillMethod::Horizontal) {
-        src.w = std::max(1, static_cast<int>(std::lround(t->w * f)));
-        if (img.fillOrigin == 1) {
-          src.x = t->w - src.w;
-          d.x += d.w * (1 - f);
-        }
-        d.w *= f;
-      } else {
-        src.h = std::max(1, static_cast<int>(std::lround(t->h * f)));
-        if (img.fillOrigin == 0) {  // from the bottom
-          src.y = t->h - src.h;
-          d.y += d.h * (1 - f);
-        }
-        d.h *= f;
-      }
-      Tint(t->tex, c, alpha);
-      SDL_RenderCopyF(R().sw, t->tex, &src, &d);
-      return;
-    }
-    Color tint = c;
-    tint.a *= alpha;
-    DrawRadial(*t, d, img, tint);
+    DrawFilled(t, d, img, c, alpha);
     return;
   }
+  // Sliced and Tiled draw as Simple: sprites carry no borders to slice by.
   Blit(*img.sprite, img.IsGrey(), b.flipX, b.flipY, d, b.angle, c, alpha);
+}
+
+// A skeleton in a canvas: its data's sprite in the widget's rect, posed, tinted and mirrored as
+// the skeleton says.
+void DrawSkeletonGraphic(const SkeletonGraphic& g, const Canvas* canvas, float k, float alpha) {
+  Box b;
+  if (!WidgetBox(&g, canvas, k, b)) return;
+  AnimPose pose = g.Pose();
+  if (pose.skeleton.empty()) return;  // no data yet: nothing to show
+  std::shared_ptr<Sprite> sprite = Resources::LoadSprite(pose.skeleton);
+  if (sprite == nullptr) return;
+  bool fx = pose.flipX != b.flipX, fy = (g.skeleton().scaleY < 0) != b.flipY;
+  PoseMotion m = anim::MotionOf(pose);
+  SDL_FRect d = b.dst;
+  float angle = b.angle;
+  ApplyMotion(d, angle, m, fx);
+  if (d.w < 0.25f || d.h < 0.25f) return;
+  Blit(*sprite, g.IsGrey(), fx, fy, d, angle, pose.tint, alpha * m.alpha);
 }
 
 // One piece of a line: a word with its trailing spaces, in one colour.
@@ -577,6 +677,8 @@ void DrawCanvases() {
       }
       if (auto* img = dynamic_cast<Image*>(g))
         DrawImage(*img, canvas, k, groupAlpha);
+      else if (auto* sk = dynamic_cast<SkeletonGraphic*>(g))
+        DrawSkeletonGraphic(*sk, canvas, k, groupAlpha);
       else if (auto* txt = dynamic_cast<Text*>(g))
         DrawText(*txt, canvas, k, groupAlpha);
       g->color = saved;

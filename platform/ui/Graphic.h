@@ -5,8 +5,8 @@
 //   img->type = ImageType::Filled; img->fillMethod = FillMethod::Horizontal; img->fillAmount = 0.4f;
 //   img->material = Material::Grey();       draws the sprite in grey (nullptr: normal)
 //   txt->text = "<color=#FF0000>5</color>/10"; txt->fontSize = 32; txt->alignment = TextAnchor::MiddleCenter;
-// The drawing layer draws Image and Text; another widget (a skeleton in the UI) derives from Image
-// to be drawn as its sprite.
+// The drawing layer draws Image and Text, and the UI skeleton (SkeletonGraphic, anim/Skeleton.h)
+// like an Image of its skeleton's sprite.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,12 +40,20 @@ class Graphic : public Component {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-// Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial360: Bottom 0, Right 1, Top 2, Left 3.
+// fillOrigin per method:
+//   Horizontal: Left 0, Right 1.  Vertical: Bottom 0, Top 1.
+//   Radial90 (pivot at a corner): BottomLeft 0, TopLeft 1, TopRight 2, BottomRight 3.
+//   Radial180 (pivot at an edge's middle): Bottom 0, Left 1, Top 2, Right 3.
+//   Radial360 (pivot at the centre, starting towards the side named): Bottom 0, Right 1, Top 2, Left 3.
+// Radial90/180 sweep from one edge at the pivot to the other: clockwise from the edge that turns
+// clockwise into the rect (BottomLeft: from straight up towards the right), else the other way.
+// Angles are taken in the rect's unit square, so a Radial90 at 0.5 cuts along the diagonal.
+// Sliced and Tiled draw as Simple: sprites have no borders to slice or tile by.
 enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
 
 class Image : public Graphic {
  public:
-  std::shared_ptr<Sprite> sprite;  // nullptr: a plain rectangle of the colour
+  std::shared_ptr<Sprite> sprite;  // nullptr: a plain rectangle of the colour (Filled: its filled part)
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   int fillOrigin = 0;
