@@ -161,8 +161,11 @@ std::vector<StoredValue> SnapshotOfSave() {
 
 class BareDb {
  public:
-  explicit BareDb(const std::filesystem::path& dir) {
-    sqlite3_open((dir / "bare.sqlite3").c_str(), &db_);
+  // quickCheck: run the integrity check the store runs at every open.
+  explicit BareDb(const std::filesystem::path& dir, bool quickCheck = false) {
+    sqlite3_open_v2((dir / "bare.sqlite3").c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    if (quickCheck) sqlite3_exec(db_, "PRAGMA quick_check(1)", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)", nullptr, nullptr,
@@ -328,6 +331,24 @@ void BM_BareSqlite_Read101(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSqlite_Read101)->Unit(benchmark::kMicrosecond);
 
+// The same with the integrity check the store makes at open: the load's like-for-like baseline.
+void BM_BareSqlite_Read101_Checked(benchmark::State& state) {
+  BuildPlayer();
+  const auto values = SnapshotOfSave();
+  const auto dir = BenchDir("bare-read-checked");
+  std::vector<StoredValue> out;
+  {
+    BareDb db(dir);
+    db.Write(values);
+  }
+  for (auto _ : state) {
+    BareDb db(dir, true);
+    benchmark::DoNotOptimize(db.Read(out));
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BareSqlite_Read101_Checked)->Unit(benchmark::kMicrosecond);
+
 // Console output plus the ratios against the bare transaction.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -361,6 +382,7 @@ int main(int argc, char** argv) {
   };
   ratio("BM_SaveGame_Committed", "BM_BareSqlite_Write101");
   ratio("BM_LoadGame", "BM_BareSqlite_Read101");
+  ratio("BM_LoadGame", "BM_BareSqlite_Read101_Checked");
   benchmark::Shutdown();
   return 0;
 }

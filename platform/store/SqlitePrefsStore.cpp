@@ -26,6 +26,7 @@ struct Value {
   int32_t i = 0;
   float f = 0.0f;
   std::string s;
+  bool dirty = false;  // set since the last commit
 };
 
 bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -61,7 +62,8 @@ struct SqlitePrefsStore::Impl {
   sqlite3_stmt* rollback = nullptr;
 
   std::map<std::string, Value, std::less<>> values;  // what the store holds, committed or not
-  std::set<std::string, std::less<>> dirty;          // keys set or deleted since the last commit
+  std::set<std::string, std::less<>> erased;         // keys deleted since the last commit
+  bool anyDirty = false;                              // some value is dirty, or some key erased
   std::set<std::string, std::less<>> skipped;        // rows not loaded because they did not fit their kind
   bool clearAll = false;                              // DeleteAll() since the last commit
   bool failing = false;                               // the last commit failed
@@ -73,7 +75,16 @@ struct SqlitePrefsStore::Impl {
 
   std::string Error() const { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
 
-  void MarkDirty(const std::string& key) { dirty.insert(key); }
+  // A flag rather than a set of keys: a save sets every key, and copying each name would cost more
+  // than the write itself.
+  void MarkDirty(Value& v) {
+    v.dirty = true;
+    anyDirty = true;
+  }
+  void MarkErased(const std::string& key) {
+    erased.insert(key);
+    anyDirty = true;
+  }
 
   // Runs a statement that returns no rows and resets it; SQLITE_OK or the failing code.
   static int Run(sqlite3_stmt* s) {
@@ -237,13 +248,13 @@ struct SqlitePrefsStore::Impl {
   }
 
   void CommitPending() {
-    if (dirty.empty() && !clearAll) return;
+    if (!anyDirty && !clearAll) return;
     int rc = Run(begin);
     if (rc == SQLITE_OK && clearAll) rc = Run(eraseAll);
-    for (auto it = dirty.begin(); rc == SQLITE_OK && it != dirty.end(); ++it) {
-      auto found = values.find(*it);
-      rc = found != values.end() ? WriteValue(found->first, found->second) : EraseValue(*it);
-    }
+    // Erased keys first: a key deleted and then set again is in both, and its value must win.
+    for (auto it = erased.begin(); rc == SQLITE_OK && it != erased.end(); ++it) rc = EraseValue(*it);
+    for (auto it = values.begin(); rc == SQLITE_OK && it != values.end(); ++it)
+      if (it->second.dirty) rc = WriteValue(it->first, it->second);
     if (rc == SQLITE_OK) rc = Run(commit);
     if (rc != SQLITE_OK) {
       const std::string why = Error();
@@ -253,7 +264,9 @@ struct SqlitePrefsStore::Impl {
       failing = true;
       return;
     }
-    dirty.clear();
+    for (auto& entry : values) entry.second.dirty = false;
+    erased.clear();
+    anyDirty = false;
     clearAll = false;
     if (failing) LogInfo("Preferences saved to " + path.string() + " again");
     failing = false;
@@ -366,9 +379,9 @@ void SqlitePrefsStore::SetInt(const std::string& key, int value) {
     if (it->second.kind == PrefKind::Int && it->second.i == value) return;
     it->second = Value{PrefKind::Int, value, 0.0f, {}};
   } else {
-    impl_->values.emplace(key, Value{PrefKind::Int, value, 0.0f, {}});
+    it = impl_->values.emplace(key, Value{PrefKind::Int, value, 0.0f, {}}).first;
   }
-  impl_->MarkDirty(key);
+  impl_->MarkDirty(it->second);
 }
 
 void SqlitePrefsStore::SetFloat(const std::string& key, float value) {
@@ -377,9 +390,9 @@ void SqlitePrefsStore::SetFloat(const std::string& key, float value) {
     if (it->second.kind == PrefKind::Float && SameFloat(it->second.f, value)) return;
     it->second = Value{PrefKind::Float, 0, value, {}};
   } else {
-    impl_->values.emplace(key, Value{PrefKind::Float, 0, value, {}});
+    it = impl_->values.emplace(key, Value{PrefKind::Float, 0, value, {}}).first;
   }
-  impl_->MarkDirty(key);
+  impl_->MarkDirty(it->second);
 }
 
 void SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
@@ -390,9 +403,9 @@ void SqlitePrefsStore::SetString(const std::string& key, const std::string& valu
     v.kind = PrefKind::Text;
     v.s = value;  // reuses the old buffer where it is big enough
   } else {
-    impl_->values.emplace(key, Value{PrefKind::Text, 0, 0.0f, value});
+    it = impl_->values.emplace(key, Value{PrefKind::Text, 0, 0.0f, value}).first;
   }
-  impl_->MarkDirty(key);
+  impl_->MarkDirty(it->second);
 }
 
 void SqlitePrefsStore::DeleteKey(const std::string& key) {
@@ -402,12 +415,12 @@ void SqlitePrefsStore::DeleteKey(const std::string& key) {
   } else if (impl_->skipped.erase(key) == 0) {
     return;
   }
-  impl_->MarkDirty(key);
+  impl_->MarkErased(key);
 }
 
 void SqlitePrefsStore::DeleteAll() {
   impl_->values.clear();
-  impl_->dirty.clear();
+  impl_->erased.clear();
   impl_->skipped.clear();
   impl_->clearAll = true;
 }

@@ -121,7 +121,7 @@ class Writer {
     Key(key);
     Value(value);
   }
-  void Field(std::string_view key, int value);  // the commonest member, written in one append
+  void Field(std::string_view key, int value);  // the commonest member: written straight into the output
   void Element();  // before each value of an array
 
  private:
