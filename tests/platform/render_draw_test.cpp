@@ -105,24 +105,14 @@ class FlipTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    old_ = AssetsDir();
-    dir_ = std::filesystem::temp_directory_path() / ("gk_render_flip_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "sprites" / "Test");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
-    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / "Test" / "halves.png").c_str()), 0);
-    SDL_FreeSurface(s);
-    SetAssetsDir(dir_);
-    Resources::ClearCache();
+    assets_ = std::make_unique<HalvesAssets>("flip");
+    ASSERT_TRUE(assets_->ok);
   }
   void TearDown() override {
-    SetAssetsDir(old_);
-    std::filesystem::remove_all(dir_);
+    assets_.reset();
     RenderTest::TearDown();
   }
-  std::filesystem::path old_, dir_;
+  std::unique_ptr<HalvesAssets> assets_;
 };
 
 TEST_F(FlipTest, ImageFileIsUsedAndFlipsMirrorIt) {

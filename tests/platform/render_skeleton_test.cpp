@@ -53,24 +53,14 @@ class SkeletonFileTest : public SkeletonDrawTest {
  protected:
   void SetUp() override {
     SkeletonDrawTest::SetUp();
-    old_ = AssetsDir();
-    dir_ = std::filesystem::temp_directory_path() / ("gk_render_skel_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "sprites" / "Test");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
-    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "sprites" / "Test" / "halves.png").c_str()), 0);
-    SDL_FreeSurface(s);
-    SetAssetsDir(dir_);
-    Resources::ClearCache();
+    assets_ = std::make_unique<HalvesAssets>("skel");
+    ASSERT_TRUE(assets_->ok);
   }
   void TearDown() override {
-    SetAssetsDir(old_);
-    std::filesystem::remove_all(dir_);
+    assets_.reset();
     SkeletonDrawTest::TearDown();
   }
-  std::filesystem::path old_, dir_;
+  std::unique_ptr<HalvesAssets> assets_;
 };
 
 TEST_F(SkeletonFileTest, UiSkeletonFillsItsRectAndMirrors) {

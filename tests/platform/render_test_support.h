@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -95,3 +101,32 @@ inline std::ostream& operator<<(std::ostream& o, const Color32& c) {
   return o << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }
 }  // namespace gk
+
+// A scratch assets folder holding "sprites/Test/halves.png", a 100 x 50 image whose left half is red
+// and right half blue, installed as the assets folder while it lives.
+class HalvesAssets {
+ public:
+  explicit HalvesAssets(const std::string& tag)
+      : old_(gk::AssetsDir()),
+        dir_(std::filesystem::temp_directory_path() / ("gk_render_" + tag + "_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_ / "sprites" / "Test");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    ok = IMG_SavePNG(s, (dir_ / "sprites" / "Test" / "halves.png").c_str()) == 0;
+    SDL_FreeSurface(s);
+    gk::SetAssetsDir(dir_);
+    gk::Resources::ClearCache();
+  }
+  ~HalvesAssets() {
+    gk::SetAssetsDir(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  HalvesAssets(const HalvesAssets&) = delete;
+  HalvesAssets& operator=(const HalvesAssets&) = delete;
+  bool ok = false;
+
+ private:
+  std::filesystem::path old_, dir_;
+};
