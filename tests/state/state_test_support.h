@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TempDir.h"
 // Shared by the game-state and save tests: every test starts from the start-up state with an empty
 // memory store and a trusted clock that stands still.
 #include <gtest/gtest.h>
@@ -130,25 +131,9 @@ inline std::string DifferentKeys(const std::vector<std::string>& a, const std::v
 void SetDistinctProgress(int g = 1, int bagItems = 3);
 
 // A unique temporary folder, removed afterwards.
-class TempDir {
+class TempDir : public gk::testing::TempDir {
  public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
-            ("gk-state-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(now));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempDir() : gk::testing::TempDir("gk-state") {}
 };
 
 }  // namespace statetest
