@@ -134,6 +134,13 @@ bool LoginController::TakeSignIn(uint64_t token) {
   return true;
 }
 
+bool LoginController::ContinueSignedIn(int service) {
+  // Already signed in with this account kind: go straight to the exchange.
+  if (GameManager::isLogin != service || GameManager::userId.empty()) return false;
+  StartExchange(UserLogin(GameManager::userId));
+  return true;
+}
+
 void LoginController::SignedIn(const std::string& id, const std::string& name, int service) {
   GameManager::userId = id;
   GameManager::userName = name;
@@ -141,11 +148,7 @@ void LoginController::SignedIn(const std::string& id, const std::string& name, i
 }
 
 void LoginController::ClickChoiceGoogleLoad() {
-  if (busy_) return;
-  if (GameManager::isLogin == 3 && !GameManager::userId.empty()) {
-    StartExchange(UserLogin(GameManager::userId));
-    return;
-  }
+  if (busy_ || ContinueSignedIn(3)) return;
   gk::Ref<LoginController> self(this);
   const uint64_t token = BeginSignIn();
   gk::Services::GameServices().Authenticate([self, token](bool success) {
@@ -162,11 +165,7 @@ void LoginController::ClickChoiceGoogleLoad() {
 }
 
 void LoginController::ClickChoiceFacebookLoad() {
-  if (busy_) return;
-  if (GameManager::isLogin == 2 && !GameManager::userId.empty()) {
-    StartExchange(UserLogin(GameManager::userId));
-    return;
-  }
+  if (busy_ || ContinueSignedIn(2)) return;
   gk::Ref<LoginController> self(this);
   const uint64_t token = BeginSignIn();
   gk::Services::Social().LogInWithReadPermissions({"public_profile", "email"},
@@ -201,11 +200,7 @@ void LoginController::GetFacebookData(const gk::SocialGraphResult& result) {
 }
 
 void LoginController::ClickChoiceAppleLoad() {
-  if (busy_) return;
-  if (GameManager::isLogin == 4 && !GameManager::userId.empty()) {
-    StartExchange(UserLogin(GameManager::userId));
-    return;
-  }
+  if (busy_ || ContinueSignedIn(4)) return;
   SignInWithApple();
 }
 

@@ -104,6 +104,7 @@ class LoginController : public gk::Component {
   void Toast(const std::string& text, gk::Transform* parent);
   void SignedIn(const std::string& id, const std::string& name, int service);
 
+  bool ContinueSignedIn(int service);     // signed in with that kind already: the exchange starts
   uint64_t BeginSignIn();                 // holds the board for a sign-in; the token its answer must carry
   bool TakeSignIn(uint64_t token);        // true (and the board free again) for the awaited answer
 
