@@ -248,11 +248,12 @@ void SaveGameController::LoadGame() {
     if (!Stored(store, k.key, gk::PrefKind::Text)) continue;
     const std::string text = store.GetString(k.key);
     // Text that is not Base64 at all is not an array of any length: keep what is in memory.
-    if (!gk::Base64Decode(text)) {
+    const auto bytes = gk::Base64Decode(text);
+    if (!bytes) {
       gk::LogError("LoadGame: " + k.key + " is not valid Base64; keeping its value");
       continue;
     }
-    *k.field = PadWithTail(gk::DecodeIntArray(text, k.key), *k.field);
+    *k.field = PadWithTail(gk::DecodeIntArrayBytes(*bytes, k.key), *k.field);
   }
   for (const auto& k : kLists) {
     if (!Stored(store, k.key, gk::PrefKind::Text)) continue;

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 
 #include "platform/core/Log.h"
@@ -13,14 +14,15 @@ namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr uint8_t kInt32ArrayKind = 1;
 
-int Base64Digit(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+// Digit value of each byte, -1 for bytes outside the alphabet.
+constexpr auto kDigits = [] {
+  std::array<int8_t, 256> t{};
+  t.fill(-1);
+  for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+  return t;
+}();
+
+int Base64Digit(char c) { return kDigits[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -99,20 +101,23 @@ std::vector<int32_t> DecodeIntArray(const std::string& text, const std::string& 
     LogError("Corrupt preference file for " + key + ": not Base64");
     return {};
   }
-  if (bytes->size() % 4 != 1) {  // also the empty text, which decodes to no bytes
+  return DecodeIntArrayBytes(*bytes, key);
+}
+
+std::vector<int32_t> DecodeIntArrayBytes(const std::vector<uint8_t>& bytes, const std::string& key) {
+  if (bytes.size() % 4 != 1) {  // also the empty text, which decodes to no bytes
     LogError("Corrupt preference file for " + key);
     return {};
   }
-  if ((*bytes)[0] != kInt32ArrayKind) {
+  if (bytes[0] != kInt32ArrayKind) {
     LogError(key + " is not a " + "Int32" + " array");
     return {};
   }
-  std::vector<int32_t> values;
-  values.reserve(bytes->size() / 4);
-  for (size_t i = 1; i < bytes->size(); i += 4) {
-    const uint32_t u = uint32_t{(*bytes)[i]} | uint32_t{(*bytes)[i + 1]} << 8 |
-                       uint32_t{(*bytes)[i + 2]} << 16 | uint32_t{(*bytes)[i + 3]} << 24;
-    values.push_back(static_cast<int32_t>(u));
+  std::vector<int32_t> values(bytes.size() / 4);
+  for (size_t i = 1, n = 0; i < bytes.size(); i += 4, ++n) {
+    const uint32_t u = uint32_t{bytes[i]} | uint32_t{bytes[i + 1]} << 8 | uint32_t{bytes[i + 2]} << 16 |
+                       uint32_t{bytes[i + 3]} << 24;
+    values[n] = static_cast<int32_t>(u);
   }
   return values;
 }

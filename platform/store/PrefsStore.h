@@ -59,6 +59,8 @@ std::optional<std::vector<uint8_t>> Base64Decode(const std::string& text);  // n
 std::string EncodeIntArray(const std::vector<int32_t>& values);
 // Decodes the array form; on failure logs the error naming `key` and returns an empty array.
 std::vector<int32_t> DecodeIntArray(const std::string& text, const std::string& key);
+// The same from bytes already Base64-decoded (for a caller that has checked the text is Base64).
+std::vector<int32_t> DecodeIntArrayBytes(const std::vector<uint8_t>& bytes, const std::string& key);
 
 // A store in memory only: for tests, and the fallback when no data folder can be written.
 class MemoryPrefsStore final : public PrefsStore {

@@ -1,6 +1,7 @@
 #include "state/records/RecordJson.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -200,6 +201,14 @@ bool IsUtf8(const std::string& s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const auto* end = p + s.size();
   while (p < end) {
+    if (end - p >= 8) {  // ASCII, the usual case, a word at a time
+      uint64_t w;
+      std::memcpy(&w, p, sizeof w);
+      if ((w & 0x8080808080808080ULL) == 0) {
+        p += 8;
+        continue;
+      }
+    }
     const unsigned char c = *p;
     if (c < 0x80) {
       ++p;
@@ -240,19 +249,6 @@ void Reader::Syntax(const char* what) const {
   throw RecordJsonError(std::string("not valid JSON (") + what + " at offset " + std::to_string(pos_) + ")");
 }
 
-void Reader::SkipSpace() {
-  const char* p = text_.data() + pos_;
-  const char* end = text_.data() + text_.size();
-  while (p < end && (*p == ' ' || *p == '\n' || *p == '\t' || *p == '\r')) ++p;
-  pos_ = static_cast<size_t>(p - text_.data());
-}
-
-char Reader::Peek() {
-  SkipSpace();
-  if (pos_ >= text_.size()) Syntax("unexpected end");
-  return text_[pos_];
-}
-
 void Reader::Expect(char c) {
   if (Peek() != c) Syntax("unexpected character");
   ++pos_;
@@ -282,19 +278,37 @@ bool Reader::NextKey(std::string_view& key) {
   first_.back() = false;
   if (c != '"') Syntax("expected a member name");
   // Member names are almost always plain: take them from the text without a copy.
-  const size_t start = pos_ + 1;
-  size_t end = start;
-  while (end < text_.size() && text_[end] != '"' && text_[end] != '\\' &&
-         static_cast<unsigned char>(text_[end]) >= 0x20)
-    ++end;
-  if (end < text_.size() && text_[end] == '"') {
-    key = text_.substr(start, end - start);
-    pos_ = end + 1;
+  const char* const text = text_.data();
+  const char* const stop = text + text_.size();
+  const char* const start = text + pos_ + 1;
+  const char* p = start;
+#if defined(__SSE2__)
+  // Names are short: one block of 16 usually holds the whole name and its closing quote.
+  while (stop - p >= 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i special = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))),
+        _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block));  // bytes below 0x20
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    if (mask != 0) {
+      p += std::countr_zero(mask);
+      break;
+    }
+    p += 16;
+  }
+#endif
+  while (p < stop && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+  if (p < stop && *p == '"') {
+    key = std::string_view(start, static_cast<size_t>(p - start));
+    pos_ = static_cast<size_t>(p + 1 - text);
   } else {
     ParseString(key_);
     key = key_;
   }
-  Expect(':');
+  if (pos_ < text_.size() && text[pos_] == ':')  // the usual "name": with no space before the colon
+    ++pos_;
+  else
+    Expect(':');
   return true;
 }
 
@@ -481,6 +495,31 @@ void Reader::SkipDepth(int depth) {
 }
 
 void Reader::Read(const char* key, int& out) {
+  // Most values are short plain integers: read those in one pass. Anything else (null, a fraction,
+  // an exponent, a long or malformed number, another kind of value) takes the general path below.
+  SkipSpace();
+  const char* const end = text_.data() + text_.size();
+  const char* p = text_.data() + pos_;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  const char* const digits = p;
+  if (p < end && *p >= '0' && *p <= '9') {
+    if (*p == '0')
+      ++p;
+    else
+      while (p < end && *p >= '0' && *p <= '9' && p - digits < 11) ++p;
+    const bool more = p < end && ((*p >= '0' && *p <= '9') || *p == '.' || *p == 'e' || *p == 'E');
+    if (!more) {
+      int64_t v = 0;
+      for (const char* d = digits; d < p; ++d) v = v * 10 + (*d - '0');
+      if (negative) v = -v;
+      pos_ = static_cast<size_t>(p - text_.data());
+      if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        WrongType(key, "a 32-bit integer");
+      out = static_cast<int>(v);
+      return;
+    }
+  }
   if (TakeNull()) return;
   const char c = Peek();
   if (c != '-' && (c < '0' || c > '9')) {

@@ -2,7 +2,13 @@
 // Field-by-field JSON mapping shared by the record types. Writing keeps declaration order (ordered_json);
 // reading matches members by name, ignores unknown ones, leaves absent (or null) ones untouched and throws
 // RecordJsonError when a present member has the wrong type.
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -140,6 +146,34 @@ class Writer {
   std::vector<Level> levels_;
 };
 
+namespace detail {
+// Number of spaces starting at p, counted over the next kSpaceRun bytes (all must be readable); kSpaceRun
+// when all are spaces. Indented text spends most of its length in runs of spaces after line breaks, so
+// the reader takes those a block at a time.
+#if defined(__SSE2__)
+inline constexpr ptrdiff_t kSpaceRun = 16;
+inline size_t SpacesAt(const char* p) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' '))));
+  return static_cast<size_t>(std::countr_one(spaces));  // 16 when all are (the mask has 16 bits)
+}
+#else
+inline constexpr ptrdiff_t kSpaceRun = 8;
+inline size_t SpacesAt(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  const uint64_t v = w ^ 0x2020202020202020ULL;  // zero bytes where the spaces are
+  const uint64_t low = 0x7F7F7F7F7F7F7F7FULL;
+  const uint64_t nonzero = (((v & low) + low) | v) & ~low;  // the high bit of each non-zero byte
+  if (nonzero == 0) return 8;
+  if constexpr (std::endian::native == std::endian::little)
+    return static_cast<size_t>(std::countr_zero(nonzero)) / 8;
+  else
+    return static_cast<size_t>(std::countl_zero(nonzero)) / 8;
+}
+#endif
+}  // namespace detail
+
 // [SECTION] Streaming reader: parses straight into records. Members are matched by name, unknown
 // members are skipped, null or absent ones leave the field as it is; bad JSON or a member of the
 // wrong type throws RecordJsonError.
@@ -179,15 +213,32 @@ class Reader {
   [[noreturn]] void Syntax(const char* what) const;
 
  private:
-  void SkipSpace();
-  char Peek();
+  void SkipSpace() {
+    const char* p = text_.data() + pos_;
+    const char* const end = text_.data() + text_.size();
+    while (p < end) {
+      if (*p == ' ' && end - p >= detail::kSpaceRun) {
+        p += detail::SpacesAt(p);  // at least 1: *p is a space
+      } else if (*p == ' ' || *p == '\n' || *p == '\t' || *p == '\r') {
+        ++p;
+      } else {
+        break;
+      }
+    }
+    pos_ = static_cast<size_t>(p - text_.data());
+  }
+  char Peek() {
+    SkipSpace();
+    if (pos_ >= text_.size()) Syntax("unexpected end");
+    return text_[pos_];
+  }
   void Expect(char c);
   void ParseString(std::string& out);
   std::string_view NumberText(bool* integral = nullptr);  // *integral: no fraction or exponent
   void SkipDepth(int depth);
   std::string_view text_;
   size_t pos_ = 0;
-  std::vector<bool> first_;  // per open object/array: no member read yet
+  std::vector<char> first_;  // per open object/array: no member read yet (not vector<bool>: hot)
   std::string key_;
 };
 
