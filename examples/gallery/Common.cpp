@@ -36,6 +36,23 @@ void Arrow(gk::Transform* parent, const char* name, const char* glyph, float x, 
 }
 }  // namespace
 
+gk::RectTransform* Place(gk::GameObject* go, gk::Vector2 anchor, gk::Vector2 pos, gk::Vector2 size) {
+  auto* rt = gk::EnsureRect(go);
+  rt->SetAnchors(anchor, anchor);
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta(size);
+  return rt;
+}
+
+gk::Image* Panel(gk::Transform* parent, const char* name, gk::Vector2 anchor, gk::Vector2 pos, gk::Vector2 size,
+                 gk::Color c) {
+  auto* go = gk::GameObject::Create(name, parent);
+  auto* img = go->AddComponent<gk::Image>();
+  img->color = c;
+  Place(go, anchor, pos, size);
+  return img;
+}
+
 void SetSceneSwitcher(std::function<void(int)> switcher) { g_switch = std::move(switcher); }
 
 void AddTitle(const std::string& title, const std::string& hint) {

@@ -4,6 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Math.h"
+
+namespace gk {
+class GameObject;
+class Transform;
+class RectTransform;
+class Image;
+}  // namespace gk
+
 namespace gallery {
 
 std::string RegisterSpriteScene();  // sprites, sorting, tint, flip, the camera dragged by the finger
@@ -17,5 +26,10 @@ std::string RegisterPhysicsScene(); // physics queries and triggers (PhysicsScen
 // the scene switcher (set by main) with -1 / +1.
 void AddTitle(const std::string& title, const std::string& hint);
 void SetSceneSwitcher(std::function<void(int step)> switcher);
+
+// Widgets anchored at `anchor` of their parent, at `pos` (pixels from the anchor), of `size`.
+gk::RectTransform* Place(gk::GameObject* go, gk::Vector2 anchor, gk::Vector2 pos, gk::Vector2 size);
+gk::Image* Panel(gk::Transform* parent, const char* name, gk::Vector2 anchor, gk::Vector2 pos, gk::Vector2 size,
+                 gk::Color c);
 
 }  // namespace gallery

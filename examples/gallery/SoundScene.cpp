@@ -29,22 +29,6 @@ const char* const kEffects[] = {"btnAll", "win", "lose", "build", "upgrade", "hi
                                 "heal", "holyAttack", "lightingWolf", "starFall", "prick", "fireBlade", "assassin",
                                 "dart", "wheel"};
 
-gk::RectTransform* Place(gk::GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size) {
-  auto* rt = gk::EnsureRect(go);
-  rt->SetAnchors(anchor, anchor);
-  rt->SetAnchoredPosition(pos);
-  rt->SetSizeDelta(size);
-  return rt;
-}
-
-gk::Image* Panel(Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size, Color c) {
-  auto* go = gk::GameObject::Create(name, parent);
-  auto* img = go->AddComponent<gk::Image>();
-  img->color = c;
-  Place(go, anchor, pos, size);
-  return img;
-}
-
 gk::Text* Label(Transform* parent, const char* name, const std::string& s, int size) {
   auto* t = gk::GameObject::Create(name, parent)->AddComponent<gk::Text>();
   t->text = s;
