@@ -7,8 +7,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "state/GameStateReset.h"
-#include "state/MenuController.h"
-#include "state/StateScenes.h"
+#include "state/scenes/MenuController.h"
+#include "state/scenes/StateScenes.h"
 #include "state/StateTemplates.h"
 
 namespace gridkeep {

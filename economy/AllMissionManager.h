@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "state/EventManager.h"
+#include "state/events/EventManager.h"
 
 class AllMissionManager : public gk::Component {
  public:

@@ -3,7 +3,7 @@
 #include "economy/ReachVIP.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "state/UiKit.h"
+#include "state/ui/UiKit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Widgets.h"
-#include "state/VipLevelView.h"
+#include "state/currency/VipLevelView.h"
 
 class ReachVIP : public gk::Component, public VipLevelView {
  public:

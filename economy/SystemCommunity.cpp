@@ -6,8 +6,8 @@
 #include "platform/services/Settings.h"
 #include "platform/tween/UiTweens.h"
 #include "state/GameManager.h"
-#include "state/NotificationFrame.h"
-#include "state/UiKit.h"
+#include "state/popups/NotificationFrame.h"
+#include "state/ui/UiKit.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GameManager.h"
-#include "state/Notification.h"
-#include "state/NotificationBonus.h"
-#include "state/NotificationList.h"
+#include "state/popups/Notification.h"
+#include "state/popups/NotificationBonus.h"
+#include "state/popups/NotificationList.h"
 
 namespace {
 

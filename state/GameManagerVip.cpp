@@ -5,7 +5,7 @@
 #include "platform/services/Services.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "state/VipLevelView.h"
+#include "state/currency/VipLevelView.h"
 
 void GameManager::CalculatorVIP(int pointVIP, gk::Transform* pointParent) {
   auto vip = DataController::GetInfoVip();

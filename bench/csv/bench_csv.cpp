@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "state/CSVReader.h"
+#include "state/tables/CSVReader.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
-#include "state/SaveGameController.h"
+#include "state/save/SaveGameController.h"
 
 namespace {
 

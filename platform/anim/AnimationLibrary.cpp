@@ -44,7 +44,7 @@ void EnsureLoaded() {
   Library& lib = Lib();
   if (lib.loaded) return;
   lib.loaded = true;
-  if (auto text = Resources::LoadText("anim/clips")) AnimationLibrary::LoadTable(text->text, text->path);
+  for (const auto& text : Resources::LoadTextsWithStem("anim", "")) AnimationLibrary::LoadTable(text.text, text.path);
   AddBuiltInDefaults(lib);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -52,6 +53,38 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) {
   }
   LogError("Text asset not found: " + std::string(path));
   return std::nullopt;
+}
+
+std::vector<TextAsset> Resources::LoadTextsWithStem(std::string_view folder, std::string_view stem) {
+  std::vector<TextAsset> out;
+  if (!SafeRelative(folder)) {
+    LogError("Text asset folder refused: " + std::string(folder));
+    return out;
+  }
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(AssetsDir() / std::string(folder), ec)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && entry.path().extension() == ".csv" && name.rfind(stem, 0) == 0)
+      names.push_back(name);
+  }
+  std::string main = std::string(stem) + ".csv";
+  std::ranges::sort(names, [&](const std::string& a, const std::string& b) {
+    if ((a == main) != (b == main)) return a == main;
+    return a < b;
+  });
+  for (const auto& name : names) {
+    std::string rel = std::string(folder) + "/" + name;
+    std::ifstream in(AssetsDir() / rel, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+      LogError("Text asset unreadable: " + rel);
+      continue;
+    }
+    out.push_back(TextAsset{rel, ss.str()});
+  }
+  return out;
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {

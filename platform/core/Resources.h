@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gk {
 
@@ -26,6 +27,9 @@ class Resources {
  public:
   // Text assets: assets/<path>, trying the extensions "", ".csv", ".txt", ".json".
   static std::optional<TextAsset> LoadText(std::string_view path);
+  // Every assets/<folder>/<stem>*.csv: the file named <stem>.csv first, then the others by name, so
+  // each part of the game can ship its own rows of a shared table.
+  static std::vector<TextAsset> LoadTextsWithStem(std::string_view folder, std::string_view stem);
   // Sprites through the provider the drawing layer installs; a small catalogue otherwise.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   static void RegisterSprite(const std::string& path, int width, int height);

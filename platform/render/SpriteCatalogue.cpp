@@ -98,7 +98,7 @@ void SpriteCatalogue::LoadFromText(std::string_view csv) {
     std::stringstream ls(t);
     std::string cell;
     while (std::getline(ls, cell, ',')) cells.push_back(Trim(cell));
-    if (lineNo == 1 && !cells.empty() && cells[0] == "prefix") continue;  // header
+    if (!cells.empty() && cells[0] == "prefix") continue;  // a header, of any of the files
     CatalogueEntry e;
     bool labelOk = cells.size() == 5 || (cells.size() == 6 && (cells[5] == "label" || cells[5] == "nolabel"));
     if (!labelOk || cells[0].empty() || !ParseShape(cells[1], e.shape) || !ParseHexColor(cells[2], e.color) ||
@@ -116,13 +116,15 @@ void SpriteCatalogue::LoadFromText(std::string_view csv) {
 }
 
 bool SpriteCatalogue::Load() {
-  auto text = Resources::LoadText("sprites/catalogue.csv");
-  if (!text) {
+  auto texts = Resources::LoadTextsWithStem("sprites", "catalogue");
+  if (texts.empty()) {
     LogError("Sprite catalogue missing: every sprite without an image is drawn as a grey placeholder");
     LoadFromText("");
     return false;
   }
-  LoadFromText(text->text);
+  std::string all;
+  for (const auto& t : texts) all += t.text + "\n";
+  LoadFromText(all);
   return true;
 }
 

@@ -10,9 +10,9 @@
 #include "platform/services/TestServices.h"
 #include "platform/testing/GameSession.h"
 #include "platform/ui/Graphic.h"
-#include "state/AudioController.h"
+#include "state/sound/AudioController.h"
 #include "state/GameManager.h"
-#include "state/SystemSetting.h"
+#include "state/settings/SystemSetting.h"
 #include "e2e_support.h"
 
 using namespace gk;

@@ -2,9 +2,9 @@
 
 #include "economy/AllMissionManager.h"
 #include "platform/core/Engine.h"
-#include "state/CurrencyManager.h"
+#include "state/currency/CurrencyManager.h"
 #include "state/DataController.h"
-#include "state/EventManager.h"
+#include "state/events/EventManager.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
 

@@ -8,7 +8,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
-#include "state/TitleStartup.h"
+#include "state/scenes/TitleStartup.h"
 
 using namespace gk;
 

@@ -10,7 +10,7 @@
 
 #include "stage_tables/StageMaps.h"
 #include "stage_tables/StagePaths.h"
-#include "state/CSVReader.h"
+#include "state/tables/CSVReader.h"
 
 namespace {
 

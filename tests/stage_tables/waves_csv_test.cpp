@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "stage_tables/WaveLookups.h"
-#include "state/CSVReader.h"
+#include "state/tables/CSVReader.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
-#include "state/SaveGameController.h"
-#include "state/TitleStartup.h"
-#include "state/UserData.h"
+#include "state/save/SaveGameController.h"
+#include "state/scenes/TitleStartup.h"
+#include "state/cloud/UserData.h"
 #include "state/records/ItemController.h"
 
 namespace cloudtest {

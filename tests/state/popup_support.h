@@ -19,13 +19,13 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UI.h"
-#include "state/AudioController.h"
+#include "state/sound/AudioController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
-#include "state/Notification.h"
+#include "state/popups/Notification.h"
 #include "state/StateTemplates.h"
-#include "state/SystemSetting.h"
-#include "state/UiKit.h"
+#include "state/settings/SystemSetting.h"
+#include "state/ui/UiKit.h"
 
 namespace popuptest {
 

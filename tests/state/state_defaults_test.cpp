@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "state/SystemSetting.h"
+#include "state/settings/SystemSetting.h"
 #include "tests/state/state_test_support.h"
 
 namespace {

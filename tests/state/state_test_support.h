@@ -20,7 +20,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
-#include "state/SaveGameController.h"
+#include "state/save/SaveGameController.h"
 
 namespace statetest {
 

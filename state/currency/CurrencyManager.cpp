@@ -1,0 +1,22 @@
+#include "state/currency/CurrencyManager.h"
+
+#include "state/events/EventManager.h"
+#include "state/GameManager.h"
+
+namespace {
+bool Spend(int& counter, int amount) {
+  if (counter < amount) return false;
+  counter -= amount;
+  return true;
+}
+}  // namespace
+
+bool CurrencyManager::checkGem(int amount) {
+  if (!Spend(GameManager::totalGem, amount)) return false;
+  for (int id = 0; id < 4; ++id) EventManager::TriggerEvent("MissionSpendGem", id, amount);
+  return true;
+}
+
+bool CurrencyManager::checkCoin(int amount) { return Spend(GameManager::totalCoin, amount); }
+
+bool CurrencyManager::checkKeySummon(int amount) { return Spend(GameManager::totalKeySummon, amount); }

@@ -1,0 +1,281 @@
+#include "state/save/SaveGameController.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/clock/TrustedClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/store/PrefsStore.h"
+#include "state/DataController.h"
+#include "state/GameManager.h"
+#include "state/records/JsonHelper.h"
+
+static_assert(std::is_same_v<int, int32_t>, "the integer-array form stores 32-bit ints");
+
+namespace {
+
+// [SECTION] The keys, in save order
+
+struct IntKey {
+  std::string key;  // built once: the store's calls take std::string
+  int* field;
+};
+struct FloatKey {
+  std::string key;
+  float* field;
+};
+struct TextKey {
+  std::string key;
+  std::string* field;
+};
+struct ArrayKey {
+  std::string key;
+  std::vector<int>* field;
+};
+struct ListKey {
+  std::string key;
+  std::string (*save)();
+  bool (*load)(const std::string& text, std::string& error);
+};
+
+#define GK_INT(name) IntKey{#name, &GameManager::name}
+#define GK_FLOAT(name) FloatKey{#name, &GameManager::name}
+#define GK_TEXT(name) TextKey{#name, &GameManager::name}
+#define GK_ARRAY(name) ArrayKey{#name, &GameManager::name}
+
+template <class T, RecordList<T>* List>
+std::string SaveList() {
+  return JsonHelper::ToJson(*List, true);
+}
+
+template <class T, RecordList<T>* List>
+bool LoadList(const std::string& text, std::string& error) {
+  auto records = JsonHelper::TryFromJson<T>(text, &error);
+  if (!records) return false;
+  *List = std::move(*records);  // a new list replaces the old one
+  return true;
+}
+
+#define GK_LIST(T, name) \
+  ListKey { #name, &SaveList<T, &DataController::name>, &LoadList<T, &DataController::name> }
+
+const std::vector<IntKey> kInts = {
+    GK_INT(key_stage),         GK_INT(key_rate),
+    GK_INT(key_sound),         GK_INT(key_music),
+    GK_INT(key_endless),       GK_INT(key_language),
+    GK_INT(key_fixError),      GK_INT(totalKeySummon),
+    GK_INT(totalCoin),         GK_INT(totalGem),
+    GK_INT(totalMedal),        GK_INT(totalSoulStone),
+    GK_INT(totalTicketLuckyWheel), GK_INT(totalPointTalent),
+    GK_INT(totalTicketRaid),   GK_INT(totalBookSkills),
+    GK_INT(totalEnergy),       GK_INT(totalStoneCraft),
+    GK_INT(totalCoinPVP),      GK_INT(countListItem),
+    GK_INT(idMissionDaily),    GK_INT(checkItemRefresh),
+    GK_INT(saveDay),           GK_INT(saveDayFestival),
+    GK_INT(tutorial),          GK_INT(turnEndless),
+    GK_INT(collectFanpage),    GK_INT(collectGroup),
+    GK_INT(dayCollectDailyReward), GK_INT(countDailyReward),
+    GK_INT(isFirstPurchase),   GK_INT(saveTimeMonthlyPackage),
+    GK_INT(starterPack),       GK_INT(beginnerPack),
+    GK_INT(weaponPack),        GK_INT(limitBuyEnergy),
+    GK_INT(idSessionEndless),  GK_INT(isLogin),
+    GK_INT(idDragonBattle),    GK_INT(avatar),
+    GK_INT(turnWatchLuckyWheel),
+};
+
+const std::vector<FloatKey> kFloats = {
+    GK_FLOAT(saveDayMonthlyPackage),
+    GK_FLOAT(saveDayValueGift),
+    GK_FLOAT(saveCashSpend),
+};
+
+const std::vector<TextKey> kTexts = {
+    GK_TEXT(saveTimeRefresh),     GK_TEXT(saveTimeCooldownEnergy), GK_TEXT(saveTimeBattlePass),
+    GK_TEXT(saveTimeEndless),     GK_TEXT(saveTimeStarterPack),    GK_TEXT(saveTimeWeaponPack),
+    GK_TEXT(saveTimeSaveLoad),    GK_TEXT(userId),                 GK_TEXT(userName),
+    GK_TEXT(nickName),            GK_TEXT(saveTimeEventMonthly),
+};
+
+const std::vector<ArrayKey> kArrays = {
+    GK_ARRAY(toolGame),             GK_ARRAY(key_star),           GK_ARRAY(key_starHard),
+    GK_ARRAY(key_OpenHard),         GK_ARRAY(materialClass),      GK_ARRAY(materialLevelUp),
+    GK_ARRAY(materialItemUpgrade),  GK_ARRAY(bonusDailyMission),  GK_ARRAY(bonusDailyRewards),
+    GK_ARRAY(key_packageHeroes),    GK_ARRAY(key_freeSummon),     GK_ARRAY(bonusValueGift),
+    GK_ARRAY(tipGame),              GK_ARRAY(giftCollect),        GK_ARRAY(key_firstPurchaseGem),
+    GK_ARRAY(pieceEquipment),       GK_ARRAY(newFeature),         GK_ARRAY(promotionFeature),
+    GK_ARRAY(bonusGiftcode),        GK_ARRAY(idHeroesBattleArena1), GK_ARRAY(idHeroesBattleArena2),
+    GK_ARRAY(idHeroesBattleArena3),
+};
+
+const std::vector<ListKey> kLists = {
+    GK_LIST(HeroInfo, ListHeroInfo),
+    GK_LIST(MissionMain, ListNewbieMission),
+    GK_LIST(MissionMain, ListDailyMission),
+    GK_LIST(MissionMain, ListMissionSystem),
+    GK_LIST(MissionMain, ListMissionDaily),
+    GK_LIST(MissionMain, ListPubMissionFestival),
+    GK_LIST(MissionMain, ListSummonMissionFestival),
+    GK_LIST(MissionMain, ListShopMissionFestival),
+    GK_LIST(MissionMain, ListDailyBattle),
+    GK_LIST(MissionMain, ListPubMissionEvent),
+    GK_LIST(MissionMain, ListSpendGemMissionEvent),
+    GK_LIST(MissionMain, ListCollectMaterialMissionEvent),
+    GK_LIST(MissionMain, ListArenaMissionEvent),
+    GK_LIST(ItemsRefresh, ListItemRefresh),
+    GK_LIST(ItemsRefresh, ListItemRefreshMedal),
+    GK_LIST(ItemsRefresh, ListItemRefreshPVP),
+    GK_LIST(TalentInfo, ListTalentInfo),
+    GK_LIST(RewardInfo, ListRewardInfo),
+    GK_LIST(RewardStar, ListRewardStar),
+    GK_LIST(BattlePassInfo, ListBattlePassInfo),
+    GK_LIST(ItemController, ItemBags),
+    GK_LIST(FestivalInfo, ListFestivalInfo),
+    GK_LIST(DragonInfo, ListDragonInfo),
+    GK_LIST(VipInfo, ListVipInfo),
+};
+
+// The load reads in save order except for a few keys that come earlier.
+template <class K>
+std::vector<K> MovedBefore(std::vector<K> keys, std::string_view moved, std::string_view before) {
+  auto from = std::find_if(keys.begin(), keys.end(), [&](const K& k) { return k.key == moved; });
+  const K entry = *from;
+  keys.erase(from);
+  auto to = std::find_if(keys.begin(), keys.end(), [&](const K& k) { return k.key == before; });
+  keys.insert(to, entry);
+  return keys;
+}
+
+const std::vector<IntKey> kIntsLoadOrder =
+    MovedBefore(MovedBefore(MovedBefore(kInts, "key_music", "key_sound"), "totalTicketLuckyWheel", "totalSoulStone"),
+                "turnEndless", "idMissionDaily");
+const std::vector<ArrayKey> kArraysLoadOrder = MovedBefore(kArrays, "tipGame", "bonusValueGift");
+
+// The seven stamps the repair fills, in its order (saveTimeSaveLoad is not one of them).
+std::string* const kRepairedStamps[] = {
+    &GameManager::saveTimeRefresh,     &GameManager::saveTimeCooldownEnergy, &GameManager::saveTimeBattlePass,
+    &GameManager::saveTimeEndless,     &GameManager::saveTimeStarterPack,    &GameManager::saveTimeWeaponPack,
+    &GameManager::saveTimeEventMonthly,
+};
+
+// [SECTION] Load helpers
+
+// `stored`, lengthened to the length of `array` with array's elements from index stored.size() on.
+std::vector<int> PadWithTail(std::vector<int> stored, const std::vector<int>& array) {
+  if (stored.size() >= array.size()) return stored;
+  stored.insert(stored.end(), array.begin() + static_cast<std::ptrdiff_t>(stored.size()), array.end());
+  return stored;
+}
+
+const char* KindName(gk::PrefKind kind) {
+  switch (kind) {
+    case gk::PrefKind::Int: return "an integer";
+    case gk::PrefKind::Float: return "a float";
+    case gk::PrefKind::Text: return "a text";
+  }
+  return "unknown";
+}
+
+// True when the key is stored and of the expected kind; a key of another kind is logged and skipped.
+bool Stored(const gk::PrefsStore& store, const std::string& key, gk::PrefKind expected) {
+  const auto kind = store.KindOf(key);
+  if (!kind) return false;
+  if (*kind != expected) {
+    gk::LogError("LoadGame: " + key + " is stored as " + KindName(*kind) + ", not " +
+                 KindName(expected) + "; keeping its value");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// [SECTION] Component steps
+
+void SaveGameController::Awake() {
+  if (instance_ == nullptr) {
+    instance_ = this;
+    gk::DontDestroyOnLoad(gameObject());
+  } else if (instance_ != this) {
+    gk::Destroy(gameObject());
+  }
+  FixTime();
+  LoadGame();
+}
+
+void SaveGameController::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void SaveGameController::OnApplicationPause(bool paused) { SaveGame(); }
+
+void SaveGameController::OnApplicationQuit() { SaveGame(); }
+
+// [SECTION] Save and load
+
+const std::vector<std::string>& SaveGameController::SaveKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> out;
+    for (const auto& k : kInts) out.emplace_back(k.key);
+    for (const auto& k : kFloats) out.emplace_back(k.key);
+    for (const auto& k : kTexts) out.emplace_back(k.key);
+    for (const auto& k : kArrays) out.emplace_back(k.key);
+    for (const auto& k : kLists) out.emplace_back(k.key);
+    return out;
+  }();
+  return keys;
+}
+
+void SaveGameController::SaveGame() {
+  gk::PrefsStore& store = gk::Prefs();
+  for (const auto& k : kInts) store.SetInt(k.key, *k.field);
+  for (const auto& k : kFloats) store.SetFloat(k.key, *k.field);
+  for (const auto& k : kTexts) store.SetString(k.key, *k.field);
+  for (const auto& k : kArrays) store.SetIntArray(k.key, *k.field);
+  for (const auto& k : kLists) store.SetString(k.key, k.save());
+}
+
+void SaveGameController::LoadGame() {
+  const gk::PrefsStore& store = gk::Prefs();
+  for (const auto& k : kIntsLoadOrder)
+    if (Stored(store, k.key, gk::PrefKind::Int)) *k.field = store.GetInt(k.key, *k.field);
+  for (const auto& k : kFloats)
+    if (Stored(store, k.key, gk::PrefKind::Float)) *k.field = store.GetFloat(k.key, *k.field);
+  for (const auto& k : kTexts)
+    if (Stored(store, k.key, gk::PrefKind::Text)) *k.field = store.GetString(k.key, *k.field);
+  for (const auto& k : kArraysLoadOrder) {
+    if (!Stored(store, k.key, gk::PrefKind::Text)) continue;
+    const std::string text = store.GetString(k.key);
+    // Text that is not Base64 at all is not an array of any length: keep what is in memory.
+    const auto bytes = gk::Base64Decode(text);
+    if (!bytes) {
+      gk::LogError("LoadGame: " + k.key + " is not valid Base64; keeping its value");
+      continue;
+    }
+    *k.field = PadWithTail(gk::DecodeIntArrayBytes(*bytes, k.key), *k.field);
+  }
+  for (const auto& k : kLists) {
+    if (!Stored(store, k.key, gk::PrefKind::Text)) continue;
+    std::string error;
+    if (!k.load(store.GetString(k.key), error))
+      gk::LogError("LoadGame: " + k.key + " is not a record list (" + error + "); keeping its value");
+  }
+  // A stamp stored as the empty text would reach its readers unparsable: give it the current time.
+  FillEmptyStamps();
+}
+
+std::vector<int> SaveGameController::FixIntArrayAfterUpdate(const std::vector<int>& array,
+                                                            const std::string& keyStore) {
+  return PadWithTail(gk::Prefs().GetIntArray(keyStore), array);
+}
+
+void SaveGameController::FixTime() {
+  if (GameManager::saveDay == 0) GameManager::saveDayFestival = 0;
+  FillEmptyStamps();
+}
+
+void SaveGameController::FillEmptyStamps() {
+  for (std::string* stamp : kRepairedStamps)
+    if (stamp->empty()) *stamp = gk::TrustedClock::Now().ToBinaryText();
+}

@@ -1,0 +1,107 @@
+#include "state/ui/UiKit.h"
+
+#include "platform/core/Object.h"
+#include "platform/i18n/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+void TermText::SetTerm(std::string t) {
+  term = std::move(t);
+  Refresh();
+}
+
+void TermText::Refresh() {
+  if (term.empty()) return;  // not given yet
+  if (auto* text = GetComponent<gk::Text>()) text->text = prefix + gk::Localization::Get(term) + suffix;
+}
+
+void TermText::OnEnable() {
+  Refresh();
+  gk::Ref<TermText> self(this);
+  listener_ = gk::Localization::AddLanguageChangedListener([self] {
+    if (TermText* t = self.Get()) t->Refresh();
+  });
+}
+
+void TermText::OnDisable() {
+  gk::Localization::RemoveLanguageChangedListener(listener_);
+  listener_ = 0;
+}
+
+gk::GameObject* UiKit::Canvas(const std::string& name, int sortingOrder) {
+  gk::GameObject* go = gk::GameObject::Create(name);
+  go->layer = 5;
+  auto* canvas = go->AddComponent<gk::Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  return go;
+}
+
+gk::RectTransform* UiKit::Rect(gk::GameObject* go) { return gk::EnsureRect(go); }
+
+gk::GameObject* UiKit::Node(gk::GameObject* parent, const std::string& name, gk::Vector2 pos, gk::Vector2 size) {
+  gk::GameObject* go = gk::GameObject::Create(name, parent != nullptr ? &parent->transform() : nullptr);
+  go->layer = 5;
+  auto* rt = gk::EnsureRect(go);
+  rt->anchoredPosition = pos;
+  rt->sizeDelta = size;
+  rt->Apply();
+  return go;
+}
+
+gk::GameObject* UiKit::Stretch(gk::GameObject* parent, const std::string& name) {
+  gk::GameObject* go = Node(parent, name);
+  gk::EnsureRect(go)->Stretch();
+  return go;
+}
+
+gk::Image* UiKit::Panel(gk::GameObject* parent, const std::string& name, gk::Vector2 pos, gk::Vector2 size,
+                        gk::Color color) {
+  auto* img = Node(parent, name, pos, size)->AddComponent<gk::Image>();
+  img->color = color;
+  return img;
+}
+
+gk::Image* UiKit::Picture(gk::GameObject* parent, const std::string& name, const std::string& sprite, gk::Vector2 pos,
+                          gk::Vector2 size) {
+  auto* img = Node(parent, name, pos, size)->AddComponent<gk::Image>();
+  img->SetSprite(sprite);
+  return img;
+}
+
+gk::Text* UiKit::Label(gk::GameObject* parent, const std::string& name, const std::string& text, gk::Vector2 pos,
+                       gk::Vector2 size, int fontSize, gk::TextAnchor align, gk::Color color) {
+  auto* t = Node(parent, name, pos, size)->AddComponent<gk::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->alignment = align;
+  t->color = color;
+  t->raycastTarget = false;
+  return t;
+}
+
+gk::Text* UiKit::TermLabel(gk::GameObject* parent, const std::string& name, const std::string& term, gk::Vector2 pos,
+                           gk::Vector2 size, int fontSize, gk::TextAnchor align, gk::Color color) {
+  gk::Text* t = Label(parent, name, "", pos, size, fontSize, align, color);
+  auto* term_text = t->gameObject()->AddComponent<TermText>();
+  term_text->term = term;
+  t->text = gk::Localization::Get(term);
+  return t;
+}
+
+gk::Button* UiKit::TextButton(gk::GameObject* parent, const std::string& name, const std::string& term, gk::Vector2 pos,
+                              gk::Vector2 size, std::function<void()> onClick, const std::string& sprite) {
+  gk::Button* b = ImageButton(parent, name, sprite, pos, size, std::move(onClick));
+  if (!term.empty()) TermLabel(b->gameObject(), "Text", term, {0, 0}, size, static_cast<int>(size.y * 0.45f));
+  return b;
+}
+
+gk::Button* UiKit::ImageButton(gk::GameObject* parent, const std::string& name, const std::string& sprite,
+                               gk::Vector2 pos, gk::Vector2 size, std::function<void()> onClick) {
+  gk::GameObject* go = Node(parent, name, pos, size);
+  auto* img = go->AddComponent<gk::Image>();
+  if (!sprite.empty()) img->SetSprite(sprite);
+  auto* b = go->AddComponent<gk::Button>();
+  b->targetGraphic = img;
+  if (onClick) b->onClick.AddListener(std::move(onClick));
+  return b;
+}

@@ -1,0 +1,310 @@
+// Record types: factories, construction defaults and the JSON form (members in declaration order).
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+
+#include "state/records/JsonHelper.h"
+#include "tests/state/state_test_support.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class T>
+std::string Compact(const T& record) {
+  Json j = record;
+  return j.dump();
+}
+
+// Reads `text` into a fresh record and writes it back.
+template <class T>
+std::string ReadBack(const std::string& text) {
+  T r = Json::parse(text).get<T>();
+  return Compact(r);
+}
+
+// The streaming writer and reader the save uses.
+template <class T>
+std::string Streamed(const T& record, int indent) {
+  std::string out;
+  recjson::Writer w(out, indent);
+  WriteJson(w, record);
+  return out;
+}
+
+template <class T>
+std::string StreamReadBack(const std::string& text) {
+  T r;
+  recjson::Reader rd(text);
+  recjson::ReadRecord(rd, r);
+  rd.End();
+  return Compact(r);
+}
+
+struct FormCase {
+  const char* type;
+  std::function<std::string()> write;
+  std::function<std::string(const std::string&)> readBack;
+  std::string expected;
+  std::function<std::string(int)> streamed;
+  std::function<std::string(int)> dumped;
+  std::function<std::string(const std::string&)> streamReadBack;
+};
+
+template <class T>
+FormCase Case(const char* type, std::shared_ptr<T> record, std::string expected) {
+  return {type,
+          [record] { return Compact(*record); },
+          &ReadBack<T>,
+          std::move(expected),
+          [record](int indent) { return Streamed(*record, indent); },
+          [record](int indent) { return Json(*record).dump(indent); },
+          &StreamReadBack<T>};
+}
+
+TEST(RecordJson, EachTypeHasItsExactForm) {
+  const FormCase cases[] = {
+      Case("HeroInfo", HeroInfo::Create(0, 0, 0, 0, 0, 1, 0, 1, {1, 0, 0}),
+           R"({"id":0,"typeClass":0,"typeInClass":0,"tier":0,"star":0,"level":1,"soul":0,"isUnlock":1,"levelSkill":[1,0,0]})"),
+      Case("DragonInfo", DragonInfo::Create(3, 3, 2, 5, 7, 120, 1),
+           R"({"id":3,"type":3,"star":2,"soul":5,"level":7,"exp":120,"isUnlock":1})"),
+      Case("ItemController", ItemController::Create(41, 2, 17, 3, 5, -1, -1, 12, "itemPic19001", 6, 0, 4, 1),
+           R"({"id":41,"type":2,"classInType":17,"levelID":3,"colour":5,"typeClassHero":-1,"typeInClassHero":-1,)"
+           R"("posList":12,"nameImage":"itemPic19001","idSubStat":6,"idSubStat2":0,"idSubStat3":4,"levelAwake":1})"),
+      Case("ItemsRefresh", ItemsRefresh::Create(2, 101, 1, 4, 0, 3, 925),
+           R"({"id":2,"typeShop":101,"type":1,"typeInClass":4,"soldOut":0,"idPrice":3,"valuePrice":925})"),
+      Case("MissionMain", MissionMain::Create(9, 2, 4500, 0),
+           R"({"idMission":9,"starMission":2,"progress":4500,"receive":0})"),
+      Case("TalentInfo", TalentInfo::Create(22, 2, 0, 1), R"({"id":22,"typeTalent":2,"idTalent":0,"isUnlock":1})"),
+      Case("RewardInfo", RewardInfo::Create(24, 1, 0), R"({"id":24,"collectNormal":1,"collectPremium":0})"),
+      Case("RewardStar", RewardStar::Create(10, {1, 1, 0}, {0, 0, 1}, {0, 0, 0}),
+           R"({"id":10,"bonusEasy":[1,1,0],"bonusHard":[0,0,1],"bonusHell":[0,0,0]})"),
+      Case("BattlePassInfo", BattlePassInfo::Create(2, 24, 15000),
+           R"({"unlockPremium":2,"levelBattle":24,"expBattlePass":15000})"),
+      Case("VipInfo", VipInfo::Create(8, 20000, 1, {1, 1, 1, 1, 1, 1, 1, 0}),
+           R"({"levelVIP":8,"pointVIP":20000,"rewardDailyVIP":1,"rewardInstantVIP":[1,1,1,1,1,1,1,0]})"),
+      Case("FestivalInfo", FestivalInfo::Create(1, 0, 1, 0),
+           R"({"isUnlock":1,"collectPub":0,"collectSummon":1,"collectShop":0})"),
+      Case("StageInfo", StageInfo::Create(27, 3, 20, 650, 4), R"({"id":27,"way":3,"wave":20,"gold":650,"extension":4})"),
+      Case("HeroStat", HeroStat::Create(7, 1, 2, 1, 3, 120, 800, 5, 90, 350, 10, 150, 0, 12, 40, 1),
+           R"({"id":7,"typeclass":1,"typeinclass":2,"tier":1,"star":3,"attack":120,"hp":800,"armor":5,)"
+           R"("attackspeed":90,"range":350,"crit":10,"critdamage":150,"reducedamage":0,"iattack":12,"ihp":40,)"
+           R"("classmaterial":1})"),
+      Case("HeroSkill", HeroSkill::Create(3, 5, 6, 2, 0, 0.1f, 0.25f, 1.5f, 2, 3, 4, 5, 6, 7, 100.75f),
+           R"({"id":3,"typeclass":5,"typeinclass":6,"idskill":2,"statlevel0":0.0,"statlevel1":0.1,)"
+           R"("statlevel2":0.25,"statlevel3":1.5,"statlevel4":2.0,"statlevel5":3.0,"statlevel6":4.0,)"
+           R"("statlevel7":5.0,"statlevel8":6.0,"statlevel9":7.0,"statlevel10":100.75})"),
+      Case("DragonStat", DragonStat::Create(0, 4, 3, 300, 2500, 80, 400, 15, 120),
+           R"({"id":0,"type":4,"star":3,"attack":300,"hp":2500,"attackspeed":80,"range":400,"iattack":15,"ihp":120})"),
+      Case("ItemInfo",
+           ItemInfo::Create(5, 0, 9, 2, 10, "itemPic6", 1, 2, 3, 4.5f, 5, 6, 7, 8, 9, 10, 11, 0.5f, 1, 2, 3, 4, 5, 6),
+           R"({"id":5,"type":0,"classInType":9,"levelID":2,"required":10,"nameImage":"itemPic6","strength":1.0,)"
+           R"("agile":2.0,"intelligent":3.0,"hp":4.5,"attack":5.0,"armor":6.0,"range":7.0,"dodge":8.0,"crit":9.0,)"
+           R"("critdamage":10.0,"attackspeed":11.0,"strengthSub":0.5,"agileSub":1.0,"intelligentSub":2.0,)"
+           R"("hpSub":3.0,"attackSub":4.0,"armorSub":5.0,"critSub":6.0})"),
+      Case("UserArenaData",
+           UserArenaData::Create(4, 2, "Mai", {25, -1, 0, -1, -1, -1, -1, -1, 3}, std::vector<int>(9, -1),
+                                 std::vector<int>(9, -1), {HeroInfo::Create(55, 5, 0, 2, 1, 3, 0, 1, {2, 1, 0})},
+                                 {}, {DragonInfo::Create(2, 2, 0, 0, 0, 0, 1)}),
+           R"({"avatar":4,"idDragonBattle":2,"nickName":"Mai","idHeroesBattleArena1":[25,-1,0,-1,-1,-1,-1,-1,3],)"
+           R"("idHeroesBattleArena2":[-1,-1,-1,-1,-1,-1,-1,-1,-1],"idHeroesBattleArena3":[-1,-1,-1,-1,-1,-1,-1,-1,-1],)"
+           R"("ListHeroInfo":[{"id":55,"typeClass":5,"typeInClass":0,"tier":2,"star":1,"level":3,"soul":0,"isUnlock":1,)"
+           R"("levelSkill":[2,1,0]}],"ItemBags":[],"ListDragonInfo":[{"id":2,"type":2,"star":0,"soul":0,"level":0,)"
+           R"("exp":0,"isUnlock":1}]})"),
+      Case("GetDataEnemiesArenaServer",
+           GetDataEnemiesArenaServer::Create("u7", "Lan", *UserArenaData::Create(1, 0, "L", {}, {}, {}, {}, {}, {}), 1380),
+           R"({"userID":"u7","userName":"Lan","userData":{"avatar":1,"idDragonBattle":0,"nickName":"L",)"
+           R"("idHeroesBattleArena1":[],"idHeroesBattleArena2":[],"idHeroesBattleArena3":[],"ListHeroInfo":[],)"
+           R"("ItemBags":[],"ListDragonInfo":[]},"points":1380})"),
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.write(), c.expected) << c.type;
+    EXPECT_EQ(c.readBack(c.expected), c.expected) << c.type << " read back";
+    // The streaming forms are the serialiser's, compact and indented, and read back the same.
+    EXPECT_EQ(c.streamed(-1), c.expected) << c.type << " streamed";
+    EXPECT_EQ(c.streamed(4), c.dumped(4)) << c.type << " streamed, indented";
+    EXPECT_EQ(c.streamReadBack(c.expected), c.expected) << c.type << " stream read back";
+    EXPECT_EQ(c.streamReadBack(c.dumped(4)), c.expected) << c.type << " stream read back, indented";
+  }
+}
+
+TEST(RecordJson, StreamedTextsEscapeAsTheSerialiserDoes) {
+  const std::string texts[] = {
+      "", "plain", "quote\" back\\slash /", "\b\f\n\r\t", std::string("nul\0x", 5), "\x01\x1f\x7f",
+      "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t \xF0\x9F\x90\x89", "bad\xFF", "\xC0\x80 overlong", "\xED\xA0\x80 surrogate",
+      "cut \xE1\xBA", "\xF4\x90\x80\x80 too high",
+  };
+  for (const auto& t : texts) {
+    std::string out;
+    recjson::WriteString(out, t);
+    EXPECT_EQ(out, Json(t).dump(-1, ' ', false, Json::error_handler_t::replace)) << out;
+    // What was written reads back (valid texts unchanged).
+    auto item = ItemController::Create(0, 0, 0, 0, 0, -1, -1, 0, t, 0, 0, 0, 0);
+    auto back = JsonHelper::FromJson<ItemController>(JsonHelper::ToJson(RecordList<ItemController>{item}));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->nameImage, Json::parse(out).get<std::string>());
+  }
+}
+
+TEST(RecordJson, StreamedDeepAndLongMembersMatchTheSerialiser) {
+  const std::string longName(300, 'k');
+  for (int indent : {-1, 4}) {
+    std::string out;
+    recjson::Writer w(out, indent);
+    Json doc = Json::object();
+    Json* at = &doc;
+    w.BeginObject();
+    for (int depth = 0; depth < 60; ++depth) {
+      w.Key(depth % 2 ? "a" : longName.c_str());
+      w.BeginObject();
+      at = &((*at)[depth % 2 ? "a" : longName] = Json::object());
+    }
+    w.Field("v", 1);
+    (*at)["v"] = 1;
+    for (int depth = 0; depth < 60; ++depth) w.EndObject();
+    w.EndObject();
+    EXPECT_EQ(out, doc.dump(indent)) << indent;
+  }
+}
+
+TEST(RecordJson, StreamReaderDecodesEscapes) {
+  auto item = StreamReadBack<ItemController>(R"({"nameImage":"a\"\\\/\b\f\n\r\t\u00e9\u1EBF\ud83d\udc09"})");
+  EXPECT_EQ(Json::parse(item)["nameImage"].get<std::string>(),
+            "a\"\\/\b\f\n\r\t\xC3\xA9\xE1\xBA\xBF\xF0\x9F\x90\x89");
+}
+
+TEST(RecordJson, NoArgumentConstructionDefaults) {
+  EXPECT_EQ(HeroInfo{}.levelSkill, (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(HeroInfo{}.level, 0);
+  EXPECT_EQ(VipInfo{}.rewardInstantVIP, std::vector<int>(8, 0));
+  const RewardStar star;
+  EXPECT_EQ(star.bonusEasy, std::vector<int>(3, 0));
+  EXPECT_EQ(star.bonusHard, std::vector<int>(3, 0));
+  EXPECT_EQ(star.bonusHell, std::vector<int>(3, 0));
+  EXPECT_EQ(ItemController{}.typeClassHero, 0);
+  EXPECT_EQ(ItemController{}.nameImage, "");
+}
+
+TEST(RecordJson, FactoriesGiveEachRecordItsOwnArrays) {
+  std::vector<int> skills{1, 0, 0};
+  auto a = HeroInfo::Create(0, 0, 0, 0, 0, 1, 0, 1, skills);
+  auto b = HeroInfo::Create(1, 0, 0, 1, 0, 1, 0, 1, skills);
+  a->levelSkill[1] = 5;
+  EXPECT_EQ(b->levelSkill, (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(skills, (std::vector<int>{1, 0, 0}));
+}
+
+TEST(RecordJson, ReadingMatchesByNameIgnoresUnknownAndKeepsAbsent) {
+  auto h = Json::parse(R"({"level":7,"bogus":{"x":1},"id":3,"levelSkill":[4,5,6,7]})").get<HeroInfo>();
+  EXPECT_EQ(h.id, 3);
+  EXPECT_EQ(h.level, 7);
+  EXPECT_EQ(h.tier, 0);
+  EXPECT_EQ(h.levelSkill, (std::vector<int>{4, 5, 6, 7}));
+  auto v = Json::parse(R"({"levelVIP":2})").get<VipInfo>();
+  EXPECT_EQ(v.rewardInstantVIP, std::vector<int>(8, 0));  // absent: construction default kept
+}
+
+TEST(RecordJson, WrongMemberTypesAreErrors) {
+  const char* bad[] = {
+      R"({"id":"3"})", R"({"id":1.5})", R"({"id":4294967296})", R"({"levelSkill":[1,"x"]})",
+      R"({"levelSkill":7})", R"([1,2])",
+  };
+  for (const char* text : bad) EXPECT_THROW(Json::parse(text).get<HeroInfo>(), RecordJsonError) << text;
+  EXPECT_THROW(Json::parse(R"({"nameImage":3})").get<ItemController>(), RecordJsonError);
+}
+
+// [SECTION] JsonHelper
+
+TEST(JsonHelperForm, WrapsListsInItems) {
+  RecordList<MissionMain> list{MissionMain::Create(0, 0, 0, 0), MissionMain::Create(1, 1, 30, 0)};
+  EXPECT_EQ(JsonHelper::ToJson(list),
+            R"({"Items":[{"idMission":0,"starMission":0,"progress":0,"receive":0},)"
+            R"({"idMission":1,"starMission":1,"progress":30,"receive":0}]})");
+  EXPECT_EQ(JsonHelper::ToJson(RecordList<MissionMain>{}), R"({"Items":[]})");
+  EXPECT_EQ(JsonHelper::ToJson(RecordList<MissionMain>{}, true), "{\n    \"Items\": []\n}");
+  EXPECT_EQ(JsonHelper::ToJson(RecordList<RewardInfo>{RewardInfo::Create(0, 1, 0)}, true),
+            "{\n"
+            "    \"Items\": [\n"
+            "        {\n"
+            "            \"id\": 0,\n"
+            "            \"collectNormal\": 1,\n"
+            "            \"collectPremium\": 0\n"
+            "        }\n"
+            "    ]\n"
+            "}");
+}
+
+TEST(JsonHelperForm, ReadsAnyLayoutAndOrder) {
+  auto list = JsonHelper::FromJson<RewardInfo>(
+      "{ \"Items\" : [ {\"collectPremium\":1, \"id\": 4}, {} ], \"extra\": true }");
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->id, 4);
+  EXPECT_EQ(list[0]->collectPremium, 1);
+  EXPECT_EQ(list[1]->id, 0);
+}
+
+TEST(JsonHelperForm, TextsThatAreNotTheWrapperFail) {
+  const char* bad[] = {"", "not json", "[]", "{}", R"({"Items":{}})", R"({"Items":[1]})",
+                       R"({"Items":[{"id":"x"}]})", R"({"Items":[{"id":1}])"};
+  for (const char* text : bad) {
+    std::string error;
+    EXPECT_FALSE(JsonHelper::TryFromJson<RewardInfo>(text, &error).has_value()) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+  gk::SetLogToStderr(false);
+  gk::LogCapture log;
+  EXPECT_TRUE(JsonHelper::FromJson<RewardInfo>("oops").empty());
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Error, "not valid JSON"));
+  gk::SetLogToStderr(true);
+}
+
+TEST(JsonHelperForm, EveryTruncationOfAGoodTextFails) {
+  RecordList<UserArenaData> list{UserArenaData::Create(
+      1, 2, "N\"ick", {1, -1}, {}, {3}, {HeroInfo::Create(0, 0, 0, 0, 0, 1, 0, 1, {1, 0, 0})},
+      {ItemController::Create(4, 1, 2, 0, 5, -1, -1, 0, "itemPic6", 1, 2, 3, 0)}, {})};
+  for (bool pretty : {false, true}) {
+    const std::string text = JsonHelper::ToJson(list, pretty);
+    ASSERT_TRUE(JsonHelper::TryFromJson<UserArenaData>(text).has_value());
+    for (size_t n = 0; n < text.size(); ++n)
+      EXPECT_FALSE(JsonHelper::TryFromJson<UserArenaData>(text.substr(0, n)).has_value()) << n;
+  }
+}
+
+TEST(JsonHelperForm, MalformedTextsFailWithoutCrashing) {
+  const std::string bad[] = {
+      R"({"Items":[{"id":01}]})", R"({"Items":[{"id":-}]})", R"({"Items":[{"id":1.}]})", R"({"Items":[{"id":1e}]})",
+      R"({"Items":[{"id":1,}]})", R"({"Items":[{,"id":1}]})", R"({"Items":[{"id" 1}]})", R"({"Items":[{"id":1}],})",
+      R"({"Items":[{"id":tru}]})", R"({"Items":[{"x":"\q"}]})", R"({"Items":[{"x":"\ud800"}]})",
+      R"({"Items":[{"x":"\udc00"}]})", R"({"Items":[{"x":"\u12"}]})", "{\"Items\":[{\"x\":\"a\nb\"}]}",
+      R"({"Items":[]} x)", R"({"Items":[]}})", R"({"Items":[1 2]})", R"({"Items":[{"id":2147483648}]})",
+      R"({"Items":[{"id":-2147483649}]})", std::string(2000, '[') + std::string(2000, ']'),
+      "{\"Items\":[{\"nameImage\":\"\xFF\"}]}",
+  };
+  for (const auto& text : bad) {
+    std::string error;
+    EXPECT_FALSE(JsonHelper::TryFromJson<ItemController>(text, &error).has_value()) << text;
+    EXPECT_FALSE(error.empty());
+  }
+  // Deep nesting inside an unknown member is skipped up to a limit, then refused.
+  EXPECT_TRUE(JsonHelper::TryFromJson<ItemController>(
+                  R"({"Items":[{"x":)" + std::string(100, '[') + std::string(100, ']') + "}]}")
+                  .has_value());
+  EXPECT_FALSE(JsonHelper::TryFromJson<ItemController>(
+                   R"({"Items":[{"x":)" + std::string(600, '[') + std::string(600, ']') + "}]}")
+                   .has_value());
+  EXPECT_EQ(JsonHelper::TryFromJson<ItemController>(R"({"Items":[{"id":-2147483648,"x":[1,{"a":null}]}]})")
+                ->at(0)->id,
+            INT32_MIN);
+}
+
+TEST(JsonHelperForm, InvalidUtf8IsReplacedNotThrown) {
+  RecordList<ItemController> bag{ItemController::Create(0, 0, 0, 0, 0, -1, -1, 0, "bad\xFFname", 0, 0, 0, 0)};
+  std::string text;
+  ASSERT_NO_THROW(text = JsonHelper::ToJson(bag, true));
+  auto back = JsonHelper::FromJson<ItemController>(text);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0]->nameImage, "bad\xEF\xBF\xBDname");
+}
+
+}  // namespace
