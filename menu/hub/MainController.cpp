@@ -479,15 +479,18 @@ void MainController::OnclickSetting(int type) {
 }
 
 void MainController::OpenSetting(int type) {
-  gk::GameObject* go = OpenScreen(HubPaths::kSetting, Parent::High, Pass::Nothing);
+  // Already open (the arena asked while the player was in the settings): only turn to its sign-in page.
+  gk::GameObject* go = OpenScreenAt(HubPaths::kSetting);
+  const bool fresh = go == nullptr;
+  if (fresh) go = OpenScreen(HubPaths::kSetting, Parent::High, Pass::Nothing);
   if (go == nullptr) return;
   auto* setting = go->GetComponent<SystemSetting>();
   if (setting == nullptr) {
     gk::LogError(std::string("Hub: '") + HubPaths::kSetting + "' has no SystemSetting");
     return;
   }
-  setting->SetParam(PointHigh(), this);
-  if (type == 1) setting->OnclickLogin();
+  if (fresh) setting->SetParam(PointHigh(), this);
+  if (type == 1 && !setting->closing()) setting->OnclickLogin();
 }
 
 void MainController::OnclickAddGem() {

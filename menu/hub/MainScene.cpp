@@ -83,10 +83,10 @@ void MainScene::Build(gk::Scene&) {
   main->pointRedNewbieQuest = RedDot(main->btnNewbieQuest);
   w.Button(buttons, "BtnLibrary", "UIText/UI_Library", {-540, -40}, {170, 64}, &M::OnclickLibrary);
   w.Button(buttons, "BtnDragonCave", "UIText/UI_DragonCave", {-540, -120}, {170, 64}, &M::OnclickDragonCave);
-  main->pointRedPub = RedDot(Feature(w, buttons, "BtnPub", "UIText/UI_Pub", {330, 110}, &M::OnclickPub, main->bgName[0]));
-  Feature(w, buttons, "BtnShop", "UIText/UI_Shop", {500, 110}, &M::OnclickShop, main->bgName[1]);
-  Feature(w, buttons, "BtnEndless", "UIText/UI_Endless", {330, -20}, &M::OnclickEndless, main->bgName[2]);
-  Feature(w, buttons, "BtnArena", "UIText/UI_Arena", {500, -20}, &M::OnclickArena, main->bgName[4]);
+  main->pointRedPub = RedDot(Feature(w, buttons, "BtnPub", "UIText/UI_Pub", {330, 90}, &M::OnclickPub, main->bgName[0]));
+  Feature(w, buttons, "BtnShop", "UIText/UI_Shop", {500, 90}, &M::OnclickShop, main->bgName[1]);
+  Feature(w, buttons, "BtnEndless", "UIText/UI_Endless", {330, -40}, &M::OnclickEndless, main->bgName[2]);
+  Feature(w, buttons, "BtnArena", "UIText/UI_Arena", {500, -40}, &M::OnclickArena, main->bgName[4]);
   main->btnFight = w.Button(buttons, "BtnFight", "UIText/UI_Fight", {500, -260}, {230, 120}, &M::OnclickFight);
 
   GameObject* lowerLeft = UiKit::Stretch(canvas, "PointBtnLowerLeft");
@@ -116,9 +116,10 @@ void MainScene::Build(gk::Scene&) {
   main->textCoin = Counter(w, top, "BgCoin", "IconMaterial/coin", {-10, 320}, &M::OnclickAddCoin);
   main->textGem = Counter(w, top, "BgGem", "IconMaterial/gem", {210, 320}, &M::OnclickAddGem);
   main->textKeySummon = Counter(w, top, "BgKey", "IconMaterial/key", {430, 320}, &M::OnclickAddKey);
-  UiKit::ImageButton(top, "BtnSetting", "UI/btn_setting", {590, 320}, {64, 64}, [ref = w.hub] {
+  gk::Button* setting = UiKit::ImageButton(top, "BtnSetting", "UI/btn_setting", {590, 320}, {64, 64}, [ref = w.hub] {
     if (MainController* m = ref.Get()) m->OnclickSetting(0);
   });
+  UiKit::Label(setting->gameObject(), "Icon", "\u2699", {0, 0}, {64, 64}, 40);
 
   // [SECTION] The top button bar: offers, gifts and events (hidden during the tutorial)
   GameObject* allTop = UiKit::Stretch(canvas, "AllTop");

@@ -207,6 +207,17 @@ TEST_F(HubRouting, TheArenaChainChecksStageSignInBlockAndNickname) {
   EXPECT_EQ(ToastText(), Localization::Get("Notification/Notifice_BannerPVP"));
 }
 
+TEST_F(HubRouting, TheArenaTurnsAnOpenSettingsBoardToItsSignInPage) {
+  GameManager::key_stage = 23;
+  MainController* hub = Hub();
+  hub->OnclickSetting(0);
+  auto* setting = hub->OpenScreenAt(HubPaths::kSetting)->GetComponent<SystemSetting>();
+  EXPECT_FALSE(setting->boardLogin->activeSelf());
+  hub->OnclickArena();
+  EXPECT_TRUE(setting->boardLogin->activeSelf());
+  EXPECT_EQ(ChildrenNamed(hub->PointHigh(), setting->gameObject()->name), 1);
+}
+
 TEST_F(HubRouting, TheArenaHandBackReopensTheLobbyOnce) {
   GameManager::key_stage = 30;
   SignIn();
