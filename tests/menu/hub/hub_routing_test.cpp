@@ -108,18 +108,32 @@ TEST_F(HubRouting, TheDailyRewardOpensTheFirstCycleOrTheLoop) {
   }
 }
 
-TEST_F(HubRouting, ADoubleOrQueuedTapOpensOneScreenAndAClosedOneOpensAgain) {
+TEST_F(HubRouting, ADoubleOrQueuedTapOnEachHandlerOpensOneScreenAndAClosedOneOpensAgain) {
   GameManager::key_stage = 30;
   SignIn();
   MainController* hub = Hub();
+  using M = MainController;
   const std::pair<Handler, const char*> handlers[] = {
-      {&MainController::OnclickSummon, HubPaths::kSummon}, {&MainController::OnclickHero, HubPaths::kHero},
-      {&MainController::OnclickPub, HubPaths::kPub},       {&MainController::OnclickArena, HubPaths::kArena},
-      {&MainController::OnclickGift, HubPaths::kGift},     {&MainController::OnclickLuckyWheel, HubPaths::kLuckyWheel},
+      {&M::OnclickSummon, HubPaths::kSummon},         {&M::OnclickHero, HubPaths::kHero},
+      {&M::OnclickBag, HubPaths::kBag},               {&M::OnclickSoulHeroBag, HubPaths::kPiece},
+      {&M::OnclickMission, HubPaths::kQuest},         {&M::OnclickNewbieQuest, HubPaths::kNewbieQuest},
+      {&M::OnclickFirstPurchase, HubPaths::kFirstPurchase}, {&M::OnclickStarterPack, HubPaths::kStarterPack},
+      {&M::OnclickWeaponPack, HubPaths::kWeaponPack}, {&M::OnclickBeginnerPack, HubPaths::kBeginnerPack},
+      {&M::OnclickGemPackage, HubPaths::kGemPackage}, {&M::OnclickPack, HubPaths::kPack},
+      {&M::OnclickDailyReward, HubPaths::kDailyReward}, {&M::OnclickPub, HubPaths::kPub},
+      {&M::OnclickShop, HubPaths::kShop},             {&M::OnclickEndless, HubPaths::kEndless},
+      {&M::OnclickBlackSmith, HubPaths::kCraft},      {&M::OnclickTalent, HubPaths::kTalent},
+      {&M::OnclickArena, HubPaths::kArena},           {&M::OnclickBattlePass, HubPaths::kBattlePass},
+      {&M::OnclickValueGift, HubPaths::kValueGift},   {&M::OnclickLuckyWheel, HubPaths::kLuckyWheel},
+      {&M::OnclickEvent, HubPaths::kEvent},           {&M::OnclickGift, HubPaths::kGift},
+      {&M::OnclickVIP, HubPaths::kVip},               {&M::OnclickLibrary, HubPaths::kLibrary},
+      {&M::OnclickDragonCave, HubPaths::kDragonCave}, {&M::OnclickAddGem, HubPaths::kBuyGem},
+      {&M::OnclickAddCoin, HubPaths::kBuyCoin},       {&M::OnclickAddKey, HubPaths::kBuyKey},
   };
   for (auto [tap, path] : handlers) {
     SCOPED_TRACE(path);
     (hub->*tap)();
+    ASSERT_NE(Screen(path), nullptr);
     int clicks = Clicks();
     (hub->*tap)();  // the same frame
     Engine::StepFrames(1);
@@ -134,6 +148,13 @@ TEST_F(HubRouting, ADoubleOrQueuedTapOpensOneScreenAndAClosedOneOpensAgain) {
     (hub->*tap)();
     EXPECT_NE(Screen(path), nullptr);
   }
+  // The boards of the state folder, which keep their own closing.
+  hub->OnclickSetting(0);
+  hub->OnclickSetting(0);
+  hub->ShowEnterName();
+  hub->ShowEnterName();
+  EXPECT_EQ(ChildrenNamed(hub->PointHigh(), hub->OpenScreenAt(HubPaths::kSetting)->name), 1);
+  EXPECT_EQ(ChildrenNamed(hub->PointHigh(), hub->OpenScreenAt(HubPaths::kEnterName)->name), 1);
 }
 
 TEST_F(HubRouting, AScreenNotBuiltYetShowsTheNextVersionToastAndLogsItsPath) {
