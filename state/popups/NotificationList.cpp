@@ -7,32 +7,12 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "state/popups/BonusShow.h"
+#include "state/popups/PopupTemplates.h"
 
 std::string NotificationList::EntryTemplate(int type, int tb) {
-  const std::string n = std::to_string(tb);
-  switch (type) {
-    case 0: return "BonusShow/BonusCoin";
-    case 1: return "BonusShow/BonusGem";
-    case 2: return "BonusShow/BonusSoulStone";
-    case 3: return "BonusShow/BonusMedal";
-    case 4: return "BonusShow/BonusKeySummon";
-    case 5: return "BonusShow/BonusTicketLuckyWheel";
-    case 6: return "BonusShow/BonusTicketRaid";
-    case 7: return "BonusShow/BonusTalentPoint";
-    case 8: return "BonusShow/BonusMaterialClass" + n;
-    case 9: return "BonusShow/BonusMaterialLevelUp" + n;
-    case 10: return "BonusShow/BonusMaterialUpgradeItem" + n;
-    case 11: return "BonusShow/BonusToolGame" + n;
-    case 12: return "BonusShow/BonusBookSkill";
-    case 13: return "BonusShow/BonusStoneCraft";
-    case 14: return "BonusShow/BonusDragon" + n;
-    case 15: return "BonusShow/BonusCoinPVP";
-    case 16: return "BonusShow/BonusVIP";
-    case 17: return "BonusShow/BonusEnergy";
-    case 20: return "BonusShow/BonusHeroSoul";
-    case 100: return "BonusShow/BonusHero";
-    default: return {};
-  }
+  for (const PopupTemplates::Entry& e : PopupTemplates::Entries())
+    if (e.type == type) return e.count > 0 ? e.path + std::to_string(tb) : std::string(e.path);
+  return {};
 }
 
 namespace {
@@ -84,7 +64,7 @@ void NotificationList::BonusList(int type, int typeBonus, int typeInBonus, int t
 }
 
 void NotificationList::ShowBonusItem(const std::string& nameImage, int color) {
-  gk::GameObject* entry = gk::Instantiate("BonusShow/BonusItem", Content());
+  gk::GameObject* entry = gk::Instantiate(PopupTemplates::kItemEntry, Content());
   _bonus = entry;
   if (entry == nullptr) return;
   if (auto* show = entry->GetComponent<BonusShow>()) show->SetImageItem(nameImage, color);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/i18n/Localization.h"
+#include "state/ui/UiKit.h"
 #include "state/GameManager.h"
 #include "state/settings/HubView.h"
 
@@ -83,11 +84,7 @@ void EnterYourName::SetParam(gk::Transform* point, HubView* hub) {
 
 HubView* EnterYourName::main() const { return main_.Get() != nullptr ? hub_ : nullptr; }
 
-gk::Transform* EnterYourName::PointParent() {
-  if (gk::GameObject* p = pointParent.Get()) return &p->transform();
-  gk::Transform* parent = transform().parent();
-  return parent != nullptr ? parent : &transform();
-}
+gk::Transform* EnterYourName::PointParent() { return UiKit::DialogPoint(pointParent, *this); }
 
 void EnterYourName::OnclickAccept() {
   if (accepted_) return;

@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
 #include "platform/services/TestServices.h"
+#include "state/cloud/CloudTemplates.h"
 #include "state/cloud/LoginController.h"
 #include "tests/state/cloud_support.h"
 #include "tests/state/state_test_support.h"
@@ -39,6 +40,7 @@ class LoginBoard : public statetest::StateTest {
     listener = gk::SceneManager::AddLoadRequestedListener([this](const std::string& n) { loads.push_back(n); });
     pointParent = gk::GameObject::Create("PointParent");
     gk::GameObject* settings = gk::GameObject::Create("SystemSetting");
+    CloudTemplates::Register();
     board = BuildLoginBoard(settings);
     board->pointParent = pointParent;
     cloudtest::SetPlayedProgress(1);
