@@ -20,15 +20,14 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 std::string CodePlace::Text() const {
   std::string_view f = file == nullptr ? "?" : file;
-  // Paths from the source root: the build's absolute prefix says nothing to a reader.
+  // Paths from the source root (the first top folder of the tree in the path): the build's prefix
+  // says nothing to a reader.
+  size_t cut = std::string_view::npos;
   for (std::string_view root : {"/platform/", "/state/", "/stage_tables/", "/battle/", "/heroes/", "/enemies/",
-                                "/menu/", "/economy/", "/arena/", "/app/", "/tests/", "/examples/", "/tools/"}) {
-    size_t at = f.rfind(root);
-    if (at != std::string_view::npos) {
-      f = f.substr(at + 1);
-      break;
-    }
-  }
+                                "/menu/", "/economy/", "/arena/", "/app/", "/tests/", "/examples/", "/tools/",
+                                "/webservice/", "/bench/"})
+    cut = std::min(cut, f.find(root));
+  if (cut != std::string_view::npos) f = f.substr(cut + 1);
   return std::string(f) + ":" + std::to_string(line);
 }
 
