@@ -1,5 +1,6 @@
 #include "economy/AllMissionManager.h"
 
+#include "platform/core/SingleInstance.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 
@@ -35,13 +36,7 @@ void AddToAll(RecordList<MissionMain>& list, int amount) {
 }  // namespace
 
 void AllMissionManager::Awake() {
-  if (AllMissionManager* other = Instance.Get(); other != nullptr && other != this) {
-    duplicate_ = true;
-    gk::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  gk::DontDestroyOnLoad(gameObject());
+  duplicate_ = !gk::KeepSingleInstance(this, Instance);
 }
 
 void AllMissionManager::OnEnable() {

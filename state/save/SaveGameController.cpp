@@ -7,6 +7,7 @@
 #include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/store/PrefsStore.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
@@ -162,18 +163,14 @@ bool Stored(const gk::PrefsStore& store, const std::string& key, gk::PrefKind ex
 // [SECTION] Component steps
 
 void SaveGameController::Awake() {
-  if (instance_ == nullptr) {
-    instance_ = this;
-    gk::DontDestroyOnLoad(gameObject());
-  } else if (instance_ != this) {
-    gk::Destroy(gameObject());
-  }
+  // A later copy destroys its own object but, as every copy does, repairs and loads.
+  gk::KeepSingleInstance(this, instance_);
   FixTime();
   LoadGame();
 }
 
 void SaveGameController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_.Get() == this) instance_.Reset();
 }
 
 void SaveGameController::OnApplicationPause(bool paused) { SaveGame(); }
