@@ -15,6 +15,7 @@
 #include "platform/core/Object.h"
 
 class HeroesArena;  // arena fighter component (arena/)
+struct Reward;      // state/popups/Reward.h
 
 #define GK_GAMEMANAGER_FIELDS(X) \
   /* [SECTION] Settings (saved) */ \
@@ -220,6 +221,10 @@ class GameManager {
   static void ShowNotification(const std::string& textNoti, gk::Transform* pointParent);
   static void ShowNotificationBonus(int type, int typeBonus, int typeInBonus, int numberBonus,
                                     gk::Transform* pointParent);
+  // A reward list: one entry per reward (state/popups/Reward.h), items with their pictures.
+  static void ShowNotificationBonusGeneralList(const std::vector<Reward>& rewards, gk::Transform* pointParent);
+  static void ShowNotificationBonusGeneralListString(const std::vector<Reward>& rewards, gk::Transform* pointParent);
+  // The same from parallel lists of the codes, for callers that hold them so; ZipRewards pairs them.
   static void ShowNotificationBonusGeneralList(const std::vector<int>& type, const std::vector<int>& typeBonus,
                                                const std::vector<int>& typeInBonus, const std::vector<int>& tier,
                                                const std::vector<int>& number, gk::Transform* pointParent);
@@ -228,6 +233,8 @@ class GameManager {
                                                      const std::vector<int>& tier, const std::vector<int>& number,
                                                      const std::vector<std::string>& nameImage,
                                                      gk::Transform* pointParent);
+  // One reward in the list template `name`.
+  static void ShowNotificationBonusAll(const std::string& name, const Reward& reward, gk::Transform* pointParent);
   static void ShowNotificationBonusAll(const std::string& name, int type, int typeBonus, int typeInBonus, int tier,
                                        int number, gk::Transform* pointParent);
   static void ShowNotificationBonusItem(const std::string& nameImage, int color, gk::Transform* pointParent);

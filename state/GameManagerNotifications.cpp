@@ -42,11 +42,19 @@ void GameManager::ShowNotificationBonus(int type, int typeBonus, int typeInBonus
   if (auto* bonus = go->GetComponent<NotificationBonus>()) bonus->SetInfoBonus(type, typeBonus, typeInBonus, numberBonus);
 }
 
+void GameManager::ShowNotificationBonusGeneralList(const std::vector<Reward>& rewards, gk::Transform* pointParent) {
+  if (NotificationList* list = List(PopupTemplates::kRewardList, pointParent)) list->ShowBonusList(rewards);
+}
+
+void GameManager::ShowNotificationBonusGeneralListString(const std::vector<Reward>& rewards,
+                                                         gk::Transform* pointParent) {
+  ShowNotificationBonusGeneralList(rewards, pointParent);
+}
+
 void GameManager::ShowNotificationBonusGeneralList(const std::vector<int>& type, const std::vector<int>& typeBonus,
                                                    const std::vector<int>& typeInBonus, const std::vector<int>& tier,
                                                    const std::vector<int>& number, gk::Transform* pointParent) {
-  if (NotificationList* list = List(PopupTemplates::kRewardList, pointParent))
-    list->ShowBonusList(type, typeBonus, typeInBonus, tier, number);
+  ShowNotificationBonusGeneralList(ZipRewards(type, typeBonus, typeInBonus, tier, number), pointParent);
 }
 
 void GameManager::ShowNotificationBonusGeneralListString(const std::vector<int>& type,
@@ -55,13 +63,16 @@ void GameManager::ShowNotificationBonusGeneralListString(const std::vector<int>&
                                                          const std::vector<int>& tier, const std::vector<int>& number,
                                                          const std::vector<std::string>& nameImage,
                                                          gk::Transform* pointParent) {
-  if (NotificationList* list = List(PopupTemplates::kRewardList, pointParent))
-    list->ShowBonusListString(type, typeBonus, typeInBonus, tier, number, nameImage);
+  ShowNotificationBonusGeneralList(ZipRewards(type, typeBonus, typeInBonus, tier, number, &nameImage), pointParent);
+}
+
+void GameManager::ShowNotificationBonusAll(const std::string& name, const Reward& reward, gk::Transform* pointParent) {
+  if (NotificationList* list = List(name, pointParent)) list->ShowBonus(reward);
 }
 
 void GameManager::ShowNotificationBonusAll(const std::string& name, int type, int typeBonus, int typeInBonus, int tier,
                                            int number, gk::Transform* pointParent) {
-  if (NotificationList* list = List(name, pointParent)) list->ShowBonus(type, typeBonus, typeInBonus, tier, number);
+  ShowNotificationBonusAll(name, Reward{type, typeBonus, typeInBonus, tier, number, {}}, pointParent);
 }
 
 void GameManager::ShowNotificationBonusItem(const std::string& nameImage, int color, gk::Transform* pointParent) {

@@ -15,50 +15,25 @@ std::string NotificationList::EntryTemplate(int type, int tb) {
   return {};
 }
 
-namespace {
-// The callers pass parallel arrays; a short one would read past its end, so the list stops at the
-// shortest (and says so).
-size_t UsableLength(size_t n, std::initializer_list<size_t> others) {
-  size_t m = n;
-  for (size_t o : others) m = std::min(m, o);
-  if (m < n) gk::LogError("NotificationList: reward arrays shorter than the types; " + std::to_string(n - m) + " reward(s) dropped");
-  return m;
-}
-}  // namespace
-
-void NotificationList::ShowBonusList(const std::vector<int>& type, const std::vector<int>& typeBonus,
-                                     const std::vector<int>& typeInBonus, const std::vector<int>& tier,
-                                     const std::vector<int>& numberBonus) {
-  size_t n = UsableLength(type.size(), {typeBonus.size(), typeInBonus.size(), tier.size(), numberBonus.size()});
-  for (size_t i = 0; i < n; ++i) BonusList(type[i], typeBonus[i], typeInBonus[i], tier[i], numberBonus[i]);
-}
-
-void NotificationList::ShowBonusListString(const std::vector<int>& type, const std::vector<int>& typeBonus,
-                                           const std::vector<int>& typeInBonus, const std::vector<int>& tier,
-                                           const std::vector<int>& numberBonus,
-                                           const std::vector<std::string>& nameImage) {
-  size_t n = UsableLength(type.size(),
-                          {typeBonus.size(), typeInBonus.size(), tier.size(), numberBonus.size(), nameImage.size()});
-  for (size_t i = 0; i < n; ++i) {
-    if (type[i] >= 1000) ShowBonusItem(nameImage[i], typeBonus[i]);
-    else BonusList(type[i], typeBonus[i], typeInBonus[i], tier[i], numberBonus[i]);
+void NotificationList::ShowBonusList(const std::vector<Reward>& rewards) {
+  for (const Reward& r : rewards) {
+    if (r.IsItem()) ShowBonusItem(r.image, r.id);  // the item's colour is its id
+    else BonusList(r);
   }
 }
 
-void NotificationList::ShowBonus(int type, int typeBonus, int typeInBonus, int tier, int numberBonus) {
-  BonusList(type, typeBonus, typeInBonus, tier, numberBonus);
-}
+void NotificationList::ShowBonus(const Reward& reward) { BonusList(reward); }
 
-void NotificationList::BonusList(int type, int typeBonus, int typeInBonus, int tier, int numberBonus) {
-  if (numberBonus == 0) return;
-  std::string path = EntryTemplate(type, typeBonus);
+void NotificationList::BonusList(const Reward& r) {
+  if (r.count == 0) return;
+  std::string path = EntryTemplate(r.type, r.id);
   if (path.empty()) return;
   gk::GameObject* entry = gk::Instantiate(path, Content());
   _bonus = entry;
   if (entry == nullptr) return;  // logged by Instantiate
   if (auto* show = entry->GetComponent<BonusShow>()) {
-    if (type == 20 || type == 100) show->SetImage(typeBonus, typeInBonus, tier);
-    show->SetInfo(numberBonus);
+    if (r.type == 20 || r.type == 100) show->SetImage(r.id, r.idInType, r.tier);
+    show->SetInfo(r.count);
   }
   Place(entry);
 }
@@ -95,4 +70,18 @@ void NotificationList::OnclickClose() {
   if (closing_) return;
   closing_ = true;
   gk::Destroy(gameObject());
+}
+
+std::vector<Reward> ZipRewards(const std::vector<int>& type, const std::vector<int>& id,
+                               const std::vector<int>& idInType, const std::vector<int>& tier,
+                               const std::vector<int>& count, const std::vector<std::string>* image) {
+  size_t n = std::min({type.size(), id.size(), idInType.size(), tier.size(), count.size()});
+  if (image != nullptr) n = std::min(n, image->size());
+  if (n < type.size())
+    gk::LogError("Rewards: lists shorter than the types; " + std::to_string(type.size() - n) + " reward(s) dropped");
+  std::vector<Reward> out;
+  out.reserve(n);
+  for (size_t i = 0; i < n; ++i)
+    out.push_back({type[i], id[i], idInType[i], tier[i], count[i], image != nullptr ? (*image)[i] : std::string()});
+  return out;
 }

@@ -8,6 +8,7 @@
 #include "platform/tween/UiTweens.h"
 #include "state/sound/AudioController.h"
 #include "state/GameManager.h"
+#include "state/popups/Reward.h"
 #include "state/settings/HubView.h"
 #include "state/cloud/LoginController.h"
 #include "state/settings/SettingsTemplates.h"
@@ -208,7 +209,7 @@ void SystemSetting::GrantGiftcode(int index) {
     GameManager::totalGem += 300;
     GameManager::totalCoin += 5000;
     GameManager::totalBookSkills += 3;
-    GameManager::ShowNotificationBonusGeneralList({1, 0, 12}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {300, 5000, 3},
+    GameManager::ShowNotificationBonusGeneralList({{1, 0, 0, 0, 300}, {0, 0, 0, 0, 5000}, {12, 0, 0, 0, 3}},
                                                   PointParent());
   } else if (index == 1) {
     GameManager::totalGem += 300;
