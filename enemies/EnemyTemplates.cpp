@@ -1,0 +1,3 @@
+#include "enemies/EnemyTemplates.h"
+
+void RegisterEnemies() {}

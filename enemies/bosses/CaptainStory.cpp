@@ -1,0 +1,3 @@
+#include "enemies/bosses/CaptainStory.h"
+
+void CaptainStory::SetParam(SpawnEnemies*) {}
