@@ -1,0 +1,5 @@
+#include "battle/waves/ClipNextWave.h"
+
+void ClipNextWave::StartCountNextWave() {}
+void ClipNextWave::OnclickMySelf() {}
+void ClipNextWave::SetImageIcon(int) {}
