@@ -1,0 +1,3 @@
+#include "heroes/HeroesContent.h"
+
+void RegisterHeroes() {}

@@ -1,0 +1,3 @@
+#pragma once
+// Templates and scenes of heroes/.
+void RegisterHeroes();
