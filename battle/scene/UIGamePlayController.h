@@ -9,5 +9,6 @@ class UIGamePlayController : public gk::Component {
  public:
   gk::Ref<gk::GameObject> generalTarget;  // the enemy the player marked
   void UnTargetGeneral() {}
+  void SetParentTargetGeneral() {}
   void CheckDestroyHero(HeroesController* hero);
 };
