@@ -1,6 +1,7 @@
 #include "enemies/EnemiesController.h"
 
 #include "state/GameManager.h"
+#include "state/events/EventManager.h"
 
 // Interface stage: the bodies are filled in by the following commits.
 
@@ -45,7 +46,7 @@ void EnemiesController::InstanceEffHit() {}
 void EnemiesController::Taunt(gk::GameObject*) {}
 void EnemiesController::EndTaunt() {}
 void EnemiesController::AfterEndTaunt() {}
-void EnemiesController::MinusHeart() {}
+void EnemiesController::MinusHeart() { EventManager::TriggerEvent("MinusHeart", numberHeart); }
 void EnemiesController::SlashHeard() {}
 void EnemiesController::SummonChild(MovementEnemies*, EnemiesController*, float) {}
 void EnemiesController::ShowEffectFreeze(float) {}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/grid/PointWaterPirate.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/widgets/BarHpController.h"
 #include "enemies/EnemiesController.h"
