@@ -7,6 +7,7 @@
 //   b->SetDamage(ene->damage);  body->AddForce(dir.normalized() * 300);   straight shot
 //   b->DoToPath(dmg, {own, apex, heroPos}, heroObject);                   bomb, lands in 0.5 s
 #include <array>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -42,6 +43,9 @@ class BulletEnemies : public gk::Component, public gk::TriggerListener {
   void DoMoveInkSepiaTo(gk::Vector3 pointPath, HeroesController* _hero);
   void DestroyObject();
 
+  // A straight shot of `path` from `from` towards `to`: turned along its flight, pushed once with
+  // 300, carrying `damage`; nullptr (logged) when the template or its component is missing.
+  static BulletEnemies* Shoot(const std::string& path, gk::Vector3 from, gk::Vector3 to, float damage);
   // The three points of an arc from `from` to `to`: the apex is midway, 1 above the higher end.
   static std::array<gk::Vector3, 3> ArcPath(gk::Vector3 from, gk::Vector3 to);
 

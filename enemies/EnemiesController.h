@@ -151,7 +151,8 @@ class EnemiesController : public gk::Component, public gk::TriggerListener {
   void InstanceEffHit();
 
   // [SECTION] Taunt
-  void Taunt(gk::GameObject* _tar);
+  void Taunt(gk::GameObject* _tar);  // refused while a taunt runs or cools down
+  bool IsTauntRunning() const;        // from Taunt until its EndTaunt
   void EndTaunt();
   void AfterEndTaunt();
 

@@ -93,7 +93,7 @@ class MovementEnemies : public gk::Component {
   void MovePathStep();
   void MoveDetourStep();
   void WalkList(WaypointList& list, bool firstList);
-  bool BarrierAhead(const WaypointList& list, bool ignoreFirstBarrier);
+  bool BarrierAhead(WaypointList& list, bool ignoreFirstBarrier);  // and records the barrier
   void MoveCircleStep();
   void RunRightStep();
   void RunLeftStep();
