@@ -1,7 +1,6 @@
 // Damage intake, knock-out, heals and the timed statuses of a hero.
 #include "battle/effects/FreezeCanBreak.h"
 #include "battle/effects/FrezzeHeroes.h"
-#include "battle/scene/UIGamePlayController.h"
 #include "heroes/HeroesPaths.h"
 #include "state/events/EventManager.h"
 #include "tests/battle/heroes/HeroTestSupport.h"
@@ -74,9 +73,8 @@ TEST_F(HeroStatusTest, ZeroHealthTiresOnceOrRemovesWithIsDestroy) {
   h->get_hitEnemy(80, true, false);
   EXPECT_EQ(h->deaths, 1) << "a tired unit is not knocked out again";
 
-  auto* ui = gk::GameObject::Create("UI")->AddComponent<UIGamePlayController>();
+  // Without a battle controller the unit simply goes.
   ProbeHero* doomed = Hero({1, 0}, 1, 50);
-  doomed->UIGamePlay = ui;
   gk::Ref<gk::GameObject> ref(doomed->gameObject());
   doomed->get_hitEnemy(80, true, true);
   EXPECT_EQ(doomed->deaths, 0);
