@@ -1,6 +1,7 @@
 #include "battle/scene/UIGamePlayController.h"
 
 #include "battle/waves/ClipNextWave.h"
+#include "battle/waves/SpawnEnemies.h"
 #include "heroes/base/HeroesController.h"
 #include "state/GameManager.h"
 #include "platform/core/Object.h"
@@ -17,11 +18,15 @@ void UIGamePlayController::Win() {
 }
 
 void UIGamePlayController::ShowIconNextWave(int _type) {
-  for (ClipNextWave* clip : {clipNextWave.Get(), clipNextWave2.Get(), clipNextWave3.Get()}) {
-    if (clip == nullptr) continue;
-    clip->SetImageIcon(_type);
-    clip->gameObject()->SetActive(true);
-    clip->StartCountNextWave();
+  ClipNextWave* clips[] = {clipNextWave.Get(), clipNextWave2.Get(), clipNextWave3.Get()};
+  const int way = spawnEnemies ? spawnEnemies->way : 0;
+  const int shown = way == 3 ? 3 : (way == 1 ? 2 : 1);
+  for (int k = 0; k < 3; ++k) {
+    if (clips[k] == nullptr) continue;
+    clips[k]->SetImageIcon(_type);
+    if (k >= shown) continue;
+    clips[k]->gameObject()->SetActive(true);
+    clips[k]->StartCountNextWave();
   }
 }
 
