@@ -8,6 +8,13 @@
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
 
+std::string ClipNextWave::IconSpritePath(int kind) { return "UIGamePlay/IconNextWave" + std::to_string(kind); }
+
+void ClipNextWave::Awake() {
+  for (int k = 0; k < kIconKinds; ++k)
+    if (!spriteIcon[static_cast<size_t>(k)]) spriteIcon[static_cast<size_t>(k)] = gk::Resources::LoadSprite(IconSpritePath(k));
+}
+
 void ClipNextWave::StartCountNextWave() {
   // A second start while it counts restarts it: one countdown per clip.
   if (run) StopCoroutine(run);
