@@ -1,8 +1,24 @@
 #pragma once
-// Stub until the battle-scene lane publishes the goddess statue: only the member enemies call.
+// The goddess statue: an enemy that reaches it takes hearts itself; the statue only shows it.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Resources.h"
+
+namespace gk {
+class SpriteRenderer;
+}
 
 class Goddess : public gk::Component {
  public:
-  void TriggerEnemies() {}
+  gk::Ref<gk::SpriteRenderer> spriteRenderer;
+  std::vector<std::shared_ptr<gk::Sprite>> spriteGoddess;  // 3
+  std::string effTrigger;
+  int hp = 10;
+
+  void TriggerEnemies();
+  void InstanceEffectTrigger();
 };

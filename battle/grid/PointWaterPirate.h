@@ -1,5 +1,6 @@
 #pragma once
-// Stub until the battle-scene lane publishes the pirate spots.
+// The enemies on the pirate water: listed between the first spot they cross and the closing spot.
+// The pirate assassin attacks from this list.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -7,5 +8,8 @@
 
 class PointWaterPirate : public gk::Component {
  public:
-  std::vector<gk::Ref<gk::GameObject>> listTarget;  // enemies at the pirate spots
+  std::vector<gk::Ref<gk::GameObject>> listTarget;
+
+  void AddToList(gk::GameObject* obj);
+  void RemoveToList(gk::GameObject* obj);
 };

@@ -235,18 +235,16 @@ std::vector<std::string> RegisterAll() {
       paths.push_back(row.path);
     }
   }
-  auto projectiles = std::make_shared<UnitTable>(UnitTable::Load(kProjectileTable));
-  for (const UnitRow& row : projectiles->rows) {
-    const UnitRow* r = &row;
-    gk::Templates::Register(row.path, [projectiles, r](gk::GameObject& root) { BuildProjectile(root, *r); });
-    paths.push_back(row.path);
-  }
-  auto effects = std::make_shared<UnitTable>(UnitTable::Load(kEffectTable));
-  for (const UnitRow& row : effects->rows) {
-    const UnitRow* r = &row;
-    gk::Templates::Register(row.path, [effects, r](gk::GameObject& root) { BuildEffect(root, *r); });
-    paths.push_back(row.path);
-  }
+  auto add = [&paths](const std::shared_ptr<UnitTable>& table, void (*build)(gk::GameObject&, const UnitRow&)) {
+    for (const UnitRow& row : table->rows) {
+      const UnitRow* r = &row;
+      gk::Templates::Register(row.path, [table, r, build](gk::GameObject& root) { build(root, *r); });
+      paths.push_back(row.path);
+    }
+  };
+  for (auto& t : UnitTable::LoadAll("units", kProjectileStem)) add(std::make_shared<UnitTable>(std::move(t)), BuildProjectile);
+  for (auto& t : UnitTable::LoadAll("units", kEffectStem))
+    add(std::make_shared<UnitTable>(std::move(t)), [](gk::GameObject& root, const UnitRow& row) { BuildEffect(root, row); });
   return paths;
 }
 

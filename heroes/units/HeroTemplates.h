@@ -18,8 +18,9 @@ namespace hero_units {
 
 // The hero tables, one per family, then the allies.
 const std::vector<std::string>& HeroTables();
-inline constexpr const char* kProjectileTable = "units/projectiles";
-inline constexpr const char* kEffectTable = "units/effects";
+// Shared tables: every assets/units/<stem>*.csv is read (the enemy lane ships its own effect rows).
+inline constexpr const char* kProjectileStem = "projectiles";
+inline constexpr const char* kEffectStem = "effects";
 
 using HeroFactory = std::function<HeroesController*(gk::GameObject&)>;
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses();  // class name -> adds it

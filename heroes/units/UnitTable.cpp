@@ -98,6 +98,13 @@ UnitTable UnitTable::Load(std::string_view resourcePath) {
   return Parse(text->text, resourcePath);
 }
 
+std::vector<UnitTable> UnitTable::LoadAll(std::string_view folder, std::string_view stem) {
+  std::vector<UnitTable> out;
+  for (const auto& text : gk::Resources::LoadTextsWithStem(folder, stem)) out.push_back(Parse(text.text, text.path));
+  if (out.empty()) gk::LogError("Unit table \"" + std::string(folder) + "/" + std::string(stem) + "\" is missing");
+  return out;
+}
+
 const UnitRow* UnitTable::Find(std::string_view path) const {
   for (const auto& row : rows)
     if (row.path == path) return &row;

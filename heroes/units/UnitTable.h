@@ -33,6 +33,9 @@ class UnitTable {
   std::vector<UnitRow> rows;
 
   static UnitTable Load(std::string_view resourcePath);  // missing file: logged, no rows
+  // Every assets/<folder>/<stem>*.csv (other lanes ship their own rows of a shared table), each
+  // with its own header and defaults.
+  static std::vector<UnitTable> LoadAll(std::string_view folder, std::string_view stem);
   static UnitTable Parse(std::string_view csvText, std::string_view name);
   const UnitRow* Find(std::string_view path) const;
 };

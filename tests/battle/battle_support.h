@@ -1,0 +1,75 @@
+#pragma once
+// Shared by the battle tests: a clean engine and game state, the shipped stage table and default
+// records, the battle's registrations, test doubles for the services, and a battle scene opened
+// on a chosen stage.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/BattleContent.h"
+#include "battle/BattlePaths.h"
+#include "battle/scene/UIGamePlayController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/services/Services.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/tween/Tween.h"
+#include "state/DataController.h"
+#include "state/GameManager.h"
+#include "state/GameStateReset.h"
+#include "state/scenes/TitleStartup.h"
+#include "state/tables/CSVReader.h"
+
+namespace battletest {
+
+// The shipped CSV rows, read once per process (they stay in CSVReader's static arrays).
+inline void LoadShippedTables() {
+  if (!CSVReader::dataStage.empty()) return;
+  gk::BuildScope scope;
+  gk::GameObject::Create("CSVReader")->AddComponent<CSVReader>()->SetShippedAssets();
+}
+
+class BattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gk::SetLogToStderr(false);
+    gk::Engine::Reset();
+    gk::SceneManager::ClearRegistrations();
+    gk::Input::Reset();
+    ResetGameState();
+    gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
+    services = gk::Services::InstallTestDoubles();
+    LoadShippedTables();
+    gk::Engine::Reset();  // the reader's object goes; its rows stay
+    TitleStartup::CopyCsvRows();
+    TitleStartup::CreateDefaultRecords();
+    gk::SceneManager::RegisterScene("Start", [](gk::Scene&) {});
+    gk::SceneManager::RegisterScene("Loading", [](gk::Scene&) {});
+    RegisterBattle();
+  }
+  void TearDown() override {
+    gk::Engine::Reset();
+    gk::SceneManager::ClearRegistrations();
+    gk::Input::Reset();
+    ResetGameState();
+    gk::SetPrefs(nullptr);
+    gk::Services::UseDesktop();
+    gk::Time::timeScale = 1;
+    gk::SetLogToStderr(true);
+  }
+
+  // Opens "GamePlay" (or "Endless") on `stage` in `mode` and runs its first frames.
+  UIGamePlayController* Open(int stage, int mode = 0, bool endless = false) {
+    GameManager::stage = stage;
+    GameManager::key_modeStage = mode;
+    gk::Engine::Boot(endless ? BattlePaths::kEndless : BattlePaths::kGamePlay);
+    gk::Engine::StepFrames(2);
+    return gk::FindObjectOfType<UIGamePlayController>();
+  }
+
+  gk::TestServiceSet services{};
+};
+
+}  // namespace battletest
