@@ -1,7 +1,7 @@
 #include "battle/grid/TreeController.h"
 
 #include "battle/grid/GridCell.h"
-#include "heroes/HeroesController.h"
+#include "heroes/base/HeroesController.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {

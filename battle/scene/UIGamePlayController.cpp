@@ -14,7 +14,7 @@
 #include "battle/widgets/BattlePanels.h"
 #include "battle/widgets/CoinDrop.h"
 #include "enemies/EnemiesController.h"
-#include "heroes/HeroesController.h"
+#include "heroes/base/HeroesController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

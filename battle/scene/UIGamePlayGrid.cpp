@@ -13,7 +13,7 @@
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/waves/ClipNextWave.h"
 #include "battle/waves/SpawnEnemies.h"
-#include "heroes/HeroesController.h"
+#include "heroes/base/HeroesController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"

@@ -4,7 +4,7 @@
 #include "battle/grid/GridCell.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/widgets/BattlePanels.h"
-#include "heroes/HeroesController.h"
+#include "heroes/base/HeroesController.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Graphic.h"
 

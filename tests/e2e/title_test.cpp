@@ -64,6 +64,7 @@ TEST_F(TitleFlow, FirstStartGoesToTheTutorialBattleAndLaterStartsToTheHub) {
 TEST_F(TitleFlow, AScenesNotBuiltYetLeadsBackToTheTitle) {
   GameSession s(Options());
   s.StepFrames(2);
+  GameManager::tutorial = 1;  // past the first battle: the start goes to the hub, not built yet
   ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
   s.StepFrames(10);
   EXPECT_EQ(s.SceneName(), "Menu");
