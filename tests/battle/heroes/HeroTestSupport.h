@@ -20,6 +20,7 @@
 #include "state/GameStateReset.h"
 
 // An enemy that records every hit and dies at 0 health (leaving AllEnemies at once, as a kill does).
+// Effect hits (burn and poison ticks of the enemy's own statuses) are kept apart from `hits`.
 class ProbeEnemy : public EnemiesController {
  public:
   struct Hit {
@@ -28,12 +29,13 @@ class ProbeEnemy : public EnemiesController {
     HeroesController* hero;
   };
   std::vector<Hit> hits;
+  std::vector<Hit> effectHits;
   void Awake() override {}
   void Start() override {}
   void Update() override {}
   void OnDestroy() override {}
   void get_hit(float damage, bool isEffect, HeroesController* hero) override {
-    hits.push_back({damage, isEffect, hero});
+    (isEffect ? effectHits : hits).push_back({damage, isEffect, hero});
     currentHealth -= damage;
     if (currentHealth <= 0 && !isDeath) {
       isDeath = true;
