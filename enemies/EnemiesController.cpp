@@ -324,7 +324,10 @@ void EnemiesController::InstanceEffDeath() {
   if (!EffDeath.empty() && trans != nullptr) gk::Instantiate(EffDeath, trans->position());
 }
 
-void EnemiesController::MinusHeart() { EventManager::TriggerEvent("MinusHeart", numberHeart); }
+void EnemiesController::MinusHeart() {
+  // An enemy already removed (killed earlier in the frame) costs no hearts.
+  if (!isRemoved) EventManager::TriggerEvent("MinusHeart", numberHeart);
+}
 void EnemiesController::SlashHeard() { MinusHeart(); }
 
 // [SECTION] Summons

@@ -156,10 +156,8 @@ void BuildEnemy(gk::GameObject& root, const UnitRow& row) {
   mover->isStatic = has("moverStatic");
   mover->isBombWall = has("isBombWall");
 
-  gk::GameObject* bar = gk::GameObject::Create("BarHp", &root.transform());
   gk::Vector2 barAt = Pair(row, "barOffset");
-  bar->transform().localPosition = {barAt.x, barAt.y, 0};
-  bar->AddComponent<BarHpController>();
+  BarHpController::AddTo(root, {barAt.x, barAt.y, 0});
 
   auto it = EnemyClasses().find(cls);
   if (it == EnemyClasses().end()) it = EnemyClasses().find("PlainMelee");
@@ -195,7 +193,9 @@ void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
   std::vector<float> dims;
   for (size_t i = 1; i < parts.size(); ++i) dims.push_back(std::strtof(parts[i].c_str(), nullptr));
   gk::Collider2D* col = nullptr;
-  if (parts.size() == 3 && parts[0] == "box") {
+  if (parts.size() == 1 && parts[0] == "none") {
+    // a throw acts only where it lands
+  } else if (parts.size() == 3 && parts[0] == "box") {
     auto* box = root.AddComponent<gk::BoxCollider2D>();
     box->size = {dims[0], dims[1]};
     col = box;
@@ -209,7 +209,7 @@ void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
     }
     col = circle;
   }
-  col->isTrigger = true;
+  if (col != nullptr) col->isTrigger = true;
   auto* body = root.AddComponent<gk::Rigidbody2D>();
   body->mass = row.Has("mass") ? row.Float("mass") : 1.0f;
   auto* b = root.AddComponent<BulletEnemies>();
@@ -217,7 +217,7 @@ void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
   b->isDestroy = row.Flag("isDestroy");
   b->isBossMachine = row.Flag("isBossMachine");
   // The laser's beam opens 0.7 s after it appears.
-  if (b->isBossMachine) col->SetEnabled(false);
+  if (b->isBossMachine && col != nullptr) col->SetEnabled(false);
   AddLifetime(root, row.Float("lifetime"));
 }
 

@@ -4,6 +4,7 @@
 // without coins. During the first tutorial the clip does not count down and waits for a tap.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -32,6 +33,11 @@ class ClipNextWave : public gk::Component {
   std::array<std::shared_ptr<gk::Sprite>, kIconKinds> spriteIcon;  // scene: by icon kind
   gk::RoutineHandle run;             // the running countdown
 
+  // The icon sprites by kind, "UIGamePlay/IconNextWave" + kind; a clip whose scene set none
+  // takes these when it is created.
+  static std::string IconSpritePath(int kind);
+
+  void Awake() override;
   void StartCountNextWave();  // restarts a running countdown; none in the first tutorial
   void OnclickMySelf();       // tap: coins, "HitTeammate", then the next wave
   void SetImageIcon(int kind);

@@ -12,6 +12,7 @@
 // 4 pirate ship, any other value one path.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "stage_tables/WaveLookups.h"
 
 struct EventParam;
 class EnemiesController;
@@ -113,15 +115,22 @@ class SpawnEnemies : public gk::Component {
   gk::Routine SpawnChild3();
   void SpawnChild4();
   gk::Routine SpawnChildEndless();
+  void SpawnChildEntry(int id, int level);  // one entry of the one-path routine, special ids included
+  void SpawnOnPath(int id, int level, const WaypointList& path);
+  std::optional<WaveEntry> PlayedWave();  // the current campaign wave; none (logged, wave finished) off the table
   void FinishWave(bool scheduleIcon);
-  // The shared creation step; nullptr (logged) when the template is missing.
-  EnemiesController* CreateEnemy(int id, int level, gk::Vector3 position, gk::Transform* parent = nullptr);
-  void GiveWaypoints(MovementEnemies* mover, const WaypointList& first, bool detourLists);
+  // The shared creation step: template, stats at 100 % health, optionally the damage talent;
+  // nullptr (logged) when the template is missing. Under `parent` the caller sets the place.
+  EnemiesController* CreateEnemy(int id, int level, gk::Vector3 position, gk::Transform* parent, bool increaseDmg);
+  static void AppendPoints(WaypointList& to, const WaypointList& from);
   gk::Vector3 EntranceOf(const WaypointList& path) const;
   gk::Vector3 BorderEntranceStage71(int id) const;
+  SetDataEnemies* StatCalculator();
   int CurrentLevel() const;  // level of the current wave (endless or campaign)
   bool IsEndless() const;
   bool IsLastWave() const;
+  bool EndlessSetDone() const;  // the set's last playable wave has handled every entry
+  void CheckFieldCleared();  // the field is empty: next icon (ship maps), the win, or the endless end
   void EndEndlessRun();
   void SpawnStormOn(const WaypointList& path, bool carryDetours);
 

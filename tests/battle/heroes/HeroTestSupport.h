@@ -16,10 +16,12 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
 
 // An enemy that records every hit and dies at 0 health (leaving AllEnemies at once, as a kill does).
+// Effect hits (burn and poison ticks of the enemy's own statuses) are kept apart from `hits`.
 class ProbeEnemy : public EnemiesController {
  public:
   struct Hit {
@@ -28,12 +30,13 @@ class ProbeEnemy : public EnemiesController {
     HeroesController* hero;
   };
   std::vector<Hit> hits;
+  std::vector<Hit> effectHits;
   void Awake() override {}
   void Start() override {}
   void Update() override {}
   void OnDestroy() override {}
   void get_hit(float damage, bool isEffect, HeroesController* hero) override {
-    hits.push_back({damage, isEffect, hero});
+    (isEffect ? effectHits : hits).push_back({damage, isEffect, hero});
     currentHealth -= damage;
     if (currentHealth <= 0 && !isDeath) {
       isDeath = true;
@@ -76,6 +79,7 @@ class HeroTest : public ::testing::Test {
     gk::Templates::Clear();
     ResetGameState();
     gk::Random::InitState(7);
+    gk::SpriteCatalogue::Install();  // generated art, as the drawing layer provides it
     GameManager::isStartGame = true;
     GameManager::isStop = false;
     GameManager::openRadius = 1;

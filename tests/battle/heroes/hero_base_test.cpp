@@ -43,7 +43,10 @@ TEST_F(HeroBaseTest, NothingHappensBeforeTheFirstWaveOrWhileStopped) {
 }
 
 TEST_F(HeroBaseTest, FocusTargetReplacesTheCurrentOneOnlyWithinReach) {
-  auto* ui = gk::GameObject::Create("UI")->AddComponent<UIGamePlayController>();
+  // The controller stays asleep: only its focus field is used here.
+  gk::GameObject* uiObject = gk::GameObject::Create("UI");
+  uiObject->SetActive(false);
+  auto* ui = uiObject->AddComponent<UIGamePlayController>();
   ProbeHero* h = Hero({0, 0});
   h->UIGamePlay = ui;
   ProbeEnemy* first = Enemy({0.5f, 0});
