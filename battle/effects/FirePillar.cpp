@@ -5,6 +5,7 @@
 #include "enemies/EnemiesController.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/rules/Anim.h"
 #include "heroes/rules/AreaHit.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Scene.h"
@@ -51,20 +52,8 @@ void FirePillar::ActiveSkill(gk::TrackEntry&, const gk::AnimEvent& e) {
   }
 }
 
-void FirePillar::Explode() {
-  HeroesController* hero = heroCon.Get();
-  hero_rules::ForEachEnemyWithin(transform().position().xy(), radius,
-                                 [&](EnemiesController* e) { e->get_hit(damage, false, hero); });
-}
+void FirePillar::Explode() { hero_rules::HitEnemiesWithin(transform().position().xy(), radius, damage, heroCon.Get()); }
 
-void FirePillar::ExplodeArena() {
-  hero_rules::ForEachArenaOpponentWithin(teamID, transform().position().xy(), radius,
-                                         [&](HeroesArena* f) { f->get_hit(damage, false); });
-}
+void FirePillar::ExplodeArena() { hero_rules::HitArenaOpponentsWithin(teamID, transform().position().xy(), radius, damage); }
 
-void FirePillar::SetAnim(const std::string& nameAnim, bool loop) {
-  if (skeletonEffect == nullptr) return;
-  auto cur = skeletonEffect->state().GetCurrent(0);
-  if (cur != nullptr && cur->animationName() == nameAnim) return;
-  skeletonEffect->state().SetAnimation(0, nameAnim, loop);
-}
+void FirePillar::SetAnim(const std::string& nameAnim, bool loop) { hero_rules::PlayUnlessCurrent(skeletonEffect, nameAnim, loop); }

@@ -5,6 +5,7 @@
 #include "enemies/EnemiesController.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/rules/Anim.h"
 #include "heroes/rules/AreaHit.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Scene.h"
@@ -40,20 +41,8 @@ void StormPriestForest::AnimationComplete(gk::TrackEntry& entry) {
   if (count >= kCycles) gk::Destroy(gameObject());
 }
 
-void StormPriestForest::Explode() {
-  HeroesController* hero = heroCon.Get();
-  hero_rules::ForEachEnemyWithin(transform().position().xy(), radius,
-                                 [&](EnemiesController* e) { e->get_hit(damage, false, hero); });
-}
+void StormPriestForest::Explode() { hero_rules::HitEnemiesWithin(transform().position().xy(), radius, damage, heroCon.Get()); }
 
-void StormPriestForest::ExplodeArena() {
-  hero_rules::ForEachArenaOpponentWithin(teamID, transform().position().xy(), radius,
-                                         [&](HeroesArena* f) { f->get_hit(damage, false); });
-}
+void StormPriestForest::ExplodeArena() { hero_rules::HitArenaOpponentsWithin(teamID, transform().position().xy(), radius, damage); }
 
-void StormPriestForest::SetAnim(const std::string& nameAnim, bool loop) {
-  if (skeletonEffect == nullptr) return;
-  auto cur = skeletonEffect->state().GetCurrent(0);
-  if (cur != nullptr && cur->animationName() == nameAnim) return;
-  skeletonEffect->state().SetAnimation(0, nameAnim, loop);
-}
+void StormPriestForest::SetAnim(const std::string& nameAnim, bool loop) { hero_rules::PlayUnlessCurrent(skeletonEffect, nameAnim, loop); }

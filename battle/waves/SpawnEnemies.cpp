@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattlePaths.h"
 #include "battle/grid/PathMapController.h"
 #include "battle/grid/TargetInBattle.h"
 #include "battle/tutorial/TutorialGamePlay.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kMapPrefix = "BGGamePlay/Map";
 constexpr int kTalentTreeWaves = 1;
 constexpr int kTalentKillGold = 11;
 constexpr int kEndlessGold = 18;
@@ -93,7 +93,7 @@ void SpawnEnemies::SetInfoStage(int way_, int wave_, int stage) {
     if (DataController::CheckUnlockTalentInfo(kTalentTreeWaves, kTalentKillGold) == 1) goldKill += goldKill / 10;
   }
 
-  gk::GameObject* map = gk::Instantiate(kMapPrefix + std::to_string(stage), pointBg ? &pointBg->transform() : nullptr);
+  gk::GameObject* map = gk::Instantiate(BattlePaths::MapPath(stage), pointBg ? &pointBg->transform() : nullptr);
   if (map == nullptr) {
     gk::LogError("SpawnEnemies: stage " + std::to_string(stage) + " has no map; no enemy can walk");
   } else {

@@ -4,6 +4,7 @@
 // on a chosen stage.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "battle/BattleContent.h"
@@ -19,6 +20,9 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
+#include "state/StateTemplates.h"
+#include "enemies/EnemiesController.h"
+#include "state/events/EventManager.h"
 #include "state/scenes/TitleStartup.h"
 #include "state/tables/CSVReader.h"
 
@@ -47,6 +51,7 @@ class BattleTest : public ::testing::Test {
     TitleStartup::CreateDefaultRecords();
     gk::SceneManager::RegisterScene("Start", [](gk::Scene&) {});
     gk::SceneManager::RegisterScene("Loading", [](gk::Scene&) {});
+    StateTemplates::Register();
     RegisterBattle();
   }
   void TearDown() override {
@@ -69,7 +74,45 @@ class BattleTest : public ::testing::Test {
     return gk::FindObjectOfType<UIGamePlayController>();
   }
 
+  // A plain enemy of the running battle (joins GameManager::AllEnemies when created).
+  static EnemiesController* MakeEnemy(bool boss = false, gk::Vector3 at = {}) {
+    gk::GameObject* go = gk::GameObject::Create(boss ? "TestBoss" : "TestEnemy");
+    go->tag = "Enemy";
+    go->transform().SetPosition(at);
+    auto* e = go->AddComponent<EnemiesController>();
+    e->isBoss = boss;
+    e->rankInEnemies = boss ? 2 : 1;
+    e->healthMax = e->currentHealth = 1000;
+    return e;
+  }
+
+  // Registers a plain dialog template at `path` carrying component T, and counts its creations.
+  template <class T>
+  void StubDialog(const char* path, int& created) {
+    gk::Templates::Register(path, [&created](gk::GameObject& root) {
+      ++created;
+      root.AddComponent<T>();
+    });
+  }
+
   gk::TestServiceSet services{};
+};
+
+// Counts the raises of one bus key while it lives.
+class EventCounter {
+ public:
+  explicit EventCounter(std::string key) : key_(std::move(key)) {
+    EventManager::RegisterListener(key_, this, "count", [this](const EventParam& p) {
+      ++count;
+      last = p;
+    });
+  }
+  ~EventCounter() { EventManager::RemoveListener(key_, this, "count"); }
+  int count = 0;
+  EventParam last;
+
+ private:
+  std::string key_;
 };
 
 }  // namespace battletest

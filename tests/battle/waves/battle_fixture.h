@@ -1,27 +1,21 @@
 #pragma once
-// A battle for the spawner tests: the shipped stage rows and default player records, test enemies
-// at every "Enemies/Monster_<name>", map templates carrying the real paths of each stage, and a
-// controller with its spawner and three next-wave clips.
+// A battle for the spawner tests: the real battle scene on a chosen stage, with test enemies at
+// every "Enemies/Monster_<name>" that note when and where they were created.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/grid/PathMapController.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/waves/ClipNextWave.h"
 #include "battle/waves/SpawnEnemies.h"
-#include "battle/waves/WavesContent.h"
 #include "battle/widgets/BarHpController.h"
 #include "enemies/EnemyPaths.h"
 #include "enemies/bosses/CaptainStory.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/physics/LayerMask.h"
-#include "stage_tables/StagePaths.h"
 #include "stage_tables/WaveLookups.h"
 #include "state/DataController.h"
-#include "state/scenes/TitleStartup.h"
-#include "state/tables/CSVReader.h"
+#include "tests/battle/battle_support.h"
 #include "tests/battle/waves/waves_support.h"
 
 namespace wavestest {
@@ -82,86 +76,42 @@ inline void RegisterTestEnemies() {
   gk::Templates::Register(EnemyPaths::kCaptainStory, [](gk::GameObject& root) { root.AddComponent<CaptainStory>(); });
 }
 
-// "BGGamePlay/Map<stage>" with the stage's real paths; the ship stages carry a ship as target 0.
-inline void RegisterTestMap(int stage) {
-  gk::Templates::Register("BGGamePlay/Map" + std::to_string(stage), [stage](gk::GameObject& root) {
-    root.name = "Map" + std::to_string(stage);
-    auto* paths = root.AddComponent<PathMapController>();
-    WaypointList* lists[] = {&paths->listPath, &paths->listPath2, &paths->listPath3};
-    const int count = static_cast<int>(StagePaths::Get(stage).size());
-    for (int k = 0; k < count && k < 3; ++k) {
-      int n = 0;
-      for (gk::Vector3 p : StagePaths::WorldWaypoints(stage, k, GameManager::aspectRatio)) {
-        gk::GameObject* point = gk::GameObject::Create("P" + std::to_string(k + 1) + "_" + std::to_string(n++), &root.transform());
-        point->transform().localPosition = p;
-        lists[k]->emplace_back(point);
-      }
-    }
-    if (StagePaths::WayOfStage(stage) == 4) {
-      gk::GameObject* ship = gk::GameObject::Create("PirateShip", &root.transform());
-      ship->transform().localPosition = {9, 0.5f, 0};
-      paths->target.emplace_back(ship);
-    }
-  });
-}
-
 struct Battle {
   UIGamePlayController* ui = nullptr;
   SpawnEnemies* spawner = nullptr;
   ClipNextWave* clips[3] = {};
 };
 
-class SpawnerTest : public WavesTest {
+// The real battle scene, with test enemies at every enemy path.
+class SpawnerTest : public battletest::BattleTest {
  protected:
   void SetUp() override {
-    WavesTest::SetUp();
+    BattleTest::SetUp();
+    gk::Random::InitState(7);
     SpawnLog().clear();
     TestEnemySpeed() = 2.0f;
-    if (CSVReader::dataStage.empty()) {
-      auto text = gk::Resources::LoadText("csv/DataStage");
-      ASSERT_TRUE(text.has_value());
-      CSVReader::dataStage = CSVReader::ReadDataStage(CSVReader::SplitCsvGrid(text->text));
-    }
-    TitleStartup::CopyCsvRows();
-    TitleStartup::CreateDefaultRecords();
     RegisterTestEnemies();
-    RegisterWaves();
-    for (int stage = 0; stage < StagePaths::kStageCount; ++stage) RegisterTestMap(stage);
     GameManager::tutorial = 20;  // past the first tutorial: clips count down
   }
   void TearDown() override {
     SpawnLog().clear();
-    WavesTest::TearDown();
+    BattleTest::TearDown();
   }
+  static void Frames(int n) { gk::Engine::StepFrames(n, kFrame); }
+  static void Seconds(float s) { gk::Engine::StepSeconds(s, kFrame); }
 
-  // A battle of `stage` (or of endless period `period`), set up as its controller would.
+  // The battle of `stage` (or of endless period `period`), opened and started up.
   Battle MakeBattle(int stage, int period = -1) {
+    if (period >= 0) GameManager::idSessionEndless = period;
     Battle b;
-    gk::GameObject* root = gk::GameObject::Create("GamePlay");
-    b.ui = root->AddComponent<UIGamePlayController>();
-    b.ui->isEndless = period >= 0;
-    gk::GameObject* bg = gk::GameObject::Create("pointBg", &root->transform());
-    gk::GameObject* spawnGo = gk::GameObject::Create("SpawnEnemies", &root->transform());
-    b.spawner = spawnGo->AddComponent<SpawnEnemies>();
-    b.spawner->_UIGamePlay = b.ui;
-    b.spawner->pointBg = bg;
-    b.ui->spawnEnemies = b.spawner;
-    gk::Ref<ClipNextWave>* slots[] = {&b.ui->clipNextWave, &b.ui->clipNextWave2, &b.ui->clipNextWave3};
-    for (int k = 0; k < 3; ++k) {
-      gk::GameObject* go = gk::GameObject::Create("ClipNextWave" + std::to_string(k + 1), &root->transform());
-      b.clips[k] = go->AddComponent<ClipNextWave>();
-      b.clips[k]->spawnEnemies = b.spawner;
-      b.clips[k]->uiGamePlay = b.ui;
-      *slots[k] = b.clips[k];
-      go->SetActive(false);
-    }
-    if (period >= 0) {
-      GameManager::idSessionEndless = period;
-      stage = WaveLookups::EndlessMapStage(period);
-    }
-    auto info = DataController::GetInfoStageByID(stage);
-    EXPECT_NE(info, nullptr);
-    b.spawner->SetInfoStage(info->way, info->wave, stage);
+    b.ui = Open(stage, 0, period >= 0);
+    EXPECT_NE(b.ui, nullptr);
+    if (b.ui == nullptr) return b;
+    b.spawner = b.ui->spawnEnemies.Get();
+    b.clips[0] = b.ui->clipNextWave.Get();
+    b.clips[1] = b.ui->clipNextWave2.Get();
+    b.clips[2] = b.ui->clipNextWave3.Get();
+    EXPECT_TRUE(b.spawner != nullptr && b.clips[0] != nullptr && b.clips[1] != nullptr && b.clips[2] != nullptr);
     return b;
   }
 

@@ -38,7 +38,7 @@ TEST_F(ClipTest, EarlyCallPaysTwiceTheSecondsLeftRoundedUp) {
     b.clips[0]->OnclickMySelf();
     EXPECT_EQ(events.seen, (std::vector<std::string>{"CoinFly", "HitTeammate"}));
     EXPECT_EQ(events.data2.front(), std::to_string(c.coins));
-    EXPECT_EQ(events.data.front(), "ClipNextWave1") << "the coins fly from the clip";
+    EXPECT_EQ(events.data.front(), b.clips[0]->gameObject()->name) << "the coins fly from the clip";
     EXPECT_EQ(b.spawner->countWave, 1);
     EXPECT_FALSE(AnyClipShown(b));
   }

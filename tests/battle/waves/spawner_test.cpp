@@ -365,6 +365,9 @@ TEST_F(SpawnerTest, SummonedChildStatsAndArmourBonus) {
 
 TEST_F(SpawnerTest, ShellsStandWhereTheyArePut) {
   Battle b = MakeBattle(63);
+  ASSERT_EQ(SpawnLog().size(), 8u) << "the grid of the sea stages lays eight";
+  for (const Spawned& s : SpawnLog()) EXPECT_EQ(s.name, "Shell");
+  SpawnLog().clear();
   b.spawner->SpawnEnemiesShell(1.5f, -0.5f, 0);
   ASSERT_EQ(SpawnLog().size(), 1u);
   EXPECT_EQ(SpawnLog()[0].name, "Shell");
@@ -378,6 +381,7 @@ TEST_F(SpawnerTest, ShellsStandWhereTheyArePut) {
 // [SECTION] Endless
 
 TEST_F(SpawnerTest, EndlessCounterShowsThePlainWaveNumberAndNoRemovalWins) {
+  TestEnemySpeed() = 0;
   Battle b = MakeBattle(0, 1);
   EXPECT_EQ(b.spawner->crrStage, 42);
   EXPECT_EQ(b.spawner->wave, 119);

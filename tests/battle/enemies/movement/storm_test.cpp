@@ -1,7 +1,5 @@
 // The storm: it walks its first path at the template's speed, held by the battle halt, is gone at
 // the path's end, and opens the fog it crosses without touching anything else.
-#include <memory>
-
 #include "battle/grid/Fog.h"
 #include "battle/waves/WavesContent.h"
 #include "enemies/movement/MovementStorm.h"
@@ -13,14 +11,6 @@
 using namespace wavestest;
 
 namespace {
-
-// Notes, as its tile goes, whether the tile's cell was shown.
-class FogWatch : public gk::Component {
- public:
-  Fog* fog = nullptr;
-  std::shared_ptr<bool> shownAtEnd = std::make_shared<bool>(false);
-  void OnDestroy() override { *shownAtEnd = fog->shown; }
-};
 
 class StormTest : public WavesTest {
  protected:
@@ -49,9 +39,9 @@ class StormTest : public WavesTest {
 TEST_F(StormTest, WalksFivePointsOpeningTheFogAndIsGoneAtTheEnd) {
   const WaypointList path = MakePath({{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 0}});
   gk::Ref<gk::GameObject> fogOnPath = Tile({2, 1}, "Fog", "Fog");
-  auto* watch = fogOnPath->AddComponent<FogWatch>();
-  watch->fog = fogOnPath->AddComponent<Fog>();
-  std::shared_ptr<bool> fogShown = watch->shownAtEnd;
+  gk::GameObject* cell = gk::GameObject::Create("Cell");
+  cell->SetActive(false);
+  fogOnPath->AddComponent<Fog>()->SetGridCell(cell);
   gk::Ref<gk::GameObject> light = Tile({3, 2}, "LightFog", "LightFog");
   gk::Ref<gk::GameObject> fogAway = Tile({-3, -3}, "Fog", "Fog");
   Walker enemy = MakeWalker({4, 1}, 0);
@@ -66,7 +56,7 @@ TEST_F(StormTest, WalksFivePointsOpeningTheFogAndIsGoneAtTheEnd) {
   Frames(15);
   EXPECT_FALSE(ref);
   EXPECT_FALSE(fogOnPath) << "the fog it crossed is cleared";
-  EXPECT_TRUE(*fogShown) << "and the cell under it shown";
+  EXPECT_TRUE(cell->activeSelf()) << "and the cell under it shown";
   EXPECT_FALSE(light);
   EXPECT_TRUE(fogAway);
   ASSERT_TRUE(enemy.ref) << "enemies are not touched";
