@@ -275,7 +275,12 @@ bool EnemiesController::IsTauntRunning() const { return IsInvoking("EndTaunt"); 
 
 void EnemiesController::Taunt(gk::GameObject* _tar) {
   // One taunt at a time: a second taunting hero is refused until this one has ended and cooled.
-  if (_tar == nullptr || isRemoved || isDeath || isTaunt || IsTauntRunning()) return;
+  if (_tar == nullptr) return;
+  if (isRemoved || isDeath || isTaunt || IsTauntRunning()) {
+    // A refused hero must not keep this enemy as its taunted one, or it would never taunt again.
+    if (HeroesController* h = HeroOf(_tar); h != nullptr && h->targetTaunt.Get() == gameObject()) h->RemoveTargetTaunt();
+    return;
+  }
   targetTaunt = _tar;
   if (!effTaunt) effTaunt = AttachEffect(EnemyPaths::kEffectTaunt);
   GK_INVOKE(EndTaunt, kTauntTime);

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/tween/Tween.h"
@@ -45,6 +46,7 @@ class BattleTest : public ::testing::Test {
     ResetGameState();
     gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
     services = gk::Services::InstallTestDoubles();
+    gk::SpriteCatalogue::Install();  // sprites resolve as in a headless run
     LoadShippedTables();
     gk::Engine::Reset();  // the reader's object goes; its rows stay
     TitleStartup::CopyCsvRows();
@@ -61,6 +63,7 @@ class BattleTest : public ::testing::Test {
     ResetGameState();
     gk::SetPrefs(nullptr);
     gk::Services::UseDesktop();
+    gk::Resources::SetSpriteProvider(nullptr);
     gk::Time::timeScale = 1;
     gk::SetLogToStderr(true);
   }
