@@ -89,13 +89,16 @@ class BattleTest : public ::testing::Test {
     return e;
   }
 
-  // Registers a plain dialog template at `path` carrying component T, and counts its creations.
+  // Registers a plain dialog template at `path` carrying component T; the counter tells how many
+  // were created (it outlives the test, as the registration does).
   template <class T>
-  void StubDialog(const char* path, int& created) {
-    gk::Templates::Register(path, [&created](gk::GameObject& root) {
-      ++created;
+  static std::shared_ptr<int> StubDialog(const char* path) {
+    auto created = std::make_shared<int>(0);
+    gk::Templates::Register(path, [created](gk::GameObject& root) {
+      ++*created;
       root.AddComponent<T>();
     });
+    return created;
   }
 
   gk::TestServiceSet services{};

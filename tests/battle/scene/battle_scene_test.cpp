@@ -83,8 +83,7 @@ TEST_F(BattleSceneTest, ABadStageFallsBackToTheFirst) {
 }
 
 TEST_F(BattleSceneTest, AStageWithoutHeroesIsLostByLeaks) {
-  int loses = 0;
-  StubDialog<SystemLose>(BattlePaths::kSystemLose, loses);
+  auto loses = StubDialog<SystemLose>(BattlePaths::kSystemLose);
   UIGamePlayController* ui = Open(3);
   ui->OnclickStartWave();
   EXPECT_TRUE(GameManager::isStartGame);
@@ -97,7 +96,7 @@ TEST_F(BattleSceneTest, AStageWithoutHeroesIsLostByLeaks) {
   ASSERT_TRUE(offered) << "hearts left: " << ui->heart;
   EXPECT_EQ(ui->heart, 0);
   gk::FindObjectOfType<DefaultGiftLose>()->OnclickRefuse();
-  EXPECT_EQ(loses, 1);
+  EXPECT_EQ(*loses, 1);
   EXPECT_TRUE(ui->isLose);
 }
 
