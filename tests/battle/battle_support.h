@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/tween/Tween.h"
@@ -45,6 +46,7 @@ class BattleTest : public ::testing::Test {
     ResetGameState();
     gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
     services = gk::Services::InstallTestDoubles();
+    gk::SpriteCatalogue::Install();  // sprites resolve as in a headless run
     LoadShippedTables();
     gk::Engine::Reset();  // the reader's object goes; its rows stay
     TitleStartup::CopyCsvRows();
@@ -61,6 +63,7 @@ class BattleTest : public ::testing::Test {
     ResetGameState();
     gk::SetPrefs(nullptr);
     gk::Services::UseDesktop();
+    gk::Resources::SetSpriteProvider(nullptr);
     gk::Time::timeScale = 1;
     gk::SetLogToStderr(true);
   }
@@ -86,13 +89,16 @@ class BattleTest : public ::testing::Test {
     return e;
   }
 
-  // Registers a plain dialog template at `path` carrying component T, and counts its creations.
+  // Registers a plain dialog template at `path` carrying component T; the counter tells how many
+  // were created (it outlives the test, as the registration does).
   template <class T>
-  void StubDialog(const char* path, int& created) {
-    gk::Templates::Register(path, [&created](gk::GameObject& root) {
-      ++created;
+  static std::shared_ptr<int> StubDialog(const char* path) {
+    auto created = std::make_shared<int>(0);
+    gk::Templates::Register(path, [created](gk::GameObject& root) {
+      ++*created;
       root.AddComponent<T>();
     });
+    return created;
   }
 
   gk::TestServiceSet services{};

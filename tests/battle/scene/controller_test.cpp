@@ -27,10 +27,9 @@ class ControllerTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    loses = wins = endlessResults = 0;
-    StubDialog<SystemLose>(BattlePaths::kSystemLose, loses);
-    StubDialog<SystemWin>(BattlePaths::kSystemWin, wins);
-    StubDialog<SystemClearEndless>(BattlePaths::kSystemClearEndless, endlessResults);
+    loseCount = StubDialog<SystemLose>(BattlePaths::kSystemLose);
+    winCount = StubDialog<SystemWin>(BattlePaths::kSystemWin);
+    endlessCount = StubDialog<SystemClearEndless>(BattlePaths::kSystemClearEndless);
   }
   // A stage of `waves` waves whose current wave is `countWave`.
   UIGamePlayController* OpenAt(int waves, int countWave, bool endless = false) {
@@ -50,7 +49,10 @@ class ControllerTest : public BattleTest {
     auto* offer = gk::FindObjectOfType<DefaultGiftLose>();
     return offer != nullptr && !offer->gameObject()->IsDestroying() ? offer->gameObject() : nullptr;
   }
-  int loses = 0, wins = 0, endlessResults = 0;
+  std::shared_ptr<int> loseCount, winCount, endlessCount;
+  int Loses() const { return *loseCount; }
+  int Wins() const { return *winCount; }
+  int EndlessResults() const { return *endlessCount; }
 };
 
 TEST_F(ControllerTest, StarsFollowTheHeartsLeft) {
@@ -70,7 +72,7 @@ TEST_F(ControllerTest, WinOpensTheVictoryOnceWithTheStars) {
   gk::Time::timeScale = 2.5f;
   ui->Win();
   ui->Win();
-  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(Wins(), 1);
   auto* dialog = gk::FindObjectOfType<SystemWin>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->stars, 2);
@@ -127,7 +129,7 @@ TEST_F(ControllerTest, HeartsOutOpensTheReviveOfferBeforeTheLastTwoWaves) {
     Leak(ui, leaker);
     bool offer = wave <= waves - 3;
     EXPECT_EQ(Offer() != nullptr, offer) << wave;
-    EXPECT_EQ(loses, offer ? 0 : 1) << wave;
+    EXPECT_EQ(Loses(), offer ? 0 : 1) << wave;
     EXPECT_TRUE(ui->isLose);
     EXPECT_TRUE(GameManager::isStop);
     EXPECT_EQ(ui->heart, 0);
@@ -149,7 +151,7 @@ TEST_F(ControllerTest, NoOfferOnAStageOfTwoWaves) {
   UIGamePlayController* ui = OpenAt(2, 0);
   Leak(ui, MakeEnemy());
   EXPECT_EQ(Offer(), nullptr);
-  EXPECT_EQ(loses, 1);
+  EXPECT_EQ(Loses(), 1);
 }
 
 TEST_F(ControllerTest, AcceptedReviveResumesWithOneHeartAfterOnePointTwoSeconds) {
@@ -176,14 +178,14 @@ TEST_F(ControllerTest, AcceptedReviveResumesWithOneHeartAfterOnePointTwoSeconds)
   EXPECT_FALSE(ui->isLose);
   EXPECT_FALSE(GameManager::isStop);
   EXPECT_EQ(ui->heart, 1);
-  EXPECT_EQ(loses, 0);
+  EXPECT_EQ(Loses(), 0);
   EXPECT_EQ(Offer(), nullptr);
   ui->OnclickTimeScale();
   EXPECT_EQ(gk::Time::timeScale, 2.5f);  // the next tap makes it fast
   // A second hearts-out is a defeat at once.
   Leak(ui, MakeEnemy());
   EXPECT_EQ(Offer(), nullptr);
-  EXPECT_EQ(loses, 1);
+  EXPECT_EQ(Loses(), 1);
 }
 
 TEST_F(ControllerTest, VipAboveFourRevivesWithoutAVideo) {
@@ -213,7 +215,7 @@ TEST_F(ControllerTest, RefusalOrNoVideoLosesTheBattle) {
       offer->OnclickAccept();
       services.ads->FireRewardedClosed();  // closed before the reward
     }
-    EXPECT_EQ(loses, 1) << way;
+    EXPECT_EQ(Loses(), 1) << way;
     EXPECT_EQ(gk::Time::timeScale, 1.0f);
     gk::Engine::StepSeconds(2);
     EXPECT_TRUE(ui->isLose) << way;
@@ -225,12 +227,12 @@ TEST_F(ControllerTest, RefusalOrNoVideoLosesTheBattle) {
 TEST_F(ControllerTest, HeartLossesAfterADefeatChangeNothing) {
   UIGamePlayController* ui = OpenAt(10, 9);
   Leak(ui, MakeEnemy());
-  EXPECT_EQ(loses, 1);
+  EXPECT_EQ(Loses(), 1);
   EventManager::TriggerEvent("MinusHeart", 2);
   EXPECT_EQ(ui->heart, -2);
-  EXPECT_EQ(loses, 1);
+  EXPECT_EQ(Loses(), 1);
   ui->Win();
-  EXPECT_EQ(wins, 0);
+  EXPECT_EQ(Wins(), 0);
 }
 
 TEST_F(ControllerTest, EndlessEndsAtTheFirstLeak) {
@@ -240,12 +242,12 @@ TEST_F(ControllerTest, EndlessEndsAtTheFirstLeak) {
   EXPECT_EQ(GameManager::indexStage, -1);
   EXPECT_EQ(ui->heart, 1);
   Leak(ui, MakeEnemy());
-  EXPECT_EQ(endlessResults, 1);
-  EXPECT_EQ(loses, 0);
+  EXPECT_EQ(EndlessResults(), 1);
+  EXPECT_EQ(Loses(), 0);
   EXPECT_EQ(Offer(), nullptr);
   EXPECT_TRUE(GameManager::isStop);
   ui->OnclickOKRetreat();  // the result already shows
-  EXPECT_EQ(endlessResults, 1);
+  EXPECT_EQ(EndlessResults(), 1);
 }
 
 TEST_F(ControllerTest, SpeedPauseAndContinue) {
@@ -277,7 +279,7 @@ TEST_F(ControllerTest, RetreatLosesACampaignBattle) {
   EXPECT_FALSE(ui->systemPause->activeSelf());
   EXPECT_TRUE(ui->isLose);
   EXPECT_TRUE(GameManager::isStop);
-  EXPECT_EQ(loses, 1);
+  EXPECT_EQ(Loses(), 1);
   EXPECT_EQ(gk::Time::timeScale, 1.0f);
 }
 
