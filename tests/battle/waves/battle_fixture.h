@@ -76,6 +76,12 @@ inline void RegisterTestEnemies() {
   gk::Templates::Register(EnemyPaths::kCaptainStory, [](gk::GameObject& root) { root.AddComponent<CaptainStory>(); });
 }
 
+// Plain stand-ins for the result dialogs until their templates are part of the battle.
+inline void RegisterMissingDialogs() {
+  for (const char* path : {BattlePaths::kSystemWin, BattlePaths::kSystemClearEndless, BattlePaths::kSystemLose})
+    if (!gk::Templates::Exists(path)) gk::Templates::Register(path, [](gk::GameObject& root) { root.name = "Dialog"; });
+}
+
 struct Battle {
   UIGamePlayController* ui = nullptr;
   SpawnEnemies* spawner = nullptr;
@@ -91,6 +97,7 @@ class SpawnerTest : public battletest::BattleTest {
     SpawnLog().clear();
     TestEnemySpeed() = 2.0f;
     RegisterTestEnemies();
+    RegisterMissingDialogs();
     GameManager::tutorial = 20;  // past the first tutorial: clips count down
   }
   void TearDown() override {
