@@ -3,6 +3,6 @@
 #include "platform/core/Scene.h"
 
 void CrabColor::Death(bool isAddGold) {
-  if (!isRemoved && !effAttack.empty() && trans != nullptr) gk::Instantiate(effAttack, trans->position());
+  if (!isRemoved && !effAttack.empty()) gk::Instantiate(effAttack, transform().position());
   EnemiesController::Death(isAddGold);
 }

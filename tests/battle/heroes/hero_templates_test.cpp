@@ -2,6 +2,7 @@
 // tables and rules require, and every path the code names resolves.
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <typeinfo>
 
@@ -155,6 +156,13 @@ TEST_F(HeroTemplatesTest, UpgradePricesOfTheGeneratorMatchTheRuleTable) {
     for (size_t family = 0; family < table[tier].size(); ++family)
       EXPECT_EQ(prices["upgradeCost"][tier][family].get<std::vector<int>>(), table[tier][family])
           << "tier " << tier << " family " << family;
+}
+
+TEST_F(HeroTemplatesTest, PriceGeneratorReproducesTheCommittedTables) {
+  const std::string script = std::string(GK_SOURCE_DIR) + "/tools/unitgen/unitgen.py";
+  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+  EXPECT_EQ(std::system(("python3 " + script + " --check").c_str()), 0)
+      << "assets/units prices differ from tools/unitgen/prices.json: run " << script;
 }
 
 TEST_F(HeroTemplatesTest, BrokenCellsFallBackToTheDefaults) {
