@@ -5,6 +5,7 @@
 #include "battle/grid/GridCell.h"
 #include "battle/results/BattleResults.h"
 #include "battle/scene/ReviveOffer.h"
+#include "battle/structures/StormBase.h"
 #include "battle/tools/ToolGameController.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "battle/widgets/BattlePanels.h"
@@ -325,6 +326,46 @@ TEST_F(ControllerTest, FocusMarkerFollowsTheTargetAndParksOffScreen) {
   EXPECT_EQ(ui->targetChoose->transform().parent(), nullptr);
   EXPECT_EQ(ui->targetChoose->transform().position(), (gk::Vector3{10, 0, 0}));
   EXPECT_EQ(ui->generalTarget.Get(), enemy->gameObject());  // the caller clears it
+}
+
+TEST_F(ControllerTest, ListenersComeAndGoWithTheController) {
+  UIGamePlayController* ui = Open(4);
+  const char* keys[] = {"SpawnWaterPirate", "MinusHeart", "SpawnHeroTemple", "CoinFly",
+                        "StormBase",        "InfuseGodWater", "SpawnTreeBaby"};
+  for (const char* key : keys) EXPECT_EQ(EventManager::ListenerCount(key), 1u) << key;
+  ui->SetEnabled(false);
+  for (const char* key : keys) EXPECT_EQ(EventManager::ListenerCount(key), 0u) << key;
+  EventManager::TriggerEvent("MinusHeart", 10);
+  EXPECT_EQ(ui->heart, 10);
+  ui->SetEnabled(true);
+  EventManager::TriggerEvent("MinusHeart", 3);
+  EXPECT_EQ(ui->heart, 7);
+}
+
+TEST_F(ControllerTest, TheStormButtonIsLearntFromItsEvent) {
+  UIGamePlayController* ui = Open(4);
+  gk::GameObject* go = gk::GameObject::Create("Storm");
+  auto* storm = go->AddComponent<StormBase>();
+  EventManager::TriggerEvent("StormBase", gk::GameObject::Create("NotAStorm"));
+  EXPECT_EQ(ui->stormBase.Get(), nullptr);
+  ui->ShowStorm();  // nothing to open
+  EventManager::TriggerEvent("StormBase", storm);
+  EXPECT_EQ(ui->stormBase.Get(), storm);
+  ui->ShowStorm();
+  EXPECT_TRUE(storm->isOpen);
+  ui->HideStorm();
+  EXPECT_FALSE(storm->isOpen);
+}
+
+TEST_F(ControllerTest, SlashTakesOneHeartThroughTheBusAndClaws) {
+  UIGamePlayController* ui = Open(4);
+  EventCounter hearts("MinusHeart");
+  ui->SlashHeard();
+  EXPECT_EQ(hearts.count, 1);
+  EXPECT_EQ(ui->heart, 9);
+  ui->AddHeart();
+  ui->AddHeart();
+  EXPECT_EQ(ui->heart, 11);
 }
 
 // ---- touch routing ----
