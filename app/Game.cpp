@@ -4,6 +4,7 @@
 #include "economy/AllMissionManager.h"
 #include "economy/SystemCommunity.h"
 #include "economy/EconomyTemplates.h"
+#include "menu/MenuScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
   hooks.push_back([] { gk::GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>(); });
   StateScenes::Register();
   StateTemplates::Register();
+  MenuScenes::Register();
   SystemCommunity::RegisterTemplate();
   EconomyTemplates::Register();
   RegisterBattle();

@@ -105,7 +105,7 @@ void EnemiesController::Update() {
     return;
   }
   FlipEnemies(hero);
-  gk::Vector3 me = trans->position();
+  gk::Vector3 me = transform().position();
   gk::Vector3 him = hero->transform().position();
   float planar = gk::Vector2::Distance({me.x, me.y}, {him.x, him.y});
   if (planar >= distance) {
@@ -122,7 +122,7 @@ void EnemiesController::OnTriggerEnter2D(gk::Collider2D* other) {
   if (isBoss || isRemoved || other == nullptr) return;
   gk::GameObject* zone = other->gameObject();
   if (zone->CompareTag("Drop")) {
-    gk::Instantiate(EnemyPaths::kEffectDeathDrop, trans->position());
+    gk::Instantiate(EnemyPaths::kEffectDeathDrop, transform().position());
     WhenDeath(true);
   } else if (zone->CompareTag("Temple")) {
     if (auto* temple = zone->GetComponentInParent<RecoverTemple>()) temple->StartSpawnSoldier();
@@ -145,7 +145,9 @@ void EnemiesController::AnimationComplete(gk::TrackEntry& entry) {
   if (n != "idle" && n != "walk" && n != "charge") Idle();
 }
 
-void EnemiesController::Run() { SetAnim("walk", true); }
+void EnemiesController::Run() {
+  if (!isComatose) SetAnim("walk", true);  // a sleeper idles though its mover still steps it
+}
 void EnemiesController::Idle() { SetAnim("idle", true); }
 void EnemiesController::Attack() { SetAnim("attack", false); }
 
@@ -185,8 +187,8 @@ void EnemiesController::SetAnim(const std::string& nameAnim, bool loop) {
 }
 
 void EnemiesController::FlipEnemies(gk::Transform* _tar) {
-  if (_tar == nullptr || trans == nullptr) return;
-  FlipEnemiesDir(_tar->position().x >= trans->position().x ? 1 : 0);
+  if (_tar == nullptr) return;
+  FlipEnemiesDir(_tar->position().x >= transform().position().x ? 1 : 0);
 }
 
 void EnemiesController::FlipEnemies(gk::GameObject* _tar) {
@@ -255,7 +257,7 @@ void EnemiesController::ReturnDamage(float dmg, HeroesController* heroCon) {
   if (!isReturnDmg || heroCon == nullptr) return;
   heroCon->get_hitEnemy(std::trunc(dmg), true, false);
   if (!effReturnDmg && !effAttack.empty()) {
-    if (gk::GameObject* eff = gk::Instantiate(effAttack, trans->position())) {
+    if (gk::GameObject* eff = gk::Instantiate(effAttack, transform().position())) {
       SetChild(&eff->transform());
       effReturnDmg = eff;
     }
@@ -264,8 +266,8 @@ void EnemiesController::ReturnDamage(float dmg, HeroesController* heroCon) {
 
 void EnemiesController::InstanceEffHit() {
   if (AudioController* audio = AudioController::Instance.Get()) audio->SoundHit();
-  if (EffHit.empty() || trans == nullptr) return;
-  gk::Vector3 p = trans->position();
+  if (EffHit.empty()) return;
+  gk::Vector3 p = transform().position();
   gk::Instantiate(EffHit, gk::Vector3{p.x + gk::Random::Range(-0.15f, 0.15f), p.y - 0.2f, p.z});
 }
 
@@ -275,7 +277,12 @@ bool EnemiesController::IsTauntRunning() const { return IsInvoking("EndTaunt"); 
 
 void EnemiesController::Taunt(gk::GameObject* _tar) {
   // One taunt at a time: a second taunting hero is refused until this one has ended and cooled.
-  if (_tar == nullptr || isRemoved || isDeath || isTaunt || IsTauntRunning()) return;
+  if (_tar == nullptr) return;
+  if (isRemoved || isDeath || isTaunt || IsTauntRunning()) {
+    // A refused hero must not keep this enemy as its taunted one, or it would never taunt again.
+    if (HeroesController* h = HeroOf(_tar); h != nullptr && h->targetTaunt.Get() == gameObject()) h->RemoveTargetTaunt();
+    return;
+  }
   targetTaunt = _tar;
   if (!effTaunt) effTaunt = AttachEffect(EnemyPaths::kEffectTaunt);
   GK_INVOKE(EndTaunt, kTauntTime);
@@ -321,7 +328,7 @@ void EnemiesController::WhenDeath(bool isAddGold) {
 }
 
 void EnemiesController::InstanceEffDeath() {
-  if (!EffDeath.empty() && trans != nullptr) gk::Instantiate(EffDeath, trans->position());
+  if (!EffDeath.empty()) gk::Instantiate(EffDeath, transform().position());
 }
 
 void EnemiesController::MinusHeart() {
@@ -358,14 +365,14 @@ void EnemiesController::SummonChild(MovementEnemies* moveMonster, EnemiesControl
 // [SECTION] Effects on the enemy
 
 gk::GameObject* EnemiesController::AttachEffect(const std::string& path) {
-  gk::GameObject* eff = gk::Instantiate(path, trans);
+  gk::GameObject* eff = gk::Instantiate(path, &transform());
   if (eff != nullptr) SetChild(&eff->transform());
   return eff;
 }
 
 void EnemiesController::SetChild(gk::Transform* transEff) {
   if (transEff == nullptr) return;
-  transEff->SetParent(trans, false);
+  transEff->SetParent(&transform(), false);
   transEff->localPosition = gk::Vector3{0, 0, 0};
   transEff->localScale = gk::Vector3{1, 1, 1};
 }
@@ -422,7 +429,7 @@ void EnemiesController::EndEffectSlowIce() {
 }
 
 void EnemiesController::InstancEffExplodeIceObsess() {
-  gk::Vector3 at = trans->position();
+  gk::Vector3 at = transform().position();
   for (const gk::Vector3& dir : pos) {
     if (BulletHeroes* shard = hero_rules::Shoot(EnemyPaths::kEffectExplodeIceObsess, at, {dir.x, dir.y}))
       shard->SetDamage(dmgExplode, nullptr);
@@ -704,5 +711,5 @@ void EnemiesController::SetBarHp(float hpBuff) {
 }
 
 void EnemiesController::InstanceEffHp() {
-  if (gk::GameObject* eff = gk::Instantiate(EnemyPaths::kEffectHealEnemies, trans->position())) SetChild(&eff->transform());
+  if (gk::GameObject* eff = gk::Instantiate(EnemyPaths::kEffectHealEnemies, transform().position())) SetChild(&eff->transform());
 }

@@ -10,9 +10,7 @@
 #include "platform/tween/TransformTweens.h"
 
 void EffectHitTargetHaveEvent::SetAttributeExplode(float _damage, float _radius, HeroesController* _heroCon) {
-  heroCon = _heroCon;
-  radius = _radius;
-  damage = std::trunc(_damage);
+  SetStage(std::trunc(_damage), _radius, _heroCon);
 }
 
 void EffectHitTargetHaveEvent::SetAttributeExplodeSock(float _damage, float _radius, HeroesController* _heroCon) {
@@ -21,10 +19,7 @@ void EffectHitTargetHaveEvent::SetAttributeExplodeSock(float _damage, float _rad
 }
 
 void EffectHitTargetHaveEvent::SetAttributeExplodeArena(float _damage, float _radius, int _teamID) {
-  isArena = true;
-  radius = _radius;
-  teamID = _teamID;
-  damage = std::trunc(_damage);
+  SetArena(std::trunc(_damage), _radius, _teamID);
 }
 
 void EffectHitTargetHaveEvent::SetAttributeExplodeSockArena(float _damage, float _radius, int _teamID) {
@@ -33,18 +28,13 @@ void EffectHitTargetHaveEvent::SetAttributeExplodeSockArena(float _damage, float
 }
 
 void EffectHitTargetHaveEvent::Start() {
-  if (skeletonEffect == nullptr) skeletonEffect = GetComponent<gk::SkeletonAnimation>();
-  if (skeletonEffect == nullptr) return;
-  skeletonEffect->state().AddEventListener([this](gk::TrackEntry& t, const gk::AnimEvent& e) { ActiveSkill(t, e); }, this);
+  gk::SkeletonAnimation* sk = Skeleton();
+  if (sk == nullptr) return;
+  sk->state().AddEventListener([this](gk::TrackEntry& t, const gk::AnimEvent& e) { ActiveSkill(t, e); }, this);
 }
 
 void EffectHitTargetHaveEvent::ActiveSkill(gk::TrackEntry&, const gk::AnimEvent& e) {
-  if (e.name != "attack") return;
-  if (isArena) {
-    ExplodeArena();
-  } else {
-    Explode();
-  }
+  if (e.name == "attack") ExplodeEither();
 }
 
 void EffectHitTargetHaveEvent::Explode() {

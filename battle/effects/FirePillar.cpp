@@ -2,31 +2,22 @@
 
 #include <cmath>
 
-#include "enemies/EnemiesController.h"
-#include "heroes/arena/HeroesArena.h"
-#include "heroes/base/HeroesController.h"
-#include "heroes/rules/AreaHit.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Scene.h"
 
 void FirePillar::SetAttributeExplode(float _damage, float _radius, HeroesController* _heroCon) {
-  heroCon = _heroCon;
-  radius = _radius;
-  damage = std::trunc(_damage);
+  SetStage(std::trunc(_damage), _radius, _heroCon);
 }
 
 void FirePillar::SetAttributeExplodeArena(float _damage, float _radius, int _teamID) {
-  isArena = true;
-  teamID = _teamID;
-  radius = _radius;
-  damage = std::trunc(_damage);
+  SetArena(std::trunc(_damage), _radius, _teamID);
 }
 
 void FirePillar::Start() {
-  if (skeletonEffect == nullptr) skeletonEffect = GetComponent<gk::SkeletonAnimation>();
-  if (skeletonEffect == nullptr) return;
-  skeletonEffect->state().AddCompleteListener([this](gk::TrackEntry& t) { AnimationComplete(t); }, this);
-  skeletonEffect->state().AddEventListener([this](gk::TrackEntry& t, const gk::AnimEvent& e) { ActiveSkill(t, e); }, this);
+  gk::SkeletonAnimation* sk = Skeleton();
+  if (sk == nullptr) return;
+  sk->state().AddCompleteListener([this](gk::TrackEntry& t) { AnimationComplete(t); }, this);
+  sk->state().AddEventListener([this](gk::TrackEntry& t, const gk::AnimEvent& e) { ActiveSkill(t, e); }, this);
   SetAnim("born", false);
 }
 
@@ -44,27 +35,5 @@ void FirePillar::AnimationComplete(gk::TrackEntry& entry) {
 void FirePillar::ActiveSkill(gk::TrackEntry&, const gk::AnimEvent& e) {
   if (e.name != "attack") return;
   ++count;
-  if (isArena) {
-    ExplodeArena();
-  } else {
-    Explode();
-  }
-}
-
-void FirePillar::Explode() {
-  HeroesController* hero = heroCon.Get();
-  hero_rules::ForEachEnemyWithin(transform().position().xy(), radius,
-                                 [&](EnemiesController* e) { e->get_hit(damage, false, hero); });
-}
-
-void FirePillar::ExplodeArena() {
-  hero_rules::ForEachArenaOpponentWithin(teamID, transform().position().xy(), radius,
-                                         [&](HeroesArena* f) { f->get_hit(damage, false); });
-}
-
-void FirePillar::SetAnim(const std::string& nameAnim, bool loop) {
-  if (skeletonEffect == nullptr) return;
-  auto cur = skeletonEffect->state().GetCurrent(0);
-  if (cur != nullptr && cur->animationName() == nameAnim) return;
-  skeletonEffect->state().SetAnimation(0, nameAnim, loop);
+  ExplodeEither();
 }

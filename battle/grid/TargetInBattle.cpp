@@ -37,7 +37,11 @@ void TargetInBattle::AnimationComplete(gk::TrackEntry& entry) {
 }
 
 void TargetInBattle::Fall() {
-  if (gk::GameObject* chest = BoxChan.Get()) chest->SetActive(true);
+  if (gk::GameObject* chest = BoxChan.Get()) {
+    // The chest stays where the target stood when the target goes.
+    if (chest->transform().IsChildOf(&transform())) chest->transform().SetParent(transform().parent(), true);
+    chest->SetActive(true);
+  }
   gk::Destroy(gameObject());
 }
 

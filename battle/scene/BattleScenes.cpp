@@ -135,10 +135,12 @@ void BuildBattle(bool isEndless) {
     if (UIGamePlayController* c = ref.Get()) c->OnclickTimeScale();
   });
   Anchor(speed->gameObject(), {1, 1}, {-160, -50});
+  UiKit::Label(speed->gameObject(), "Icon", "\u25B6\u25B6", {0, 0}, {84, 84}, 30)->raycastTarget = false;
   gk::Button* pause = UiKit::ImageButton(canvas, "BtnPause", "UIGamePlay/pause", {0, 0}, {84, 84}, [ref] {
     if (UIGamePlayController* c = ref.Get()) c->OnclickPause();
   });
   Anchor(pause->gameObject(), {1, 1}, {-60, -50});
+  UiKit::Label(pause->gameObject(), "Icon", "II", {0, 0}, {84, 84}, 34)->raycastTarget = false;
 
   // Panels of the build and upgrade interface (their contents come with the build panels).
   GameObject* prepare = UiKit::Node(canvas, "HeroesPrepare");

@@ -54,6 +54,13 @@ int64_t UIGamePlayController::LevelNumber() const {
 // [SECTION] Life cycle
 
 void UIGamePlayController::Awake() {
+  // A controller outside a battle scene (a unit test's hub for heroes and enemies) has no spawner
+  // to set a stage up with: it stays a plain hub and leaves the battle's globals alone.
+  stageSetUp_ = spawnEnemies.Get() != nullptr;
+  if (!stageSetUp_) {
+    gk::LogInfo("Battle: controller without a spawner; no stage is set up");
+    return;
+  }
   if (isEndless) {
     int session = GameManager::idSessionEndless;
     crrStage = kEndlessStages[session == 0 ? 0 : (session == 1 ? 1 : 2)];
@@ -89,6 +96,7 @@ void UIGamePlayController::Awake() {
 }
 
 void UIGamePlayController::Start() {
+  if (!stageSetUp_) return;
   SpawnGrid();
   SetImageScale(1, 0);
   ResetStatic();

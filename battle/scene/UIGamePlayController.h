@@ -230,4 +230,5 @@ class UIGamePlayController : public gk::Component {
   void HideInformation();   // hides the information panel
   void HidePowerUpgrade();  // hides the power-upgrade dialog
   int touchListener_ = 0;
+  bool stageSetUp_ = false;  // created in a battle scene, with its spawner
 };

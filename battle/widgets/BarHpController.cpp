@@ -1,5 +1,6 @@
 #include "battle/widgets/BarHpController.h"
 
+#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Canvas.h"
@@ -9,6 +10,7 @@
 gk::Ref<gk::Camera> BarHpController::MainCamera;
 
 BarHpController* BarHpController::AddTo(gk::GameObject& unit, gk::Vector3 offset, float width) {
+  gk::BuildScope scope;  // the bar wakes with its parts set
   gk::GameObject* root = gk::GameObject::Create("BarHp", &unit.transform());
   root->transform().localPosition = offset;
   auto* canvas = root->AddComponent<gk::Canvas>();

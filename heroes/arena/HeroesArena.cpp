@@ -3,17 +3,9 @@
 #include <cmath>
 
 #include "heroes/HeroesPaths.h"
+#include "heroes/rules/Anim.h"
 #include "platform/core/Scene.h"
 
-namespace {
-gk::GameObject* Attach(gk::Transform& parent, const char* path) {
-  gk::GameObject* eff = gk::Instantiate(path, &parent);
-  if (eff == nullptr) return nullptr;
-  eff->transform().localPosition = {0, 0, 0};
-  eff->transform().localScale = {1, 1, 1};
-  return eff;
-}
-}  // namespace
 
 void HeroesArena::get_hit(float damage, bool) {
   if (isDeath) return;
@@ -25,7 +17,7 @@ void HeroesArena::get_hit(float damage, bool) {
 }
 
 void HeroesArena::ShowEffectFire() {
-  if (!effFire) effFire = Attach(transform(), heroes_paths::kFireBurn);
+  if (!effFire) effFire = hero_rules::AttachChild(transform(), heroes_paths::kFireBurn);
   countFire = 0;
   CancelInvoke("Burn");
   GK_INVOKE(Burn, 0.1f);
@@ -46,7 +38,7 @@ void HeroesArena::Stun(float time) {
   if (isStun) return;
   speedFactor = 0;
   isStun = true;
-  effStun = Attach(transform(), heroes_paths::kStunning);
+  effStun = hero_rules::AttachChild(transform(), heroes_paths::kStunning);
   Invoke("EndStun", time, [this] { EndStun(); });
 }
 

@@ -9,6 +9,7 @@
 #include "battle/widgets/BarHpController.h"
 #include "enemies/EnemiesController.h"
 #include "heroes/HeroesPaths.h"
+#include "heroes/rules/Anim.h"
 #include "heroes/rules/Chance.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -253,12 +254,7 @@ void HeroesController::AnimationComplete(gk::TrackEntry& entry) {
 
 void HeroesController::Idle() { SetAnim("idle", true); }
 
-void HeroesController::SetAnim(const std::string& nameAnim, bool loop) {
-  if (skeletonHero == nullptr) return;
-  auto cur = skeletonHero->state().GetCurrent(0);
-  if (cur != nullptr && cur->animationName() == nameAnim) return;
-  skeletonHero->state().SetAnimation(0, nameAnim, loop);
-}
+void HeroesController::SetAnim(const std::string& nameAnim, bool loop) { hero_rules::PlayUnlessCurrent(skeletonHero, nameAnim, loop); }
 
 void HeroesController::FlipHeroes() {
   gk::GameObject* t = target.Get();

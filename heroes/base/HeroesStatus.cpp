@@ -9,6 +9,7 @@
 #include "battle/widgets/BarHpController.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/rules/Anim.h"
 #include "heroes/rules/ArcPath.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -115,13 +116,7 @@ void HeroesController::InstanceEffHp() {
   if (!EffHp.empty()) gk::Instantiate(EffHp, trans->position());
 }
 
-gk::GameObject* HeroesController::SetChild(const std::string& path) {
-  gk::GameObject* eff = gk::Instantiate(path, trans);
-  if (eff == nullptr) return nullptr;
-  eff->transform().localPosition = {0, 0, 0};
-  eff->transform().localScale = {1, 1, 1};
-  return eff;
-}
+gk::GameObject* HeroesController::SetChild(const std::string& path) { return hero_rules::AttachChild(*trans, path); }
 
 void HeroesController::SetColliderEnabled(bool on) {
   if (auto* box = GetComponent<gk::BoxCollider2D>()) box->SetEnabled(on);

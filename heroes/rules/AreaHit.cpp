@@ -22,6 +22,10 @@ int ForEachEnemyWithin(gk::Vector2 center, float radius, const std::function<voi
   return n;
 }
 
+int HitEnemiesWithin(gk::Vector2 center, float radius, float damage, HeroesController* hero) {
+  return ForEachEnemyWithin(center, radius, [&](EnemiesController* e) { e->get_hit(damage, false, hero); });
+}
+
 std::vector<gk::Ref<HeroesArena>> ArenaOpponents(int teamID) {
   return teamID == 0 ? GameManager::ArenaEnemies : GameManager::ArenaHeroes;
 }
@@ -36,6 +40,14 @@ int ForEachArenaOpponentWithin(int teamID, gk::Vector2 center, float radius, con
     ++n;
   }
   return n;
+}
+
+}  // namespace hero_rules
+
+namespace hero_rules {
+
+int HitArenaOpponentsWithin(int teamID, gk::Vector2 center, float radius, float damage) {
+  return ForEachArenaOpponentWithin(teamID, center, radius, [&](HeroesArena* f) { f->get_hit(damage, false); });
 }
 
 }  // namespace hero_rules

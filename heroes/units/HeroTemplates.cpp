@@ -110,9 +110,7 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
     skeleton = heroes_paths::HeroSkeleton(row.Int("typeClass"), row.Int("typeInClass"), row.Int("level"));
   gk::SkeletonAnimation* sk = AddSkeleton(root, skeleton, "idle", true);
 
-  gk::GameObject* bar = gk::GameObject::Create("BarHp", &root.transform());
-  bar->transform().localPosition = {0, row.Float("barY"), 0};
-  bar->AddComponent<BarHpController>();
+  BarHpController::AddTo(root, {0, row.Float("barY"), 0});
 
   HeroesController* hero = it->second(root);
   ApplyHeroRow(*hero, row);
@@ -202,9 +200,7 @@ bool BuildEffect(gk::GameObject& root, const UnitRow& row) {
     auto* box = root.AddComponent<gk::BoxCollider2D>();
     box->size = {0.5f, 0.6f};
     box->offset = {0, 0.3f};
-    gk::GameObject* bar = gk::GameObject::Create("BarHp", &root.transform());
-    bar->transform().localPosition = {0, 0.8f, 0};
-    bar->AddComponent<BarHpController>();
+    BarHpController::AddTo(root, {0, 0.8f, 0}, 0.5f);
     root.AddComponent<FrezzeHeroes>();
   } else {
     gk::LogError(row.source + ": unknown effect class \"" + cls + "\"");

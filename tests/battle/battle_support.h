@@ -4,6 +4,7 @@
 // on a chosen stage.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "battle/BattleContent.h"
@@ -13,12 +14,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/services/Services.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/tween/Tween.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
+#include "state/StateTemplates.h"
+#include "enemies/EnemiesController.h"
+#include "state/events/EventManager.h"
 #include "state/scenes/TitleStartup.h"
 #include "state/tables/CSVReader.h"
 
@@ -41,12 +46,14 @@ class BattleTest : public ::testing::Test {
     ResetGameState();
     gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
     services = gk::Services::InstallTestDoubles();
+    gk::SpriteCatalogue::Install();  // sprites resolve as in a headless run
     LoadShippedTables();
     gk::Engine::Reset();  // the reader's object goes; its rows stay
     TitleStartup::CopyCsvRows();
     TitleStartup::CreateDefaultRecords();
     gk::SceneManager::RegisterScene("Start", [](gk::Scene&) {});
     gk::SceneManager::RegisterScene("Loading", [](gk::Scene&) {});
+    StateTemplates::Register();
     RegisterBattle();
   }
   void TearDown() override {
@@ -56,6 +63,7 @@ class BattleTest : public ::testing::Test {
     ResetGameState();
     gk::SetPrefs(nullptr);
     gk::Services::UseDesktop();
+    gk::Resources::SetSpriteProvider(nullptr);
     gk::Time::timeScale = 1;
     gk::SetLogToStderr(true);
   }
@@ -69,7 +77,48 @@ class BattleTest : public ::testing::Test {
     return gk::FindObjectOfType<UIGamePlayController>();
   }
 
+  // A plain enemy of the running battle (joins GameManager::AllEnemies when created).
+  static EnemiesController* MakeEnemy(bool boss = false, gk::Vector3 at = {}) {
+    gk::GameObject* go = gk::GameObject::Create(boss ? "TestBoss" : "TestEnemy");
+    go->tag = "Enemy";
+    go->transform().SetPosition(at);
+    auto* e = go->AddComponent<EnemiesController>();
+    e->isBoss = boss;
+    e->rankInEnemies = boss ? 2 : 1;
+    e->healthMax = e->currentHealth = 1000;
+    return e;
+  }
+
+  // Registers a plain dialog template at `path` carrying component T; the counter tells how many
+  // were created (it outlives the test, as the registration does).
+  template <class T>
+  static std::shared_ptr<int> StubDialog(const char* path) {
+    auto created = std::make_shared<int>(0);
+    gk::Templates::Register(path, [created](gk::GameObject& root) {
+      ++*created;
+      root.AddComponent<T>();
+    });
+    return created;
+  }
+
   gk::TestServiceSet services{};
+};
+
+// Counts the raises of one bus key while it lives.
+class EventCounter {
+ public:
+  explicit EventCounter(std::string key) : key_(std::move(key)) {
+    EventManager::RegisterListener(key_, this, "count", [this](const EventParam& p) {
+      ++count;
+      last = p;
+    });
+  }
+  ~EventCounter() { EventManager::RemoveListener(key_, this, "count"); }
+  int count = 0;
+  EventParam last;
+
+ private:
+  std::string key_;
 };
 
 }  // namespace battletest

@@ -78,3 +78,25 @@ TEST_F(BulletEnemiesTest, ALaserTouchesNoHeroDuringItsFirstSevenTenths) {
 }
 
 }  // namespace
+
+namespace {
+
+class CrabGemTest : public EnemyTest {};
+
+TEST_F(CrabGemTest, AKilledCrabLeavesItsGemAndEveryEnemyCrossingItGetsTheBuff) {
+  EnemiesController* crab = Enemy("CrabYellow", 100, 50, 0, {1, 0, 0});
+  crab->get_hit(1000, false, nullptr);
+  Frame();
+  EnemiesController* walker = Enemy("SkeletonSword", 500, 50, 0, {3, 0, 0});
+  EXPECT_LE(walker->hpShield, 0);
+  walker->trans->localPosition = {1, 0, 0};  // over the gem
+  Seconds(0.1f);
+  EXPECT_FLOAT_EQ(walker->hpShield, 50) << "the yellow gem's shield";
+  EnemiesController* leaker = Enemy("CrabRed", 100, 50, 0, {5, 0, 0});
+  leaker->MinusHeart();
+  leaker->DeathDestroy(false);
+  Seconds(0.1f);
+  EXPECT_EQ(Live("Gem_Red"), 0) << "a leaking crab leaves no gem";
+}
+
+}  // namespace

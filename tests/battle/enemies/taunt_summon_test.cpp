@@ -48,8 +48,10 @@ TEST_F(TauntTest, AHeroThatDiesEndsTheFightButTheTauntRunsItsTimeAndCoolsDown) {
   hero->isDeath = true;
   Frame();
   EXPECT_FALSE(e->targetTaunt) << "a dead hero is dropped at once";
+  other->targetTaunt = e->gameObject();  // what a taunting hero records before it calls
   e->Taunt(other->gameObject());
   EXPECT_FALSE(e->targetTaunt) << "still refused: the taunt runs to its end";
+  EXPECT_FALSE(other->targetTaunt) << "the refused hero is set free to taunt another";
   Until(t0 + 7.9f);
   EXPECT_TRUE(e->effTaunt);
   Until(t0 + 8.1f);
@@ -136,6 +138,37 @@ TEST_F(SummonTest, AChildWithoutComputableStatsIsRemovedAtOnceWithoutGold) {
   EXPECT_TRUE(child->isRemoved);
   EXPECT_EQ(log.killGold, std::vector<bool>{false});
   EXPECT_TRUE(capture.Contains(gk::LogLevel::Error, "has no stats"));
+}
+
+}  // namespace
+
+namespace {
+
+class AnimationHookTest : public EnemyTest {};
+
+class CountingEnemy : public EnemiesController {
+ public:
+  int deals = 0;
+  void DealDamage() override { ++deals; }
+};
+
+TEST_F(AnimationHookTest, AnAttackFiresItsEventOnceThenIdlesAndARunningClipIsNeverRestarted) {
+  gk::GameObject* go = gk::GameObject::Create("Counting");
+  go->AddComponent<gk::SkeletonAnimation>()->skeletonDataName = "SkeletonEnemies/SkeletonSword";
+  auto* e = go->AddComponent<CountingEnemy>();
+  ASSERT_NE(e->skeleton, nullptr);
+  Frame();  // its start step registers the callbacks
+  e->Run();
+  Seconds(0.5f);
+  float into = e->skeleton->state().GetCurrent(0)->trackTime();
+  e->Run();
+  EXPECT_FLOAT_EQ(e->skeleton->state().GetCurrent(0)->trackTime(), into) << "asking again does not restart";
+  e->Attack();
+  Seconds(0.5f);
+  EXPECT_EQ(e->deals, 1) << "the \"attack\" event reaches DealDamage";
+  Seconds(0.3f);
+  EXPECT_EQ(e->skeleton->AnimationName(), "idle");
+  EXPECT_EQ(e->deals, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
 
@@ -78,6 +79,7 @@ class HeroTest : public ::testing::Test {
     gk::Templates::Clear();
     ResetGameState();
     gk::Random::InitState(7);
+    gk::SpriteCatalogue::Install();  // generated art, as the drawing layer provides it
     GameManager::isStartGame = true;
     GameManager::isStop = false;
     GameManager::openRadius = 1;

@@ -3,6 +3,7 @@
 
 #include "battle/scene/UIGamePlayController.h"
 #include "heroes/HeroesPaths.h"
+#include "heroes/rules/AreaHit.h"
 #include "state/events/EventManager.h"
 #include "tests/battle/heroes/HeroTestSupport.h"
 
@@ -163,6 +164,42 @@ TEST_F(HeroBaseTest, TauntsTheFirstFreeEnemyOnlyOnce) {
   EXPECT_EQ(h->targetTaunt.Get(), free->gameObject());
   h->RemoveTargetTaunt();
   EXPECT_FALSE(h->targetTaunt);
+}
+
+TEST_F(HeroBaseTest, JoinsTheHeroesLayerAQuarterSecondAfterItStarts) {
+  gk::GameObject* go = gk::GameObject::Create("Fresh");
+  go->AddComponent<gk::BoxCollider2D>();
+  go->AddComponent<ProbeHero>();
+  EXPECT_EQ(go->layer, 0);
+  Seconds(0.2f);
+  EXPECT_EQ(go->layer, 0) << "an aura cast at start does not find its caster";
+  Seconds(0.1f);
+  EXPECT_EQ(go->layer, gk::LayerMask::NameToLayer("Heroes"));
+  auto found = hero_rules::QueryComponents<HeroesController>({0, 0}, 1, gk::LayerMask::GetMask("Heroes"));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->gameObject(), go);
+  EXPECT_TRUE(hero_rules::QueryComponents<EnemiesController>({0, 0}, 1, gk::LayerMask::GetMask("Heroes")).empty());
+}
+
+TEST_F(HeroBaseTest, UpgradeArrowFollowsCoinsAndTheTutorial) {
+  struct Case {
+    int coins, tutorial, tutorialNoSave;
+    bool shown;
+  };
+  const Case cases[] = {{99, 1, 0, false}, {100, 1, 0, true}, {500, 0, 19, false}, {500, 0, 20, true}};
+  ProbeHero* h = Hero({0, 0});
+  h->isHaveArrow = true;
+  h->coinMinUp = 100;
+  gk::GameObject* arrow = gk::GameObject::Create("Arrow", &h->transform());
+  h->arrow = arrow;
+  for (const Case& c : cases) {
+    GameManager::totalCoinStage = c.coins;
+    GameManager::tutorial = c.tutorial;
+    GameManager::tutorialNoSave = c.tutorialNoSave;
+    h->isDeath = true;  // the hint runs even for a tired unit
+    Frame();
+    EXPECT_EQ(arrow->activeSelf(), c.shown) << c.coins << " coins, tutorial " << c.tutorial;
+  }
 }
 
 // [SECTION] Set-up tables

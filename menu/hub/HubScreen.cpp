@@ -1,0 +1,46 @@
+#include "menu/hub/HubScreen.h"
+
+#include "menu/hub/MainController.h"
+#include "platform/core/Log.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/RectTransform.h"
+
+void HubScreen::SetParam(gk::Transform* pointParent, MainController* main) {
+  pointParent_ = pointParent != nullptr ? pointParent->gameObject() : nullptr;
+  main_ = main;
+}
+
+gk::Transform* HubScreen::PointParent() const {
+  gk::GameObject* go = pointParent_.Get();
+  return go != nullptr ? &go->transform() : nullptr;
+}
+
+MainController* HubScreen::main() const { return main_.Get(); }
+
+void ScreenSlide::In(gk::RectTransform* board, gk::Component* owner) {
+  if (board == nullptr) {
+    gk::LogError("Screen slide: no board to slide in");
+    return;
+  }
+  tween_.Kill();
+  tween_ = gk::DOAnchorPosX(board, 0, kInSeconds).SetEase(gk::Ease::OutSine).SetLink(owner);
+}
+
+bool ScreenSlide::Out(gk::RectTransform* board, gk::Component* owner, gk::Ref<MainController> hub,
+                      std::function<void(MainController&)> refresh) {
+  if (closing_ || owner == nullptr) return false;
+  closing_ = true;
+  gk::Ref<gk::GameObject> self(owner->gameObject());
+  auto finish = [self, hub, refresh = std::move(refresh)] {
+    if (MainController* m = hub.Get(); m != nullptr && refresh) refresh(*m);
+    if (gk::GameObject* go = self.Get()) gk::Destroy(go);
+  };
+  tween_.Kill();
+  if (board == nullptr) {
+    finish();
+    return true;
+  }
+  // Linked to the screen: when a scene load removes it first, nothing more runs.
+  tween_ = gk::DOAnchorPosX(board, kOutX, kOutSeconds).SetEase(gk::Ease::OutSine).SetLink(owner).OnComplete(finish);
+  return true;
+}

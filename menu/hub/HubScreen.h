@@ -1,0 +1,58 @@
+#pragma once
+// What every screen opened from the main hub shares (screens of menu/, economy/ and arena/):
+//
+//   class SystemPub : public gk::Component, public HubScreen { ... };
+//   hub:    screen->SetParam(pointHigh, hub);            stores both, nothing else
+//   screen: slide.In(board, this);                        in Start: anchored x to 0, 0.5 s, out-sine
+//           slide.Out(board, this, main_handle(), [](MainController& m) { m.SetPointRedPub(); });
+//                                                         x to -1500 in 0.25 s, then the refresh (only
+//                                                         while the hub lives), then destroys itself
+//
+// Screens of state/ and battle/ cannot see the hub's class and keep HubView instead.
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/tween/Tween.h"
+
+namespace gk {
+class RectTransform;
+class Transform;
+}  // namespace gk
+
+class MainController;
+
+class HubScreen {
+ public:
+  virtual ~HubScreen() = default;
+  // Stores where the screen's toasts and pop-ups go and the hub that opened it (either may be null).
+  virtual void SetParam(gk::Transform* pointParent, MainController* main);
+
+  gk::Transform* PointParent() const;  // nullptr when none was given or it is gone
+  MainController* main() const;        // the hub, or nullptr when none was given or it is gone
+  const gk::Ref<MainController>& main_handle() const { return main_; }
+
+ private:
+  gk::Ref<gk::GameObject> pointParent_;
+  gk::Ref<MainController> main_;
+};
+
+// The board's slide in and out, in scaled time. One per screen.
+class ScreenSlide {
+ public:
+  static constexpr float kInSeconds = 0.5f;
+  static constexpr float kOutSeconds = 0.25f;
+  static constexpr float kOutX = -1500.0f;
+
+  // Anchored x of the board to 0. A null board is logged and skipped.
+  void In(gk::RectTransform* board, gk::Component* owner);
+  // Anchored x to kOutX, then `refresh` with the hub when it still lives, then owner's object is
+  // destroyed. A second call while closing is ignored (returns false). A null board closes at once.
+  bool Out(gk::RectTransform* board, gk::Component* owner, gk::Ref<MainController> hub,
+           std::function<void(MainController&)> refresh = {});
+  bool closing() const { return closing_; }
+
+ private:
+  gk::Tween tween_;
+  bool closing_ = false;
+};

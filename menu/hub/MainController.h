@@ -1,0 +1,247 @@
+#pragma once
+// The single controller of the scene "Main", the hub between battles. It keeps no state between
+// visits: a new one is built with every load of the scene and runs the whole start-up again.
+//
+// Start-up (Start, in this order): VIP, quest sync, value-gift day check, the daily reset, avatar,
+// nickname, offer buttons, the ten red dots, the tutorial, adverts, the three period checks,
+// feature promotion, nickname prompt, arena block, arena hand-back, stage-gated buttons and the
+// offer promotion last. Every frame it writes the four currency counters.
+//
+// Every handler plays the button sound first, then opens its screen as a child of pointMid or
+// pointHigh after its gate (MainController.cpp). The calendar is MainCalendar.cpp, the red dots
+// and the quest sync MainRedDots.cpp.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Graphic.h"
+#include "state/records/VipInfo.h"
+#include "state/settings/HubView.h"
+
+namespace gk {
+class Transform;
+struct DateTime;
+}  // namespace gk
+
+// Resource paths of the screens the hub opens.
+struct HubPaths {
+  static constexpr const char* kSummon = "Main/summonHero";
+  static constexpr const char* kHero = "Main/systemHero";
+  static constexpr const char* kBag = "Main/systemBag";
+  static constexpr const char* kPiece = "Main/systemPiece";
+  static constexpr const char* kQuest = "Main/systemQuest";
+  static constexpr const char* kNewbieQuest = "Main/systemNewbieQuest";
+  static constexpr const char* kFirstPurchase = "Main/firstPurchase";
+  static constexpr const char* kStarterPack = "Main/starterPack";
+  static constexpr const char* kWeaponPack = "Main/weaponPack";
+  static constexpr const char* kBeginnerPack = "Main/beginnerPack";
+  static constexpr const char* kGemPackage = "Main/gemPackage";
+  static constexpr const char* kPack = "Main/systemPackage";
+  static constexpr const char* kDailyReward = "Main/dailyReward";
+  static constexpr const char* kDailyRewardLoop = "Main/dailyRewardLoop";
+  static constexpr const char* kPub = "Main/systemPub";
+  static constexpr const char* kShop = "Main/systemShop";
+  static constexpr const char* kEndless = "Main/systemEndless";
+  static constexpr const char* kCraft = "Main/systemCraft";
+  static constexpr const char* kTalent = "Main/systemTalent";
+  static constexpr const char* kArena = "Main/systemArena";
+  static constexpr const char* kBattlePass = "Main/systemBattlePass";
+  static constexpr const char* kValueGift = "Main/valueGift";
+  static constexpr const char* kLuckyWheel = "Main/luckyWheel";
+  static constexpr const char* kEvent = "Main/systemEvent";
+  static constexpr const char* kGift = "Main/systemGift";
+  static constexpr const char* kVip = "Main/systemVIP";
+  static constexpr const char* kLibrary = "Main/systemLbr";
+  static constexpr const char* kDragonCave = "Main/systemDragonCave";
+  static constexpr const char* kCommunity = "Main/systemCommunity";
+  static constexpr const char* kSetting = "Main/systemSetting";
+  static constexpr const char* kBuyGem = "Main/buyGem";
+  static constexpr const char* kBuyCoin = "Main/buyCoin";
+  static constexpr const char* kBuyKey = "Main/buyKeySummon";
+  static constexpr const char* kEnterName = "Main/enterYourName";
+  static constexpr const char* kAvatarPrefix = "ImageAvatar/head_icon";
+};
+
+// The gates of the hub: the lowest key_stage that opens each feature.
+struct HubGates {
+  static constexpr int kPub = 4;
+  static constexpr int kShop = 9;
+  static constexpr int kEndless = 11;
+  static constexpr int kTalent = 17;
+  static constexpr int kBlackSmith = 23;
+  static constexpr int kArena = 23;
+  static constexpr int kOfferPromotion = 9;
+  static constexpr int kStagesPerMap = 12;
+  // "map_stage" of a stage index, both counted from 1: 4 -> "1_5", 23 -> "2_12".
+  static std::string StageLabel(int stageIndex);
+};
+
+// Day values of the calendar. The year of the last daily reset sits beside saveDay, so that a return
+// on the same date a year later is a new day; it is kept in the preferences store under its own key
+// until the save itself carries it (0 in older saves: the day alone decides).
+struct HubCalendar {
+  static constexpr const char* kSaveYearKey = "saveYear";
+  static int DayNumber(const gk::DateTime& t);  // day of year + 365 x year (a leap day shares a number)
+  static int saveYear();
+  static void SetSaveYear(int year);
+  static constexpr int64_t kWeekSeconds = 604800;
+  static constexpr int64_t kMonthSeconds = 2592000;
+};
+
+class MainController : public gk::Component, public HubView {
+ public:
+  MainController() = default;
+
+  // [SECTION] Fields (set by the scene)
+  gk::Ref<gk::GameObject> pointHigh;  // high screens, toasts, pop-ups, the tutorial pointer
+  gk::Ref<gk::GameObject> pointMid;   // mid screens
+  gk::Ref<gk::GameObject> btnFight, btnSummon, btnHero;  // tutorial pointer targets
+  gk::Ref<gk::GameObject> pointBtnLowerLeft;             // home parent of btnHero
+  gk::Ref<gk::GameObject> pointBg;                       // home parent of btnSummon
+  gk::Ref<gk::Text> textCoin, textGem, textKeySummon, textSoulStone;
+  gk::Ref<gk::Text> textNickName;
+  gk::Ref<gk::Text> textVIP;
+  gk::Ref<gk::Image> imgAvatar;
+  gk::Ref<gk::GameObject> tu;  // the tutorial pointer, once the hub made one
+  std::shared_ptr<VipInfo> vipInfo;
+  gk::Ref<gk::GameObject> btnValueGift;
+  gk::Ref<gk::GameObject> pointRedValueGift, pointRedQuest, pointRedDailyReward, pointRedPub, pointRedNewbieQuest,
+      pointRedHero, pointRedLuckyWheel, pointRedSummon, pointRedBattlePass, pointRedEvent;
+  gk::Ref<gk::GameObject> btnGift, btnFirstPurchase, btnNewbieQuest, btnStarterPack;
+  gk::Ref<gk::GameObject> btnBeginnerPack;  // never changed by the hub
+  gk::Ref<gk::GameObject> btnWeaponPack, btnAllTop, btnDailyGift, btnLuckyWheel, btnTalent, btnMonthlyPackage;
+  gk::Ref<gk::GameObject> bgSoulStone;  // shown only while the hero list is open
+  std::array<gk::Ref<gk::GameObject>, 5> bgName;  // pub, shop, endless, blacksmith, arena name plates
+  int _idPromo = -1;
+
+  void Start() override;
+  void Update() override;
+
+  // [SECTION] Start-up and call-backs (MainController.cpp)
+  void SetVIP();
+  void SetSlotBag();  // totalSlotBag from the VIP level
+  void SetAvatar() override;
+  void SetTextNickName() override;
+  void SetBtnStarterPack();
+  void SetBtnWeaponPack();
+  void SetBtnBeginnerPack() {}  // the beginner offer's button is the scene's to show
+  void SetBtnDailyGift();
+  void SetBtnValueGift();
+  void SetBtnLuckyWheel();
+  void SetBtnMonthlyPackage();
+  void SetBtnFirstPurchase();
+  void HideGift();
+  void CheckAds();
+  void CheckPromotionFeature();
+  void ShowPromotion(int index);
+  void CheckNickName();
+  void CheckBlock();
+  void CheckOpenArena();
+  void CheckBtnMain();
+  void CheckPromoPackage();
+
+  // [SECTION] Tutorial (the pointer steps come with the tutorial controller)
+  void ProgressTutorial();
+  void TutorialSelectMap() {}
+  void TutorialSummon() {}
+  void TutorialHero() {}
+  void BtnSummonComeBack();
+  void BtnHeroComeBack();
+
+  // [SECTION] Calendar (MainCalendar.cpp)
+  void CalculatorDayValueGift();
+  void RefreshNewDay();
+  void CheckEventBattlePass();
+  void CheckEndLess();
+  void CheckEventMonthly();
+  void CheckEvent() { CheckEventMonthly(); }
+  void ResetEventMonthly();
+
+  // [SECTION] Red dots and quest sync (MainRedDots.cpp)
+  void CheckQuestSystem();
+  void SetPointRedPub();
+  void SetPointRedQuest();
+  void SetPointRedNewBieQuest();
+  void SetPointRedDailyReward();
+  void SetPointRedHero();
+  void SetPointRedValueGift();
+  void SetPointRedLuckyWheel();
+  void SetPointRedSummon();
+  void SetPointEvent();
+  void SetPointRedBattlePass();
+
+  // [SECTION] Buttons (MainController.cpp)
+  void OnclickFight();
+  void OnclickSummon();
+  void OnclickHero();
+  void OnclickBag();
+  void OnclickSoulHeroBag();
+  void OnclickMission();
+  void OnclickNewbieQuest();
+  void OnclickFirstPurchase();
+  void OnclickStarterPack();
+  void OnclickWeaponPack();
+  void OnclickBeginnerPack();
+  void OnclickGemPackage();
+  void OnclickPack();
+  void OnclickDailyReward();
+  void OnclickPub();
+  void OnclickShop();
+  void OnclickEndless();
+  void OnclickBlackSmith();
+  void OnclickTalent();
+  void OnclickArena();
+  void OnclickBattlePass();
+  void OnclickValueGift();
+  void OnclickLuckyWheel();
+  void OnclickEvent();
+  void OnclickGift();
+  void OnclickVIP();
+  void OnclickLibrary();
+  void OnclickDragonCave();
+  void OnclickCommunity();
+  void OnclickSetting(int type);
+  void OnclickAddGem();
+  void OnclickAddCoin();
+  void OnclickAddKey();
+  void ShowEnterName();
+  void OnclickRate();
+
+  // The screen open under `path`, or nullptr (tests and the tutorial find screens by it).
+  gk::GameObject* OpenScreenAt(const std::string& path) const;
+  gk::Transform* PointHigh() const;
+  gk::Transform* PointMid() const;
+
+ private:
+  enum class Parent { Mid, High };
+  enum class Pass { Both, PointOnly, Nothing };
+  enum class Origin { Tap, Automatic };
+  // Builds the screen of `path` under its parent and hands it the hub. nullptr when the same screen
+  // is still open, or when the screen is not part of this build (a tap then shows the next-version
+  // toast; an automatic open only logs).
+  gk::GameObject* OpenScreen(const std::string& path, Parent parent, Pass pass = Pass::Both,
+                             Origin origin = Origin::Tap);
+  bool IsRegistered(const std::string& path, Origin origin) const;
+  void OpenSetting(int type);
+  void OpenArena(Origin origin);
+  void OpenEnterName();
+  void LockedToast(int thresholdStage);
+  void Toast(const std::string& term);
+  static void Click();
+  static void Show(const gk::Ref<gk::GameObject>& go, bool on);
+  static bool Ready(int starMission, int progress, int target) { return starMission < 1 && progress >= target; }
+  int VipLevel() const;  // 1..8, or 0 for none (a level outside that range is logged once)
+
+  // Calendar helpers (MainCalendar.cpp).
+  enum class PeriodState { Running, Ended };
+  PeriodState CheckPeriod(std::string& stamp, int64_t periodSeconds, const char* name);
+  void PayMonthlyPackage(int today);
+  void AdvanceValueGift(int today);
+
+  std::map<std::string, gk::Ref<gk::GameObject>> open_;  // screen path -> its object while it lives
+  mutable bool warnedVip_ = false;
+};

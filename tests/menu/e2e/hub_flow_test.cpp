@@ -1,0 +1,214 @@
+// The hub as a player meets it: from the title into "Main" on a real data folder, every button
+// answering, and the daily reset running once per new day across restarts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "menu/hub/MainController.h"
+#include "platform/clock/TrustedClock.h"
+#include "platform/core/Object.h"
+#include "platform/i18n/Localization.h"
+#include "platform/services/Services.h"
+#include "platform/services/TestServices.h"
+#include "platform/testing/GameSession.h"
+#include "platform/testing/ScriptRunner.h"
+#include "platform/core/Log.h"
+#include "state/GameManager.h"
+#include "state/popups/Notification.h"
+#include "tests/e2e/e2e_support.h"
+
+using namespace gk;
+
+namespace {
+
+DateTime Day1() { return DateTime::FromParts(2026, 5, 2, 18, 30, 0, DateTimeKind::Local); }
+
+class HubFlow : public GameRunTest {
+ protected:
+  void SetUp() override {
+    GameRunTest::SetUp();
+    services = Services::InstallTestDoubles();
+    Localization::Clear();
+    SetLocalUtcOffsetForTests(TimeSpan{});
+    TrustedClock::SetNowForTests(Day1());
+  }
+  void TearDown() override {
+    TrustedClock::ResetForTests();
+    SetLocalUtcOffsetForTests(std::nullopt);
+    Services::UseDesktop();
+    Localization::Clear();
+    GameRunTest::TearDown();
+  }
+  // From the title's start button, through "Loading", into the hub.
+  static MainController* ToHub(GameSession& s) {
+    s.StepFrames(2);
+    EXPECT_EQ(s.SceneName(), "Menu");
+    if (!s.Tap("Canvas/BtnStart")) return nullptr;
+    if (!s.StepUntil([&] { return s.SceneName() == "Main"; }, 5)) return nullptr;
+    s.StepFrames(2);
+    GameObject* canvas = s.Find("Canvas");
+    return canvas != nullptr ? canvas->GetComponent<MainController>() : nullptr;
+  }
+  static std::string Toast() {
+    GameObject* toast = GameManager::Noti.Get();
+    if (toast == nullptr || toast->IsDestroying()) return {};
+    auto* n = toast->GetComponent<Notification>();
+    return n != nullptr && n->textNotifice.Get() != nullptr ? n->textNotifice->text : std::string();
+  }
+  static void ClearScreens(MainController* hub) {
+    for (Transform* point : {hub->PointHigh(), hub->PointMid()})
+      for (int i = 0; i < point->childCount(); ++i) Destroy(point->GetChild(i)->gameObject());
+    GameManager::Noti.Reset();
+  }
+  TestServiceSet services{};
+};
+
+TEST_F(HubFlow, SavedProgressAtStageNineShowsInTheHubAndItsGatesAnswer) {
+  GameSession s(Options());
+  ASSERT_TRUE(s.booted());
+  s.StepFrames(2);
+  GameManager::tutorial = 20;
+  GameManager::key_stage = 9;
+  GameManager::totalCoin = 4321;
+  GameManager::totalGem = 250;
+  GameManager::nickName = "Mai";
+  s.Pause();  // saved
+  s.Restart();
+
+  MainController* hub = ToHub(s);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->textCoin->text, "4321");
+  EXPECT_EQ(hub->textGem->text, "250");
+  EXPECT_EQ(hub->textNickName->text, "Mai");
+  EXPECT_EQ(GameManager::saveDay, Day1().DayOfYear());  // the first visit's reset
+
+  ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnEndless"));  // opens at 11
+  EXPECT_EQ(Toast(), Localization::Get("Notification/Notifice_UnlockEndless"));
+  ASSERT_TRUE(s.Tap("Canvas/PointBtnLowerLeft/BtnBlackSmith"));
+  EXPECT_EQ(Toast(), Localization::Format("Notification/Notifice_UnlockFeature", {"2_12"}));
+  ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnShop"));  // open, but its screen comes later
+  EXPECT_EQ(Toast(), Localization::Get("Notification/Notifice_NextVersion"));
+  ASSERT_TRUE(s.Tap("Canvas/TopBar/BtnSetting"));
+  s.StepSeconds(0.6f);
+  EXPECT_NE(hub->OpenScreenAt(HubPaths::kSetting), nullptr);
+  EXPECT_EQ(s.SceneName(), "Main");
+}
+
+TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
+  GameSession s(Options());
+  s.StepFrames(2);
+  GameManager::tutorial = 20;
+  GameManager::key_stage = 30;
+  GameManager::nickName = "Mai";
+  MainController* hub = ToHub(s);
+  ASSERT_NE(hub, nullptr);
+  ClearScreens(hub);
+  s.StepFrames(1);
+
+  const std::string next = Localization::Get("Notification/Notifice_NextVersion");
+  struct Case {
+    const char* button;
+    std::string toast;       // empty: none expected
+    const char* screen;      // nullptr: none expected
+  };
+  const Case cases[] = {
+      {"Canvas/PointBg/BtnSummon", next, nullptr},
+      {"Canvas/Buttons/BtnMission", next, nullptr},
+      {"Canvas/Buttons/BtnNewbieQuest", next, nullptr},
+      {"Canvas/Buttons/BtnLibrary", next, nullptr},
+      {"Canvas/Buttons/BtnDragonCave", next, nullptr},
+      {"Canvas/Buttons/BtnPub", next, nullptr},
+      {"Canvas/Buttons/BtnShop", next, nullptr},
+      {"Canvas/Buttons/BtnEndless", next, nullptr},
+      {"Canvas/Buttons/BtnArena", Localization::Get("Notification/Notifice_RequireSignIn"), HubPaths::kSetting},
+      {"Canvas/Buttons/BtnFight", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnHero", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnBag", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnSoulHeroBag", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnTalent", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnBlackSmith", next, nullptr},
+      {"Canvas/TopBar/BtnAvatar", "", HubPaths::kSetting},
+      {"Canvas/TopBar/BtnVIP", next, nullptr},
+      {"Canvas/TopBar/BgCoin/BtnAdd", next, nullptr},
+      {"Canvas/TopBar/BgGem/BtnAdd", next, nullptr},
+      {"Canvas/TopBar/BgKey/BtnAdd", next, nullptr},
+      {"Canvas/TopBar/BtnSetting", "", HubPaths::kSetting},
+      {"Canvas/AllTop/BtnGift", next, nullptr},
+      {"Canvas/AllTop/BtnFirstPurchase", next, nullptr},
+      {"Canvas/AllTop/BtnStarterPack", next, nullptr},
+      {"Canvas/AllTop/BtnWeaponPack", next, nullptr},
+      {"Canvas/AllTop/BtnBeginnerPack", next, nullptr},
+      {"Canvas/AllTop/BtnMonthlyPackage", next, nullptr},
+      {"Canvas/AllTop/BtnPack", next, nullptr},
+      {"Canvas/AllTop/BtnDailyReward", next, nullptr},
+      {"Canvas/AllTop/BtnValueGift", next, nullptr},
+      {"Canvas/AllTop/BtnLuckyWheel", next, nullptr},
+      {"Canvas/AllTop/BtnEvent", next, nullptr},
+      {"Canvas/AllTop/BtnBattlePass", next, nullptr},
+      {"Canvas/AllTop/BtnCommunity", "", HubPaths::kCommunity},
+      {"Canvas/AllTop/BtnRate", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const int rated = services.rating->shown;
+    ASSERT_TRUE(s.Tap(c.button));
+    s.StepFrames(1);
+    EXPECT_EQ(Toast(), c.toast);
+    for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity})
+      EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
+    EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
+    EXPECT_EQ(s.SceneName(), "Main");
+    ClearScreens(hub);
+    s.StepFrames(1);
+  }
+}
+
+TEST_F(HubFlow, ANewDayResetsOnceAndTheSameDayAgainDoesNot) {
+  GameSession s(Options());
+  s.StepFrames(2);
+  GameManager::tutorial = 20;
+  ASSERT_NE(ToHub(s), nullptr);
+  const int festival = GameManager::saveDayFestival;
+  GameManager::giftCollect[0] = 1;  // an advert gift taken today
+  s.Restart();
+  ASSERT_NE(ToHub(s), nullptr);
+  EXPECT_EQ(GameManager::giftCollect[0], 1);
+  EXPECT_EQ(GameManager::saveDayFestival, festival);
+
+  TrustedClock::AdvanceForTests(TimeSpan::FromDays(1));
+  s.Restart();
+  ASSERT_NE(ToHub(s), nullptr);
+  EXPECT_EQ(GameManager::giftCollect[0], 0);
+  EXPECT_EQ(GameManager::saveDayFestival, festival + 1);
+  EXPECT_EQ(GameManager::saveDay, Day1().DayOfYear() + 1);
+
+  GameManager::giftCollect[0] = 1;
+  s.Restart();
+  ASSERT_NE(ToHub(s), nullptr);
+  EXPECT_EQ(GameManager::giftCollect[0], 1);
+  EXPECT_EQ(GameManager::saveDayFestival, festival + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HubFlow, APlayScriptFromTheTitleTapsEveryHubButton) {
+  {
+    GameSession s(Options());
+    s.StepFrames(2);
+    GameManager::tutorial = 20;
+    GameManager::key_stage = 30;
+    GameManager::nickName = "Mai";
+  }  // quitting saves
+  GameSession s(Options());
+  std::ifstream script(std::filesystem::path(GK_SOURCE_DIR) / "tests/menu/e2e/hub_every_button.play");
+  ASSERT_TRUE(script.good());
+  LogCapture log;
+  ScriptResult r = RunScript(s, script);
+  EXPECT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Main/summonHero"));
+}
+
+}  // namespace
