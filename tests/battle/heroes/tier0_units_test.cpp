@@ -1,4 +1,6 @@
 // The five tier-0 units, built from their real templates and tables, fighting probe enemies.
+#include "enemies/EnemyPaths.h"
+#include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/archer/Archer.h"
@@ -104,6 +106,26 @@ TEST_F(Tier0Test, AssassinStealsAtMostOnceInARowFromOneEnemy) {
   UntilHits(b, 2);
   EXPECT_EQ(coins, 2 * Assassin::kTheftCoins);
   EventManager::RemoveListener("CoinFly", this, "coins");
+}
+
+}  // namespace
+
+namespace {
+
+class Tier0RealEnemyTest : public Tier0Test {};
+
+TEST_F(Tier0RealEnemyTest, SoldierHitsAndTauntsAWaveEnemy) {
+  RegisterEnemies();
+  HeroesController* soldier = Unit(0, {0, 0}, 40);
+  gk::GameObject* go = gk::Instantiate(EnemyPaths::Monster("SkeletonSword"), {0.5f, 0, 0});
+  ASSERT_NE(go, nullptr);
+  auto* enemy = go->GetComponent<EnemiesController>();
+  ASSERT_NE(enemy, nullptr);
+  enemy->SetData(5000, 10, 0, nullptr, 100);
+  for (float t = 0; t < 3 && enemy->currentHealth >= 5000; t += kDt) Frame();
+  EXPECT_LT(enemy->currentHealth, 5000) << "the swing reaches a real enemy";
+  EXPECT_EQ(soldier->targetTaunt.Get(), go) << "the soldier taunts it";
+  EXPECT_EQ(enemy->targetTaunt.Get(), soldier->gameObject());
 }
 
 }  // namespace

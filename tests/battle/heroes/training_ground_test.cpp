@@ -1,4 +1,5 @@
 // The dev scene: a 20 s headless run logs no error and every unit deals damage (or heals).
+#include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/dev/TrainingGround.h"
@@ -19,6 +20,7 @@ TEST(TrainingGroundRun, TwentySecondsWithoutErrorsAndEveryUnitDeals) {
     options.registerGame = [] {
       gk::SpriteCatalogue::Install();  // the drawing layer provides generated art in the game
       RegisterHeroes();
+      RegisterEnemies();  // the enemy statuses the units cause attach their effects
     };
     options.resetGameState = [] { ResetGameState(); };
     gk::GameSession session(options);
