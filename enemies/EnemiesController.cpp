@@ -145,7 +145,9 @@ void EnemiesController::AnimationComplete(gk::TrackEntry& entry) {
   if (n != "idle" && n != "walk" && n != "charge") Idle();
 }
 
-void EnemiesController::Run() { SetAnim("walk", true); }
+void EnemiesController::Run() {
+  if (!isComatose) SetAnim("walk", true);  // a sleeper idles though its mover still steps it
+}
 void EnemiesController::Idle() { SetAnim("idle", true); }
 void EnemiesController::Attack() { SetAnim("attack", false); }
 

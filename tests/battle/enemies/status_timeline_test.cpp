@@ -107,6 +107,8 @@ TEST_F(StatusTimelineTest, StunHoleAndSleepShareTheStopFactorUntilTheLastOneEnds
   Until(2.5f);
   e->Comatose();  // a second sleep restarts its 3 s: it ends at 5.5
   EXPECT_EQ(AttachedEffects(e), 2) << "one stun effect, one sleep effect";
+  e->Run();
+  EXPECT_EQ(e->skeleton->AnimationName(), "idle") << "a sleeper idles";
   Until(4.9f);
   EXPECT_TRUE(e->isStun);
   EXPECT_TRUE(e->isComatose);
