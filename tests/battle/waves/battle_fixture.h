@@ -79,7 +79,10 @@ inline void RegisterTestEnemies() {
 // Plain stand-ins for the result dialogs until their templates are part of the battle.
 inline void RegisterMissingDialogs() {
   for (const char* path : {BattlePaths::kSystemWin, BattlePaths::kSystemClearEndless, BattlePaths::kSystemLose})
-    if (!gk::Templates::Exists(path)) gk::Templates::Register(path, [](gk::GameObject& root) { root.name = "Dialog"; });
+    if (!gk::Templates::Exists(path)) {
+      const std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
+      gk::Templates::Register(path, [name](gk::GameObject& root) { root.name = name; });
+    }
 }
 
 struct Battle {
