@@ -99,9 +99,10 @@ TEST_F(ProjectileTest, IceObsessGoesToTheFirstListedEnemyOnlyInsideTheArea) {
   b->SlowInRegion({0, 0, 0});
   EXPECT_EQ(first->hits.size(), 1u);
   EXPECT_EQ(second->hits.size(), 1u);
-  // The enemy lane's ShowEffectSlowIceObsess marks isExplodeIce once it lands; the plain slow never
-  // does, so only the first enemy may carry it.
-  EXPECT_FALSE(second->isExplodeIce);
+  EXPECT_TRUE(first->isExplodeIce) << "the first listed enemy is obsessed";
+  EXPECT_FLOAT_EQ(first->dmgExplode, 77);
+  EXPECT_FALSE(second->isExplodeIce) << "the others get the plain slow";
+  EXPECT_TRUE(second->isIce);
   first->transform().localPosition = {5, 0, 0};
   b->SlowInRegion({0, 0, 0});
   EXPECT_EQ(first->hits.size(), 1u) << "outside the area: no hit, no obsess";
