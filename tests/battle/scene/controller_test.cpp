@@ -11,6 +11,7 @@
 #include "battle/widgets/BattlePanels.h"
 #include "battle/widgets/CoinDrop.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Time.h"
@@ -396,7 +397,7 @@ TEST_F(RoutingTest, TheFirstTapShowsTheOverlayWhateverItTouches) {
     EXPECT_TRUE(ui->isActiveGrid);
     EXPECT_EQ(ui->gridCellOld.Get(), nullptr);
     EXPECT_EQ(ui->generalTarget.Get(), nullptr);
-    EXPECT_TRUE(cell->spriteGrid->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->SpriteShown());
   }
 }
 
@@ -415,7 +416,7 @@ TEST_F(RoutingTest, WithTheOverlayShownATapActsOnWhatItTouches) {
   EXPECT_FALSE(ui->isActiveGrid);
   EXPECT_EQ(ui->gridCellOld.Get(), nullptr);
   EXPECT_TRUE(cell->boxCollider->enabled());
-  EXPECT_FALSE(cell->spriteGrid->gameObject()->activeSelf());
+  EXPECT_FALSE(cell->SpriteShown());
   // An enemy in the building phase closes the overlay; after the first wave it becomes the focus.
   Tap(ui, nullptr);
   Tap(ui, enemy->gameObject());
@@ -445,6 +446,18 @@ TEST_F(RoutingTest, PlacedHeroesOpenTheRingOtherUnitsAreGround) {
   EXPECT_EQ(ui->heroOld.Get(), nullptr);
   EXPECT_FALSE(ui->circleUpgrade->gameObject()->activeSelf());
   EXPECT_TRUE(ui->isActiveGrid);
+}
+
+TEST_F(RoutingTest, ATreeCellIsPickedOverItsTreeWhileTheOverlayShows) {
+  UIGamePlayController* ui = Open(4);
+  GridCell* cell = FirstCell(ui);
+  cell->idCell = 100;
+  ui->InstanceTree(cell);
+  gk::Vector3 p = cell->transform().position();
+  ui->ShowGrid();
+  EXPECT_EQ(gk::Physics2D::PickTopmost({p.x, p.y}), cell->gameObject());
+  Tap(ui, cell->gameObject());
+  EXPECT_EQ(ui->gridCellOld.Get(), cell);
 }
 
 TEST_F(RoutingTest, TouchesOverWidgetsAreNotRouted) {
