@@ -110,9 +110,10 @@ void BuildGridCell(GameObject& root) {
   root.layer = gk::LayerMask::NameToLayer("Grid");
   auto* cell = root.AddComponent<GridCell>();
   cell->boxCollider = Box(root, {1, 1});
-  GameObject* overlay = GameObject::Create("Sprite", &root.transform());
-  cell->spriteGrid = Sprite(*overlay, "GridGamePlay/cell_1", -10);
-  overlay->SetActive(false);
+  // The overlay sits on the cell itself and above the map's trees, so that a tap on a tree cell
+  // picks the cell while the overlay shows.
+  cell->spriteGrid = Sprite(root, "GridGamePlay/cell_1", 6);
+  cell->spriteGrid->SetEnabled(false);
 }
 
 void BuildFog(GameObject& root) {

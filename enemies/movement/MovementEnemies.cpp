@@ -120,7 +120,7 @@ void MovementEnemies::TakeHeartsAndLeave() {
   left_ = true;
   enemiesCon->MinusHeart();
   // The hearts may have opened the revive offer, which clears the field: remove only what is left.
-  if (!gameObject()->IsDestroying()) enemiesCon->DeathDestroy(false);
+  if (!enemiesCon->isRemoved && !gameObject()->IsDestroying()) enemiesCon->DeathDestroy(false);
 }
 
 // [SECTION] Paths

@@ -15,6 +15,7 @@ class MovementSnake : public MovementEnemies {
   static constexpr float kSpacingNear = 0.38f;  // nearer than this it falls back
   static constexpr float kSpacingGain = 30.0f;  // per-frame correction divisor
   static constexpr float kIdleTurnSeconds = 3.0f;
+  static constexpr int kExecutionOrder = 1;  // after the worm, which makes its segments at start
 
   // [SECTION] Fields, in declaration order
   int rdDir = 0;           // random moves made; even: next move vertical, odd: horizontal

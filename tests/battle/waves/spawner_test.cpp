@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "enemies/movement/MovementStorm.h"
+#include "platform/ui/Graphic.h"
 #include "state/stats/SetDataEnemies.h"
 #include "tests/battle/waves/battle_fixture.h"
 
@@ -110,6 +111,9 @@ TEST_F(SpawnerTest, OnePathWaveOfTwelveTakesTwoSecondsAnEntryAndTheIconSixLater)
   EXPECT_FALSE(AnyClipShown(b));
   Seconds(0.2f);
   EXPECT_TRUE(AnyClipShown(b)) << "the icon comes 6 s after the last entry";
+  const int kind = b.spawner->GetType();
+  EXPECT_EQ(kind, *WaveLookups::CampaignNextWaveIcon(at.stage, at.wave, b.spawner->wave));
+  if (gk::Image* icon = b.clips[0]->imgIcon.Get()) EXPECT_EQ(icon->sprite, b.clips[0]->spriteIcon[static_cast<size_t>(kind)]);
   for (const Spawned& s : SpawnLog()) EXPECT_TRUE(Near(s.entrance, Entry(*b.spawner, b.spawner->listPath)));
 }
 
@@ -207,6 +211,8 @@ TEST_F(SpawnerTest, BossEntriesHoldTheirSlotAndAnnounceTheBoss) {
 TEST_F(SpawnerTest, WinComesAtTheFirstRemovalThatEmptiesTheMapAfterTheLastEntry) {
   TestEnemySpeed() = 0;
   Battle b = MakeBattle(0);
+  ASSERT_TRUE(b.spawner->textWave);
+  EXPECT_EQ(b.spawner->textWave->text, "1 / 3");
   b.spawner->countWave = b.spawner->wave - 1;  // the last wave
   const size_t n = WaveLookups::CampaignWave(0, b.spawner->countWave)->enemies->size();
   ASSERT_GE(n, 2u);
@@ -385,8 +391,14 @@ TEST_F(SpawnerTest, EndlessCounterShowsThePlainWaveNumberAndNoRemovalWins) {
   Battle b = MakeBattle(0, 1);
   EXPECT_EQ(b.spawner->crrStage, 42);
   EXPECT_EQ(b.spawner->wave, 119);
+  ASSERT_TRUE(b.spawner->textWave);
+  EXPECT_EQ(b.spawner->textWave->text, "1");
   b.spawner->StartSpawn();
-  Seconds(60);
+  Seconds(40);
+  ASSERT_TRUE(AnyClipShown(b));
+  b.clips[0]->OnclickMySelf();
+  EXPECT_EQ(b.spawner->textWave->text, "2");
+  Seconds(20);
   KillAll();
   EXPECT_FALSE(b.ui->isWin);
   EXPECT_FALSE(b.ui->isLose);

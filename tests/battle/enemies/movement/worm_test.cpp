@@ -2,6 +2,7 @@
 // spacing, and the factors it shares with every mover.
 #include <cmath>
 
+#include "battle/waves/WavesContent.h"
 #include "enemies/bosses/Worm.h"
 #include "enemies/movement/MovePart.h"
 #include "enemies/movement/MovementSnake.h"
@@ -76,6 +77,29 @@ TEST_F(WormTest, OpeningRunToX3ThenVerticalAndHorizontalInTurn) {
     ++moves;
   }
   EXPECT_GT(moves, 5);
+}
+
+// Makes the tail when it starts, as the worm does.
+class TailMaker : public gk::Component {
+ public:
+  int segments = 0;
+  void Start() override {
+    auto* snake = GetComponent<MovementSnake>();
+    for (int k = 1; k <= segments; ++k) {
+      gk::GameObject* seg = gk::GameObject::Create("Tail" + std::to_string(k));
+      seg->transform().SetPosition(transform().position() + gk::Vector3{0.4f * static_cast<float>(k), 0, 0});
+      snake->listPart.emplace_back(seg->AddComponent<MovePart>());
+    }
+  }
+};
+
+TEST_F(WormTest, SegmentsMadeWhenTheWormStartsGetTheOpeningGoal) {
+  RegisterWaves();
+  MovementSnake* snake = MakeWorm({10, 0}, 0);
+  snake->gameObject()->AddComponent<TailMaker>()->segments = 3;
+  Frames(1);
+  ASSERT_EQ(snake->listPart.size(), 4u);
+  for (auto& part : snake->listPart) EXPECT_EQ(part->listPointMove, (std::vector<gk::Vector2>{{3, 0}}));
 }
 
 TEST_F(WormTest, SegmentsKeepTheirSpacingThroughTheTurns) {
