@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "battle/grid/Fog.h"
 #include "enemies/movement/MovementStorm.h"
 #include "platform/ui/Graphic.h"
 #include "state/stats/SetDataEnemies.h"
@@ -472,4 +473,26 @@ TEST_F(SpawnerTest, NagasCirclePathTwoAndTheYellowFishManTakesItOnEarlyStages) {
     }
   }
   EXPECT_EQ(checked, (std::set<int>{37, 77, 78}));
+}
+
+TEST_F(SpawnerTest, StormsOnARealMapClearTheFogOnTheirWayAndLeaveTheRest) {
+  // The first stage whose fog lies on its paths.
+  for (int stage = 0; stage < 84; ++stage) {
+    gk::Engine::Reset();
+    Battle b = MakeBattle(stage);
+    const auto fogsBefore = gk::FindObjectsOfType<Fog>();
+    if (fogsBefore.empty()) continue;
+    std::vector<gk::Ref<gk::GameObject>> fogs;
+    for (Fog* f : fogsBefore) fogs.emplace_back(f->gameObject());
+    EventManager::TriggerEvent("ShowStorm");
+    ASSERT_FALSE(gk::FindObjectsOfType<MovementStorm>().empty());
+    Seconds(60);
+    EXPECT_TRUE(gk::FindObjectsOfType<MovementStorm>().empty()) << "every storm ends with its path";
+    const auto left = std::ranges::count_if(fogs, [](const gk::Ref<gk::GameObject>& f) { return bool(f); });
+    if (left == static_cast<long>(fogs.size())) continue;  // its fog lies off the paths
+    EXPECT_GT(left, 0) << "stage " << stage << ": fog off the paths stays";
+    SUCCEED() << "stage " << stage;
+    return;
+  }
+  FAIL() << "no stage with fog on its paths";
 }
