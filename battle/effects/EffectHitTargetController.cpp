@@ -10,53 +10,37 @@
 
 void EffectHitTargetController::SetAttributeExplode(float _damage, float _radius, float _isHeavyBlow,
                                                     HeroesController* _heroCon) {
-  heroCon = _heroCon;
-  radius = _radius;
+  SetStage(std::trunc(_damage), _radius, _heroCon);
   isHeavyBlow = _isHeavyBlow;
-  damage = std::trunc(_damage);
 }
 
 void EffectHitTargetController::SetAttributeExplodeFire(float _damage, float _radius, float _healthMin,
                                                         HeroesController* _heroCon) {
-  heroCon = _heroCon;
-  radius = _radius;
+  SetStage(std::trunc(_damage), _radius, _heroCon);
   heathMin = _healthMin;
-  damage = std::trunc(_damage);
 }
 
 void EffectHitTargetController::SetAttributeExplodeArena(float _damage, float _radius, float _isHeavyBlow, int _teamID) {
-  teamID = _teamID;
-  isArena = true;
-  radius = _radius;
+  SetArena(std::trunc(_damage), _radius, _teamID);
   isHeavyBlow = _isHeavyBlow;
-  damage = std::trunc(_damage);
 }
 
 void EffectHitTargetController::SetAttributeExplodeFireArena(float _damage, float _radius, float _healthMin, int _teamID) {
-  teamID = _teamID;
-  isArena = true;
-  radius = _radius;
+  SetArena(std::trunc(_damage), _radius, _teamID);
   heathMin = _healthMin;
-  damage = std::trunc(_damage);
 }
 
 void EffectHitTargetController::Start() {
   if (isFire) {
     StartCoroutine(Fire());
-  } else if (isArena) {
-    ExplodeArena();
   } else {
-    Explode();
+    ExplodeEither();
   }
 }
 
 gk::Routine EffectHitTargetController::Fire() {
   while (explosions_ < kFireExplosions) {
-    if (isArena) {
-      ExplodeArena();
-    } else {
-      Explode();
-    }
+    ExplodeEither();
     co_await gk::WaitForSeconds{kFirePeriod};
   }
   gk::Destroy(gameObject());

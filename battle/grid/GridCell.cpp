@@ -32,11 +32,16 @@ void GridCell::SetSpriteGrid() {
 }
 
 void GridCell::ShowSprite() {
-  if (gk::SpriteRenderer* overlay = spriteGrid.Get()) overlay->gameObject()->SetActive(true);
+  if (gk::SpriteRenderer* overlay = spriteGrid.Get()) overlay->SetEnabled(true);
 }
 
 void GridCell::HideSprite() {
-  if (gk::SpriteRenderer* overlay = spriteGrid.Get()) overlay->gameObject()->SetActive(false);
+  if (gk::SpriteRenderer* overlay = spriteGrid.Get()) overlay->SetEnabled(false);
+}
+
+bool GridCell::SpriteShown() const {
+  gk::SpriteRenderer* overlay = spriteGrid.Get();
+  return overlay != nullptr && overlay->enabled();
 }
 
 void GridCell::ActiveGridCell() {

@@ -29,6 +29,7 @@ class GridCell : public gk::Component {
   void SetSpriteGrid();     // overlay picture by kind (kinds >= 100 use picture 1)
   void ShowSprite();
   void HideSprite();
+  bool SpriteShown() const;
   void ActiveGridCell();    // the selected cell: collider off, the selected picture
   void DeactiveGridCell();  // collider on, the normal picture
   void DestroyChilden();    // something is built on the cell

@@ -15,6 +15,7 @@
 #include "battle/grid/WaterPirate.h"
 #include "battle/widgets/BarHpController.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
@@ -29,6 +30,31 @@ namespace {
 using gk::GameObject;
 
 constexpr int kMaps = 7;  // maps of 12 stages
+
+std::vector<MapStructure>& StructureRows() {
+  static std::vector<MapStructure> rows;
+  return rows;
+}
+bool& StructuresLoaded() {
+  static bool loaded = false;
+  return loaded;
+}
+
+bool ParseInt(const std::string& cell, int& out) {
+  try {
+    size_t used = 0;
+    out = std::stoi(cell, &used);
+    return used == cell.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string Trim(std::string_view s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  size_t b = s.find_last_not_of(" \t\r");
+  return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
+}
 
 gk::SpriteRenderer* Sprite(GameObject& go, const std::string& path, int order) {
   auto* r = go.AddComponent<gk::SpriteRenderer>();
@@ -65,6 +91,12 @@ void BuildMap(GameObject& root, int stage) {
       lists[k]->emplace_back(p);
     }
   }
+  for (const MapStructure& m : MapTemplates::Structures()) {
+    if (m.stage != stage) continue;
+    gk::GameObject* placed = gk::Instantiate(m.templatePath, &root.transform());
+    if (placed != nullptr)
+      placed->transform().localPosition = StageMaps::WorldPosition(stage, GridPoint{m.col, m.row}, GameManager::aspectRatio);
+  }
   if (StagePaths::WayOfStage(stage) == 4) {
     GameObject* ship = gk::Instantiate(BattlePaths::kShip, &root.transform());
     if (ship != nullptr) {
@@ -78,9 +110,10 @@ void BuildGridCell(GameObject& root) {
   root.layer = gk::LayerMask::NameToLayer("Grid");
   auto* cell = root.AddComponent<GridCell>();
   cell->boxCollider = Box(root, {1, 1});
-  GameObject* overlay = GameObject::Create("Sprite", &root.transform());
-  cell->spriteGrid = Sprite(*overlay, "GridGamePlay/cell_1", -10);
-  overlay->SetActive(false);
+  // The overlay sits on the cell itself and above the map's trees, so that a tap on a tree cell
+  // picks the cell while the overlay shows.
+  cell->spriteGrid = Sprite(root, "GridGamePlay/cell_1", 6);
+  cell->spriteGrid->SetEnabled(false);
 }
 
 void BuildFog(GameObject& root) {
@@ -168,6 +201,47 @@ void BuildTargetChoose(GameObject& root) {
 }
 
 }  // namespace
+
+std::vector<MapStructure> MapTemplates::ParseStructures(std::string_view csv, std::string_view source) {
+  std::vector<MapStructure> out;
+  int lineNo = 0;
+  size_t start = 0;
+  while (start <= csv.size()) {
+    size_t end = csv.find('\n', start);
+    std::string line = Trim(csv.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    start = end == std::string_view::npos ? csv.size() + 1 : end + 1;
+    ++lineNo;
+    if (line.empty() || line[0] == '#' || line.rfind("stage,", 0) == 0) continue;
+    std::vector<std::string> cells;
+    size_t from = 0;
+    for (size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+      cells.push_back(Trim(std::string_view(line).substr(from, comma - from)));
+    cells.push_back(Trim(std::string_view(line).substr(from)));
+    MapStructure m;
+    if (cells.size() != 4 || !ParseInt(cells[0], m.stage) || !StageMaps::IsCampaignStage(m.stage) || cells[1].empty() ||
+        !ParseInt(cells[2], m.col) || !ParseInt(cells[3], m.row)) {
+      gk::LogError(std::string(source) + " line " + std::to_string(lineNo) + " skipped: " + line);
+      continue;
+    }
+    m.templatePath = cells[1];
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+const std::vector<MapStructure>& MapTemplates::Structures() {
+  if (!StructuresLoaded()) {
+    StructuresLoaded() = true;
+    for (const gk::TextAsset& t : gk::Resources::LoadTextsWithStem("units", "map_structures"))
+      for (MapStructure& m : ParseStructures(t.text, t.path)) StructureRows().push_back(std::move(m));
+  }
+  return StructureRows();
+}
+
+void MapTemplates::SetStructures(std::vector<MapStructure> rows) {
+  StructuresLoaded() = true;
+  StructureRows() = std::move(rows);
+}
 
 void MapTemplates::Register() {
   for (int stage = 0; stage < StageMaps::kStageCount; ++stage)

@@ -523,30 +523,34 @@ void UIGamePlayController::On_TouchStart(const gk::TouchStart& gesture) {
 
 // [SECTION] Listeners
 
+namespace {
+
+using BusHandler = void (UIGamePlayController::*)(const EventParam&);
+// The battle's bus listeners, registered in this order while the controller is enabled.
+const std::pair<const char*, BusHandler> kBusListeners[] = {
+    {"SpawnWaterPirate", &UIGamePlayController::SpawnWaterPirate},
+    {"MinusHeart", &UIGamePlayController::MinusHeart},
+    {"SpawnHeroTemple", &UIGamePlayController::SpawnHeroTemple},
+    {"CoinFly", &UIGamePlayController::OnCoinFly},
+    {"StormBase", &UIGamePlayController::GanStormBase},
+    {"InfuseGodWater", &UIGamePlayController::InfuseGodWater},
+    {"SpawnTreeBaby", &UIGamePlayController::SpawnTreeBaby},
+};
+
+}  // namespace
+
 void UIGamePlayController::OnEnable() {
   gk::Ref<UIGamePlayController> self(this);
   touchListener_ = gk::Input::AddTouchStartListener([self](const gk::TouchStart& g) {
     if (UIGamePlayController* c = self.Get(); c != nullptr && c->isActiveAndEnabled()) c->On_TouchStart(g);
   });
-  EventManager::RegisterListener("SpawnWaterPirate", this, &UIGamePlayController::SpawnWaterPirate);
-  EventManager::RegisterListener("MinusHeart", this, &UIGamePlayController::MinusHeart);
-  EventManager::RegisterListener("SpawnHeroTemple", this, &UIGamePlayController::SpawnHeroTemple);
-  EventManager::RegisterListener("CoinFly", this, &UIGamePlayController::OnCoinFly);
-  EventManager::RegisterListener("StormBase", this, &UIGamePlayController::GanStormBase);
-  EventManager::RegisterListener("InfuseGodWater", this, &UIGamePlayController::InfuseGodWater);
-  EventManager::RegisterListener("SpawnTreeBaby", this, &UIGamePlayController::SpawnTreeBaby);
+  for (const auto& [key, handler] : kBusListeners) EventManager::RegisterListener(key, this, handler);
 }
 
 void UIGamePlayController::OnDisable() {
   gk::Input::RemoveTouchStartListener(touchListener_);
   touchListener_ = 0;
-  EventManager::RemoveListener("SpawnWaterPirate", this, &UIGamePlayController::SpawnWaterPirate);
-  EventManager::RemoveListener("MinusHeart", this, &UIGamePlayController::MinusHeart);
-  EventManager::RemoveListener("SpawnHeroTemple", this, &UIGamePlayController::SpawnHeroTemple);
-  EventManager::RemoveListener("CoinFly", this, &UIGamePlayController::OnCoinFly);
-  EventManager::RemoveListener("StormBase", this, &UIGamePlayController::GanStormBase);
-  EventManager::RemoveListener("InfuseGodWater", this, &UIGamePlayController::InfuseGodWater);
-  EventManager::RemoveListener("SpawnTreeBaby", this, &UIGamePlayController::SpawnTreeBaby);
+  for (const auto& [key, handler] : kBusListeners) EventManager::RemoveListener(key, this, handler);
 }
 
 void UIGamePlayController::OnCoinFly(const EventParam& param) {

@@ -11,6 +11,7 @@
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/Anim.h"
 #include "heroes/rules/ArcPath.h"
+#include "heroes/rules/Sound.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,7 +20,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
-#include "state/sound/AudioController.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void HeroesController::SetBarHp(int _hpBuff) {
 }
 
 void HeroesController::InstanceEffHit() {
-  if (AudioController::Instance) AudioController::Instance->SoundHit();
+  hero_rules::Play(&AudioController::SoundHit);
   if (EffHit.empty()) return;
   float r = gk::Random::Range(-0.15f, 0.15f);
   gk::Instantiate(EffHit, trans->position() + gk::Vector3{r, -0.2f, 0});

@@ -216,6 +216,18 @@ bool BuildEffect(gk::GameObject& root, const UnitRow& row) {
   return true;
 }
 
+int BuildPrice(const std::string& templatePath) {
+  static const std::vector<UnitTable> tables = [] {
+    std::vector<UnitTable> out;
+    for (const std::string& name : HeroTables()) out.push_back(UnitTable::Load(name));
+    return out;
+  }();
+  for (const UnitTable& t : tables)
+    if (const UnitRow* row = t.Find(templatePath); row != nullptr && row->Int("priceBuild") > 0) return row->Int("priceBuild");
+  gk::LogError("No build price for \"" + templatePath + "\"");
+  return -1;
+}
+
 std::vector<std::string> RegisterAll() {
   std::vector<std::string> paths;
   for (const std::string& name : HeroTables()) {

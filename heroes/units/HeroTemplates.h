@@ -29,6 +29,11 @@ void BuildHero(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);
 bool BuildEffect(gk::GameObject& root, const UnitRow& row);  // false: unknown class (logged)
 
+// What the build button of a form charges (the priceBuild column, written by tools/unitgen):
+// "Heroes/Heroes<class>_0_0" for a family, "Heroes/Heroes0_4_1" / "Heroes/Heroes4_4_1" for the
+// special builds. -1 (logged) when the path has no price in the tables.
+int BuildPrice(const std::string& templatePath);
+
 // Registers every row of every table; returns the paths registered.
 std::vector<std::string> RegisterAll();
 

@@ -158,6 +158,15 @@ TEST_F(HeroTemplatesTest, UpgradePricesOfTheGeneratorMatchTheRuleTable) {
           << "tier " << tier << " family " << family;
 }
 
+TEST_F(HeroTemplatesTest, BuildPricesOfTheFamilyButtons) {
+  nlohmann::json prices = nlohmann::json::parse(std::ifstream(std::string(GK_SOURCE_DIR) + "/tools/unitgen/prices.json"));
+  for (int family = 0; family < 5; ++family)
+    EXPECT_EQ(hero_units::BuildPrice(heroes_paths::HeroTemplate(family, 0, 0)), prices["build"][family].get<int>());
+  gk::LogCapture log;
+  EXPECT_EQ(hero_units::BuildPrice("Heroes/Nothing"), -1);
+  EXPECT_EQ(log.Count(gk::LogLevel::Error), 1);
+}
+
 TEST_F(HeroTemplatesTest, PriceGeneratorReproducesTheCommittedTables) {
   const std::string script = std::string(GK_SOURCE_DIR) + "/tools/unitgen/unitgen.py";
   if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";

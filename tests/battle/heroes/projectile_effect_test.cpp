@@ -1,4 +1,6 @@
 // Hero projectiles and the skill effect objects.
+#include "battle/effects/BulletCrabColor.h"
+#include "battle/effects/BulletRotate.h"
 #include "battle/effects/ChildFirstTrigger.h"
 #include "battle/effects/EffectHitTargetController.h"
 #include "battle/effects/EffectHitTargetHaveEvent.h"
@@ -99,9 +101,10 @@ TEST_F(ProjectileTest, IceObsessGoesToTheFirstListedEnemyOnlyInsideTheArea) {
   b->SlowInRegion({0, 0, 0});
   EXPECT_EQ(first->hits.size(), 1u);
   EXPECT_EQ(second->hits.size(), 1u);
-  // The enemy lane's ShowEffectSlowIceObsess marks isExplodeIce once it lands; the plain slow never
-  // does, so only the first enemy may carry it.
-  EXPECT_FALSE(second->isExplodeIce);
+  EXPECT_TRUE(first->isExplodeIce) << "the first listed enemy is obsessed";
+  EXPECT_FLOAT_EQ(first->dmgExplode, 77);
+  EXPECT_FALSE(second->isExplodeIce) << "the others get the plain slow";
+  EXPECT_TRUE(second->isIce);
   first->transform().localPosition = {5, 0, 0};
   b->SlowInRegion({0, 0, 0});
   EXPECT_EQ(first->hits.size(), 1u) << "outside the area: no hit, no obsess";
@@ -335,6 +338,57 @@ TEST_F(ArenaFighterTest, BurnTicksTenTimesAndRestartsAStunIsNotExtended) {
   Seconds(1.05f);
   EXPECT_FALSE(f->isStun);
   EXPECT_FLOAT_EQ(f->speedFactor, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class SmallEffectTest : public HeroTest {};
+
+TEST_F(SmallEffectTest, CrabGemBuffsEveryEnemyThatEntersForTwentySeconds) {
+  gk::GameObject* go = gk::GameObject::Create("Gem");
+  auto* col = go->AddComponent<gk::CircleCollider2D>();
+  col->isTrigger = true;
+  auto* gem = go->AddComponent<BulletCrabColor>();
+  gem->type = 1;  // armour +10, once per enemy
+  gk::Ref<gk::GameObject> ref(go);
+  ProbeEnemy* a = Enemy({5, 0});
+  ProbeEnemy* b = Enemy({6, 0});
+  gem->OnTriggerEnter2D(a->GetComponent<gk::BoxCollider2D>());
+  gem->OnTriggerEnter2D(a->GetComponent<gk::BoxCollider2D>());
+  gem->OnTriggerEnter2D(b->GetComponent<gk::BoxCollider2D>());
+  EXPECT_FLOAT_EQ(a->armor, 10) << "the armour gem changes an enemy only once";
+  EXPECT_FLOAT_EQ(b->armor, 10) << "the gem stays for the next enemy";
+  gk::GameObject* hero = gk::GameObject::Create("NotAnEnemy");
+  auto* heroCol = hero->AddComponent<gk::BoxCollider2D>();
+  gem->OnTriggerEnter2D(heroCol);  // ignored: not tagged "Enemy"
+  Seconds(19.9f);
+  EXPECT_TRUE(ref);
+  Seconds(0.2f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(SmallEffectTest, RotatingObjectsEndByTheirTypeAndLeaveTheirEffect) {
+  gk::Templates::Register("Test/Spark", [](gk::GameObject& g) { g.name = "Spark"; });
+  struct Case {
+    int type;
+    bool ends;
+  };
+  for (Case c : {Case{14, true}, Case{11, true}, Case{15, true}, Case{0, false}, Case{12, false}, Case{99, false}}) {
+    gk::GameObject* go = gk::GameObject::Create("Rotate");
+    go->transform().localScale = {0.2f, 0.2f, 1};
+    auto* r = go->AddComponent<BulletRotate>();
+    r->type = c.type;
+    r->eff = "Test/Spark";
+    gk::Ref<gk::GameObject> ref(go);
+    Seconds(1.2f);
+    EXPECT_EQ(!ref, c.ends) << "type " << c.type;
+    EXPECT_EQ(gk::GameObject::Find("Spark") != nullptr, c.ends) << "type " << c.type;
+    if (gk::GameObject* spark = gk::GameObject::Find("Spark")) gk::Destroy(spark);
+    if (ref) gk::Destroy(ref.Get());
+    Frame();
+  }
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include "battle/grid/GridCell.h"
 #include "battle/results/BattleResults.h"
 #include "battle/scene/ReviveOffer.h"
+#include "battle/structures/StormBase.h"
 #include "battle/tools/ToolGameController.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "battle/widgets/BattlePanels.h"
 #include "battle/widgets/CoinDrop.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "heroes/base/HeroesController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Graphic.h"
 #include "state/records/VipInfo.h"
@@ -327,6 +331,71 @@ TEST_F(ControllerTest, FocusMarkerFollowsTheTargetAndParksOffScreen) {
   EXPECT_EQ(ui->generalTarget.Get(), enemy->gameObject());  // the caller clears it
 }
 
+TEST_F(ControllerTest, ListenersComeAndGoWithTheController) {
+  UIGamePlayController* ui = Open(4);
+  const char* keys[] = {"SpawnWaterPirate", "MinusHeart", "SpawnHeroTemple", "CoinFly",
+                        "StormBase",        "InfuseGodWater", "SpawnTreeBaby"};
+  for (const char* key : keys) EXPECT_EQ(EventManager::ListenerCount(key), 1u) << key;
+  ui->SetEnabled(false);
+  for (const char* key : keys) EXPECT_EQ(EventManager::ListenerCount(key), 0u) << key;
+  EventManager::TriggerEvent("MinusHeart", 10);
+  EXPECT_EQ(ui->heart, 10);
+  ui->SetEnabled(true);
+  EventManager::TriggerEvent("MinusHeart", 3);
+  EXPECT_EQ(ui->heart, 7);
+}
+
+TEST_F(ControllerTest, TheStormButtonIsLearntFromItsEvent) {
+  UIGamePlayController* ui = Open(4);
+  gk::GameObject* go = gk::GameObject::Create("Storm");
+  auto* storm = go->AddComponent<StormBase>();
+  EventManager::TriggerEvent("StormBase", gk::GameObject::Create("NotAStorm"));
+  EXPECT_EQ(ui->stormBase.Get(), nullptr);
+  ui->ShowStorm();  // nothing to open
+  EventManager::TriggerEvent("StormBase", storm);
+  EXPECT_EQ(ui->stormBase.Get(), storm);
+  ui->ShowStorm();
+  EXPECT_TRUE(storm->isOpen);
+  ui->HideStorm();
+  EXPECT_FALSE(storm->isOpen);
+}
+
+TEST_F(ControllerTest, SlashTakesOneHeartThroughTheBusAndClaws) {
+  UIGamePlayController* ui = Open(4);
+  EventCounter hearts("MinusHeart");
+  ui->SlashHeard();
+  EXPECT_EQ(hearts.count, 1);
+  EXPECT_EQ(ui->heart, 9);
+  ui->AddHeart();
+  ui->AddHeart();
+  EXPECT_EQ(ui->heart, 11);
+}
+
+TEST_F(ControllerTest, MusicIsMutedExactlyWhileMusicIsOff) {
+  UIGamePlayController* ui = Open(5);
+  EXPECT_TRUE(ui->AudioGamePlay->isPlaying());
+  EXPECT_EQ(ui->AudioGamePlay->clip, ui->audioClip[5 % 3]);
+  GameManager::key_music = 0;
+  gk::Engine::StepFrames(1);
+  EXPECT_TRUE(ui->AudioGamePlay->mute());
+  GameManager::key_music = 1;
+  gk::Engine::StepFrames(1);
+  EXPECT_FALSE(ui->AudioGamePlay->mute());
+}
+
+TEST_F(ControllerTest, AShipBarMovesIntoTheUpperCentre) {
+  UIGamePlayController* ui = Open(48);
+  gk::GameObject* bar = gk::GameObject::Create("HpShip");
+  auto* rect = gk::EnsureRect(bar);
+  bar->SetActive(false);
+  bar->transform().localScale = {0.01f, 0.01f, 1};
+  ui->SetHpShipToCanvas(&bar->transform());
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_EQ(bar->transform().parent(), &ui->upperCenter->transform());
+  EXPECT_EQ(bar->transform().localScale, (gk::Vector3{1, 1, 1}));
+  EXPECT_EQ(rect->anchoredPosition, (gk::Vector2{0, -80}));
+}
+
 // ---- touch routing ----
 
 class RoutingTest : public ControllerTest {
@@ -355,7 +424,7 @@ TEST_F(RoutingTest, TheFirstTapShowsTheOverlayWhateverItTouches) {
     EXPECT_TRUE(ui->isActiveGrid);
     EXPECT_EQ(ui->gridCellOld.Get(), nullptr);
     EXPECT_EQ(ui->generalTarget.Get(), nullptr);
-    EXPECT_TRUE(cell->spriteGrid->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->SpriteShown());
   }
 }
 
@@ -374,7 +443,7 @@ TEST_F(RoutingTest, WithTheOverlayShownATapActsOnWhatItTouches) {
   EXPECT_FALSE(ui->isActiveGrid);
   EXPECT_EQ(ui->gridCellOld.Get(), nullptr);
   EXPECT_TRUE(cell->boxCollider->enabled());
-  EXPECT_FALSE(cell->spriteGrid->gameObject()->activeSelf());
+  EXPECT_FALSE(cell->SpriteShown());
   // An enemy in the building phase closes the overlay; after the first wave it becomes the focus.
   Tap(ui, nullptr);
   Tap(ui, enemy->gameObject());
@@ -404,6 +473,18 @@ TEST_F(RoutingTest, PlacedHeroesOpenTheRingOtherUnitsAreGround) {
   EXPECT_EQ(ui->heroOld.Get(), nullptr);
   EXPECT_FALSE(ui->circleUpgrade->gameObject()->activeSelf());
   EXPECT_TRUE(ui->isActiveGrid);
+}
+
+TEST_F(RoutingTest, ATreeCellIsPickedOverItsTreeWhileTheOverlayShows) {
+  UIGamePlayController* ui = Open(4);
+  GridCell* cell = FirstCell(ui);
+  cell->idCell = 100;
+  ui->InstanceTree(cell);
+  gk::Vector3 p = cell->transform().position();
+  ui->ShowGrid();
+  EXPECT_EQ(gk::Physics2D::PickTopmost({p.x, p.y}), cell->gameObject());
+  Tap(ui, cell->gameObject());
+  EXPECT_EQ(ui->gridCellOld.Get(), cell);
 }
 
 TEST_F(RoutingTest, TouchesOverWidgetsAreNotRouted) {

@@ -6,6 +6,9 @@
 #include "battle/grid/Fog.h"
 #include "battle/grid/Goddess.h"
 #include "battle/grid/GridCell.h"
+#include "battle/grid/MapTemplates.h"
+#include "battle/grid/PathMapController.h"
+#include "stage_tables/StagePaths.h"
 #include "battle/grid/PointWaterPirate.h"
 #include "battle/grid/StoneChan.h"
 #include "battle/grid/TargetInBattle.h"
@@ -42,6 +45,7 @@ class GridTest : public BattleTest {
   void TearDown() override {
     gk::Screen::width = 1280;
     gk::Screen::height = 720;
+    MapTemplates::SetStructures({});
     BattleTest::TearDown();
   }
   static const IntTable2& Grid(int stage) { return DataGamePlay::DataGridMap[static_cast<size_t>(stage)]; }
@@ -359,6 +363,60 @@ TEST_F(GridTest, NinjaNeighbourhood) {
   ASSERT_GE(kept.size(), 1u);
   EXPECT_EQ(kept[0].Get(), fresh[0].Get());
   EXPECT_LE(kept.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, StructureRowsAreReadAndBadOnesSkipped) {
+  gk::LogCapture log;
+  auto rows = MapTemplates::ParseStructures(
+      "stage,template,col,row\n# comment\n5,GridGamePlay/Goddess,2,3\n90,GridGamePlay/Goddess,1,1\n"
+      "7,,1,1\n8,GridGamePlay/StoneChan,x,1\n9,GridGamePlay/StoneChan,4,0\n",
+      "test.csv");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].stage, 5);
+  EXPECT_EQ(rows[0].templatePath, "GridGamePlay/Goddess");
+  EXPECT_EQ(rows[0].col, 2);
+  EXPECT_EQ(rows[0].row, 3);
+  EXPECT_EQ(rows[1].stage, 9);
+  EXPECT_EQ(log.Count(gk::LogLevel::Error), 3);
+}
+
+TEST_F(GridTest, AMapCarriesItsStructuresAndItsTargetsKnowTheBattle) {
+  MapTemplates::SetStructures({{5, BattlePaths::kGoddess, 2, 3}, {6, BattlePaths::kGoddess, 0, 0}});
+  // A fixture map: stage 5's paths and one destructible target.
+  gk::Templates::Register(BattlePaths::MapPath(5), [](gk::GameObject& root) {
+    auto* paths = root.AddComponent<PathMapController>();
+    for (auto& p : StagePaths::WorldWaypoints(5, 0, GameManager::aspectRatio)) {
+      gk::GameObject* w = gk::GameObject::Create("P", &root.transform());
+      w->transform().localPosition = p;
+      paths->listPath.emplace_back(w);
+    }
+    for (const MapStructure& m : MapTemplates::Structures())
+      if (m.stage == 5) gk::Instantiate(m.templatePath, &root.transform());
+    gk::GameObject* target = gk::Instantiate(BattlePaths::kTargetInBattle, &root.transform());
+    paths->target.emplace_back(target);
+  });
+  UIGamePlayController* ui = Open(5);
+  auto goddesses = gk::FindObjectsOfType<Goddess>();
+  ASSERT_EQ(goddesses.size(), 1u) << "only stage 5's row";
+  auto* target = gk::FindObjectOfType<TargetInBattle>();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->UIGamePlay.Get(), ui) << "the spawner links the map's targets to the battle";
+  MapTemplates::SetStructures({});
+}
+
+TEST_F(GridTest, ShippedMapsPlaceTheirStructureRows) {
+  MapTemplates::SetStructures({{4, BattlePaths::kStoneChan, 3, 1}});
+  Open(4);
+  auto* stone = gk::FindObjectOfType<StoneChan>();
+  ASSERT_NE(stone, nullptr);
+  gk::Vector3 want = StageMaps::WorldPosition(4, GridPoint{3, 1}, GameManager::aspectRatio);
+  EXPECT_NEAR(stone->transform().position().x, want.x, kEps);
+  EXPECT_NEAR(stone->transform().position().y, want.y, kEps);
+  MapTemplates::SetStructures({});
 }
 
 }  // namespace
