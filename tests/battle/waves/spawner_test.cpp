@@ -496,3 +496,45 @@ TEST_F(SpawnerTest, StormsOnARealMapClearTheFogOnTheirWayAndLeaveTheRest) {
   }
   FAIL() << "no stage with fog on its paths";
 }
+
+// [SECTION] Talent and tutorial levels
+
+TEST_F(SpawnerTest, ChapterTalentMakesTheWaveEnemiesTakeMoreDamage) {
+  struct Case {
+    int stage;
+    int talent;  // id of tree 1 unlocked, -1 none
+    bool increase;
+  };
+  for (const Case c : {Case{13, 1, true}, Case{13, 0, false}, Case{13, -1, false}, Case{0, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << " talent " << c.talent);
+    gk::Engine::Reset();
+    SpawnLog().clear();
+    for (int i = 0; i < 10; ++i) DataController::GetInfoTalentByType(1, i)->isUnlock = i == c.talent ? 1 : 0;
+    TestEnemySpeed() = 0;
+    Battle b = MakeBattle(c.stage);
+    EXPECT_EQ(b.spawner->isIncreaseDmg, c.increase);
+    b.spawner->StartSpawn();
+    Seconds(2.5f);
+    ASSERT_FALSE(SpawnLog().empty());
+    EXPECT_EQ(SpawnLog()[0].object->GetComponent<EnemiesController>()->isIncreaseDmg, c.increase);
+  }
+}
+
+TEST_F(SpawnerTest, LateStepsOfTheFirstTutorialSpawnAtLevel35) {
+  for (int step : {21, 22}) {
+    SCOPED_TRACE(step);
+    gk::Engine::Reset();
+    SpawnLog().clear();
+    TestEnemySpeed() = 0;
+    Battle b = MakeBattle(0);
+    GameManager::tutorial = 0;
+    GameManager::tutorialNoSave = step;
+    b.spawner->StartSpawn();
+    Seconds(2.5f);
+    ASSERT_FALSE(SpawnLog().empty());
+    const int id = WaveLookups::CampaignWave(0, 0)->enemies->front();
+    auto* calc = gk::GameObject::Create("calc")->AddComponent<SetDataEnemies>();
+    calc->SetDataInfo(id, step > 21 ? 35 : WaveLookups::CampaignWave(0, 0)->level);
+    EXPECT_FLOAT_EQ(SpawnLog()[0].object->GetComponent<EnemiesController>()->healthMax, calc->sumHp);
+  }
+}
