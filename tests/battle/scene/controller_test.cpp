@@ -14,7 +14,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "heroes/base/HeroesController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Graphic.h"
 #include "state/records/VipInfo.h"
@@ -367,6 +369,31 @@ TEST_F(ControllerTest, SlashTakesOneHeartThroughTheBusAndClaws) {
   ui->AddHeart();
   ui->AddHeart();
   EXPECT_EQ(ui->heart, 11);
+}
+
+TEST_F(ControllerTest, MusicIsMutedExactlyWhileMusicIsOff) {
+  UIGamePlayController* ui = Open(5);
+  EXPECT_TRUE(ui->AudioGamePlay->isPlaying());
+  EXPECT_EQ(ui->AudioGamePlay->clip, ui->audioClip[5 % 3]);
+  GameManager::key_music = 0;
+  gk::Engine::StepFrames(1);
+  EXPECT_TRUE(ui->AudioGamePlay->mute());
+  GameManager::key_music = 1;
+  gk::Engine::StepFrames(1);
+  EXPECT_FALSE(ui->AudioGamePlay->mute());
+}
+
+TEST_F(ControllerTest, AShipBarMovesIntoTheUpperCentre) {
+  UIGamePlayController* ui = Open(48);
+  gk::GameObject* bar = gk::GameObject::Create("HpShip");
+  auto* rect = gk::EnsureRect(bar);
+  bar->SetActive(false);
+  bar->transform().localScale = {0.01f, 0.01f, 1};
+  ui->SetHpShipToCanvas(&bar->transform());
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_EQ(bar->transform().parent(), &ui->upperCenter->transform());
+  EXPECT_EQ(bar->transform().localScale, (gk::Vector3{1, 1, 1}));
+  EXPECT_EQ(rect->anchoredPosition, (gk::Vector2{0, -80}));
 }
 
 // ---- touch routing ----
