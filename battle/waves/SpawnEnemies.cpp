@@ -235,11 +235,14 @@ void SpawnEnemies::SpawnChildEntry(int id, int level) {
   auto* mover = enemy->GetComponent<MovementEnemies>();
   if (mover != nullptr) {
     mover->wayMove = way;
-    if (id == kNagaPrince || id == kNagaKing) {
-      mover->SetTypeMove(MovementEnemies::kMoveCircle, 1);
-      AppendPoints(mover->listPointMove, listPath2);
-    } else if (id == kFishManYellow && crrStage <= 35) {
-      AppendPoints(mover->listPointMove, listPath2);
+    const bool circles = id == kNagaPrince || id == kNagaKing;
+    if (circles || (id == kFishManYellow && crrStage <= 35)) {
+      // These walk path 2; a map without one keeps them on path 1 rather than standing still.
+      if (listPath2.empty())
+        gk::LogWarning("SpawnEnemies: stage " + std::to_string(crrStage) + " has no path 2 for enemy " +
+                       std::to_string(id) + "; it walks path 1");
+      if (circles) mover->SetTypeMove(MovementEnemies::kMoveCircle, 1);
+      AppendPoints(mover->listPointMove, listPath2.empty() ? listPath : listPath2);
     } else {
       AppendPoints(mover->listPointMove, listPath);
     }

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 
+#include "battle/grid/Fog.h"
 #include "enemies/movement/MovementStorm.h"
 #include "platform/ui/Graphic.h"
 #include "state/stats/SetDataEnemies.h"
@@ -424,4 +426,73 @@ TEST_F(SpawnerTest, EndlessSetEndsAfterItsLastPlayableWave) {
   EXPECT_TRUE(b.ui->isLose);
   EXPECT_TRUE(GameManager::isStop);
   EXPECT_EQ(b.spawner->countWave, 117) << "the result counts every wave of the set";
+}
+
+// [SECTION] Enemies with a path of their own
+
+TEST_F(SpawnerTest, NagasCirclePathTwoAndTheYellowFishManTakesItOnEarlyStages) {
+  struct Case {
+    int id;
+    bool early;  // stage 0..35
+    int typeMove;
+    bool pathTwo;
+  };
+  const Case cases[] = {{77, false, 10, true}, {78, false, 10, true}, {37, true, 0, true}, {37, false, 0, false}};
+  std::set<int> checked;
+  for (const Case c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << (c.early ? " early" : " late"));
+    int stage = -1, wave = -1;
+    for (int s = c.early ? 0 : 36; s < (c.early ? 36 : 84) && stage < 0; ++s) {
+      if (DataController::GetInfoStageByID(s)->way != 0) continue;
+      for (int w = 0; w < WaveLookups::CampaignPlayableWaves(s) && stage < 0; ++w)
+        if (Holds(*WaveLookups::CampaignWave(s, w)->enemies, c.id)) stage = s, wave = w;
+    }
+    if (stage < 0) continue;  // the tables hold no such wave
+    gk::Engine::Reset();
+    SpawnLog().clear();
+    TestEnemySpeed() = 0;
+    Battle b = MakeBattle(stage);
+    b.spawner->countWave = wave;
+    b.spawner->StartSpawn();
+    Seconds(2.0f * static_cast<float>(WaveLookups::CampaignWave(stage, wave)->enemies->size()) + 0.5f);
+    const std::string name = GameManager::nameMonster[static_cast<size_t>(c.id)];
+    for (const Spawned& s : SpawnLog()) {
+      if (s.name != name || !s.object) continue;
+      auto* mover = s.object->GetComponent<MovementEnemies>();
+      EXPECT_EQ(mover->typeMove, c.typeMove);
+      const WaypointList& first = c.pathTwo ? b.spawner->listPath2 : b.spawner->listPath;
+      ASSERT_FALSE(first.empty());
+      // Entering on that path's first point drops it at once.
+      EXPECT_GE(mover->listPointMove.size() + 1, first.size());
+      EXPECT_LE(mover->listPointMove.size(), first.size());
+      if (c.typeMove == 10) EXPECT_EQ(mover->listPointMove.size(), first.size()) << "a circle is never shortened";
+      ASSERT_FALSE(mover->listPointMove.empty());
+      EXPECT_TRUE(mover->listPointMove.back() == first.back());
+      EXPECT_EQ(mover->listPointMove2.size(), b.spawner->listPath2.size());
+      checked.insert(c.id);
+    }
+  }
+  EXPECT_EQ(checked, (std::set<int>{37, 77, 78}));
+}
+
+TEST_F(SpawnerTest, StormsOnARealMapClearTheFogOnTheirWayAndLeaveTheRest) {
+  // The first stage whose fog lies on its paths.
+  for (int stage = 0; stage < 84; ++stage) {
+    gk::Engine::Reset();
+    Battle b = MakeBattle(stage);
+    const auto fogsBefore = gk::FindObjectsOfType<Fog>();
+    if (fogsBefore.empty()) continue;
+    std::vector<gk::Ref<gk::GameObject>> fogs;
+    for (Fog* f : fogsBefore) fogs.emplace_back(f->gameObject());
+    EventManager::TriggerEvent("ShowStorm");
+    ASSERT_FALSE(gk::FindObjectsOfType<MovementStorm>().empty());
+    Seconds(60);
+    EXPECT_TRUE(gk::FindObjectsOfType<MovementStorm>().empty()) << "every storm ends with its path";
+    const auto left = std::ranges::count_if(fogs, [](const gk::Ref<gk::GameObject>& f) { return bool(f); });
+    if (left == static_cast<long>(fogs.size())) continue;  // its fog lies off the paths
+    EXPECT_GT(left, 0) << "stage " << stage << ": fog off the paths stays";
+    SUCCEED() << "stage " << stage;
+    return;
+  }
+  FAIL() << "no stage with fog on its paths";
 }
