@@ -43,6 +43,16 @@ void MoveBy(gk::Transform& t, gk::Vector2 delta) {
 
 }  // namespace
 
+MovementSnake* MovementSnake::AddTo(gk::GameObject& worm, float speed, bool idle) {
+  auto* snake = worm.AddComponent<MovementSnake>();
+  snake->speed = speed;
+  snake->crrSpeed = speed;
+  snake->isIdle = idle;
+  snake->bossWorm = worm.GetComponent<Worm>();
+  snake->listPart.emplace_back(worm.AddComponent<MovePart>());
+  return snake;
+}
+
 void MovementSnake::Start() {
   pos = {kOpeningGoalX, trans->position().y};
   isHavePos = true;

@@ -5,6 +5,7 @@
 // taunt targets do not stop it.
 #include "enemies/movement/MovementEnemies.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 class Worm;
 
@@ -25,6 +26,10 @@ class MovementSnake : public MovementEnemies {
   gk::Vector2 dirTrust{0, -1};  // direction of travel
   Worm* bossWorm = nullptr;     // template: the worm's enemy component (same object)
   bool isIdle = false;          // template: an idle worm never moves
+
+  // The worm template's mover: this mover on the worm's object with the head (a MovePart on the
+  // same object) as segment 0; the worm appends its tail segments when it starts.
+  static MovementSnake* AddTo(gk::GameObject& worm, float speed, bool idle = false);
 
   void Start() override;
   void Update() override;

@@ -18,12 +18,10 @@ class WormTest : public WavesTest {
   MovementSnake* MakeWorm(gk::Vector2 at, int segments, float speed = 2.0f, bool idle = false) {
     gk::GameObject* head = gk::GameObject::Create("Worm");
     head->transform().SetPosition({at.x, at.y, 0});
-    auto* worm = head->AddComponent<Worm>();
-    auto* snake = head->AddComponent<MovementSnake>();
-    snake->speed = snake->crrSpeed = speed;
-    snake->bossWorm = worm;
-    snake->isIdle = idle;
-    snake->listPart.emplace_back(head->AddComponent<MovePart>());
+    head->AddComponent<Worm>();
+    MovementSnake* snake = MovementSnake::AddTo(*head, speed, idle);
+    EXPECT_EQ(snake->bossWorm, head->GetComponent<Worm>());
+    EXPECT_EQ(snake->listPart.front()->gameObject(), head) << "the head is segment 0";
     for (int k = 1; k <= segments; ++k) {
       gk::GameObject* seg = gk::GameObject::Create("Tail" + std::to_string(k));
       seg->transform().SetPosition({at.x + 0.4f * static_cast<float>(k), at.y, 0});
