@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "battle/BattleContent.h"
 #include "economy/AllMissionManager.h"
 #include "economy/EconomyTemplates.h"
 #include "menu/MenuScenes.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
   StateTemplates::Register();
   MenuScenes::Register();
   EconomyTemplates::Register();
+  RegisterBattle();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
   gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {

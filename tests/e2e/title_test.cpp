@@ -64,7 +64,9 @@ TEST_F(TitleFlow, FirstStartGoesToTheTutorialBattleAndLaterStartsToTheHub) {
 TEST_F(TitleFlow, AScenesNotBuiltYetLeadsBackToTheTitle) {
   GameSession s(Options());
   s.StepFrames(2);
-  ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
+  // The battle and the hub are built; the world map is not yet.
+  GameManager::indexLoading = 1;
+  SceneManager::LoadScene("Loading");
   s.StepFrames(10);
   EXPECT_EQ(s.SceneName(), "Menu");
   EXPECT_EQ(DataController::ListHeroInfo.size(), 62u);
