@@ -4,6 +4,7 @@
 #include "economy/SystemCommunity.h"
 #include "economy/EconomyTemplates.h"
 #include "menu/MenuScenes.h"
+#include "menu/heroes/HeroTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -21,6 +22,7 @@ void RegisterGame() {
   StateScenes::Register();
   StateTemplates::Register();
   MenuScenes::Register();
+  HeroTemplates::Register();
   SystemCommunity::RegisterTemplate();
   EconomyTemplates::Register();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
