@@ -12,7 +12,9 @@
 #include "menu/heroes/InfoHero.h"
 #include "menu/heroes/SystemHeroController.h"
 #include "menu/items/ItemEquipHero.h"
+#include "platform/anim/Skeleton.h"
 #include "platform/core/Paths.h"
+#include "state/stats/SetDataHeroes.h"
 #include "platform/core/Resources.h"
 #include "state/events/EventManager.h"
 #include "state/scenes/TitleStartup.h"
@@ -85,10 +87,12 @@ class HeroTest : public hubtest::HubTest {
 
   static void CountMissions() {
     missions_.clear();
-    for (const char* key : {"MissionSystem", "MissionNewbie"})
+    for (const char* key : {"MissionSystem", "MissionNewbie"}) {
+      EventManager::RemoveListener(key, &missions_, key);
       EventManager::RegisterListener(key, &missions_, key, [key](const EventParam& p) {
         missions_[std::string(key) + ":" + p.data.ToString()] += p.data2.ToInt();
       });
+    }
   }
   static int Mission(const std::string& key, int id) { return missions_[key + ":" + std::to_string(id)]; }
   static inline std::map<std::string, int> missions_;
