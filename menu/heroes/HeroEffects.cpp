@@ -21,6 +21,12 @@ AudioController* Audio() { return AudioController::Instance.Get(); }
 
 }  // namespace
 
+void SetHeroSkeleton(gk::SkeletonGraphic* figure, const HeroInfo& hero) {
+  if (figure == nullptr) return;
+  figure->SetSkeletonData(HeroPaths::kSkeletonPrefix + HeroRules::Identity(hero));
+  figure->Initialize(true);
+}
+
 // [SECTION] Level-up success
 
 void ItemSuccess::SetItemSuccess(int type, int amount) {
@@ -140,11 +146,24 @@ void SystemAwakeHero::SetAnimationAwake(std::shared_ptr<HeroInfo> hero, InfoHero
 }
 
 void SystemAwakeHero::SetSkeleton() {
-  gk::SkeletonGraphic* sk = skeleton.Get();
-  if (sk == nullptr || infoHero == nullptr) return;
-  sk->SetSkeletonData(HeroPaths::kSkeletonPrefix + HeroRules::Identity(*infoHero));
-  sk->Initialize(true);
+  if (infoHero != nullptr) SetHeroSkeleton(skeleton.Get(), *infoHero);
 }
+
+void SystemAwakeHero::Darken() {
+  Show(EffectLightDown, true);
+  if (gk::SkeletonGraphic* sk = skeleton.Get()) sk->skeleton().SetColor({0, 0, 0, 1});
+}
+
+void SystemAwakeHero::Brighten() {
+  if (AudioController* a = Audio()) a->SoundAwakeHero();
+  Show(EffectLightUp, true);
+  if (gk::SkeletonGraphic* sk = skeleton.Get()) {
+    sk->material = materialSkeleton;
+    sk->skeleton().SetColor({1, 1, 1, 1});
+  }
+}
+
+void SystemAwakeHero::Shadow() { Show(EffectShadowUp, true); }
 
 void SystemAwakeHero::SetStar() {
   const int s = Star();
@@ -162,14 +181,12 @@ void SystemAwakeHero::SetStar() {
 }
 
 void SystemAwakeHero::AnimationAfter() {
-  Show(EffectLightDown, true);
-  if (gk::SkeletonGraphic* sk = skeleton.Get()) sk->skeleton().SetColor({0, 0, 0, 1});
+  Darken();
   GK_INVOKE(AnimationExplode, kExplodeAfter);
 }
 
 void SystemAwakeHero::AnimationExplode() {
-  if (AudioController* a = Audio()) a->SoundAwakeHero();
-  Show(EffectLightUp, true);
+  Brighten();
   const int s = Star();
   auto place = [&](int i) -> EffectStarAwakeHero* {
     if (i < 0 || i >= static_cast<int>(_allStarEffect.size())) return nullptr;
@@ -182,15 +199,11 @@ void SystemAwakeHero::AnimationExplode() {
   } else if (s >= 6) {
     if (EffectStarAwakeHero* p = place(s - 6)) p->SetStarBlueEffect();
   }
-  if (gk::SkeletonGraphic* sk = skeleton.Get()) {
-    sk->material = materialSkeleton;
-    sk->skeleton().SetColor({1, 1, 1, 1});
-  }
   GK_INVOKE(ExplodeEffOut, kOutAfter);
 }
 
 void SystemAwakeHero::ExplodeEffOut() {
-  Show(EffectShadowUp, true);
+  Shadow();
   GK_INVOKE(DestroyObject, kEndAfter);
 }
 
@@ -242,24 +255,18 @@ void SystemAwakeHero::SetAnimDragon(const std::string& name, bool loop) {
 }
 
 void SystemAwakeHero::AnimationAfterDragon() {
-  Show(EffectLightDown, true);
-  if (gk::SkeletonGraphic* sk = skeleton.Get()) sk->skeleton().SetColor({0, 0, 0, 1});
+  Darken();
   GK_INVOKE(AnimationExplodeDragon, kExplodeAfter);
 }
 
 void SystemAwakeHero::AnimationExplodeDragon() {
-  if (AudioController* a = Audio()) a->SoundAwakeHero();
-  Show(EffectLightUp, true);
+  Brighten();
   SetAnim(Star());
-  if (gk::SkeletonGraphic* sk = skeleton.Get()) {
-    sk->material = materialSkeleton;
-    sk->skeleton().SetColor({1, 1, 1, 1});
-  }
   GK_INVOKE(ExplodeEffOutDragon, kOutAfter);
 }
 
 void SystemAwakeHero::ExplodeEffOutDragon() {
-  Show(EffectShadowUp, true);
+  Shadow();
   GK_INVOKE(DestroyObjectDragon, kEndAfter);
 }
 

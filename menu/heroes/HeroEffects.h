@@ -24,6 +24,9 @@ class SkeletonGraphic;
 class InfoHero;
 class SystemDragonCave;
 
+// Loads "SkeletonSoldier/Soldier" + class_kind_tier into the figure, overwriting what it showed.
+void SetHeroSkeleton(gk::SkeletonGraphic* figure, const HeroInfo& hero);
+
 class ItemSuccess : public gk::Component {
  public:
   static constexpr float kRise = 80;
@@ -107,6 +110,10 @@ class SystemAwakeHero : public gk::Component {
 
  private:
   int Star() const;
+  // The steps both sequences share: dark figure, then the flash back to colour, then the shadow.
+  void Darken();
+  void Brighten();
+  void Shadow();
 };
 
 class InfoAwakeHero : public gk::Component {

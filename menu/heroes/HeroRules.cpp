@@ -5,17 +5,6 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 
-namespace {
-
-template <class T>
-bool At(const std::vector<T>& v, int i, T& out) {
-  if (i < 0 || i >= static_cast<int>(v.size())) return false;
-  out = v[i];
-  return true;
-}
-
-}  // namespace
-
 HeroRules::Stars HeroRules::StarDisplay(int star) {
   if (star >= 1 && star <= 5) return {star, 0};
   if (star >= 6 && star <= kMaxStar) return {0, star - 5};

@@ -3,6 +3,7 @@
 // tests, the skill upgrade rule, and the number texts. Every lookup into a rule table is checked:
 // a saved value outside its table (a level of 15, a star of 11) fails the test, never reads past it.
 #include <string>
+#include <vector>
 
 #include "state/records/HeroInfo.h"
 #include "state/records/HeroStat.h"
@@ -59,4 +60,12 @@ class HeroRules {
   static std::string Number(float v);
   static std::string Identity(const HeroInfo& hero);  // "class_kind_tier"
   static std::string IconPath(int typeClass, int typeInClass, int tier);
+
+  // v[i] into out when i is inside v; false (out untouched) otherwise.
+  template <class T>
+  static bool At(const std::vector<T>& v, int i, T& out) {
+    if (i < 0 || i >= static_cast<int>(v.size())) return false;
+    out = v[i];
+    return true;
+  }
 };

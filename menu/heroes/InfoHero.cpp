@@ -28,13 +28,6 @@ void SetText(const gk::Ref<gk::Text>& t, const std::string& s) {
 
 std::string Term(const std::string& key) { return gk::Localization::Get(key); }
 
-template <class T>
-bool At(const std::vector<T>& v, int i, T& out) {
-  if (i < 0 || i >= static_cast<int>(v.size())) return false;
-  out = v[i];
-  return true;
-}
-
 }  // namespace
 
 gk::Transform* InfoHero::PointParent() const {
@@ -94,10 +87,7 @@ void InfoHero::SetInfoHero(std::shared_ptr<HeroInfo> hero, gk::Transform* parent
 void InfoHero::Start() { SetTextBook(); }
 
 void InfoHero::SetSkeleton() {
-  gk::SkeletonGraphic* sk = skeletonGraphic.Get();
-  if (sk == nullptr || infoHero == nullptr) return;
-  sk->SetSkeletonData(HeroPaths::kSkeletonPrefix + HeroRules::Identity(*infoHero));
-  sk->Initialize(true);
+  if (infoHero != nullptr) SetHeroSkeleton(skeletonGraphic.Get(), *infoHero);
 }
 
 void InfoHero::SetAwake() {
@@ -115,7 +105,7 @@ void InfoHero::SetAwake() {
   }
   float need = 0;
   if (infoHero->isUnlock != 0) {
-    if (!At(maxSoul, s, need)) {
+    if (!HeroRules::At(maxSoul, s, need)) {
       gk::LogError("Hero detail: saved star " + std::to_string(s) + " has no soul price");
       SetText(textSoul, std::to_string(infoHero->soul));
       return;
@@ -194,9 +184,9 @@ void InfoHero::SetMaterial() {
   const int c = statHero->classmaterial;
   int m = 0, classNeed = 0, levelNeed = 0, coins = 0, classHave = 0, levelHave = 0;
   // Past the last level the tables still have a column to show; out of them nothing is read.
-  if (!At(GameManager::idMaterialFollowLevel, L, m) || !At(GameManager::numberMaterialClass, L, classNeed) ||
-      !At(GameManager::numberMaterialLevelUp, m, levelNeed) || !At(GameManager::priceCoinUpgrade, L, coins) ||
-      !At(GameManager::materialClass, c, classHave) || !At(GameManager::materialLevelUp, m, levelHave)) {
+  if (!HeroRules::At(GameManager::idMaterialFollowLevel, L, m) || !HeroRules::At(GameManager::numberMaterialClass, L, classNeed) ||
+      !HeroRules::At(GameManager::numberMaterialLevelUp, m, levelNeed) || !HeroRules::At(GameManager::priceCoinUpgrade, L, coins) ||
+      !HeroRules::At(GameManager::materialClass, c, classHave) || !HeroRules::At(GameManager::materialLevelUp, m, levelHave)) {
     gk::LogError("Hero detail: level " + std::to_string(L) + " or class material " + std::to_string(c) +
                  " is outside the cost tables; no costs shown");
     return;
@@ -290,7 +280,7 @@ void InfoHero::OnclickAwake() {
   if (!StarInRange()) return;
   if (infoHero->isUnlock != 0) {
     float cost = 0;
-    if (!At(maxSoul, s, cost)) {
+    if (!HeroRules::At(maxSoul, s, cost)) {
       gk::LogError("Hero detail: no soul price at star " + std::to_string(s));
       return;
     }
