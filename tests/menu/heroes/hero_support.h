@@ -9,6 +9,8 @@
 #include "menu/heroes/HeroPaths.h"
 #include "menu/heroes/HeroRules.h"
 #include "menu/heroes/HeroTemplates.h"
+#include "menu/items/ItemStatLines.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "menu/heroes/InfoHero.h"
 #include "menu/heroes/SystemHeroController.h"
 #include "menu/items/ItemEquipHero.h"
