@@ -12,6 +12,7 @@
 #include "menu/items/ItemEquipHero.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
 #include "state/scenes/StateScenes.h"
@@ -152,21 +153,35 @@ void BuildSideBoards(InfoHero* info, GameObject* root) {
   for (int k = 0; k < 3; ++k) {
     GameObject* row = UiKit::Node(s, "Skill" + std::to_string(k), {0, 170.0f - 180.0f * k}, {460, 170});
     info->imgSkillBig[k] = UiKit::Picture(row, "Icon", "IconSkill/IconSkill", {-180, 20}, {90, 90});
-    info->textNameSkill[k] = Line(row, "TextName", {50, 60}, {330, 36}, 22);
-    info->textDesSkill[k] = Line(row, "TextDes", {50, 10}, {330, 60}, 18);
+    info->textNameSkill[k] = Line(row, "TextName", {20, 60}, {270, 36}, 22);
+    info->textDesSkill[k] = Line(row, "TextDes", {20, 10}, {270, 60}, 18);
     GameObject* up = UiKit::Node(row, "Upgrade", {50, -55}, {330, 56});
     info->upgradeSkill[k] = up;
-    gk::Button* btn = UiKit::TextButton(up, "BtnUpgrade", "UIText/Main_Button_Upgrade", {80, 0}, {160, 52},
+    gk::Button* btn = UiKit::TextButton(up, "BtnUpgrade", "UIText/Main_Button_Upgrade", {20, 0}, {150, 52},
                                         Call(info, &InfoHero::OnclickUpgradeSkill, k));
     info->btnUpgradeSkill[k] = btn->gameObject()->GetComponent<gk::Image>();
-    info->textPriceSkill[k] = Line(up, "TextPrice", {-90, 0}, {150, 40}, 22);
+    info->textPriceSkill[k] = Line(up, "TextPrice", {-130, 0}, {110, 40}, 22);
     if (k == 0) info->btnUpgradeSkill1 = btn->gameObject();
   }
   info->pointBgUpgradeSkill = s;
 
   gk::Image* items = side("BoardItems", "UIText/Attribute_Item");
   info->boardItems = items->rectTransform();
-  GameObject* content = UiKit::Node(items->gameObject(), "Content", {0, -20}, {460, 560});
+  // A scrolling column of item cards, the first at the top.
+  GameObject* view = UiKit::Node(items->gameObject(), "View", {-20, -25}, {420, 550});
+  view->AddComponent<gk::RectMask2D>();
+  auto* scroll = view->AddComponent<gk::ScrollRect>();
+  scroll->horizontal = false;
+  GameObject* content = UiKit::Node(view, "Content", {0, 0}, {420, 550});
+  auto* rt = gk::EnsureRect(content);
+  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetAnchoredPosition({0, 0});
+  auto* column = content->AddComponent<gk::VerticalLayoutGroup>();
+  column->spacing = 8;
+  column->childAlignment = gk::TextAnchor::UpperCenter;
+  content->AddComponent<gk::ContentSizeFitter>()->verticalFit = gk::FitMode::PreferredSize;
+  scroll->content = rt;
   info->contentItem = content;
 }
 
@@ -234,8 +249,8 @@ void BuildInfoHero(GameObject& root) {
 
   GameObject* tab1 = UiKit::Node(b, "TabSkills", {150, -95}, {300, 110});
   info->allTabs[1] = tab1;
-  for (int k = 0; k < 3; ++k) info->imgSkill[k] = UiKit::Picture(tab1, "Skill" + std::to_string(k), "IconSkill/IconSkill", {-110.0f + 70.0f * k, 0}, {60, 60});
-  info->btnShowSkill = UiKit::TextButton(tab1, "BtnSkill", "UIText/Attribute_Skill", {100, 0}, {110, 56},
+  for (int k = 0; k < 3; ++k) info->imgSkill[k] = UiKit::Picture(tab1, "Skill" + std::to_string(k), "IconSkill/IconSkill", {-120.0f + 66.0f * k, 0}, {58, 58});
+  info->btnShowSkill = UiKit::TextButton(tab1, "BtnSkill", "UIText/Attribute_Skill", {95, 0}, {100, 56},
                                          Call(info, &InfoHero::OnclickSkillHero))
                            ->gameObject();
 
@@ -350,23 +365,23 @@ void BuildInfoAwakeHero(GameObject& root) {
 
 void BuildItemEquipHero(GameObject& root) {
   root.layer = 5;
-  gk::EnsureRect(&root)->sizeDelta = {440, 130};
+  gk::EnsureRect(&root)->sizeDelta = {400, 130};
   UiKit::Stretch(&root, "Bg")->AddComponent<gk::Image>()->color = {0.1f, 0.12f, 0.2f, 1};
   auto* card = root.AddComponent<ItemEquipHero>();
-  card->imageFrameItem = UiKit::Picture(&root, "Frame", "UI/frameItem0", {-160, 0}, {104, 104});
-  card->imageItem = UiKit::Picture(&root, "Icon", "IconItem/itemPic10000", {-160, 0}, {90, 90});
-  card->imgAwake = UiKit::Picture(&root, "ImgAwake", "UI/markAwake", {-125, 35}, {28, 28})->gameObject();
-  card->nameItem = Line(&root, "TextRequired", {10, 48}, {230, 28}, 18);
-  card->textCs1 = Line(&root, "TextCs1", {10, 22}, {230, 24}, 18);
-  card->textCs2 = Line(&root, "TextCs2", {10, 0}, {230, 24}, 18);
-  card->textCs3 = Line(&root, "TextCs3", {10, -22}, {230, 24}, 18);
-  card->textSubStat = Line(&root, "TextSubStat", {10, -44}, {230, 22}, 16);
-  card->textSubStat2 = Line(&root, "TextSubStat2", {120, -44}, {200, 22}, 16);
-  card->textSubStat3 = Line(&root, "TextSubStat3", {10, -62}, {230, 22}, 16);
-  card->btnEquip = UiKit::TextButton(&root, "BtnEquip", "UIText/Main_Button_Equip", {170, 0}, {100, 52},
+  card->imageFrameItem = UiKit::Picture(&root, "Frame", "UI/frameItem0", {-140, 0}, {104, 104});
+  card->imageItem = UiKit::Picture(&root, "Icon", "IconItem/itemPic10000", {-140, 0}, {90, 90});
+  card->imgAwake = UiKit::Picture(&root, "ImgAwake", "UI/markAwake", {-105, 35}, {28, 28})->gameObject();
+  card->nameItem = Line(&root, "TextRequired", {-5, 48}, {200, 28}, 18);
+  card->textCs1 = Line(&root, "TextCs1", {-5, 22}, {200, 24}, 18);
+  card->textCs2 = Line(&root, "TextCs2", {-5, 0}, {200, 24}, 18);
+  card->textCs3 = Line(&root, "TextCs3", {-5, -22}, {200, 24}, 18);
+  card->textSubStat = Line(&root, "TextSubStat", {-5, -44}, {200, 22}, 16);
+  card->textSubStat2 = Line(&root, "TextSubStat2", {-5, -62}, {200, 22}, 16);
+  card->textSubStat3 = Line(&root, "TextSubStat3", {95, -62}, {120, 22}, 16);
+  card->btnEquip = UiKit::TextButton(&root, "BtnEquip", "UIText/Main_Button_Equip", {125, 0}, {100, 52},
                                      Call(card, &ItemEquipHero::OnclickEquip))
                        ->gameObject();
-  card->btnUnequip = UiKit::TextButton(&root, "BtnUnequip", "UIText/Main_Button_Unequip", {170, 0}, {100, 52},
+  card->btnUnequip = UiKit::TextButton(&root, "BtnUnequip", "UIText/Main_Button_Unequip", {125, 0}, {100, 52},
                                        Call(card, &ItemEquipHero::OnclickUnequip))
                          ->gameObject();
   // Until an item says otherwise: no second or third sub-stat and no awakened mark.

@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
@@ -200,6 +202,9 @@ void InfoHero::SapXep() {
   });
   for (const auto& card : ListAllItem)
     if (gk::GameObject* go = card.Get()) go->transform().SetAsFirstSibling();
+  // The column takes the new order now, so the first card is the one on top this frame.
+  if (gk::GameObject* content = contentItem.Get())
+    if (auto* rt = content->GetComponent<gk::RectTransform>()) gk::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }
 
 // [SECTION] Equip and unequip

@@ -134,6 +134,9 @@ TEST_F(HeroGear, TheBoardListsThisHerosTypeNewestFirstAndEquipFreesTheOldOne) {
   EXPECT_EQ(cards[2]->levelID, 3);
   EXPECT_EQ(cards[2]->colorItem, 1);
   EXPECT_EQ(info->itemTutorial->ItemID, 1);  // the first card this screen made
+  // The column shows them top down in that order.
+  EXPECT_GT(cards[0]->transform().position().y, cards[1]->transform().position().y);
+  EXPECT_GT(cards[1]->transform().position().y, cards[2]->transform().position().y);
 
   cards[2]->OnclickEquip();
   auto first = DataController::ItemBags[0];
