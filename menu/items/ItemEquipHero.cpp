@@ -26,6 +26,12 @@ const std::string& Frame(const std::array<std::string, 6>& frames, int colour) {
   return frames[colour < 0 ? 0 : colour > 5 ? 5 : colour];
 }
 
+// The icon comes from the item's definition (every item the game makes shares its definition's
+// image); an item without one falls back to its own.
+std::string IconOf(const ItemController& item, const ItemInfo* info) {
+  return ItemFrames::Icon(info != nullptr ? info->nameImage : item.nameImage);
+}
+
 }  // namespace
 
 // [SECTION] Item board card
@@ -54,7 +60,7 @@ void ItemEquipHero::SetInfomationItem(std::shared_ptr<ItemController> item, Info
 
 void ItemEquipHero::SetImage() {
   if (itemPick == nullptr) return;
-  if (gk::Image* i = imageItem.Get()) i->SetSprite(ItemFrames::Icon(itemPick->nameImage));
+  if (gk::Image* i = imageItem.Get()) i->SetSprite(IconOf(*itemPick, itemInfo.get()));
   if (gk::Image* f = imageFrameItem.Get()) f->SetSprite(Frame(spriteFrameItem, itemPick->colour));
 }
 
@@ -146,7 +152,8 @@ void ItemEquippedHero::SetInfoCraft(std::shared_ptr<ItemController> item,
 
 void ItemEquippedHero::SetImage() {
   if (items == nullptr) return;
-  if (gk::Image* i = imgItem.Get()) i->SetSprite(ItemFrames::Icon(items->nameImage));
+  auto info = DataController::GetInfoItemByType(items->type, items->classInType, items->levelID);
+  if (gk::Image* i = imgItem.Get()) i->SetSprite(IconOf(*items, info.get()));
   if (gk::Image* f = frameItem.Get()) f->SetSprite(Frame(spriteFrameItem, items->colour));
   Show(imgAwake, items->levelAwake > 0);
 }
