@@ -262,4 +262,29 @@ TEST_F(HeroGear, TheEquipCardShowsSubStatsByColourAndAwakening) {
   }
 }
 
+// The actions the tutorial's pointers call: the warrior card, the equip step, the list's last step.
+TEST_F(HeroGear, TutorialActionsOpenTheWarriorEquipTheFirstCardOrEndTheTutorial) {
+  Hero(0, 0, 2)->level = 14;
+  auto item = Item(1, 0, 0, 0, 0);
+  list_ = OpenList();
+  list_->OnclickWarrior();
+  gk::Engine::StepFrames(1);
+  InfoHero* info = Detail();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->infoHero, Hero(0, 0, 2));
+  info->OnclickItems(0);
+  info->OnclickEquipItemTutorial();
+  EXPECT_EQ(item->typeClassHero, 0);
+
+  GameManager::tutorial = 5;
+  gk::Destroy(info->gameObject());
+  gk::Engine::StepFrames(1);
+  info = OpenDetail(list_.Get(), 0, 0, 2);
+  info->OnclickEquipItemTutorial();  // no card made on this screen: the tutorial ends
+  EXPECT_EQ(GameManager::tutorial, 20);
+
+  list_->OnclickBackTutorial();
+  EXPECT_TRUE(list_->gameObject()->IsDestroying());
+}
+
 }  // namespace
