@@ -89,16 +89,17 @@ void BuildSystemHero(GameObject& root) {
   Root(root);
   root.name = "systemHero";
   auto* list = root.AddComponent<SystemHeroController>();
-  gk::Image* board = UiKit::Panel(&root, "Board", {-1500, 0}, {1240, 660}, kBoard);
+  // Below the hub's counter bar, which stays over the mid screens.
+  gk::Image* board = UiKit::Panel(&root, "Board", {-1500, -30}, {1240, 600}, kBoard);
   list->board = board->rectTransform();
   GameObject* b = board->gameObject();
-  UiKit::TermLabel(b, "Title", "UIText/UI_Hero", {0, 295}, {400, 50}, 34);
-  list->btnBack = UiKit::TextButton(b, "BtnBack", "UIText/UI_Back", {-540, 290}, {130, 60},
+  UiKit::TermLabel(b, "Title", "UIText/UI_Hero", {0, 255}, {400, 50}, 34);
+  list->btnBack = UiKit::TextButton(b, "BtnBack", "UIText/UI_Back", {540, 255}, {130, 50},
                                     Call(list, &SystemHeroController::OnclickBack))
                       ->gameObject();
   for (int t = 0; t < SystemHeroController::kTabs; ++t) {
     gk::Button* tab = UiKit::TextButton(b, "BtnTab" + std::to_string(t), "Heroes/Class_" + std::to_string(t),
-                                        {-500.0f + 200.0f * t, 225}, {190, 56}, Call(list, &SystemHeroController::OnclickBtnAll, t));
+                                        {-500.0f + 200.0f * t, 195}, {190, 56}, Call(list, &SystemHeroController::OnclickBtnAll, t));
     GameObject* tg = tab->gameObject();
     GameObject* on = UiKit::Panel(tg, "On", {0, -30}, {190, 6}, {1, 0.85f, 0.3f, 1})->gameObject();
     GameObject* off = UiKit::Panel(tg, "Off", {0, -30}, {190, 6}, {0.4f, 0.4f, 0.45f, 1})->gameObject();
@@ -107,7 +108,7 @@ void BuildSystemHero(GameObject& root) {
     list->btnOn[t] = on;
     list->btnOFF[t] = off;
     list->pointRed[t] = RedPoint(tg, {85, 20});
-    list->systemAll[t] = UiKit::Node(b, "Panel" + std::to_string(t), {0, -60}, {1200, 500});
+    list->systemAll[t] = UiKit::Node(b, "Panel" + std::to_string(t), {0, -80}, {1200, 440});
   }
   // The selection frame sits over the card tapped last.
   gk::Image* sel = UiKit::Panel(b, "Selected", {0, 0}, {178, 208}, {1, 1, 1, 0.18f});
@@ -119,7 +120,7 @@ void BuildSystemHero(GameObject& root) {
   for (const auto& h : DataController::ListHeroInfo) {
     if (h == nullptr || h->typeClass < 0 || h->typeClass >= SystemHeroController::kTabs) continue;
     const int n = count[h->typeClass]++;
-    const Vector2 pos{-500.0f + 200.0f * (n % 6), 120.0f - 230.0f * (n / 6)};
+    const Vector2 pos{-500.0f + 200.0f * (n % 6), 110.0f - 225.0f * (n / 6)};
     BuildCard(list, list->systemAll[h->typeClass].Get(), *h, pos);
   }
 }
