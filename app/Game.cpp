@@ -4,6 +4,7 @@
 #include "economy/AllMissionManager.h"
 #include "economy/EconomyTemplates.h"
 #include "menu/MenuScenes.h"
+#include "menu/heroes/HeroTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
   StateScenes::Register();
   StateTemplates::Register();
   MenuScenes::Register();
+  HeroTemplates::Register();
   EconomyTemplates::Register();
   RegisterBattle();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
