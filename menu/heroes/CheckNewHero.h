@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
 #include "state/records/HeroInfo.h"
 
 class CheckNewHero : public gk::Component {
  public:
-  static constexpr const char* kEventKey = "CheckNewHero";
+  static constexpr const char* kEventKey = EventKeys::kCheckNewHero;
   struct Form {
     int typeClass, typeInClass, tier;
   };

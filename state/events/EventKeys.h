@@ -16,4 +16,8 @@ inline constexpr const char* kMissionSpendGem = "MissionSpendGem";
 inline constexpr const char* kMissionCollectMaterial = "MissionCollectMaterial";
 inline constexpr const char* kMissionArena = "MissionArena";
 
+// A stage battle about to be set up (data = the stage index): the hero screens unlock the heroes the
+// campaign has reached. The battle sits below the menus, so it asks over the bus.
+inline constexpr const char* kCheckNewHero = "CheckNewHero";
+
 }  // namespace EventKeys
