@@ -45,5 +45,8 @@ inline constexpr const char* kEnemyPrefix = "Enemies/Monster_";  // + GameManage
 
 // ---- sprites ----
 inline constexpr const char* kMapBackgroundPrefix = "BGGamePlay/bg_map";  // + map 0..6
+inline constexpr const char* kRoadSprite = "BGGamePlay/road";             // one unit square, stretched per leg
+inline constexpr const char* kRoadJointSprite = "BGGamePlay/road_joint";  // one unit across
+inline constexpr const char* kCellPlotSprite = "GridGamePlay/plot";
 
 }  // namespace BattlePaths

@@ -1,5 +1,6 @@
 #include "battle/grid/MapTemplates.h"
 
+#include <cmath>
 #include <string>
 
 #include "battle/BattlePaths.h"
@@ -76,6 +77,28 @@ gk::BoxCollider2D* Box(GameObject& go, gk::Vector2 size, bool trigger = false) {
   return b;
 }
 
+// The placeholder backgrounds are plain: the road the enemies walk is laid over them from the
+// stage's own waypoints, one strip per leg and a round joint at each turn.
+void LayRoad(GameObject& path, const std::vector<gk::Vector3>& points) {
+  constexpr float kWidth = 0.8f;
+  for (size_t i = 0; i < points.size(); ++i) {
+    GameObject* joint = GameObject::Create("RoadJoint", &path.transform());
+    joint->transform().localPosition = {points[i].x, points[i].y, 0};
+    joint->transform().localScale = {kWidth, kWidth, 1};
+    Sprite(*joint, BattlePaths::kRoadJointSprite, -91);
+    if (i + 1 == points.size()) break;
+    gk::Vector3 a = points[i], b = points[i + 1];
+    float dx = b.x - a.x, dy = b.y - a.y;
+    float length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0) continue;
+    GameObject* leg = GameObject::Create("Road", &path.transform());
+    leg->transform().localPosition = {(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+    leg->transform().localScale = {length, kWidth, 1};
+    leg->transform().SetRotationZ(std::atan2(dy, dx) * 180.0f / 3.14159265f);
+    Sprite(*leg, BattlePaths::kRoadSprite, -92);
+  }
+}
+
 // ---- the map of one stage: background, path waypoints, the ship on the ship maps ----
 void BuildMap(GameObject& root, int stage) {
   Sprite(root, BattlePaths::kMapBackgroundPrefix + std::to_string(StageMaps::MapOfStage(stage)), -100);
@@ -90,6 +113,7 @@ void BuildMap(GameObject& root, int stage) {
       p->transform().localPosition = points[i];
       lists[k]->emplace_back(p);
     }
+    LayRoad(*path, points);
   }
   for (const MapStructure& m : MapTemplates::Structures()) {
     if (m.stage != stage) continue;
@@ -114,6 +138,9 @@ void BuildGridCell(GameObject& root) {
   // picks the cell while the overlay shows.
   cell->spriteGrid = Sprite(root, "GridGamePlay/cell_1", 6);
   cell->spriteGrid->SetEnabled(false);
+  // A plot under every cell, so a player sees where heroes can stand while the overlay is hidden.
+  GameObject* plot = GameObject::Create("Plot", &root.transform());
+  Sprite(*plot, BattlePaths::kCellPlotSprite, -80);
 }
 
 void BuildFog(GameObject& root) {
