@@ -23,28 +23,32 @@ void FieldsToJson(Json& j, const T& r) {
 }
 
 template <class T>
-void FieldsFromJson(const Json& j, T& r) {
-  recjson::RequireObject(j, T::kTypeName);
-  VisitFields(r, [&j](const char* key, auto& field) { recjson::Read(j, key, field); });
-}
-
-template <class T>
 void WriteFields(Writer& w, const T& r) {
   w.BeginObject();
   VisitFields(r, [&w](const char* key, const auto& field) { w.Field(key, field); });
   w.EndObject();
 }
 
-// False when `key` names no field (the caller skips the value).
+// Each member into the field of its name (the first field of that name). Members usually come in
+// field order, so the search starts at the field after the last one matched.
 template <class T>
-bool ReadField(Reader& rd, std::string_view key, T& r) {
-  bool found = false;
-  VisitFields(r, [&](const char* name, auto& field) {
-    if (found || key != name) return;
-    rd.Read(name, field);
-    found = true;
-  });
-  return found;
+void ReadFields(Reader& rd, const Object& o, T& r) {
+  size_t next = 0;
+  for (const auto& member : o) {
+    for (const size_t from : {next, size_t{0}}) {
+      bool found = false;
+      size_t i = 0;
+      VisitFields(r, [&](const char* name, auto& field) {
+        if (!found && i >= from && member.key == name) {
+          rd.Read(member.value, name, field);
+          found = true;
+          next = i + 1;
+        }
+        ++i;
+      });
+      if (found || from == 0) break;
+    }
+  }
 }
 
 }  // namespace recjson
