@@ -1,13 +1,11 @@
 #include "app/Game.h"
 
 #include "economy/AllMissionManager.h"
-#include "economy/SystemCommunity.h"
 #include "economy/EconomyTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "state/GameStateReset.h"
-#include "state/scenes/MenuController.h"
 #include "state/scenes/StateScenes.h"
 #include "state/StateTemplates.h"
 
@@ -19,7 +17,6 @@ void RegisterGame() {
   hooks.push_back([] { gk::GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>(); });
   StateScenes::Register();
   StateTemplates::Register();
-  SystemCommunity::RegisterTemplate();
   EconomyTemplates::Register();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
@@ -29,9 +26,8 @@ void RegisterGame() {
   });
 }
 
-void ResetGameState() {
-  ::ResetGameState();
-  MenuController::startupDone = false;
-}
+// The process-wide state of the folders (caches, one-instance components, the title's start-up)
+// resets itself with the engine's reset hook; the game state resets here.
+void ResetGameState() { ::ResetGameState(); }
 
 }  // namespace gridkeep

@@ -579,7 +579,11 @@ void DrawText(const Text& txt, const Canvas* canvas, float k, float groupAlpha) 
   if (txt.text.empty()) return;
   Box b;
   if (!WidgetBox(&txt, canvas, k, b)) return;
-  int px = std::clamp(static_cast<int>(std::lround(txt.fontSize * b.scale)), 4, 256);
+  // Best fit is chosen at the canvas size and then scaled, so a label fits at every window size.
+  const TextMetrics metrics{[](int size, const std::string& s) { return Measure(Font(size), size, s); },
+                            [](int size) { TTF_Font* font = Font(size); return font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : size * 1.2f; }};
+  const int size = FitFontSize(txt, b.dst.w / std::max(b.scale, 1e-3f), b.dst.h / std::max(b.scale, 1e-3f), metrics);
+  int px = std::clamp(static_cast<int>(std::lround(size * b.scale)), 4, 256);
   TTF_Font* f = Font(px);
   if (f != nullptr) TTF_SetFontStyle(f, txt.fontStyle == FontStyle::Bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   std::vector<TextRun> runs = txt.supportRichText ? ParseRichText(txt.text, txt.color) : std::vector<TextRun>{{txt.text, txt.color}};

@@ -67,13 +67,8 @@ void BuildTitle(gk::Scene&) {
   menu->TapToPlay = &tap->transform();
   menu->textVersion = version;
   menu->pointParent = &point->transform();
-  gk::Ref<MenuController> ref(menu);
-  startButton->onClick.AddListener([ref] {
-    if (MenuController* m = ref.Get()) m->OnclickStart();
-  });
-  setting->onClick.AddListener([ref] {
-    if (MenuController* m = ref.Get()) m->OnclickSetting();
-  });
+  startButton->onClick.AddListener(gk::Bind(menu, &MenuController::OnclickStart));
+  setting->onClick.AddListener(gk::Bind(menu, &MenuController::OnclickSetting));
 }
 
 void BuildLoading(gk::Scene&) {
@@ -102,10 +97,7 @@ void BuildMenuLogin(gk::Scene&) {
   gk::Text* tap = TapLabel(canvas);
   auto* login = canvas->AddComponent<MenuLoginController>();
   login->TapToPlay = &tap->transform();
-  gk::Ref<MenuLoginController> ref(login);
-  startButton->onClick.AddListener([ref] {
-    if (MenuLoginController* m = ref.Get()) m->OnclickStart();
-  });
+  startButton->onClick.AddListener(gk::Bind(login, &MenuLoginController::OnclickStart));
 }
 
 }  // namespace
@@ -116,7 +108,10 @@ std::vector<std::function<void()>>& StateScenes::TitleServiceHooks() {
 }
 
 void StateScenes::Register() {
-  gk::SceneManager::RegisterScene(kTitle, BuildTitle);
-  gk::SceneManager::RegisterScene("Loading", BuildLoading);
-  gk::SceneManager::RegisterScene("MenuLogin", BuildMenuLogin);
+  // The title first: the first registered scene is the one the game starts on.
+  gk::SceneManager::RegisterScenes({
+      {kTitle, BuildTitle},
+      {kLoading, BuildLoading},
+      {kMenuLogin, BuildMenuLogin},
+  });
 }
