@@ -1,5 +1,7 @@
 #include "state/records/RecordJson.h"
 
+#include "platform/core/Utf8.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -8,10 +10,6 @@
 #include <limits>
 
 namespace recjson {
-
-namespace {
-bool IsUtf8(const std::string& s);
-}  // namespace
 
 double FloatToJsonNumber(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);  // written as null by the serialiser
@@ -135,54 +133,6 @@ void Writer::Value(const std::vector<int>& v) {
   EndArray();
 }
 
-namespace {
-
-// Well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
-bool IsUtf8(const std::string& s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const auto* end = p + s.size();
-  while (p < end) {
-    if (end - p >= 8) {  // ASCII, the usual case, a word at a time
-      uint64_t w;
-      std::memcpy(&w, p, sizeof w);
-      if ((w & 0x8080808080808080ULL) == 0) {
-        p += 8;
-        continue;
-      }
-    }
-    const unsigned char c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    int n;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF)
-      n = 1;
-    else if (c == 0xE0)
-      n = 2, lo = 0xA0;
-    else if (c == 0xED)
-      n = 2, hi = 0x9F;
-    else if (c >= 0xE1 && c <= 0xEF)
-      n = 2;
-    else if (c == 0xF0)
-      n = 3, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3)
-      n = 3;
-    else if (c == 0xF4)
-      n = 3, hi = 0x8F;
-    else
-      return false;
-    if (end - p <= n) return false;
-    if (p[1] < lo || p[1] > hi) return false;
-    for (int i = 2; i <= n; ++i)
-      if (p[i] < 0x80 || p[i] > 0xBF) return false;
-    p += n + 1;
-  }
-  return true;
-}
-
-}  // namespace
 
 // [SECTION] Reader
 
@@ -256,10 +206,11 @@ bool ToInt(Element v, int& out, const char*& why) {
 
 }  // namespace
 
-void Reader::Read(Element v, const char* key, int& out) {
-  if (v.is_null()) return;
-  const char* why = nullptr;
-  if (!ToInt(v, out, why)) Note(key, why);
+void Reader::NoteNotInt(const char* key, Element v) {
+  int ignored = 0;
+  const char* why = "not an integer";
+  ToInt(v, ignored, why);
+  Note(key, why);
 }
 
 void Reader::Read(Element v, const char* key, float& out) {
@@ -293,7 +244,7 @@ void Reader::Read(Element v, const char* key, std::vector<int>& out) {
 }
 
 void WriteString(std::string& out, const std::string& text) {
-  if (!IsUtf8(text)) {
+  if (!gk::IsValidUtf8(text)) {
     // Rare: let the serialiser place its replacement characters.
     out.append(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
     return;

@@ -5,6 +5,7 @@
 // every save). Reading: through simdjson's DOM parser (Document), member by member (Reader), for
 // the save and the cloud snapshot alike.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -141,7 +142,14 @@ class Reader {
   // record 2, member 'soul': ...").
   const std::vector<std::string>& notes() const { return notes_; }
 
-  void Read(Element v, const char* key, int& out);
+  void Read(Element v, const char* key, int& out) {
+    // The commonest member: a plain integer in range, read here; the rest is noted below.
+    int64_t i;
+    if (v.get_int64().get(i) == simdjson::SUCCESS && i >= INT32_MIN && i <= INT32_MAX)
+      out = static_cast<int>(i);
+    else if (!v.is_null())
+      NoteNotInt(key, v);
+  }
   void Read(Element v, const char* key, float& out);
   void Read(Element v, const char* key, std::string& out);
   void Read(Element v, const char* key, std::vector<int>& out);
@@ -188,6 +196,7 @@ class Reader {
   void Note(const char* key, const char* why);
 
  private:
+  void NoteNotInt(const char* key, Element v);
   static constexpr size_t kNoIndex = static_cast<size_t>(-1);
   struct Step {
     const char* key;  // the member holding the list or record; null for a top-level list
