@@ -53,6 +53,13 @@ class Service : public ::testing::Test {
     return {{"UserData", ""}, {"userID", id}, {"userName", name}, {"userData", data}, {"version", "0.1.0"}};
   }
 
+  // The log lines holding `fragment`.
+  long LogLines(const std::string& fragment) {
+    std::lock_guard lock(logMutex);
+    return std::count_if(log.begin(), log.end(),
+                         [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+  }
+
   std::mutex logMutex;  // before the service: its logger writes here until it stops
   std::vector<std::string> log;
   std::unique_ptr<gkservice::WebService> service;
@@ -181,14 +188,10 @@ TEST_F(Service, StoresOnlyTheSnapshotsShape) {
     EXPECT_EQ(res->body.rfind("error at SaveUserData: userData is not a snapshot", 0), 0u) << name << ": " << res->body;
   }
   EXPECT_EQ(service->store().Count(), 0);
-  {
-    std::lock_guard lock(logMutex);
-    EXPECT_NE(std::find_if(log.begin(), log.end(),
-                           [](const std::string& l) { return l.find("refusing a store: userData is not a snapshot: nested deeper than 64") != std::string::npos; }),
-              log.end());
-  }
+  EXPECT_EQ(LogLines("refusing a store: userData is not a snapshot: nested deeper than 64"), 1);
   const std::string accepted[] = {
-      R"({})", R"({"saveCashSpend":null,"saveDayValueGift":2,"toolGame":[],"ListHeroInfo":[{"id":1,"soul":"x","y":[[{}]]}]})",
+      R"({})",
+      R"({"saveCashSpend":null,"saveDayValueGift":2,"toolGame":[],"ListHeroInfo":[{"id":1,"soul":"x","y":[[{}]]}]})",
       // records may hold anything within the depth limit
       R"({"ListHeroInfo":[{"a":)" + std::string(50, '[') + std::string(50, ']') + "}]}",
   };
@@ -291,9 +294,7 @@ TEST_F(Service, TricklingClientsCannotStallIt) {
   trickle.join();
   for (int s : socks) ::close(s);
   service->Stop();
-  std::lock_guard lock(logMutex);
-  EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                          [](const std::string& l) { return l.find("refusing a connection from 127.0.0.2") != std::string::npos; }),
+  EXPECT_EQ(LogLines("refusing a connection from 127.0.0.2"),
             40 - gkservice::ServiceOptions{}.maxConnectionsPerAddress);
 }
 

@@ -182,8 +182,8 @@ class GuardedServer final : public httplib::Server {
     std::lock_guard lock(mutex_);
     int& open = open_[address];
     if (open >= options_.maxConnectionsPerAddress) {
-      if (open_.at(address) == 0) open_.erase(address);
       log_("refusing a connection from " + address + ": it holds " + std::to_string(open) + " already");
+      if (open == 0) open_.erase(address);  // a cap of 0 refuses every connection
       return false;
     }
     ++open;

@@ -177,8 +177,8 @@ TEST_F(CloudSnapshot, ABadMemberOfAListedRecordTakesItsDefault) {
   EXPECT_EQ(d->ItemBags[0]->nameImage, "");
   EXPECT_EQ(d->ListTalentInfo[3]->isUnlock, 0);
   EXPECT_EQ(log.Count(gk::LogLevel::Warning), 3);
-  EXPECT_TRUE(log.Contains(gk::LogLevel::Warning,
-                           "Cloud snapshot: ListHeroInfo record 5, member 'soul': not an integer; it takes its default"));
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Warning, "Cloud snapshot: ListHeroInfo record 5, member 'soul': "
+                                                  "not an integer; it takes its default"));
   EXPECT_TRUE(log.Contains(gk::LogLevel::Warning, "Cloud snapshot: ItemBags record 0, member 'nameImage'"));
   // A string id is read as the default id, which the position check then refuses.
   j = Json::parse(UserData::CreateUserInfo().ToJson());

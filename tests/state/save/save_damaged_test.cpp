@@ -15,7 +15,8 @@ using statetest::StateTest;
 // A player far into the game: all 62 heroes at level 9 and star 3, as the save writes them.
 std::string SixtyTwoHeroes() {
   RecordList<HeroInfo> heroes;
-  for (int id = 0; id < 62; ++id) heroes.push_back(HeroInfo::Create(id, id / 11, id % 7, id % 3, 3, 9, 40 + id, 1, {3, 2, 1}));
+  for (int id = 0; id < 62; ++id)
+    heroes.push_back(HeroInfo::Create(id, id / 11, id % 7, id % 3, 3, 9, 40 + id, 1, {3, 2, 1}));
   return JsonHelper::ToJson(heroes, true);
 }
 
