@@ -210,6 +210,8 @@ class GameManager {
   static const std::vector<std::string> nameLanguage;  // [2]
   // Enemy roster by enemy id (GameManagerRoster.cpp)
   static const std::vector<std::string> nameMonster;  // [97]
+  static constexpr const char* kEnemyTemplatePrefix = "Enemies/Monster_";  // + nameMonster[id]
+  static std::string EnemyTemplatePath(int id);       // "" outside 0..96
   static const std::vector<float> HpEnemies;          // [97] health at wave level 1
   static const std::vector<float> iHpEnemies;         // [97] health per wave level above 1
   static const std::vector<float> AttackEnemies;      // [97]

@@ -8,10 +8,12 @@
 //   Templates::Register("UIGamePlay/systemWin", Build);
 //   Instantiate("UIGamePlay/systemWin", parent);       builds it; Awake runs before this returns
 //
-// A folder registers its content from one table ({path constant, builder}). A name is registered
-// from one place only: a second registration from another place is refused with an error naming
-// both places (the same place registering again, as at every boot, replaces its own entry). A scene
-// and a template never share a name.
+// A folder registers its content from one table of {path constant, builder}:
+//   Templates::RegisterAll({{PopupTemplates::kToast, BuildToast}, {PopupTemplates::kNewFeature, BuildNewFeature}});
+//   SceneManager::RegisterScenes({{StateScenes::kTitle, BuildTitle}, {StateScenes::kLoading, BuildLoading}});
+// A name is registered from one place only: a second registration from another place is refused
+// with an error naming both places (the same place registering again, as at every boot, replaces its
+// own entry). A scene and a template never share a name.
 #include <functional>
 #include <initializer_list>
 #include <memory>

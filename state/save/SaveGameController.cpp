@@ -19,22 +19,15 @@ namespace {
 
 // [SECTION] The keys, in save order
 
-struct IntKey {
+template <class T>
+struct FieldKey {
   std::string key;  // built once: the store's calls take std::string
-  int* field;
+  T* field;
 };
-struct FloatKey {
-  std::string key;
-  float* field;
-};
-struct TextKey {
-  std::string key;
-  std::string* field;
-};
-struct ArrayKey {
-  std::string key;
-  std::vector<int>* field;
-};
+using IntKey = FieldKey<int>;
+using FloatKey = FieldKey<float>;
+using TextKey = FieldKey<std::string>;
+using ArrayKey = FieldKey<std::vector<int>>;
 struct ListKey {
   std::string key;
   std::string (*save)();
@@ -42,17 +35,17 @@ struct ListKey {
 };
 
 // The saved GameManager fields of type T, in save order: from the one field list.
-template <class T, class K>
-std::vector<K> SavedFields() {
-  std::vector<std::pair<int, K>> rows;
-#define GK_SAVED_FIELD(type, name, init, saveRow)                   \
-  if constexpr (std::is_same_v<type, T>) {                          \
-    if (saveRow > 0) rows.push_back({saveRow, K{#name, &GameManager::name}}); \
+template <class T>
+std::vector<FieldKey<T>> SavedFields() {
+  std::vector<std::pair<int, FieldKey<T>>> rows;
+#define GK_SAVED_FIELD(type, name, init, saveRow)                                              \
+  if constexpr (std::is_same_v<type, T>) {                                                     \
+    if (saveRow > 0) rows.push_back({saveRow, FieldKey<T>{#name, &GameManager::name}});        \
   }
   GK_GAMEMANAGER_FIELDS(GK_SAVED_FIELD)
 #undef GK_SAVED_FIELD
-  std::ranges::sort(rows, {}, &std::pair<int, K>::first);
-  std::vector<K> out;
+  std::ranges::sort(rows, {}, &std::pair<int, FieldKey<T>>::first);
+  std::vector<FieldKey<T>> out;
   for (auto& [row, key] : rows) out.push_back(std::move(key));
   return out;
 }
@@ -77,10 +70,10 @@ bool LoadList(const std::string& key, const std::string& text, std::string& erro
 #define GK_LIST(T, name) \
   ListKey { #name, &SaveList<T, &DataController::name>, &LoadList<T, &DataController::name> }
 
-const std::vector<IntKey> kInts = SavedFields<int, IntKey>();
-const std::vector<FloatKey> kFloats = SavedFields<float, FloatKey>();
-const std::vector<TextKey> kTexts = SavedFields<std::string, TextKey>();
-const std::vector<ArrayKey> kArrays = SavedFields<std::vector<int>, ArrayKey>();
+const std::vector<IntKey> kInts = SavedFields<int>();
+const std::vector<FloatKey> kFloats = SavedFields<float>();
+const std::vector<TextKey> kTexts = SavedFields<std::string>();
+const std::vector<ArrayKey> kArrays = SavedFields<std::vector<int>>();
 
 const std::vector<ListKey> kLists = {
     GK_LIST(HeroInfo, ListHeroInfo),

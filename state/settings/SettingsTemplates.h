@@ -9,5 +9,7 @@ class SettingsTemplates {
   // Opened from the settings board, built by the economy screens.
   static constexpr const char* kSystemCommunity = "Main/systemCommunity";
 
+  static constexpr int kAvatarCount = 8;  // avatar ids 0..7 on the board's avatar picker
+
   static void Register();
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "state/settings/GiftCodes.h"
+#include "state/settings/SettingsTemplates.h"
 
 class HubView;
 
@@ -39,7 +40,7 @@ class SystemSetting : public gk::Component {
   static constexpr float kSlideInSeconds = 0.5f;
   static constexpr float kSlideOutSeconds = 0.25f;
   static constexpr float kSlideOutX = -1500.0f;
-  static constexpr int kAvatarCount = 8;  // avatar ids 0..7
+  static constexpr int kAvatarCount = SettingsTemplates::kAvatarCount;
 
   void SetParam(gk::Transform* pointParent, HubView* main);
   HubView* main() const;  // the hub, or nullptr (opened from the title, or the hub is gone)

@@ -55,4 +55,17 @@ TEST_F(ContentTest, EveryRegisteredSceneLoadsAndLivesAFrame) {
   }
 }
 
+// Enemy templates come with the enemies: once any is registered, every roster id has its own.
+TEST_F(ContentTest, EveryRosterIdHasItsEnemyTemplateOnceEnemiesExist) {
+  gk::GameSession session(Options());
+  std::vector<std::string> missing;
+  int present = 0;
+  for (int id = 0; id < static_cast<int>(GameManager::nameMonster.size()); ++id) {
+    const std::string path = GameManager::EnemyTemplatePath(id);
+    if (gk::Templates::Exists(path)) ++present;
+    else missing.push_back(path);
+  }
+  if (present > 0) EXPECT_TRUE(missing.empty()) << missing.size() << " enemy templates missing, first " << missing[0];
+}
+
 }  // namespace

@@ -241,8 +241,9 @@ TEST_F(SettingsTest, GiftCodesComeFromTheSettingNotFromTheCode) {
   s->OnclickAccept();
   EXPECT_EQ(GameManager::bonusGiftcode[1], 1);
 
-  // The shipped file holds the two codes of the game.
-  GiftCodes::Unload();
+  // The shipped file holds the two codes of the game; an engine reset (a new start of the process)
+  // forgets the codes read, so the next use reads the file again.
+  Engine::Reset();
   EXPECT_EQ(GiftCodes::Codes(), (std::vector<std::string>{"KZBR5TWE", "QWMRZTPL"}));
 }
 
