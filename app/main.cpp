@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   std::string screenshot;
   std::vector<std::string> settings;
   std::string battleArg, endlessArg;
+  bool printDataDir = false;
   cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time");
   cli.add_option("--frames", limits.frames, "Stop after this many frames");
   cli.add_option("--seconds", limits.seconds, "Stop after this much game time (seconds)");
@@ -88,7 +90,16 @@ int main(int argc, char** argv) {
   cli.add_option("--set", settings, "Override a setting: --set name=value (repeatable)");
   auto* battleOpt = cli.add_option("--battle", battleArg, "Go straight into a stage: STAGE[:MODE], stage 0..83, mode 0 easy or 1 hard");
   cli.add_option("--endless", endlessArg, "Go straight into the endless mode of period 0..2")->excludes(battleOpt);
+  cli.add_flag("--print-data-dir", printDataDir, "Print the data folder this run would use, and exit");
   CLI11_PARSE(cli, argc, argv);
+
+  const std::filesystem::path dataFolder =
+      std::filesystem::absolute(dataDir.empty() ? gk::DefaultDataDir() : std::filesystem::path(dataDir));
+  if (printDataDir) {
+    // Launchers put their own files beside the game's by asking it, so both always agree.
+    std::printf("%s\n", dataFolder.c_str());
+    return 0;
+  }
 
   std::optional<gridkeep::BattleLaunch> launch;
   if (!battleArg.empty() || !endlessArg.empty()) {
@@ -123,7 +134,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   gk::SessionOptions options;
-  options.dataDir = dataDir.empty() ? gk::DefaultDataDir() : std::filesystem::path(dataDir);
+  options.dataDir = dataFolder;
   options.seed = seedGiven ? seed : static_cast<uint64_t>(std::random_device{}());
   options.registerGame = gridkeep::RegisterGame;
   options.resetGameState = gridkeep::ResetGameState;
@@ -139,7 +150,7 @@ int main(int argc, char** argv) {
       if (!in) {
         std::fprintf(stderr, "gridkeep: cannot read script %s\n", scriptFile.c_str());
         status = 2;
-      } else if (gk::ScriptResult r = gk::RunScript(session, in); !r.ok) {
+      } else if (gk::ScriptResult r = gk::RunScript(session, in, [] { return g_stop.load(); }); !r.ok) {
         std::fprintf(stderr, "%s:%d: %s\n", scriptFile.c_str(), r.line, r.message.c_str());
         status = 1;
       }

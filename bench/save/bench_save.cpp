@@ -22,6 +22,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/GameStateReset.h"
+#include "state/records/JsonHelper.h"
 #include "state/save/SaveGameController.h"
 
 namespace {
@@ -232,6 +233,31 @@ void BM_SaveGame_SerialiseOnly(benchmark::State& state) {
   gk::SetPrefs(nullptr);
 }
 BENCHMARK(BM_SaveGame_SerialiseOnly)->Unit(benchmark::kMicrosecond);
+
+// The list texts alone: through the streaming writer the save uses, and through the library's
+// documents (the same text), which is why the save keeps the writer.
+template <class Write>
+void SerialiseLists(benchmark::State& state, Write write) {
+  BuildPlayer();
+  for (auto _ : state) {
+    size_t bytes = 0;
+    bytes += write(DC::ListHeroInfo) + write(DC::ItemBags) + write(DC::ListMissionSystem) + write(DC::ListTalentInfo) +
+             write(DC::ListRewardInfo) + write(DC::ListRewardStar) + write(DC::ListItemRefresh);
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+void BM_Lists_StreamingWriter(benchmark::State& state) {
+  SerialiseLists(state, [](const auto& list) { return JsonHelper::ToJson(list, true).size(); });
+}
+BENCHMARK(BM_Lists_StreamingWriter)->Unit(benchmark::kMicrosecond);
+void BM_Lists_LibraryDocument(benchmark::State& state) {
+  SerialiseLists(state, [](const auto& list) {
+    recjson::Json j = recjson::Json::object();
+    j["Items"] = recjson::ListToJson(list);
+    return j.dump(4, ' ', false, recjson::Json::error_handler_t::replace).size();
+  });
+}
+BENCHMARK(BM_Lists_LibraryDocument)->Unit(benchmark::kMicrosecond);
 
 // SaveGame followed by the commit the engine makes after a pause notification.
 void BM_SaveGame_Committed(benchmark::State& state) {

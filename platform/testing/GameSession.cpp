@@ -41,8 +41,10 @@ void GameSession::Restart() {
 
 void GameSession::StepFrames(int frames) { Engine::StepFrames(frames, options_.frameSeconds); }
 
-void GameSession::StepSeconds(float seconds) {
-  StepFrames(static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-4f)));
+void GameSession::StepSeconds(float seconds) { StepFrames(FramesIn(seconds)); }
+
+int GameSession::FramesIn(float seconds) const {
+  return static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-4f));
 }
 
 bool GameSession::StepUntil(const std::function<bool()>& cond, float maxSeconds) {

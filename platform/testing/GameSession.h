@@ -28,7 +28,8 @@ class GameSession {
 
   bool booted() const { return booted_; }
   void StepFrames(int frames);
-  void StepSeconds(float seconds);  // game seconds at time scale 1: seconds / frame time frames
+  void StepSeconds(float seconds);  // game seconds at time scale 1: FramesIn(seconds) frames
+  int FramesIn(float seconds) const;  // seconds / frame time, rounded up
   // Steps until cond() holds or the limit passes; true when it held.
   bool StepUntil(const std::function<bool()>& cond, float maxSeconds);
 

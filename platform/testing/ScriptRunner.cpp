@@ -15,11 +15,21 @@ bool ParseFloat(const std::string& s, float& out) {
 }
 }  // namespace
 
-ScriptResult RunScript(GameSession& session, std::istream& script) {
+ScriptResult RunScript(GameSession& session, std::istream& script, const std::function<bool()>& stop) {
+  auto stopping = [&] { return stop && stop(); };
+  // Steps frame by frame so that a stop request is seen within one frame.
+  auto step = [&](long frames) {
+    for (long i = 0; i < frames; ++i) {
+      if (stopping()) return false;
+      session.StepFrames(1);
+    }
+    return !stopping();
+  };
   std::string raw;
   int number = 0;
   while (std::getline(script, raw)) {
     ++number;
+    if (stopping()) break;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     std::istringstream words(raw);
     std::string cmd;
@@ -34,11 +44,10 @@ ScriptResult RunScript(GameSession& session, std::istream& script) {
     if (cmd == "wait" || cmd == "frames") {
       float v = 0;
       if (!ParseFloat(rest, v) || v < 0) return fail("expected a number after " + cmd);
-      if (cmd == "wait") session.StepSeconds(v);
-      else session.StepFrames(static_cast<int>(v));
+      if (!step(cmd == "wait" ? session.FramesIn(v) : static_cast<long>(v))) break;
     } else if (cmd == "tap") {
       if (!session.Tap(rest)) return fail("cannot tap " + rest);
-      session.StepFrames(1);
+      if (!step(1)) break;
     } else if (cmd == "touch") {
       std::istringstream xy(rest);
       std::string xs, ys;
@@ -46,10 +55,10 @@ ScriptResult RunScript(GameSession& session, std::istream& script) {
       float x = 0, y = 0;
       if (!ParseFloat(xs, x) || !ParseFloat(ys, y)) return fail("expected: touch X Y");
       if (!session.Touch(x, y)) return fail("touch at " + rest + " failed");
-      session.StepFrames(1);
+      if (!step(1)) break;
     } else if (cmd == "key") {
       if (rest.empty() || !session.Key(rest)) return fail("cannot press key " + rest);
-      session.StepFrames(1);
+      if (!step(1)) break;
     } else if (cmd == "expect-scene") {
       if (session.SceneName() != rest) return fail("expected scene " + rest + ", found " + session.SceneName());
     } else if (cmd == "expect-object") {
@@ -59,6 +68,10 @@ ScriptResult RunScript(GameSession& session, std::istream& script) {
     } else {
       return fail("unknown command '" + cmd + "'");
     }
+  }
+  if (stopping()) {
+    LogInfo("script stopped at line " + std::to_string(number) + " by a stop request");
+    return ScriptResult{true, number, "stopped", true};
   }
   return {};
 }

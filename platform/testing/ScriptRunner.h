@@ -9,7 +9,10 @@
 //   expect-object PATH    fail unless an active object is at PATH
 //   screenshot FILE       write a PNG of the current frame
 //   # ...                 comment; blank lines are ignored
-// The first failing line stops the script; its number and reason are reported.
+// The first failing line stops the script; its number and reason are reported. When `stop` is
+// given and turns true (a signal arrived), the script ends there, between two frames, as a
+// successful run: the caller closes the session, which delivers the quit notification.
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -21,8 +24,9 @@ struct ScriptResult {
   bool ok = true;
   int line = 0;         // 1-based line of the failure
   std::string message;  // what failed
+  bool stopped = false;  // ended early by `stop`
 };
 
-ScriptResult RunScript(GameSession& session, std::istream& script);
+ScriptResult RunScript(GameSession& session, std::istream& script, const std::function<bool()>& stop = {});
 
 }  // namespace gk

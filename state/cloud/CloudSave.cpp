@@ -71,9 +71,16 @@ CloudSave::Store CloudSave::ReadStoreReply(const gk::HttpRequest& request) {
   if (!request.ok()) return Store::TransportError;
   const std::string& text = request.text();
   if (text == "1") return Store::Again;
-  if (text.empty() || text.find("error at") != std::string::npos) return Store::Failed;
+  if (text.empty() || text.size() > kMaxStoreReplyBytes || text.find("error at") != std::string::npos)
+    return Store::Failed;
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || text[first] == '<') return Store::Failed;
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  if (text.compare(first, last + 1 - first, "null") == 0) return Store::Failed;
   return Store::Stored;
 }
+
+std::string CloudSave::ReplyExcerpt(const std::string& text) { return text.substr(0, 80); }
 
 std::optional<long long> CloudSave::SecondsSince(const std::string& stamp) {
   auto then = gk::DateTime::FromBinaryText(stamp);

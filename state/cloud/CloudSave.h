@@ -5,6 +5,7 @@
 //   fetch: GET  <base>UserData.php?userID=<id, escaped>   headers Cache-Control, Pragma
 //   store: POST <base>UserData.php?SaveUserData           form UserData (empty), userID, userName,
 //                                                         userData (compact snapshot JSON), version
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -36,10 +37,16 @@ class CloudSave {
   };
   static FetchReply ReadFetchReply(const gk::HttpRequest& request, const std::string& askedUserID, bool forDownload);
 
-  // A store reply: a transport error; "1" (the client fetches the record again); the empty text or
-  // one containing "error at" (nothing was stored); anything else (stored).
+  // A store reply: a transport error; "1" (the client fetches the record again); a reply that is
+  // not the service's answer (nothing was stored): the empty text, one containing "error at", a
+  // page (first non-blank character '<', as a proxy's HTML or XML error page), "null", or one
+  // longer than kMaxStoreReplyBytes; any other short text (stored).
   enum class Store { TransportError, Again, Failed, Stored };
+  static constexpr size_t kMaxStoreReplyBytes = 256;
   static Store ReadStoreReply(const gk::HttpRequest& request);
+
+  // The start of a reply for a log line: its first 80 bytes.
+  static std::string ReplyExcerpt(const std::string& text);
 
   // Whole seconds from the stamp to the trusted clock's now (days, hours, minutes and seconds of
   // the difference, each truncated); none when the stamp does not parse.

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
 
 #include "state/cloud/UserData.h"
 

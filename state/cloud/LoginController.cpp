@@ -294,7 +294,7 @@ gk::Routine LoginController::CreateUser(std::string userID, std::string userName
         co_await Fetch(GameManager::userId, false);
       break;
     case CloudSave::Store::Failed:
-      gk::LogError("Cloud save: the account was not created: " + request->text().substr(0, 200));
+      gk::LogError("Cloud save: the account was not created; the reply began: " + CloudSave::ReplyExcerpt(request->text()));
       NotificationError();
       break;
     case CloudSave::Store::Stored: {
@@ -389,7 +389,7 @@ gk::Routine LoginController::SaveData(std::string userID, std::string userName, 
     case CloudSave::Store::Failed:
       // Nothing was stored, so nothing starts a cool-down.
       GameManager::saveTimeSaveLoad.clear();
-      gk::LogError("Cloud save: the upload was not stored: " + request->text().substr(0, 200));
+      gk::LogError("Cloud save: the upload was not stored; the reply began: " + CloudSave::ReplyExcerpt(request->text()));
       NotificationError();
       break;
     case CloudSave::Store::Again:

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/clock/DateTime.h"
+#include "platform/core/Log.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/records/RecordJson.h"
@@ -29,29 +30,81 @@ void to_json(nlohmann::ordered_json& j, const UserData& r) {
 #undef GK_WRITE
 }
 
-void from_json(const nlohmann::ordered_json& j, UserData& r) {
-  recjson::RequireObject(j, "UserData");
-#define GK_READ(type, name) recjson::Read(j, #name, r.name);
-  GK_USERDATA_FIELDS(GK_READ, GK_READ)
-#undef GK_READ
-}
-
 std::string UserData::ToJson() const {
   nlohmann::ordered_json j;
   to_json(j, *this);
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::optional<UserData> UserData::FromJson(const nlohmann::ordered_json& j, std::string* error) {
+namespace {
+
+// A list of the snapshot: not an array refuses the snapshot; inside it the records are read as the
+// save reads them, each default taken logged.
+template <class T>
+void ReadSnapshotList(recjson::Element v, const char* key, RecordList<T>& out, std::string& error) {
+  if (v.is_null() || !error.empty()) return;
+  recjson::Array a;
+  if (v.get_array().get(a) != simdjson::SUCCESS) {
+    error = std::string("member '") + key + "' is not an array";
+    return;
+  }
+  recjson::Reader rd;
+  out = rd.List<T>(a);
+  for (const auto& note : rd.notes())
+    gk::LogWarning(std::string("Cloud snapshot: ") + key + " " + note + "; it takes its default");
+}
+
+// A member of the snapshot's own: the wrong kind refuses the snapshot.
+template <class T>
+void ReadSnapshotMember(recjson::Element v, const char* key, T& out, std::string& error) {
+  if (!error.empty()) return;
+  recjson::Reader rd;
+  rd.Read(v, key, out);
+  if (!rd.notes().empty()) error = rd.notes().front();
+}
+
+}  // namespace
+
+std::optional<UserData> UserData::FromJson(const simdjson::dom::element& j, std::string* error) {
+  auto fail = [&](std::string why) -> std::optional<UserData> {
+    if (error != nullptr) *error = std::move(why);
+    return std::nullopt;
+  };
+  recjson::Object o;
+  if (j.get_object().get(o) != simdjson::SUCCESS) return fail("UserData is not a JSON object");
   // Start from the running state, so a member the snapshot lacks keeps the held value.
   UserData d = CreateUserInfo();
-  try {
-    from_json(j, d);
-  } catch (const std::exception& e) {
-    if (error != nullptr) *error = e.what();
+  std::string why;
+  recjson::Element v;
+#define GK_READ_GM(type, name) \
+  if (o.at_key(#name).get(v) == simdjson::SUCCESS) ReadSnapshotMember(v, #name, d.name, why);
+#define GK_READ_DC(type, name) \
+  if (o.at_key(#name).get(v) == simdjson::SUCCESS) ReadSnapshotList(v, #name, d.name, why);
+  GK_USERDATA_FIELDS(GK_READ_GM, GK_READ_DC)
+#undef GK_READ_GM
+#undef GK_READ_DC
+  if (!why.empty()) return fail(why);
+  return d;
+}
+
+namespace {
+
+// `read` applied to the parsed text; none when the text is not JSON.
+template <class F>
+std::optional<UserData> ParseThen(std::string_view text, std::string* error, F read) {
+  recjson::Document doc;
+  std::string why;
+  if (!doc.Parse(text, &why)) {
+    if (error != nullptr) *error = "not valid JSON (" + why + ")";
     return std::nullopt;
   }
-  return d;
+  return read(doc.root());
+}
+
+}  // namespace
+
+std::optional<UserData> UserData::FromJson(std::string_view text, std::string* error) {
+  return ParseThen(text, error, [&](const recjson::Element& j) { return FromJson(j, error); });
 }
 
 // [SECTION] Checks before a download is applied
@@ -191,12 +244,21 @@ bool CheckAndPad(UserData& d, std::string& error) {
 
 }  // namespace
 
-std::optional<UserData> UserData::FromDownload(const nlohmann::ordered_json& j, std::string* error) {
+std::optional<UserData> UserData::FromDownload(const simdjson::dom::element& j, std::string* error,
+                                              bool* checksFailed) {
   std::string why;
   auto d = FromJson(j, &why);
-  if (d && !CheckAndPad(*d, why)) d.reset();
+  if (checksFailed != nullptr) *checksFailed = false;
+  if (d && !CheckAndPad(*d, why)) {
+    d.reset();
+    if (checksFailed != nullptr) *checksFailed = true;
+  }
   if (!d && error != nullptr) *error = why;
   return d;
+}
+
+std::optional<UserData> UserData::FromDownload(std::string_view text, std::string* error) {
+  return ParseThen(text, error, [&](const recjson::Element& j) { return FromDownload(j, error); });
 }
 
 // [SECTION] Apply

@@ -7,13 +7,14 @@
 //   UserData now = UserData::CreateUserInfo();        // the running state
 //   std::string json = now.ToJson();                  // compact, for the upload
 //   std::string why;
-//   if (auto d = UserData::FromDownload(j, &why))     // parsed and checked whole
+//   if (auto d = UserData::FromDownload(text, &why))  // parsed and checked whole
 //     UserData::ParseUserData(*d);                    // into the running state, in one frame
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 #include "state/records/BattlePassInfo.h"
 #include "state/records/DragonInfo.h"
@@ -27,6 +28,10 @@
 #include "state/records/RewardStar.h"
 #include "state/records/TalentInfo.h"
 #include "state/records/VipInfo.h"
+
+namespace simdjson::dom {
+class element;
+}  // namespace simdjson::dom
 
 // The snapshot's members in key order: GM(type, name) mirrors GameManager::name, DC(type, name)
 // mirrors DataController::name.
@@ -93,18 +98,23 @@ struct UserData {
 
   std::string ToJson() const;  // compact
 
-  // Reads a snapshot object for display: members that are absent keep the running state's value.
-  // None (reason in *error) when it is not an object or a member has the wrong type.
-  static std::optional<UserData> FromJson(const nlohmann::ordered_json& j, std::string* error = nullptr);
+  // Reads a snapshot object for display: members that are absent (or null) keep the running
+  // state's value. None (reason in *error) when it is not an object, or a member of its own or
+  // one of its lists has the wrong kind. Inside the lists, a record or member that cannot be read
+  // takes its default, with a warning naming the list, the record and the member.
+  static std::optional<UserData> FromJson(const simdjson::dom::element& j, std::string* error = nullptr);
+  static std::optional<UserData> FromJson(std::string_view text, std::string* error = nullptr);
 
   // FromJson, then the checks that make it safe to apply: the id-keyed player lists hold their
   // records with each id at its position, record arrays and GameManager arrays come up to the
   // lengths the game indexes, indexes (stage, language, pub mission, dragon, endless period, daily
   // reward day, arena heroes, hero and item kinds) are in range and time stamps parse. Arrays that
   // are short are padded (from the running state's tail, or -1 for the arena teams); anything else
-  // wrong refuses the whole snapshot.
-  static std::optional<UserData> FromDownload(const nlohmann::ordered_json& j, std::string* error = nullptr);
+  // wrong refuses the whole snapshot. *checksFailed tells a snapshot that read but failed the
+  // checks from one that did not read.
+  static std::optional<UserData> FromDownload(const simdjson::dom::element& j, std::string* error = nullptr,
+                                              bool* checksFailed = nullptr);
+  static std::optional<UserData> FromDownload(std::string_view text, std::string* error = nullptr);
 };
 
 void to_json(nlohmann::ordered_json& j, const UserData& r);
-void from_json(const nlohmann::ordered_json& j, UserData& r);

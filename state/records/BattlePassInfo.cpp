@@ -18,6 +18,5 @@ std::shared_ptr<BattlePassInfo> BattlePassInfo::Create(int unlockPremium, int le
 }
 
 void to_json(nlohmann::ordered_json& j, const BattlePassInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, BattlePassInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const BattlePassInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, BattlePassInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, BattlePassInfo& r) { recjson::ReadFields(rd, o, r); }

@@ -26,6 +26,5 @@ std::shared_ptr<DragonInfo> DragonInfo::Create(int id, int type, int star, int s
 }
 
 void to_json(nlohmann::ordered_json& j, const DragonInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, DragonInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const DragonInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, DragonInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, DragonInfo& r) { recjson::ReadFields(rd, o, r); }

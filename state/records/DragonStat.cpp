@@ -31,6 +31,5 @@ std::shared_ptr<DragonStat> DragonStat::Create(int id, int type, int star, int a
 }
 
 void to_json(nlohmann::ordered_json& j, const DragonStat& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, DragonStat& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const DragonStat& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, DragonStat& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, DragonStat& r) { recjson::ReadFields(rd, o, r); }

@@ -20,6 +20,5 @@ std::shared_ptr<FestivalInfo> FestivalInfo::Create(int isUnlock, int collectPub,
 }
 
 void to_json(nlohmann::ordered_json& j, const FestivalInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, FestivalInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const FestivalInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, FestivalInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, FestivalInfo& r) { recjson::ReadFields(rd, o, r); }

@@ -12,6 +12,9 @@ namespace recjson {
 class Writer;
 class Reader;
 }  // namespace recjson
+namespace simdjson::dom {
+class object;
+}  // namespace simdjson::dom
 
 struct FestivalInfo {
   static constexpr const char* kTypeName = "FestivalInfo";
@@ -25,10 +28,8 @@ struct FestivalInfo {
   static std::shared_ptr<FestivalInfo> Create(int isUnlock, int collectPub, int collectSummon, int collectShop);
 };
 
-// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
-// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+// JSON form: one member per field, in declaration order (see RecordJson.h for how it is read).
 void to_json(nlohmann::ordered_json& j, const FestivalInfo& r);
-void from_json(const nlohmann::ordered_json& j, FestivalInfo& r);
-// The same form through the streaming writer and reader that the save uses.
+// The same form through the streaming writer that the save uses, and read member by member.
 void WriteJson(recjson::Writer& w, const FestivalInfo& r);
-bool ReadMember(recjson::Reader& rd, std::string_view key, FestivalInfo& r);  // false: not a member
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, FestivalInfo& r);

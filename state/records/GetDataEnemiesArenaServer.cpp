@@ -21,8 +21,7 @@ std::shared_ptr<GetDataEnemiesArenaServer> GetDataEnemiesArenaServer::Create(std
 }
 
 void to_json(nlohmann::ordered_json& j, const GetDataEnemiesArenaServer& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, GetDataEnemiesArenaServer& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const GetDataEnemiesArenaServer& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, GetDataEnemiesArenaServer& r) {
-  return recjson::ReadField(rd, key, r);
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, GetDataEnemiesArenaServer& r) {
+  recjson::ReadFields(rd, o, r);
 }

@@ -31,6 +31,5 @@ std::shared_ptr<HeroInfo> HeroInfo::Create(int id, int typeClass, int typeInClas
 }
 
 void to_json(nlohmann::ordered_json& j, const HeroInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, HeroInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const HeroInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, HeroInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroInfo& r) { recjson::ReadFields(rd, o, r); }

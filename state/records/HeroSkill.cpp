@@ -45,6 +45,5 @@ std::shared_ptr<HeroSkill> HeroSkill::Create(int id, int typeclass, int typeincl
 }
 
 void to_json(nlohmann::ordered_json& j, const HeroSkill& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, HeroSkill& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const HeroSkill& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, HeroSkill& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroSkill& r) { recjson::ReadFields(rd, o, r); }

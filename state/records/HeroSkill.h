@@ -12,6 +12,9 @@ namespace recjson {
 class Writer;
 class Reader;
 }  // namespace recjson
+namespace simdjson::dom {
+class object;
+}  // namespace simdjson::dom
 
 struct HeroSkill {
   static constexpr const char* kTypeName = "HeroSkill";
@@ -39,10 +42,8 @@ struct HeroSkill {
                                            float statlevel9, float statlevel10);
 };
 
-// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
-// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+// JSON form: one member per field, in declaration order (see RecordJson.h for how it is read).
 void to_json(nlohmann::ordered_json& j, const HeroSkill& r);
-void from_json(const nlohmann::ordered_json& j, HeroSkill& r);
-// The same form through the streaming writer and reader that the save uses.
+// The same form through the streaming writer that the save uses, and read member by member.
 void WriteJson(recjson::Writer& w, const HeroSkill& r);
-bool ReadMember(recjson::Reader& rd, std::string_view key, HeroSkill& r);  // false: not a member
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroSkill& r);

@@ -46,6 +46,5 @@ std::shared_ptr<HeroStat> HeroStat::Create(int id, int typeclass, int typeinclas
 }
 
 void to_json(nlohmann::ordered_json& j, const HeroStat& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, HeroStat& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const HeroStat& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, HeroStat& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroStat& r) { recjson::ReadFields(rd, o, r); }

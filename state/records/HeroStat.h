@@ -13,6 +13,9 @@ namespace recjson {
 class Writer;
 class Reader;
 }  // namespace recjson
+namespace simdjson::dom {
+class object;
+}  // namespace simdjson::dom
 
 struct HeroStat {
   static constexpr const char* kTypeName = "HeroStat";
@@ -40,10 +43,8 @@ struct HeroStat {
                                           int reducedamage, int iattack, int ihp, int classmaterial);
 };
 
-// JSON form: one member per field, in declaration order. Reading fills fields by name, ignores
-// unknown members, leaves absent ones as they are and throws RecordJsonError on a wrong type.
+// JSON form: one member per field, in declaration order (see RecordJson.h for how it is read).
 void to_json(nlohmann::ordered_json& j, const HeroStat& r);
-void from_json(const nlohmann::ordered_json& j, HeroStat& r);
-// The same form through the streaming writer and reader that the save uses.
+// The same form through the streaming writer that the save uses, and read member by member.
 void WriteJson(recjson::Writer& w, const HeroStat& r);
-bool ReadMember(recjson::Reader& rd, std::string_view key, HeroStat& r);  // false: not a member
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroStat& r);

@@ -41,6 +41,5 @@ std::shared_ptr<ItemController> ItemController::Create(int id, int type, int cla
 }
 
 void to_json(nlohmann::ordered_json& j, const ItemController& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, ItemController& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const ItemController& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, ItemController& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, ItemController& r) { recjson::ReadFields(rd, o, r); }

@@ -65,6 +65,5 @@ std::shared_ptr<ItemInfo> ItemInfo::Create(int id, int type, int classInType, in
 }
 
 void to_json(nlohmann::ordered_json& j, const ItemInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, ItemInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const ItemInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, ItemInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, ItemInfo& r) { recjson::ReadFields(rd, o, r); }

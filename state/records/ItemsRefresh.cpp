@@ -27,6 +27,5 @@ std::shared_ptr<ItemsRefresh> ItemsRefresh::Create(int id, int typeShop, int typ
 }
 
 void to_json(nlohmann::ordered_json& j, const ItemsRefresh& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, ItemsRefresh& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const ItemsRefresh& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, ItemsRefresh& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, ItemsRefresh& r) { recjson::ReadFields(rd, o, r); }

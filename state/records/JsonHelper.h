@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "state/records/RecordJson.h"
@@ -38,43 +39,39 @@ class JsonHelper {
   }
 
   // The records of a wrapper text; none (with the reason in *error) when the text is not JSON, not an
-  // object with an "Items" array, or a member has the wrong type. Never throws.
+  // object, or has no "Items" array. Within it, a record or member that cannot be read takes its
+  // default and is described in *notes (see recjson::Reader); the other records and members load.
   template <class T>
-  static std::optional<RecordList<T>> TryFromJson(const std::string& json, std::string* error = nullptr) {
+  static std::optional<RecordList<T>> TryFromJson(std::string_view json, std::string* error = nullptr,
+                                                  std::vector<std::string>* notes = nullptr) {
     auto fail = [&](std::string why) -> std::optional<RecordList<T>> {
       if (error != nullptr) *error = std::move(why);
       return std::nullopt;
     };
-    try {
-      recjson::Reader rd(json);
-      rd.BeginObject("the text");
-      std::optional<RecordList<T>> items;
-      std::string_view key;
-      while (rd.NextKey(key)) {
-        if (key == "Items") {
-          if (rd.TakeNull()) continue;  // as if absent
-          RecordList<T> list;
-          rd.Read("Items", list);
-          items = std::move(list);
-        } else {
-          rd.SkipValue();
-        }
-      }
-      rd.End();
-      if (!items) return fail("no \"Items\" member");
-      return items;
-    } catch (const RecordJsonError& e) {
-      return fail(e.what());
-    } catch (const std::exception& e) {
-      return fail(std::string("unreadable: ") + e.what());
-    }
+    recjson::Document doc;
+    std::string why;
+    if (!doc.Parse(json, &why)) return fail("not valid JSON (" + why + ")");
+    recjson::Object top;
+    if (doc.root().get_object().get(top) != simdjson::SUCCESS) return fail("the text is not a JSON object");
+    recjson::Element items;
+    if (top.at_key("Items").get(items) != simdjson::SUCCESS || items.is_null()) return fail("no \"Items\" member");
+    recjson::Array array;
+    if (items.get_array().get(array) != simdjson::SUCCESS) return fail("member 'Items' is not an array");
+    recjson::Reader rd;
+    auto list = rd.List<T>(array);
+    if (notes != nullptr) *notes = rd.notes();
+    return list;
   }
 
-  // The records of a wrapper text; an empty list (with a logged error) when it does not parse.
+  // The records of a wrapper text; an empty list (with a logged error) when it does not parse, and a
+  // warning for each default taken.
   template <class T>
-  static RecordList<T> FromJson(const std::string& json) {
+  static RecordList<T> FromJson(std::string_view json) {
     std::string error;
-    if (auto list = TryFromJson<T>(json, &error)) return std::move(*list);
+    std::vector<std::string> notes;
+    auto list = TryFromJson<T>(json, &error, &notes);
+    for (const auto& note : notes) gk::LogWarning("JsonHelper::FromJson: " + note + "; it takes its default");
+    if (list) return std::move(*list);
     gk::LogError("JsonHelper::FromJson: " + error);
     return {};
   }

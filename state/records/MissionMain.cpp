@@ -20,6 +20,5 @@ std::shared_ptr<MissionMain> MissionMain::Create(int idMission, int starMission,
 }
 
 void to_json(nlohmann::ordered_json& j, const MissionMain& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, MissionMain& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const MissionMain& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, MissionMain& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, MissionMain& r) { recjson::ReadFields(rd, o, r); }

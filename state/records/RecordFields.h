@@ -5,8 +5,12 @@
 //   void VisitFields(R& r, V&& v) { v("idMission", r.idMission); v("starMission", r.starMission); ... }
 // (R is the record, const or not) and defines its free JSON functions as one-line calls to these.
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "state/records/RecordJson.h"
 
@@ -23,28 +27,71 @@ void FieldsToJson(Json& j, const T& r) {
 }
 
 template <class T>
-void FieldsFromJson(const Json& j, T& r) {
-  recjson::RequireObject(j, T::kTypeName);
-  VisitFields(r, [&j](const char* key, auto& field) { recjson::Read(j, key, field); });
-}
-
-template <class T>
 void WriteFields(Writer& w, const T& r) {
   w.BeginObject();
   VisitFields(r, [&w](const char* key, const auto& field) { w.Field(key, field); });
   w.EndObject();
 }
 
-// False when `key` names no field (the caller skips the value).
+// How one field of T is read: its member name, where it sits in the record, and the reader of its type.
+struct FieldReader {
+  std::string_view name;
+  std::ptrdiff_t offset;
+  void (*read)(Reader& rd, Element v, const char* name, void* field);
+};
+
+template <class F>
+void ReadInto(Reader& rd, Element v, const char* name, void* field) {
+  rd.Read(v, name, *static_cast<F*>(field));
+}
+
+// The fields of T in field order, found once from VisitFields on a record of T.
 template <class T>
-bool ReadField(Reader& rd, std::string_view key, T& r) {
-  bool found = false;
-  VisitFields(r, [&](const char* name, auto& field) {
-    if (found || key != name) return;
-    rd.Read(name, field);
-    found = true;
-  });
-  return found;
+const std::vector<FieldReader>& FieldReaders() {
+  static const std::vector<FieldReader> fields = [] {
+    std::vector<FieldReader> out;
+    T r{};
+    const auto* base = reinterpret_cast<const char*>(&r);
+    VisitFields(r, [&](const char* name, auto& field) {
+      using F = std::remove_reference_t<decltype(field)>;
+      out.push_back({name, reinterpret_cast<const char*>(&field) - base, &ReadInto<F>});
+    });
+    return out;
+  }();
+  return fields;
+}
+
+// Member names are short: compared here in two overlapping words rather than through memcmp.
+inline bool SameName(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return a == b;
+  uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a.data(), 8);
+  std::memcpy(&b0, b.data(), 8);
+  std::memcpy(&a1, a.data() + n - 8, 8);
+  std::memcpy(&b1, b.data() + n - 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
+// Each member into the field of its name. Members usually come in field order, so the field after
+// the last one matched is tried first.
+template <class T>
+void ReadFields(Reader& rd, const Object& o, T& r) {
+  const auto& fields = FieldReaders<T>();
+  const size_t count = fields.size();
+  size_t next = 0;
+  for (const auto& member : o) {
+    size_t i = next;
+    if (i >= count || !SameName(fields[i].name, member.key)) {
+      for (i = 0; i < count && !SameName(fields[i].name, member.key); ++i) {
+      }
+      if (i == count) continue;  // not a field: skipped
+    }
+    next = i + 1;
+    const FieldReader& f = fields[i];
+    f.read(rd, member.value, f.name.data(), reinterpret_cast<char*>(&r) + f.offset);
+  }
 }
 
 }  // namespace recjson

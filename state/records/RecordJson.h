@@ -1,33 +1,23 @@
 #pragma once
-// Field-by-field JSON mapping shared by the record types. Writing keeps declaration order (ordered_json);
-// reading matches members by name, ignores unknown ones, leaves absent (or null) ones untouched and throws
-// RecordJsonError when a present member has the wrong type.
-#include <bit>
+// The JSON form shared by the record types: one member per field, in declaration order.
+// Writing: through nlohmann's ordered_json (the cloud snapshot) and through the streaming Writer
+// below, which gives the same text without building a document (the save writes every list on
+// every save). Reading: through simdjson's DOM parser (Document), member by member (Reader), for
+// the save and the cloud snapshot alike.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <simdjson.h>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "state/records/RecordList.h"
 
-struct RecordJsonError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 namespace recjson {
 
 using Json = nlohmann::ordered_json;
-
-// Throws unless j is an object; `what` names the record type in the message.
-void RequireObject(const Json& j, const char* what);
 
 // A float as the double whose shortest text is the float's shortest text (0.1f is written as 0.1).
 double FloatToJsonNumber(float value);
@@ -36,11 +26,6 @@ void Write(Json& j, const char* key, int value);
 void Write(Json& j, const char* key, float value);
 void Write(Json& j, const char* key, const std::string& value);
 void Write(Json& j, const char* key, const std::vector<int>& value);
-
-void Read(const Json& j, const char* key, int& out);
-void Read(const Json& j, const char* key, float& out);
-void Read(const Json& j, const char* key, std::string& out);
-void Read(const Json& j, const char* key, std::vector<int>& out);
 
 // Nested record and list of records.
 template <class T>
@@ -65,33 +50,6 @@ Json ListToJson(const RecordList<T>& list) {
 template <class T>
 void Write(Json& j, const char* key, const RecordList<T>& list) {
   j[key] = ListToJson(list);
-}
-
-template <class T>
-RecordList<T> ListFromJson(const Json& arr, const char* key) {
-  if (!arr.is_array()) throw RecordJsonError(std::string("member '") + key + "' is not an array");
-  RecordList<T> out;
-  out.reserve(arr.size());
-  for (const auto& item : arr) {
-    auto r = std::make_shared<T>();
-    from_json(item, *r);
-    out.push_back(std::move(r));
-  }
-  return out;
-}
-
-template <class T>
-void Read(const Json& j, const char* key, RecordList<T>& out) {
-  auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
-  out = ListFromJson<T>(*it, key);
-}
-
-template <class T>
-void Read(const Json& j, const char* key, T& record) {
-  auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
-  from_json(*it, record);
 }
 
 // [SECTION] Streaming writer: the same text as ordered_json::dump(indent) with error_handler_t::replace,
@@ -146,109 +104,107 @@ class Writer {
   std::vector<Level> levels_;
 };
 
-namespace detail {
-// Number of spaces starting at p, counted over the next kSpaceRun bytes (all must be readable); kSpaceRun
-// when all are spaces. Indented text spends most of its length in runs of spaces after line breaks, so
-// the reader takes those a block at a time.
-#if defined(__SSE2__)
-inline constexpr ptrdiff_t kSpaceRun = 16;
-inline size_t SpacesAt(const char* p) {
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const auto spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' '))));
-  return static_cast<size_t>(std::countr_one(spaces));  // 16 when all are (the mask has 16 bits)
-}
-#else
-inline constexpr ptrdiff_t kSpaceRun = 8;
-inline size_t SpacesAt(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  const uint64_t v = w ^ 0x2020202020202020ULL;  // zero bytes where the spaces are
-  const uint64_t low = 0x7F7F7F7F7F7F7F7FULL;
-  const uint64_t nonzero = (((v & low) + low) | v) & ~low;  // the high bit of each non-zero byte
-  if (nonzero == 0) return 8;
-  if constexpr (std::endian::native == std::endian::little)
-    return static_cast<size_t>(std::countr_zero(nonzero)) / 8;
-  else
-    return static_cast<size_t>(std::countl_zero(nonzero)) / 8;
-}
-#endif
-}  // namespace detail
+// [SECTION] Reading
 
-// [SECTION] Streaming reader: parses straight into records. Members are matched by name, unknown
-// members are skipped, null or absent ones leave the field as it is; bad JSON or a member of the
-// wrong type throws RecordJsonError.
-class Reader {
+using Element = simdjson::dom::element;
+using Object = simdjson::dom::object;
+using Array = simdjson::dom::array;
+
+// Deeper texts are refused: a record list inside a record inside a fetch reply is six deep.
+inline constexpr size_t kMaxDepth = 64;
+
+// One parsed text; the elements it hands out are valid while it lives. Parsers are reused per
+// thread, so a load of many lists allocates their buffers once.
+class Document {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  Document();
+  ~Document();
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
 
-  void BeginObject(const char* what);   // consumes '{'; throws with `what` when it is not an object
-  bool NextKey(std::string_view& key);  // the next member's key (after its ':'); false after '}'
-  void BeginArray(const char* key);     // consumes '['
-  bool NextElement();                   // true before each element; false after ']'
-  bool TakeNull();                      // consumes a null if one comes next
-  void SkipValue();
-  void End();  // only whitespace may follow
-
-  void Read(const char* key, int& out);
-  void Read(const char* key, float& out);
-  void Read(const char* key, std::string& out);
-  void Read(const char* key, std::vector<int>& out);
-  template <class T>
-  void Read(const char* key, T& record) {
-    if (!TakeNull()) ReadRecord(*this, record);
-  }
-  template <class T>
-  void Read(const char* key, RecordList<T>& list) {
-    if (TakeNull()) return;
-    RecordList<T> out;
-    BeginArray(key);
-    while (NextElement()) {
-      auto r = std::make_shared<T>();
-      ReadRecord(*this, *r);
-      out.push_back(std::move(r));
-    }
-    list = std::move(out);
-  }
-
-  [[noreturn]] void Syntax(const char* what) const;
+  // False (reason in *error) unless the text is one JSON value in valid UTF-8, nested at most
+  // kMaxDepth deep, with every number in range of a 64-bit integer or a double.
+  bool Parse(std::string_view text, std::string* error = nullptr);
+  Element root() const { return root_; }
 
  private:
-  void SkipSpace() {
-    const char* p = text_.data() + pos_;
-    const char* const end = text_.data() + text_.size();
-    while (p < end) {
-      if (*p == ' ' && end - p >= detail::kSpaceRun) {
-        p += detail::SpacesAt(p);  // at least 1: *p is a space
-      } else if (*p == ' ' || *p == '\n' || *p == '\t' || *p == '\r') {
-        ++p;
-      } else {
-        break;
-      }
-    }
-    pos_ = static_cast<size_t>(p - text_.data());
-  }
-  char Peek() {
-    SkipSpace();
-    if (pos_ >= text_.size()) Syntax("unexpected end");
-    return text_[pos_];
-  }
-  void Expect(char c);
-  void ParseString(std::string& out);
-  std::string_view NumberText(bool* integral = nullptr);  // *integral: no fraction or exponent
-  void SkipDepth(int depth);
-  std::string_view text_;
-  size_t pos_ = 0;
-  std::vector<char> first_;  // per open object/array: no member read yet (not vector<bool>: hot)
-  std::string key_;
+  std::unique_ptr<simdjson::dom::parser> parser_;
+  Element root_;
 };
 
-template <class T>
-void ReadRecord(Reader& rd, T& record) {
-  rd.BeginObject(T::kTypeName);
-  std::string_view key;
-  while (rd.NextKey(key))
-    if (!ReadMember(rd, key, record)) rd.SkipValue();
-}
+// Reads records member by member. A member of the wrong kind or out of range leaves its field as
+// it was (a new record's default) and is noted; a record that is not an object is a new record
+// with its defaults, noted too. Unknown members are skipped; null or absent ones leave the field.
+class Reader {
+ public:
+  // One line per default taken, naming the record index and the member:
+  // "record 5, member 'soul': not an integer" (nested lists: "record 0, member 'ListHeroInfo',
+  // record 2, member 'soul': ...").
+  const std::vector<std::string>& notes() const { return notes_; }
+
+  void Read(Element v, const char* key, int& out) {
+    // The commonest member: a plain integer in range, read here; the rest is noted below.
+    int64_t i;
+    if (v.get_int64().get(i) == simdjson::SUCCESS && i >= INT32_MIN && i <= INT32_MAX)
+      out = static_cast<int>(i);
+    else if (!v.is_null())
+      NoteNotInt(key, v);
+  }
+  void Read(Element v, const char* key, float& out);
+  void Read(Element v, const char* key, std::string& out);
+  void Read(Element v, const char* key, std::vector<int>& out);
+  template <class T>
+  void Read(Element v, const char* key, RecordList<T>& out) {
+    if (v.is_null()) return;
+    Array a;
+    if (v.get_array().get(a) != simdjson::SUCCESS) return Note(key, "not an array");
+    out = List<T>(a, key);
+  }
+
+  // A record inside a record.
+  template <class T>
+  void Read(Element v, const char* key, T& record) {
+    if (v.is_null()) return;
+    Object o;
+    if (v.get_object().get(o) != simdjson::SUCCESS) return Note(key, "not an object");
+    path_.push_back({key, kNoIndex});
+    ReadJson(*this, o, record);
+    path_.pop_back();
+  }
+
+  // Every element of `a` as a record, in order. `key`: the member holding the list, for the notes.
+  template <class T>
+  RecordList<T> List(Array a, const char* key = nullptr) {
+    RecordList<T> out;
+    out.reserve(a.size());
+    path_.push_back({key, 0});
+    for (Element e : a) {
+      auto r = std::make_shared<T>();
+      Object o;
+      if (e.get_object().get(o) == simdjson::SUCCESS)
+        ReadJson(*this, o, *r);
+      else
+        Note(nullptr, "not an object");
+      out.push_back(std::move(r));
+      ++path_.back().index;
+    }
+    path_.pop_back();
+    return out;
+  }
+
+  // Notes that `key` (null: the record itself) kept its value, and why.
+  void Note(const char* key, const char* why);
+
+ private:
+  void NoteNotInt(const char* key, Element v);
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+  struct Step {
+    const char* key;  // the member holding the list or record; null for a top-level list
+    size_t index;     // the record being read; kNoIndex for a record that is not in a list
+  };
+  std::vector<Step> path_;
+  std::vector<std::string> notes_;
+};
 
 // Writes `text` as a JSON string (quotes and escapes as the serialiser writes them).
 void WriteString(std::string& out, const std::string& text);

@@ -18,6 +18,5 @@ std::shared_ptr<RewardInfo> RewardInfo::Create(int id, int collectNormal, int co
 }
 
 void to_json(nlohmann::ordered_json& j, const RewardInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, RewardInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const RewardInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, RewardInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, RewardInfo& r) { recjson::ReadFields(rd, o, r); }

@@ -21,6 +21,5 @@ std::shared_ptr<RewardStar> RewardStar::Create(int id, std::vector<int> bonusEas
 }
 
 void to_json(nlohmann::ordered_json& j, const RewardStar& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, RewardStar& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const RewardStar& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, RewardStar& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, RewardStar& r) { recjson::ReadFields(rd, o, r); }

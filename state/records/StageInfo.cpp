@@ -22,6 +22,5 @@ std::shared_ptr<StageInfo> StageInfo::Create(int id, int way, int wave, int gold
 }
 
 void to_json(nlohmann::ordered_json& j, const StageInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, StageInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const StageInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, StageInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, StageInfo& r) { recjson::ReadFields(rd, o, r); }

@@ -20,6 +20,5 @@ std::shared_ptr<TalentInfo> TalentInfo::Create(int id, int typeTalent, int idTal
 }
 
 void to_json(nlohmann::ordered_json& j, const TalentInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, TalentInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const TalentInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, TalentInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, TalentInfo& r) { recjson::ReadFields(rd, o, r); }

@@ -33,6 +33,5 @@ std::shared_ptr<UserArenaData> UserArenaData::Create(
 }
 
 void to_json(nlohmann::ordered_json& j, const UserArenaData& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, UserArenaData& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const UserArenaData& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, UserArenaData& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, UserArenaData& r) { recjson::ReadFields(rd, o, r); }

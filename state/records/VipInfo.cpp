@@ -21,6 +21,5 @@ std::shared_ptr<VipInfo> VipInfo::Create(int levelVIP, int pointVIP, int rewardD
 }
 
 void to_json(nlohmann::ordered_json& j, const VipInfo& r) { recjson::FieldsToJson(j, r); }
-void from_json(const nlohmann::ordered_json& j, VipInfo& r) { recjson::FieldsFromJson(j, r); }
 void WriteJson(recjson::Writer& w, const VipInfo& r) { recjson::WriteFields(w, r); }
-bool ReadMember(recjson::Reader& rd, std::string_view key, VipInfo& r) { return recjson::ReadField(rd, key, r); }
+void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, VipInfo& r) { recjson::ReadFields(rd, o, r); }

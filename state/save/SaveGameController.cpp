@@ -31,7 +31,7 @@ using ArrayKey = FieldKey<std::vector<int>>;
 struct ListKey {
   std::string key;
   std::string (*save)();
-  bool (*load)(const std::string& text, std::string& error);
+  bool (*load)(const std::string& key, const std::string& text, std::string& error);
 };
 
 // The saved GameManager fields of type T, in save order: from the one field list.
@@ -55,9 +55,13 @@ std::string SaveList() {
   return JsonHelper::ToJson(*List, true);
 }
 
+// A record or member that cannot be read takes its default, with a log line; false (the reason
+// in `error`) when the text is not a record list at all.
 template <class T, RecordList<T>* List>
-bool LoadList(const std::string& text, std::string& error) {
-  auto records = JsonHelper::TryFromJson<T>(text, &error);
+bool LoadList(const std::string& key, const std::string& text, std::string& error) {
+  std::vector<std::string> notes;
+  auto records = JsonHelper::TryFromJson<T>(text, &error, &notes);
+  for (const auto& note : notes) gk::LogWarning("LoadGame: " + key + " " + note + "; it takes its default");
   if (!records) return false;
   *List = std::move(*records);  // a new list replaces the old one
   return true;
@@ -194,8 +198,10 @@ void SaveGameController::SaveGame() {
   for (const auto& k : kLists) store.SetString(k.key, k.save());
 }
 
+std::string SaveGameController::DamagedKey(const std::string& key) { return "gk.damaged." + key; }
+
 void SaveGameController::LoadGame() {
-  const gk::PrefsStore& store = gk::Prefs();
+  gk::PrefsStore& store = gk::Prefs();
   for (const auto& k : kIntsLoadOrder)
     if (Stored(store, k.key, gk::PrefKind::Int)) *k.field = store.GetInt(k.key, *k.field);
   for (const auto& k : kFloats)
@@ -215,9 +221,15 @@ void SaveGameController::LoadGame() {
   }
   for (const auto& k : kLists) {
     if (!Stored(store, k.key, gk::PrefKind::Text)) continue;
+    const std::string text = store.GetString(k.key);
     std::string error;
-    if (!k.load(store.GetString(k.key), error))
-      gk::LogError("LoadGame: " + k.key + " is not a record list (" + error + "); keeping its value");
+    if (k.load(k.key, text, error)) continue;
+    // The next save writes the list held in memory over this text: keep a copy for whoever can
+    // mend it (one per key, the newest).
+    const std::string backup = DamagedKey(k.key);
+    store.SetString(backup, text);
+    gk::LogError("LoadGame: " + k.key + " is not a record list (" + error + "); its text is kept under " + backup +
+                 " and the list keeps its value");
   }
   // A stamp stored as the empty text would reach its readers unparsable: give it the current time.
   FillEmptyStamps();

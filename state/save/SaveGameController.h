@@ -28,8 +28,13 @@ class SaveGameController : public gk::Component {
 
   // Reads every stored key into its field; a missing key leaves its field as it is. Every integer
   // array comes out at least as long as the field was; an unreadable value is logged and skipped;
-  // afterwards no repaired time stamp is left empty.
+  // afterwards no repaired time stamp is left empty. Record lists are read record by record and
+  // member by member: what cannot be read takes its default, with a log line naming the list, the
+  // record and the member. A stored list text that is not a record list at all is copied to
+  // DamagedKey(key) (the newest copy replaces an older one) before anything can overwrite it.
   static void LoadGame();
+
+  static std::string DamagedKey(const std::string& key);  // "gk.damaged.<key>"
 
   // saveDayFestival = 0 while saveDay is 0; every empty one of the seven repaired stamps (not
   // saveTimeSaveLoad) becomes the trusted clock's now, read separately for each.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <fcntl.h>
 
 #include "e2e_support.h"
@@ -99,6 +100,80 @@ TEST_F(Cli, SigtermDeliversTheQuitNotificationFirst) {
   auto store = gk::SqlitePrefsStore::Open(dir_);
   ASSERT_NE(store, nullptr);
   EXPECT_TRUE(store->HasKey("ListHeroInfo"));
+}
+
+// Starts the game headless in the data folder; the caller signals and waits for it.
+pid_t StartGame(const std::filesystem::path& dir, const std::vector<std::string>& extra) {
+  std::vector<std::string> args = {GK_GAME_BINARY, "--headless", "--data-dir", dir.string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 2);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(GK_GAME_BINARY, argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// The exit status of pid once it ends within `seconds`; -1 (after killing it) when it does not.
+int WaitForExit(pid_t pid, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+// A script waiting for days of game time (minutes of real time) is stopped by the signal, and
+// what it changed (the sound switched off on the settings board) is saved by the quit notification.
+TEST_F(Cli, SigtermStopsAScriptAndSavesWhatItChanged) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    std::filesystem::remove_all(dir_);
+    const auto ready = dir_ / "ready.png";
+    const std::string board = "Canvas/PointParent/systemSetting/Frame/Board/";
+    std::string s = Script("wait 0.2\ntap Canvas/BtnSetting\nwait 0.5\ntap " + board + "BtnSound\nscreenshot " +
+                           ready.string() + "\nwait 1000000\n");
+    pid_t pid = StartGame(dir_, {"--script", s});
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 600 && !std::filesystem::exists(ready); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(std::filesystem::exists(ready));
+    kill(pid, sig);
+    EXPECT_EQ(WaitForExit(pid, 30), 0);
+    auto store = gk::SqlitePrefsStore::Open(dir_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("key_sound", -1), 0);
+  }
+}
+
+// The launcher asks the game for its data folder: with a relative XDG_DATA_HOME (which does not
+// count) it is the one under HOME, and it is where a run puts its store.
+TEST_F(Cli, PrintDataDirNamesTheFolderTheGameUses) {
+  std::filesystem::create_directories(dir_ / "home");
+  const std::string env = "env HOME=" + (dir_ / "home").string() + " XDG_DATA_HOME=relative/data ";
+  const std::string out = (dir_ / "out.txt").string();
+  ASSERT_EQ(std::system((env + GK_GAME_BINARY + " --print-data-dir >" + out + " 2>/dev/null").c_str()), 0);
+  std::ifstream in(out);
+  std::string printed;
+  std::getline(in, printed);
+  EXPECT_EQ(printed, (dir_ / "home" / ".local" / "share" / "gridkeep").string());
+  ASSERT_EQ(std::system((env + GK_GAME_BINARY + " --headless --frames 2 >/dev/null 2>&1").c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(printed) / "prefs.sqlite3"));
+  // A folder given on the command line is the one printed.
+  ASSERT_EQ(std::system((env + GK_GAME_BINARY + " --print-data-dir --data-dir " + (dir_ / "given").string() + " >" +
+                         out + " 2>/dev/null").c_str()),
+            0);
+  std::ifstream again(out);
+  std::getline(again, printed);
+  EXPECT_EQ(printed, (dir_ / "given").string());
 }
 
 TEST_F(Cli, TheGalleryWritesEverySceneHeadless) {

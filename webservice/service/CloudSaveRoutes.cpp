@@ -2,12 +2,14 @@
 
 #include <httplib.h>
 
+#include <cstdio>
 #include <map>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "webservice/service/CloudStore.h"
+#include "webservice/service/SnapshotShape.h"
 
 namespace gkservice {
 
@@ -91,7 +93,12 @@ std::optional<std::string> Field(const Form& form, const char* name) {
   return form.find(name)->second;
 }
 
-void Fetch(CloudStore& store, const httplib::Request& req, httplib::Response& res) {
+void LogLine(const ServiceOptions& options, const std::string& line) {
+  if (options.log) options.log(line);
+  else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void Fetch(CloudStore& store, const ServiceOptions& options, const httplib::Request& req, httplib::Response& res) {
   const auto id = Field(req, "userID");
   if (!id) return Error(res, "UserData.php", "one userID is required");
   if (id->empty()) return Error(res, "UserData.php", "empty userID");
@@ -101,6 +108,12 @@ void Fetch(CloudStore& store, const httplib::Request& req, httplib::Response& re
   if (!record) {
     if (!why.empty()) return Error(res, "UserData.php", "database: " + why);
     return Answer(res, "false");
+  }
+  // A record stored before the shape was checked may be one no reply can carry (nested too deep to
+  // write): it is answered as an error, and the account can store a good one over it.
+  if (!IsSnapshot(record->userData, &why)) {
+    LogLine(options, "refusing to serve a stored record that is not a snapshot: " + why);
+    return Error(res, "UserData.php", "the stored record is unreadable");
   }
   auto data = nlohmann::ordered_json::parse(record->userData, nullptr, false);
   if (data.is_discarded() || !data.is_object()) return Error(res, "UserData.php", "the stored record is unreadable");
@@ -113,7 +126,7 @@ void Fetch(CloudStore& store, const httplib::Request& req, httplib::Response& re
          "application/json; charset=utf-8");
 }
 
-void Store(CloudStore& store, const Form& form, httplib::Response& res) {
+void Store(CloudStore& store, const ServiceOptions& options, const Form& form, httplib::Response& res) {
   const char* where = "SaveUserData";
   const auto id = Field(form, "userID");
   const auto name = Field(form, "userName");
@@ -125,10 +138,14 @@ void Store(CloudStore& store, const Form& form, httplib::Response& res) {
   if (id->size() > kMaxUserIdBytes) return Error(res, where, "userID too long");
   if (name->size() > kMaxUserNameBytes) return Error(res, where, "userName too long");
   if (version->size() > kMaxVersionBytes) return Error(res, where, "version too long");
-  const auto parsed = nlohmann::ordered_json::parse(*data, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return Error(res, where, "userData is not a JSON object");
-
   std::string why;
+  if (!IsSnapshot(*data, &why)) {
+    LogLine(options, "refusing a store: userData is not a snapshot: " + why);
+    Error(res, where, "userData is not a snapshot: " + why);
+    res.status = 400;
+    return;
+  }
+
   switch (store.Put({*id, *name, *data, *version}, &why)) {
     case CloudStore::PutResult::Inserted: return Answer(res, "1");
     case CloudStore::PutResult::Updated: return Answer(res, "updated");
@@ -142,9 +159,11 @@ void CloudSaveRoutes::Mount(httplib::Server& server, const std::string& basePath
                             const ServiceOptions& options) {
   const size_t maxBody = options.maxBodyBytes;
   const std::string path = RegexEscape(basePath + "UserData.php");
-  server.Get(path, [&store](const httplib::Request& req, httplib::Response& res) { Fetch(store, req, res); });
-  server.Post(path, [&store, maxBody](const httplib::Request& req, httplib::Response& res,
-                                      const httplib::ContentReader& read) {
+  server.Get(path, [&store, &options](const httplib::Request& req, httplib::Response& res) {
+    Fetch(store, options, req, res);
+  });
+  server.Post(path, [&store, &options, maxBody](const httplib::Request& req, httplib::Response& res,
+                                                const httplib::ContentReader& read) {
     std::string body;
     bool tooLarge = false;
     const bool complete = read([&](const char* data, size_t length) {
@@ -166,7 +185,7 @@ void CloudSaveRoutes::Mount(httplib::Server& server, const std::string& basePath
     if (!req.has_param("SaveUserData")) return Error(res, "UserData.php", "unknown request");
     if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
       return Error(res, "SaveUserData", "the body must be a URL-encoded form");
-    Store(store, ParseForm(body), res);
+    Store(store, options, ParseForm(body), res);
   });
 }
 

@@ -9,7 +9,8 @@
 //   svc.Stop();                                           // also done by the destructor
 //
 // It listens on loopback unless told otherwise, bounds every request (body size, field lengths,
-// read time) and logs one line per request. Endpoint groups (cloud save here; the arena joins
+// read time, a whole-request deadline, connections per client address) and logs one line per
+// request. Endpoint groups (cloud save here; the arena joins
 // later) register their handlers through RouteGroup.
 #include <cstddef>
 #include <functional>
@@ -32,8 +33,14 @@ struct ServiceOptions {
   std::string dbPath = "gridkeep-service.sqlite3";  // ":memory:" for a private database
   std::string basePath = "/Vantorel/";
   size_t maxBodyBytes = 8u << 20;              // larger requests are refused with 413
-  int readTimeoutSeconds = 10;
-  int threads = 4;
+  int readTimeoutSeconds = 10;                 // per receive and per send
+  // A request's headers and body must all arrive within this time of its start (of the
+  // connection, for its first request), however slowly they trickle; then the connection closes.
+  int requestDeadlineSeconds = 5;
+  // Connections one client address may hold open at once; more are closed as they arrive. With
+  // the workers below, a handful of slow clients cannot hold every worker.
+  int maxConnectionsPerAddress = 8;
+  int threads = 48;
   // Where the request log goes (default: standard error). One line per request.
   std::function<void(const std::string&)> log;
 };

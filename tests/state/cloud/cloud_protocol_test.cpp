@@ -81,12 +81,24 @@ TEST_F(CloudProtocol, FetchRepliesAreToldApartInOrder) {
 
 TEST_F(CloudProtocol, StoreRepliesAreToldApart) {
   using S = CloudSave::Store;
+  const std::string badGateway =
+      "\r\n  <html><head><title>502 Bad Gateway</title></head><body><center><h1>502 Bad Gateway</h1></center>"
+      "</body></html>";
   const std::pair<std::shared_ptr<gk::HttpRequest>, S> cases[] = {
       {Reply(200, "1"), S::Again},
-      {Reply(200, "updated"), S::Stored},
+      {Reply(200, "updated"), S::Stored},  // the local service's own answers
       {Reply(200, "0"), S::Stored},
+      {Reply(200, "ok\n"), S::Stored},
+      {Reply(200, std::string(CloudSave::kMaxStoreReplyBytes, 'x')), S::Stored},
       {Reply(200, ""), S::Failed},
+      {Reply(200, " \n"), S::Failed},
       {Reply(200, "Fatal error at line 3"), S::Failed},
+      {Reply(200, badGateway), S::Failed},
+      {Reply(200, "<?xml version=\"1.0\"?><Error><Code>InternalError</Code></Error>"), S::Failed},
+      {Reply(200, "null"), S::Failed},
+      {Reply(200, " null\n"), S::Failed},
+      {Reply(200, std::string(CloudSave::kMaxStoreReplyBytes + 1, 'x')), S::Failed},
+      {Reply(200, std::string(1 << 20, 'a')), S::Failed},
       {Reply(0, "", "Couldn't connect to server"), S::TransportError},
       {Reply(413, "", "HTTP/1.1 413 Payload Too Large"), S::TransportError},
   };

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
+
 #include "tests/state/cloud_support.h"
 #include "tests/state/state_test_support.h"
 
@@ -52,7 +54,7 @@ TEST_F(CloudSnapshot, DownloadOfOwnSnapshotReproducesTheProgress) {
   const std::string uploaded = cloudtest::Progress();
   cloudtest::SetPlayedProgress(5);
   std::string why;
-  auto d = UserData::FromDownload(Json::parse(uploaded), &why);
+  auto d = UserData::FromDownload(uploaded, &why);
   ASSERT_TRUE(d) << why;
   UserData::ParseUserData(*d);
   EXPECT_TRUE(cloudtest::Progress() == uploaded);
@@ -112,7 +114,7 @@ TEST_F(CloudSnapshot, MissingMembersKeepTheHeldValues) {
   cloudtest::SetPlayedProgress(1);
   GameManager::idHeroesBattleArena2[0] = 9;
   GameManager::totalGem = 77;
-  auto d = UserData::FromDownload(j);
+  auto d = UserData::FromDownload(j.dump());
   ASSERT_TRUE(d);
   UserData::ParseUserData(*d);
   EXPECT_EQ(GameManager::idHeroesBattleArena2[0], 9);
@@ -147,13 +149,57 @@ TEST_F(CloudSnapshot, ChecksRefuseSnapshotsTheGameCannotRunOn) {
   };
   cloudtest::SetPlayedProgress(1);
   const Json good = Json::parse(UserData::CreateUserInfo().ToJson());
-  ASSERT_TRUE(UserData::FromDownload(good));
+  ASSERT_TRUE(UserData::FromDownload(good.dump()));
   for (const auto& c : cases) {
     Json j = good;
     c.spoil(j);
     std::string why;
-    EXPECT_FALSE(UserData::FromDownload(j, &why)) << c.name;
+    EXPECT_FALSE(UserData::FromDownload(j.dump(), &why)) << c.name;
     EXPECT_FALSE(why.empty()) << c.name;
+  }
+}
+
+// Inside the lists, a member that cannot be read takes its default, as in the save; a member of the
+// snapshot's own of the wrong kind, or a list that is not an array, refuses it (see above).
+TEST_F(CloudSnapshot, ABadMemberOfAListedRecordTakesItsDefault) {
+  cloudtest::SetPlayedProgress(1);
+  Json j = Json::parse(UserData::CreateUserInfo().ToJson());
+  const int level = j["ListHeroInfo"][5]["level"];
+  j["ListHeroInfo"][5]["soul"] = 1.5;
+  j["ItemBags"][0]["nameImage"] = 7;
+  j["ListTalentInfo"][3]["isUnlock"] = "yes";
+  gk::LogCapture log;
+  std::string why;
+  auto d = UserData::FromDownload(j.dump(), &why);
+  ASSERT_TRUE(d) << why;
+  EXPECT_EQ(d->ListHeroInfo[5]->soul, 0);
+  EXPECT_EQ(d->ListHeroInfo[5]->level, level);
+  EXPECT_EQ(d->ItemBags[0]->nameImage, "");
+  EXPECT_EQ(d->ListTalentInfo[3]->isUnlock, 0);
+  EXPECT_EQ(log.Count(gk::LogLevel::Warning), 3);
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Warning, "Cloud snapshot: ListHeroInfo record 5, member 'soul': "
+                                                  "not an integer; it takes its default"));
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Warning, "Cloud snapshot: ItemBags record 0, member 'nameImage'"));
+  // A string id is read as the default id, which the position check then refuses.
+  j = Json::parse(UserData::CreateUserInfo().ToJson());
+  j["ListHeroInfo"][5]["id"] = "five";
+  EXPECT_FALSE(UserData::FromDownload(j.dump(), &why));
+  EXPECT_NE(why.find("ListHeroInfo record 5 carries id 0"), std::string::npos) << why;
+}
+
+// Texts that are not a snapshot at all are refused with a reason, never a crash.
+TEST_F(CloudSnapshot, TextsThatAreNoSnapshotAreRefused) {
+  cloudtest::SetPlayedProgress(1);
+  const std::string good = UserData::CreateUserInfo().ToJson();
+  const std::string bad[] = {
+      "", "null", "[]", "\"text\"", good.substr(0, good.size() - 1), good + "x",
+      R"({"totalGem":1,"ListHeroInfo":)" + std::string(200000, '[') + std::string(200000, ']') + "}",
+      R"({"totalGem":123456789012345678901234567890})", "{\"nickName\":\"\xC3\"}",
+  };
+  for (const auto& text : bad) {
+    std::string why;
+    EXPECT_FALSE(UserData::FromDownload(text, &why)) << text.substr(0, 60);
+    EXPECT_FALSE(why.empty());
   }
 }
 
@@ -167,7 +213,7 @@ TEST_F(CloudSnapshot, ChecksPadShortArrays) {
   j["ListVipInfo"][0]["rewardInstantVIP"] = Json::array();
   j["ListRewardStar"][2]["bonusHard"] = Json::array({1});
   GameManager::toolGame = {1, 1, 1, 1, 1, 6};
-  auto d = UserData::FromDownload(j);
+  auto d = UserData::FromDownload(j.dump());
   ASSERT_TRUE(d);
   EXPECT_EQ(d->toolGame, (std::vector<int>{4, 4, 1, 1, 1, 6}));
   EXPECT_EQ(d->idHeroesBattleArena1, (std::vector<int>{3, -1, -1, -1, -1, -1, -1, -1, -1}));
@@ -183,7 +229,7 @@ TEST_F(CloudSnapshot, ChecksAcceptEmptyGuardedLists) {
   for (const char* k : {"ListVipInfo", "ListDragonInfo", "ListPubMissionEvent", "ListItemRefreshPVP", "ItemBags"})
     j[k] = Json::array();
   std::string why;
-  EXPECT_TRUE(UserData::FromDownload(j, &why)) << why;
+  EXPECT_TRUE(UserData::FromDownload(j.dump(), &why)) << why;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/i18n/Localization.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/services/Services.h"
@@ -69,7 +70,7 @@ class LoginBoard : public statetest::StateTest {
     cloudtest::SetPlayedProgress(g);
     Json j = {{"userID", id}, {"userName", name}, {"userData", Json::parse(cloudtest::Progress())}, {"version", "0.0.9"}};
     std::string text = j.dump();
-    UserData::ParseUserData(*UserData::FromDownload(Json::parse(mine)));  // back to the caller's progress
+    UserData::ParseUserData(*UserData::FromDownload(mine));  // back to the caller's progress
     GameManager::userId = id0;
     GameManager::userName = name0;
     return text;
@@ -186,7 +187,9 @@ TEST_F(LoginBoard, SecondNoRecordAfterCreationIsAnErrorNotALoop) {
 }
 
 TEST_F(LoginBoard, FailedCreationCreatesNothingAndShowsAnError) {
-  for (const Reply& reply : {FakeHttpTransport::Text(""), FakeHttpTransport::Text("error at SaveUserData: x")}) {
+  for (const Reply& reply : {FakeHttpTransport::Text(""), FakeHttpTransport::Text("error at SaveUserData: x"),
+                             FakeHttpTransport::Text("<html><body>502 Bad Gateway</body></html>"),
+                             FakeHttpTransport::Text("null")}) {
     SCOPED_TRACE(reply.text);
     toasts.clear();
     SignedInAs("gs-7");
@@ -312,6 +315,11 @@ TEST_F(LoginBoard, UploadCooldownIsDecidedWhenTheBoardIsShown) {
 
 // [SECTION] Upload
 
+// What a proxy answers when the service behind it is down, with status 200.
+constexpr const char* kProxyPage =
+    "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1>"
+    "<p>The proxy server received an invalid response from an upstream server.</p></body></html>";
+
 TEST_F(LoginBoard, UploadOutcomes) {
   struct Case {
     const char* name;
@@ -327,9 +335,14 @@ TEST_F(LoginBoard, UploadOutcomes) {
       {"transport", FakeHttpTransport::Failure("Couldn't connect to server"), "Couldn't connect to server", false, true, false},
       {"service error", FakeHttpTransport::Text("error at SaveUserData: db"), T("Notification/Notifice_HaveError"), false, true, false},
       {"empty", FakeHttpTransport::Text(""), T("Notification/Notifice_HaveError"), false, true, false},
+      {"proxy page", FakeHttpTransport::Text(kProxyPage), T("Notification/Notifice_HaveError"), false, true, false},
+      {"null", FakeHttpTransport::Text("null"), T("Notification/Notifice_HaveError"), false, true, false},
+      {"huge", FakeHttpTransport::Text(std::string(1 << 20, 'a')), T("Notification/Notifice_HaveError"), false, true,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    gk::LogCapture log;
     GameManager::saveTimeSaveLoad.clear();
     GameManager::isLogin = 0;  // no fetch on show; the upload needs only the id
     GameManager::userId = "gs-7";
@@ -356,6 +369,9 @@ TEST_F(LoginBoard, UploadOutcomes) {
     EXPECT_EQ(fake->requests().size() - before, c.fetchesAgain ? 2u : 1u);
     EXPECT_EQ(board->canSaveLoad, c.boardsOpen);
     EXPECT_FALSE(OverlayShown());
+    if (c.name == std::string("proxy page"))
+      EXPECT_TRUE(log.Contains(gk::LogLevel::Error, "the upload was not stored; the reply began: " +
+                                                        std::string(kProxyPage).substr(0, 80)));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "state/records/JsonHelper.h"
@@ -17,29 +18,31 @@ std::string Compact(const T& record) {
   return j.dump();
 }
 
-// Reads `text` into a fresh record and writes it back.
+// Reads one record's text (through the list reader: there is one reader) into a fresh record.
 template <class T>
-std::string ReadBack(const std::string& text) {
-  T r = Json::parse(text).get<T>();
-  return Compact(r);
+std::optional<T> Read(const std::string& text, std::vector<std::string>* notes = nullptr) {
+  std::vector<std::string> taken;
+  auto list = JsonHelper::TryFromJson<T>("{\"Items\":[" + text + "]}", nullptr, &taken);
+  if (notes != nullptr) *notes = taken;
+  if (!list || list->size() != 1) return std::nullopt;
+  return *list->front();
 }
 
-// The streaming writer and reader the save uses.
+// Reads `text` into a fresh record and writes it back; "unreadable" when a default was taken.
+template <class T>
+std::string ReadBack(const std::string& text) {
+  std::vector<std::string> notes;
+  auto r = Read<T>(text, &notes);
+  return r && notes.empty() ? Compact(*r) : "unreadable";
+}
+
+// The streaming writer the save uses.
 template <class T>
 std::string Streamed(const T& record, int indent) {
   std::string out;
   recjson::Writer w(out, indent);
   WriteJson(w, record);
   return out;
-}
-
-template <class T>
-std::string StreamReadBack(const std::string& text) {
-  T r;
-  recjson::Reader rd(text);
-  recjson::ReadRecord(rd, r);
-  rd.End();
-  return Compact(r);
 }
 
 struct FormCase {
@@ -49,7 +52,6 @@ struct FormCase {
   std::string expected;
   std::function<std::string(int)> streamed;
   std::function<std::string(int)> dumped;
-  std::function<std::string(const std::string&)> streamReadBack;
 };
 
 template <class T>
@@ -59,8 +61,7 @@ FormCase Case(const char* type, std::shared_ptr<T> record, std::string expected)
           &ReadBack<T>,
           std::move(expected),
           [record](int indent) { return Streamed(*record, indent); },
-          [record](int indent) { return Json(*record).dump(indent); },
-          &StreamReadBack<T>};
+          [record](int indent) { return Json(*record).dump(indent); }};
 }
 
 TEST(RecordJson, EachTypeHasItsExactForm) {
@@ -124,8 +125,7 @@ TEST(RecordJson, EachTypeHasItsExactForm) {
     // The streaming forms are the serialiser's, compact and indented, and read back the same.
     EXPECT_EQ(c.streamed(-1), c.expected) << c.type << " streamed";
     EXPECT_EQ(c.streamed(4), c.dumped(4)) << c.type << " streamed, indented";
-    EXPECT_EQ(c.streamReadBack(c.expected), c.expected) << c.type << " stream read back";
-    EXPECT_EQ(c.streamReadBack(c.dumped(4)), c.expected) << c.type << " stream read back, indented";
+    EXPECT_EQ(c.readBack(c.dumped(4)), c.expected) << c.type << " read back, indented";
   }
 }
 
@@ -168,8 +168,8 @@ TEST(RecordJson, StreamedDeepAndLongMembersMatchTheSerialiser) {
   }
 }
 
-TEST(RecordJson, StreamReaderDecodesEscapes) {
-  auto item = StreamReadBack<ItemController>(R"({"nameImage":"a\"\\\/\b\f\n\r\t\u00e9\u1EBF\ud83d\udc09"})");
+TEST(RecordJson, ReaderDecodesEscapes) {
+  auto item = ReadBack<ItemController>(R"({"nameImage":"a\"\\\/\b\f\n\r\t\u00e9\u1EBF\ud83d\udc09"})");
   EXPECT_EQ(Json::parse(item)["nameImage"].get<std::string>(),
             "a\"\\/\b\f\n\r\t\xC3\xA9\xE1\xBA\xBF\xF0\x9F\x90\x89");
 }
@@ -196,22 +196,77 @@ TEST(RecordJson, FactoriesGiveEachRecordItsOwnArrays) {
 }
 
 TEST(RecordJson, ReadingMatchesByNameIgnoresUnknownAndKeepsAbsent) {
-  auto h = Json::parse(R"({"level":7,"bogus":{"x":1},"id":3,"levelSkill":[4,5,6,7]})").get<HeroInfo>();
-  EXPECT_EQ(h.id, 3);
-  EXPECT_EQ(h.level, 7);
-  EXPECT_EQ(h.tier, 0);
-  EXPECT_EQ(h.levelSkill, (std::vector<int>{4, 5, 6, 7}));
-  auto v = Json::parse(R"({"levelVIP":2})").get<VipInfo>();
-  EXPECT_EQ(v.rewardInstantVIP, std::vector<int>(8, 0));  // absent: construction default kept
+  std::vector<std::string> notes;
+  auto h = Read<HeroInfo>(R"({"level":7,"bogus":{"x":1},"id":3,"levelSkill":[4,5,6,7],"soul":null})", &notes);
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->id, 3);
+  EXPECT_EQ(h->level, 7);
+  EXPECT_EQ(h->tier, 0);
+  EXPECT_EQ(h->levelSkill, (std::vector<int>{4, 5, 6, 7}));
+  EXPECT_TRUE(notes.empty());
+  auto v = Read<VipInfo>(R"({"levelVIP":2})");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->rewardInstantVIP, std::vector<int>(8, 0));  // absent: construction default kept
 }
 
-TEST(RecordJson, WrongMemberTypesAreErrors) {
-  const char* bad[] = {
-      R"({"id":"3"})", R"({"id":1.5})", R"({"id":4294967296})", R"({"levelSkill":[1,"x"]})",
-      R"({"levelSkill":7})", R"([1,2])",
+// A member of the wrong kind or out of range takes its default; the others load; the note names
+// the record and the member.
+TEST(RecordJson, WrongMembersTakeTheirDefaults) {
+  struct Case {
+    std::string text;
+    std::string expected;  // the record read, written back
+    std::string note;      // the one note
   };
-  for (const char* text : bad) EXPECT_THROW(Json::parse(text).get<HeroInfo>(), RecordJsonError) << text;
-  EXPECT_THROW(Json::parse(R"({"nameImage":3})").get<ItemController>(), RecordJsonError);
+  const std::string good = R"("typeClass":1,"typeInClass":2,"tier":1,"star":3,"level":9)";
+  const std::string rest = R"("typeClass":1,"typeInClass":2,"tier":1,"star":3,"level":9,"soul":0,"isUnlock":0,)";
+  const Case cases[] = {
+      {R"({"id":"3",)" + good + "}", R"({"id":0,)" + rest + R"("levelSkill":[1,0,0]})",
+       "record 0, member 'id': not an integer"},
+      {R"({"id":4,)" + good + R"(,"soul":1.5})", R"({"id":4,)" + rest + R"("levelSkill":[1,0,0]})",
+       "record 0, member 'soul': not an integer"},
+      {R"({"id":4,)" + good + R"(,"soul":4294967296})", R"({"id":4,)" + rest + R"("levelSkill":[1,0,0]})",
+       "record 0, member 'soul': out of range of a 32-bit integer"},
+      {R"({"id":4,)" + good + R"(,"soul":-2147483649})", R"({"id":4,)" + rest + R"("levelSkill":[1,0,0]})",
+       "record 0, member 'soul': out of range of a 32-bit integer"},
+      {R"({"id":4,)" + good + R"(,"soul":true})", R"({"id":4,)" + rest + R"("levelSkill":[1,0,0]})",
+       "record 0, member 'soul': not an integer"},
+      {R"({"id":4,)" + good + R"(,"levelSkill":[1,"x"]})", R"({"id":4,)" + rest + R"("levelSkill":[1,0,0]})",
+       "record 0, member 'levelSkill': not an array of 32-bit integers"},
+      {R"({"id":4,)" + good + R"(,"levelSkill":7})", R"({"id":4,)" + rest + R"("levelSkill":[1,0,0]})",
+       "record 0, member 'levelSkill': not an array of integers"},
+      {"[1,2]", R"({"id":0,"typeClass":0,"typeInClass":0,"tier":0,"star":0,"level":0,"soul":0,"isUnlock":0,)"
+                R"("levelSkill":[1,0,0]})",
+       "record 0: not an object"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> notes;
+    auto h = Read<HeroInfo>(c.text, &notes);
+    ASSERT_TRUE(h) << c.text;
+    EXPECT_EQ(Compact(*h), c.expected) << c.text;
+    EXPECT_EQ(notes, std::vector<std::string>{c.note}) << c.text;
+  }
+  std::vector<std::string> notes;
+  auto item = Read<ItemController>(R"({"id":2,"nameImage":3,"levelAwake":1})", &notes);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->id, 2);
+  EXPECT_EQ(item->nameImage, "");
+  EXPECT_EQ(item->levelAwake, 1);
+  EXPECT_EQ(notes, std::vector<std::string>{"record 0, member 'nameImage': not a string"});
+  // Floats: any number in range; a member too large for a float keeps its default.
+  auto skill = Read<HeroSkill>(R"({"statlevel0":3,"statlevel1":1e39,"statlevel2":"x","statlevel3":-2.5})", &notes);
+  ASSERT_TRUE(skill);
+  EXPECT_EQ(skill->statlevel0, 3.0f);
+  EXPECT_EQ(skill->statlevel1, 0.0f);
+  EXPECT_EQ(skill->statlevel3, -2.5f);
+  EXPECT_EQ(notes, (std::vector<std::string>{"record 0, member 'statlevel1': out of range of a float",
+                                             "record 0, member 'statlevel2': not a number"}));
+  // Nested lists name the path down to the member.
+  auto arena = Read<UserArenaData>(R"({"avatar":1,"ListHeroInfo":[{"id":0},{"id":1,"soul":"x"}],"ItemBags":5})",
+                                   &notes);
+  ASSERT_TRUE(arena);
+  EXPECT_EQ(arena->ListHeroInfo.size(), 2u);
+  EXPECT_EQ(notes, (std::vector<std::string>{"record 0, member 'ListHeroInfo', record 1, member 'soul': not an integer",
+                                             "record 0, member 'ItemBags': not an array"}));
 }
 
 // [SECTION] JsonHelper
@@ -245,8 +300,7 @@ TEST(JsonHelperForm, ReadsAnyLayoutAndOrder) {
 }
 
 TEST(JsonHelperForm, TextsThatAreNotTheWrapperFail) {
-  const char* bad[] = {"", "not json", "[]", "{}", R"({"Items":{}})", R"({"Items":[1]})",
-                       R"({"Items":[{"id":"x"}]})", R"({"Items":[{"id":1}])"};
+  const char* bad[] = {"", "not json", "[]", "{}", R"({"Items":{}})", R"({"Items":null})", R"({"Items":[{"id":1}])"};
   for (const char* text : bad) {
     std::string error;
     EXPECT_FALSE(JsonHelper::TryFromJson<RewardInfo>(text, &error).has_value()) << text;
@@ -277,9 +331,9 @@ TEST(JsonHelperForm, MalformedTextsFailWithoutCrashing) {
       R"({"Items":[{"id":1,}]})", R"({"Items":[{,"id":1}]})", R"({"Items":[{"id" 1}]})", R"({"Items":[{"id":1}],})",
       R"({"Items":[{"id":tru}]})", R"({"Items":[{"x":"\q"}]})", R"({"Items":[{"x":"\ud800"}]})",
       R"({"Items":[{"x":"\udc00"}]})", R"({"Items":[{"x":"\u12"}]})", "{\"Items\":[{\"x\":\"a\nb\"}]}",
-      R"({"Items":[]} x)", R"({"Items":[]}})", R"({"Items":[1 2]})", R"({"Items":[{"id":2147483648}]})",
-      R"({"Items":[{"id":-2147483649}]})", std::string(2000, '[') + std::string(2000, ']'),
-      "{\"Items\":[{\"nameImage\":\"\xFF\"}]}",
+      R"({"Items":[]} x)", R"({"Items":[]}})", R"({"Items":[1 2]})", std::string(2000, '[') + std::string(2000, ']'),
+      "{\"Items\":[{\"nameImage\":\"\xFF\"}]}", R"({"Items":[{"id":123456789012345678901234567890}]})",
+      R"({"Items":[{"x":1e400}]})",
   };
   for (const auto& text : bad) {
     std::string error;
@@ -287,12 +341,11 @@ TEST(JsonHelperForm, MalformedTextsFailWithoutCrashing) {
     EXPECT_FALSE(error.empty());
   }
   // Deep nesting inside an unknown member is skipped up to a limit, then refused.
-  EXPECT_TRUE(JsonHelper::TryFromJson<ItemController>(
-                  R"({"Items":[{"x":)" + std::string(100, '[') + std::string(100, ']') + "}]}")
-                  .has_value());
-  EXPECT_FALSE(JsonHelper::TryFromJson<ItemController>(
-                   R"({"Items":[{"x":)" + std::string(600, '[') + std::string(600, ']') + "}]}")
-                   .has_value());
+  for (size_t depth : {size_t{3}, recjson::kMaxDepth - 3, recjson::kMaxDepth - 2, size_t{600}, size_t{200000}}) {
+    const std::string text =
+        R"({"Items":[{"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}]}";
+    EXPECT_EQ(JsonHelper::TryFromJson<ItemController>(text).has_value(), depth + 3 <= recjson::kMaxDepth) << depth;
+  }
   EXPECT_EQ(JsonHelper::TryFromJson<ItemController>(R"({"Items":[{"id":-2147483648,"x":[1,{"a":null}]}]})")
                 ->at(0)->id,
             INT32_MIN);

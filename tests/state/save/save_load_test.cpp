@@ -219,7 +219,7 @@ TEST_F(StateTest, CorruptRecordListsKeepTheListInMemory) {
   auto& p = gk::Prefs();
   p.SetString("ListHeroInfo", "{\"Items\": [ {\"id\": 0,");  // cut short
   p.SetString("ListDragonInfo", "{\"Items\": 5}");
-  p.SetString("ListRewardInfo", "{\"Items\": [{\"id\": \"zero\"}]}");
+  p.SetString("ListRewardInfo", "{\"Items\": [{\"id\": \"zero\", \"collectPremium\": 1}]}");  // one bad member
   p.SetString("ListVipInfo", "{\"Items\": [{\"levelVIP\": 4}]}");  // after them, and good
   gk::LogCapture log;
   SaveGameController::LoadGame();
@@ -227,15 +227,21 @@ TEST_F(StateTest, CorruptRecordListsKeepTheListInMemory) {
   EXPECT_EQ(DC::ListHeroInfo[0], hero);
   ASSERT_EQ(DC::ListDragonInfo.size(), 1u);
   ASSERT_EQ(DC::ListRewardInfo.size(), 1u);
-  EXPECT_EQ(DC::ListRewardInfo[0]->collectNormal, 1);
+  EXPECT_EQ(DC::ListRewardInfo[0]->id, 0);
+  EXPECT_EQ(DC::ListRewardInfo[0]->collectNormal, 0);
+  EXPECT_EQ(DC::ListRewardInfo[0]->collectPremium, 1);
   ASSERT_EQ(DC::ListVipInfo.size(), 1u);
   EXPECT_EQ(DC::ListVipInfo[0]->levelVIP, 4);
   EXPECT_EQ(DC::ListVipInfo[0]->rewardInstantVIP, std::vector<int>(8, 0));
-  for (const char* key : {"ListHeroInfo", "ListDragonInfo", "ListRewardInfo"})
+  for (const char* key : {"ListHeroInfo", "ListDragonInfo"}) {
     EXPECT_TRUE(log.Contains(gk::LogLevel::Error, std::string("LoadGame: ") + key)) << key;
+    EXPECT_EQ(p.GetString(SaveGameController::DamagedKey(key)), p.GetString(key)) << key;
+  }
   EXPECT_TRUE(log.Contains("not valid JSON"));
   EXPECT_TRUE(log.Contains("member 'Items' is not an array"));
-  EXPECT_TRUE(log.Contains("member 'id' is not an integer"));
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Warning,
+                           "LoadGame: ListRewardInfo record 0, member 'id': not an integer; it takes its default"));
+  EXPECT_FALSE(p.HasKey(SaveGameController::DamagedKey("ListRewardInfo")));
 }
 
 TEST_F(StateTest, ALoadedListIsANewListObject) {
