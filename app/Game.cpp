@@ -3,6 +3,7 @@
 #include "economy/AllMissionManager.h"
 #include "economy/EconomyTemplates.h"
 #include "menu/MenuScenes.h"
+#include "menu/heroes/HeroTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
   StateScenes::Register();
   StateTemplates::Register();
   MenuScenes::Register();
+  HeroTemplates::Register();
   EconomyTemplates::Register();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
