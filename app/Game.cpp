@@ -2,6 +2,7 @@
 
 #include "economy/AllMissionManager.h"
 #include "economy/EconomyTemplates.h"
+#include "economy/summon/SummonTemplates.h"
 #include "menu/MenuScenes.h"
 #include "menu/heroes/HeroTemplates.h"
 #include "platform/core/Log.h"
@@ -22,6 +23,7 @@ void RegisterGame() {
   MenuScenes::Register();
   HeroTemplates::Register();
   EconomyTemplates::Register();
+  SummonTemplates::Register();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
   gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {
