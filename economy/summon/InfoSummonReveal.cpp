@@ -8,6 +8,7 @@
 #include "menu/heroes/HeroPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
@@ -76,6 +77,8 @@ gk::Routine InfoSummon::ShowAllCardEquipment() { return Sequence(1); }
 gk::Routine InfoSummon::ShowAllCardMaterial() { return Sequence(0); }
 
 gk::Routine InfoSummon::Sequence(int kind) {
+  // Paced from the first card, so that frame rounding never stretches the gaps as the row goes on.
+  const double start = gk::Time::time;
   for (int i = 0; i < numberSummon; ++i) {
     if (AudioController* a = Audio()) a->SoundMoveCard();
     const size_t k = static_cast<size_t>(i);
@@ -87,7 +90,8 @@ gk::Routine InfoSummon::Sequence(int kind) {
     } else {
       InstanceCardAnimSmallMaterial(i);
     }
-    co_await gk::WaitForSeconds{kCardInterval};
+    const double next = start + kCardInterval * (i + 1) - 1e-4;
+    co_await gk::WaitUntil{[next] { return gk::Time::time >= next; }};
   }
   CheckButton();
 }
