@@ -34,7 +34,7 @@ GameObject* PriceButton(GameObject* parent, const std::string& name, const std::
   label->resizeTextForBestFit = true;
   label->resizeTextMaxSize = 26;
   label->resizeTextMinSize = 14;
-  UiKit::Picture(go, "Currency", currency, {-40, -18}, {30, 30})->raycastTarget = false;
+  UiKit::Picture(go, "Currency", currency, {-52, -18}, {30, 30})->raycastTarget = false;
   UiKit::Label(go, "Price", std::to_string(price), {20, -18}, {110, 32}, 24, gk::TextAnchor::MiddleLeft, UiKit::kGoldColor);
   return go;
 }
@@ -60,18 +60,19 @@ struct Column {
 };
 
 void BuildSummonHero(GameObject& root) {
-  root.layer = 5;
+  // The hub widens its screens; the frame keeps the board's proportions.
+  GameObject* frame = PopupTemplates::Root(root, false);
   gk::EnsureRect(&root)->Stretch();
   root.name = "summonHero";
   auto* s = root.AddComponent<SummonHero>();
-  gk::Image* boardImage = UiKit::Panel(&root, "Board", {SummonHero::kOutX, -30}, {1240, 600}, kBoard);
+  gk::Image* boardImage = UiKit::Panel(frame, "Board", {SummonHero::kOutX, -30}, {1240, 600}, kBoard);
   s->board = boardImage->rectTransform();
   GameObject* board = boardImage->gameObject();
-  UiKit::TermLabel(board, "Title", "UIText/UI_Summon", {0, 255}, {400, 50}, 36, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
+  UiKit::TermLabel(board, "Title", "UIText/UI_Summon", {-400, 255}, {300, 50}, 36, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
   s->btnBack = UiKit::TextButton(board, "BtnBack", "UIText/UI_Back", {540, 255}, {130, 50}, gk::Bind(s, &SummonHero::OnclickBack))
                    ->gameObject();
-  s->textKey = Counter(board, "BgKey", "IconMaterial/key", {-500, 255}, gk::Bind(s, &SummonHero::OnclickAddKey), s->btnAddKey);
-  s->textCoin = Counter(board, "BgCoin", "IconMaterial/coin", {-280, 255}, gk::Bind(s, &SummonHero::OnclickAddCoin), s->btnAddCoin);
+  s->textKey = Counter(board, "BgKey", "IconMaterial/key", {110, 255}, gk::Bind(s, &SummonHero::OnclickAddKey), s->btnAddKey);
+  s->textCoin = Counter(board, "BgCoin", "IconMaterial/coin", {330, 255}, gk::Bind(s, &SummonHero::OnclickAddCoin), s->btnAddCoin);
 
   const Column columns[] = {
       {SummonKind::kHero, "Hero", "UIText/Summon_Hero", -400, {s->priceSummonHero[0], s->priceSummonHero[1]}},
@@ -133,7 +134,7 @@ void BuildInfoSummon(GameObject& root) {
   UiKit::TextButton(buttons, "BtnCancel", "UIText/UI_Close", {-200, 0}, {240, 78}, gk::Bind(p, &InfoSummon::OnclickCancel));
   gk::Button* again = UiKit::ImageButton(buttons, "BtnContinue", "UI/button", {200, 0}, {240, 78}, gk::Bind(p, &InfoSummon::OnclickContinue));
   UiKit::TermLabel(again->gameObject(), "Text", "UIText/Summon_Again", {0, 16}, {228, 36}, 26);
-  p->imgCurrency = UiKit::Picture(again->gameObject(), "Currency", SummonPaths::kCurrency[2], {-40, -18}, {30, 30});
+  p->imgCurrency = UiKit::Picture(again->gameObject(), "Currency", SummonPaths::kCurrency[2], {-52, -18}, {30, 30});
   p->imgCurrency->raycastTarget = false;
   p->textPrice = UiKit::Label(again->gameObject(), "Price", "", {20, -18}, {110, 32}, 24, gk::TextAnchor::MiddleLeft, UiKit::kGoldColor);
   p->continueSummon = again->gameObject();
