@@ -244,6 +244,8 @@ void SummonHero::ShowPointer(gk::Ref<gk::GameObject>& button, int home, const ch
     gk::LogError("SummonHero: the tutorial's button is missing; no pointer");
     return;
   }
+  // One pointer at a time: a panel closed without the pointer's tap asks again for the same step.
+  if (gk::GameObject* shown = tutorialCon.Get(); shown != nullptr && !shown->IsDestroying()) return;
   if (!gk::Templates::Exists(SummonTutorialPointer::kTemplate)) {
     gk::LogWarning(std::string("SummonHero: the tutorial pointer '") + SummonTutorialPointer::kTemplate +
                    "' is not part of this build yet; the button stays as it is");

@@ -91,6 +91,8 @@ TEST_F(SummonTutorialRun, AFirstRunSummonsOneOfEachKindFreeThenLeavesByThePointe
   const int index = 2;
   const Vector2 at{0, -80};
   ExpectPointedAt(Pointer(), heroButton.Get(), "left", 5);
+  s->ProgressTutorial();
+  EXPECT_NE(Pointer(), nullptr) << "still exactly one pointer";
 
   // (1, 1): a hero card for nothing; the button goes back where it was.
   const std::vector<int> classBefore = GameManager::materialClass;
