@@ -3,6 +3,7 @@
 #include "battle/BattleContent.h"
 #include "economy/AllMissionManager.h"
 #include "economy/EconomyTemplates.h"
+#include "economy/summon/SummonTemplates.h"
 #include "menu/MenuScenes.h"
 #include "menu/heroes/HeroTemplates.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,7 @@ void RegisterGame() {
   HeroTemplates::Register();
   EconomyTemplates::Register();
   RegisterBattle();
+  SummonTemplates::Register();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
   gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {

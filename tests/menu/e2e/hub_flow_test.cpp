@@ -112,7 +112,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     const char* screen;      // nullptr: none expected
   };
   const Case cases[] = {
-      {"Canvas/PointBg/BtnSummon", next, nullptr},
+      {"Canvas/PointBg/BtnSummon", "", HubPaths::kSummon},
       {"Canvas/Buttons/BtnMission", next, nullptr},
       {"Canvas/Buttons/BtnNewbieQuest", next, nullptr},
       {"Canvas/Buttons/BtnLibrary", next, nullptr},
@@ -154,7 +154,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     ASSERT_TRUE(s.Tap(c.button));
     s.StepFrames(1);
     EXPECT_EQ(Toast(), c.toast);
-    for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero})
+    for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero, HubPaths::kSummon})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
@@ -208,7 +208,7 @@ TEST_F(HubFlow, APlayScriptFromTheTitleTapsEveryHubButton) {
   ScriptResult r = RunScript(s, script);
   EXPECT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Main/summonHero"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Main/systemQuest"));
 }
 
 }  // namespace
