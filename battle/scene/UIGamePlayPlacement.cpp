@@ -3,7 +3,10 @@
 // placement work adds the building, upgrading, selling and structures.
 #include "battle/grid/GridCell.h"
 #include "battle/scene/UIGamePlayController.h"
-#include "battle/widgets/BattlePanels.h"
+#include "battle/widgets/CircleUpgrade.h"
+#include "battle/widgets/DialogBuild.h"
+#include "battle/widgets/DialogInfo.h"
+#include "battle/widgets/DialogUpgradePower.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Graphic.h"

@@ -64,11 +64,9 @@ void HeroesController::get_hitEnemy(float _damage, bool isEffect, bool isDestroy
   if (currentHealth > 0) return;
   currentHealth = 0;
   if (isDestroy) {
-    if (UIGamePlayController* ui = UIGamePlay.Get()) {
-      ui->CheckDestroyHero(this);
-    } else {
-      gk::Destroy(gameObject());
-    }
+    if (UIGamePlayController* ui = UIGamePlay.Get()) ui->CheckDestroyHero(this);
+    // Removed all the same when no controller took it off its cell: never a unit left at 0 health.
+    if (!gameObject()->IsDestroying()) gk::Destroy(gameObject());
   } else if (!isDeath) {
     Death();
   }

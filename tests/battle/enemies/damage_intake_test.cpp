@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "battle/widgets/BarHpController.h"
 #include "enemy_test_support.h"
 
 using namespace enemytest;
@@ -112,6 +113,33 @@ TEST_F(DamageIntakeTest, AReturnDamageEnemyReflectsAFifthToTheHeroWithoutArmour)
   EXPECT_TRUE(e->effReturnDmg);
   e->get_hit(100, false, nullptr);  // no hero credited: nothing reflected
   EXPECT_FLOAT_EQ(h->currentHealth, 980);
+}
+
+}  // namespace
+
+namespace {
+
+class SetDataTest : public EnemyTest {};
+
+TEST_F(SetDataTest, StatsAreCopiedTheAttackTruncatedAndTheBarFilledToThePercent) {
+  EnemiesController* e = Enemy();
+  e->timeAtk = 1.7f;
+  e->SetData(1000, 12.7f, 3, nullptr, 50);
+  EXPECT_FLOAT_EQ(e->damage, 12);
+  EXPECT_FLOAT_EQ(e->crrDamage, 12);
+  EXPECT_FLOAT_EQ(e->healthMax, 1000);
+  EXPECT_FLOAT_EQ(e->currentHealth, 500);
+  EXPECT_FLOAT_EQ(e->armor, 3);
+  EXPECT_FLOAT_EQ(e->crrArmor, 3);
+  EXPECT_FLOAT_EQ(e->crrTimeAtk, 1.7f);
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(e->barHp->HpMax, 1000);
+  EXPECT_FLOAT_EQ(e->barHp->Health(), 500) << "the bar shows half";
+  e->SetIncreaseDmg(true);
+  EXPECT_TRUE(e->isIncreaseDmg);
+  EnemiesController* boss = Enemy("WaterDragon");
+  boss->SetIncreaseDmg(true);
+  EXPECT_FALSE(boss->isIncreaseDmg) << "bosses ignore the spawner's bonus";
 }
 
 }  // namespace

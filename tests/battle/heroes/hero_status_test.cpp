@@ -1,6 +1,7 @@
 // Damage intake, knock-out, heals and the timed statuses of a hero.
 #include "battle/effects/FreezeCanBreak.h"
 #include "battle/effects/FrezzeHeroes.h"
+#include "battle/scene/UIGamePlayController.h"
 #include "heroes/HeroesPaths.h"
 #include "state/events/EventManager.h"
 #include "tests/battle/heroes/HeroTestSupport.h"
@@ -80,6 +81,16 @@ TEST_F(HeroStatusTest, ZeroHealthTiresOnceOrRemovesWithIsDestroy) {
   EXPECT_EQ(doomed->deaths, 0);
   Frame();
   EXPECT_FALSE(ref) << "removed from its cell like a sold unit";
+
+  // With a battle controller it is the controller's removal, and the unit goes in any case.
+  gk::GameObject* uiObject = gk::GameObject::Create("UI");
+  uiObject->SetActive(false);
+  ProbeHero* sailor = Hero({2, 0}, 1, 50);
+  sailor->UIGamePlay = uiObject->AddComponent<UIGamePlayController>();
+  gk::Ref<gk::GameObject> sailorRef(sailor->gameObject());
+  sailor->get_hitEnemy(80, false, true);
+  Frame();
+  EXPECT_FALSE(sailorRef);
 }
 
 TEST_F(HeroStatusTest, TiredWakesOnlyAtFullHealth) {

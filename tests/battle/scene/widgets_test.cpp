@@ -3,6 +3,7 @@
 
 #include "battle/widgets/BarHpController.h"
 #include "battle/widgets/FinishAnim.h"
+#include "battle/widgets/FlameAngry.h"
 #include "battle/widgets/TotemAnim.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/ui/Graphic.h"

@@ -1,8 +1,6 @@
-#include "battle/results/BattleResults.h"
+#include "battle/results/SystemWin.h"
 
 void SystemWin::SetStar(int star, int crrStage, gk::Transform*) {
   stars = star;
   stage = crrStage;
 }
-
-void SystemClearEndless::SetWave(int w) { wave = w; }
