@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteCatalogue.h"
+#include "platform/render/SystemAllocations.h"
 #include "platform/services/Settings.h"
 
 namespace gk {
@@ -115,6 +116,7 @@ bool OpenDisplay(const BackendOptions& options) {
       return false;
     }
   } else {
+    SystemAllocations system;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a headless display earlier in this process set it
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       LogError(std::string("No display for a window: ") + SDL_GetError());
@@ -195,6 +197,7 @@ void PresentFrame() {
 
 void CloseDisplay() {
   auto& d = D();
+  SystemAllocations system;
   Renderer::Shutdown();
   if (d.renderer != nullptr) SDL_DestroyRenderer(d.renderer);
   if (d.window != nullptr) {

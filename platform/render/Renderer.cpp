@@ -17,6 +17,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/SystemAllocations.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -1026,6 +1027,7 @@ bool Renderer::Init(int width, int height, SDL_Renderer* window) {
 
 void Renderer::ClearCaches() {
   auto& r = R();
+  SystemAllocations system(r.windowed);
   r.batch = Batch{};  // its textures go now
   ReleaseAll(r.sprites);
   ReleaseAll(r.scaled);
@@ -1058,6 +1060,7 @@ int64_t Renderer::framesDrawn() { return R().frames; }
 SDL_Surface* Renderer::frame() {
   auto& r = R();
   if (r.windowed && r.frameStale && r.frame != nullptr) {
+    SystemAllocations system;
     // The window's picture is gone once shown and may be scaled: the window's renderer draws the
     // scene again into a frame-sized texture, and that is read back.
     SDL_SetRenderTarget(r.target, r.canvas);
@@ -1086,6 +1089,7 @@ void Renderer::DrawFrame() {
   if (r.target == nullptr) return;
   r.stats = RenderStats{};
   UI::UpdateLayout();
+  SystemAllocations system(r.windowed);
   // A window draws straight into its own picture, letter-boxed at the window's size.
   DrawScene(r.windowed);
   r.frameStale = r.windowed;
@@ -1095,6 +1099,7 @@ void Renderer::DrawFrame() {
 void Renderer::Present() {
   auto& r = R();
   if (!r.windowed || r.target == nullptr) return;
+  SystemAllocations system;
   Flush();
   SDL_RenderPresent(r.target);
 }
