@@ -35,6 +35,7 @@ struct Tex {
   int texW = 0, texH = 0;         // tex's size (texture coordinates run over it)
   SDL_Surface* pixels = nullptr;  // the source, kept for scaled copies (sprites, software target only)
   bool shared = false;            // tex is an atlas page, not this entry's own
+  bool opaque = false;            // every pixel fully opaque: drawn untinted, it needs no blending
 };
 
 // Sprites share a few large textures: shelves of pictures, each with a one-pixel border copied
@@ -52,6 +53,7 @@ struct Batch {
   bool open = false;
   SDL_Texture* tex = nullptr;  // nullptr: plain colour
   bool smooth = false;         // filtered: drawn scaled or turned (pictures at their own size are copied)
+  bool blend = true;           // false: opaque pictures, written without reading what lies below
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
 };
@@ -309,10 +311,23 @@ bool AtlasInsert(SDL_Surface* s, Tex& t) {
 }
 
 // A texture for the picture: on an atlas page when it fits, else its own.
+bool Opaque(SDL_Surface* s) {
+  if (s->format->Amask == 0) return true;
+  SDL_LockSurface(s);
+  bool all = true;
+  for (int y = 0; y < s->h && all; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w && all; ++x) all = (row[x] & s->format->Amask) == s->format->Amask;
+  }
+  SDL_UnlockSurface(s);
+  return all;
+}
+
 Tex MakeTexture(SDL_Surface* s, bool atlas) {
   Tex t;
   t.w = s->w;
   t.h = s->h;
+  t.opaque = s->format->BytesPerPixel == 4 && Opaque(s);
   if (atlas && AtlasInsert(s, t)) return t;
   t.tex = SDL_CreateTextureFromSurface(R().target, s);
   if (t.tex != nullptr) Prepare(t.tex);
@@ -392,6 +407,7 @@ void Flush() {
   if (!b.open) return;
   if (!b.idx.empty()) {
     // Nearest sampling copies 1:1 pictures exactly and costs a rasteriser far less than filtering.
+    if (b.tex != nullptr) SDL_SetTextureBlendMode(b.tex, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_ScaleMode want = b.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest, now = want;
     if (b.tex != nullptr && SDL_GetTextureScaleMode(b.tex, &now) == 0 && now != want) {
       SDL_RenderFlush(r.target);  // draws queued before keep the mode they were made with
@@ -406,12 +422,13 @@ void Flush() {
 }
 
 // Starts or continues the batch for tex.
-Batch& Use(SDL_Texture* tex, bool smooth = false) {
+Batch& Use(SDL_Texture* tex, bool smooth = false, bool blend = true) {
   auto& b = R().batch;
-  if (b.open && (b.tex != tex || b.smooth != smooth)) Flush();
+  if (b.open && (b.tex != tex || b.smooth != smooth || b.blend != blend)) Flush();
   b.open = true;
   b.tex = tex;
   b.smooth = smooth;
+  b.blend = blend;
   return b;
 }
 
@@ -453,7 +470,8 @@ void Quad(const Tex& t, SDL_Rect src, SDL_FRect dst, float angle, bool flipX, bo
   auto corner = [&](float dx, float dy, float u, float v) {
     return SDL_Vertex{{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs}, c, {u, v}};
   };
-  Batch& b = Use(t.tex, !own);
+  // Opaque pictures drawn whole and untinted at their own size or scaled cover what lies below.
+  Batch& b = Use(t.tex, !own, !(t.opaque && c.a == 255 && !turned && src.w == t.w && src.h == t.h));
   int base = static_cast<int>(b.v.size());
   b.v.push_back(corner(-hw, -hh, u0, v0));
   b.v.push_back(corner(hw, -hh, u1, v0));
@@ -476,10 +494,10 @@ SDL_Texture* WhitePage(SDL_FPoint& uv) {
 }
 
 // Plain colour joins the open batch whichever way it samples: the white block is white either way.
-Batch& UseWhite(SDL_FPoint& uv) {
+Batch& UseWhite(SDL_FPoint& uv, bool blend) {
   SDL_Texture* page = WhitePage(uv);
   auto& b = R().batch;
-  return Use(page, b.open && b.tex == page && b.smooth);
+  return Use(page, b.open && b.tex == page && b.smooth, blend);
 }
 
 void Fill(const SDL_FRect& d, SDL_Color c) {
@@ -491,7 +509,7 @@ void Fill(const SDL_FRect& d, SDL_Color c) {
     return;
   }
   SDL_FPoint uv{0, 0};
-  Batch& b = UseWhite(uv);
+  Batch& b = UseWhite(uv, c.a != 255);
   int base = static_cast<int>(b.v.size());
   b.v.push_back({{d.x, d.y}, c, uv});
   b.v.push_back({{d.x + d.w, d.y}, c, uv});
@@ -517,7 +535,7 @@ void Triangles(const Tex* t, std::vector<SDL_Vertex>& v) {
     return;
   }
   SDL_FPoint white{0, 0};
-  Batch& b = t != nullptr ? Use(t->tex, true) : UseWhite(white);
+  Batch& b = t != nullptr ? Use(t->tex, true) : UseWhite(white, true);
   for (auto& p : v) {
     if (t == nullptr) p.tex_coord = white;
     b.idx.push_back(static_cast<int>(b.v.size()));
