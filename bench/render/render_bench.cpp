@@ -1,9 +1,11 @@
-// Frame times of the two drawing paths in one run: SDL's software renderer off-screen (as headless
-// runs draw) and the window's own renderer (accelerated where the machine has one; vsync off). The
-// window cases are skipped with a notice when no display can be opened.
+// Frame times of the drawing paths in one run: SDL's software renderer off-screen (as headless runs
+// draw), the window's own renderer (accelerated where the machine has one) and the window through
+// SDL's software renderer (the fallback); vsync off. The window cases are skipped with a notice
+// when no display can be opened.
 //   BM_Frame      500 sprites and 200 widgets
 //   BM_Battle     a battle: 12 x 20 cells with fog, 60 heroes, 300 enemies, 200 projectiles,
 //                 360 HP bars, a HUD of 40 widgets and 20 text lines
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,7 +25,8 @@
 
 namespace {
 
-enum Target { kSoftware = 0, kWindow = 1 };
+// kWindowSoftware: the window through SDL's software renderer, the fallback when no accelerated one starts.
+enum Target { kSoftware = 0, kWindow = 1, kWindowSoftware = 2 };
 
 struct Rng {
   unsigned seed = 12345;
@@ -37,7 +40,8 @@ struct Rng {
 bool Open(benchmark::State& state) {
   gk::SetLogToStderr(false);
   gk::BackendOptions options;
-  if (state.range(0) == kWindow) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, state.range(0) == kWindowSoftware ? "software" : "");
+  if (state.range(0) != kSoftware) {
     options.headless = false;
     options.vsync = false;  // measure the drawing, not the display's refresh
     options.title = "Gridkeep render bench";
@@ -62,8 +66,9 @@ void Frame() {
 
 void Label(benchmark::State& state, const std::string& scene) {
   gk::RenderStats s = gk::Renderer::stats();
-  std::string target = state.range(0) == kWindow ? (gk::Renderer::accelerated() ? "window, accelerated" : "window, software")
-                                                 : "software, off-screen";
+  std::string target = state.range(0) == kSoftware  ? "software, off-screen"
+                       : gk::Renderer::accelerated() ? "window, accelerated"
+                                                     : "window, software";
   state.SetLabel(target + ": " + scene);
   state.counters["draws"] = static_cast<double>(s.quads);
   state.counters["batches"] = static_cast<double>(s.geometryCalls);
@@ -228,7 +233,7 @@ void BM_Battle(benchmark::State& state) {
   Label(state, "battle");
   Close();
 }
-BENCHMARK(BM_Battle)->Arg(kSoftware)->Arg(kWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Battle)->Arg(kSoftware)->Arg(kWindow)->Arg(kWindowSoftware)->Unit(benchmark::kMillisecond);
 
 // The layout pass and one raycast, as every touch pays them.
 void BM_RaycastWidgets(benchmark::State& state) {

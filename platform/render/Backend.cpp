@@ -77,6 +77,9 @@ bool StartWindowRenderer(const BackendOptions& options) {
   const bool vsync = options.vsync.value_or(Settings::GetBool("vsync", true));
   const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   std::string why;
+  // Nothing is drawn in depth: no depth buffer to clear and test (a CPU rasteriser then takes its
+  // fast path for flat quads).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync);
   if (d.renderer != nullptr && !Renderer::Init(options.width, options.height, d.renderer)) {
     why = "it cannot draw into a texture";
@@ -86,7 +89,9 @@ bool StartWindowRenderer(const BackendOptions& options) {
     why = SDL_GetError();
   }
   if (d.renderer != nullptr) {
-    LogInfo("Renderer: " + RendererName(d.renderer) + " (accelerated" + (vsync ? ", vsync" : ", no vsync") + ")");
+    // SDL_RENDER_DRIVER may have named the software renderer.
+    LogInfo("Renderer: " + RendererName(d.renderer) + (Renderer::accelerated() ? " (accelerated" : " (chosen by SDL_RENDER_DRIVER") +
+            (vsync ? ", vsync)" : ", no vsync)"));
     return true;
   }
   d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | sync);

@@ -58,8 +58,12 @@ struct Batch {
   std::vector<int> idx;
 };
 
-constexpr int kAtlasLargest = 512;  // bigger pictures get their own texture
-constexpr int kAtlasPages = 8;      // past this, new pictures get their own texture too
+// Pages for sprites, and pages for text runs (started over when full: texts come and go).
+struct Atlas {
+  std::vector<AtlasPage> pages;
+  int limit = 8;      // pages; past this, new pictures get their own texture
+  int largest = 512;  // bigger pictures get their own texture
+};
 
 struct RenderState {
   SDL_Surface* frame = nullptr;    // headless: drawn into; windowed: the canvas read back
@@ -69,7 +73,8 @@ struct RenderState {
   SDL_Texture* canvas = nullptr;   // windowed: where a frame to read back is drawn
   bool frameStale = false;         // windowed: frame is older than the last frame drawn
   int pageSize = 2048;
-  std::vector<AtlasPage> pages;
+  Atlas sheets{{}, 8, 512};
+  Atlas text{{}, 2, 1024};
   std::map<std::string, Tex> sprites;            // by path (+ "#grey", flips, size)
   std::unordered_map<std::string, Tex> scaled;   // sprites pre-scaled to the size they are drawn at
   std::unordered_map<std::string, Tex> runs;     // text pieces by size and text
@@ -237,7 +242,7 @@ void Prepare(SDL_Texture* t) {
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
 }
 
-bool NewPage() {
+bool NewPage(Atlas& atlas) {
   auto& r = R();
   SDL_Texture* t = SDL_CreateTexture(r.target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.pageSize, r.pageSize);
   if (t == nullptr) return false;
@@ -251,16 +256,16 @@ bool NewPage() {
   SDL_Rect block{0, 0, kWhite, kWhite};
   SDL_UpdateTexture(t, &block, white.data(), kWhite * 4);
   Prepare(t);
-  r.pages.push_back({t, kWhite, 0, kWhite});
+  atlas.pages.push_back({t, kWhite, 0, kWhite});
   return true;
 }
 
 // Finds room for w x h pixels (border included) on a page; false when every page is full.
-bool AtlasRoom(int w, int h, AtlasPage*& page, SDL_Rect& at) {
+bool AtlasRoom(Atlas& atlas, int w, int h, AtlasPage*& page, SDL_Rect& at) {
   auto& r = R();
   if (w > r.pageSize || h > r.pageSize) return false;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    for (auto& p : r.pages) {
+    for (auto& p : atlas.pages) {
       int x = p.x, y = p.y, shelf = p.shelf;
       if (x + w > r.pageSize) {
         y += shelf;
@@ -275,17 +280,17 @@ bool AtlasRoom(int w, int h, AtlasPage*& page, SDL_Rect& at) {
       page = &p;
       return true;
     }
-    if (attempt == 0 && (static_cast<int>(r.pages.size()) >= kAtlasPages || !NewPage())) return false;
+    if (attempt == 0 && (static_cast<int>(atlas.pages.size()) >= atlas.limit || !NewPage(atlas))) return false;
   }
   return false;
 }
 
 // Puts the picture on an atlas page with its edge repeated one pixel outwards.
-bool AtlasInsert(SDL_Surface* s, Tex& t) {
-  if (s->w > kAtlasLargest || s->h > kAtlasLargest) return false;
+bool AtlasInsert(Atlas& atlas, SDL_Surface* s, Tex& t) {
+  if (s->w > atlas.largest || s->h > atlas.largest) return false;
   AtlasPage* page = nullptr;
   SDL_Rect at;
-  if (!AtlasRoom(s->w + 2, s->h + 2, page, at)) return false;
+  if (!AtlasRoom(atlas, s->w + 2, s->h + 2, page, at)) return false;
   SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (padded == nullptr) return false;
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
@@ -323,12 +328,17 @@ bool Opaque(SDL_Surface* s) {
   return all;
 }
 
-Tex MakeTexture(SDL_Surface* s, bool atlas) {
+void DropPages(Atlas& atlas) {
+  for (auto& p : atlas.pages) SDL_DestroyTexture(p.tex);
+  atlas.pages.clear();
+}
+
+Tex MakeTexture(SDL_Surface* s, Atlas* atlas) {
   Tex t;
   t.w = s->w;
   t.h = s->h;
   t.opaque = s->format->BytesPerPixel == 4 && Opaque(s);
-  if (atlas && AtlasInsert(s, t)) return t;
+  if (atlas != nullptr && AtlasInsert(*atlas, s, t)) return t;
   t.tex = SDL_CreateTextureFromSurface(R().target, s);
   if (t.tex != nullptr) Prepare(t.tex);
   t.src = {0, 0, s->w, s->h};
@@ -365,7 +375,7 @@ const Tex* SpriteTexture(const Sprite& sprite, bool grey, bool flipX = false, bo
   if (SDL_Surface* s = SpriteSurface(sprite)) {
     if (grey) MakeGrey(s);
     if (flipX || flipY) Mirror(s, flipX, flipY);
-    t = MakeTexture(s, true);
+    t = MakeTexture(s, &r.sheets);
     if (r.software)
       t.pixels = s;
     else
@@ -387,7 +397,7 @@ const Tex* Scaled(const Tex& base, const std::string& key, int w, int h) {
   if (r.scaled.size() >= 1024) ReleaseAll(r.scaled);  // sizes that keep changing (a scale tween) would fill memory
   Tex t;
   if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    if (SDL_SoftStretchLinear(base.pixels, nullptr, s, nullptr) == 0) t = MakeTexture(s, false);
+    if (SDL_SoftStretchLinear(base.pixels, nullptr, s, nullptr) == 0) t = MakeTexture(s, nullptr);
     SDL_FreeSurface(s);
   }
   auto& slot = r.scaled[k];
@@ -486,9 +496,10 @@ SDL_Rect Whole(const Tex& t) { return {0, 0, t.w, t.h}; }
 SDL_Texture* WhitePage(SDL_FPoint& uv) {
   auto& r = R();
   SDL_Texture* page = nullptr;
-  for (auto& p : r.pages)
-    if (r.batch.open && p.tex == r.batch.tex) page = p.tex;
-  if (page == nullptr && (!r.pages.empty() || NewPage())) page = r.pages.front().tex;
+  for (const Atlas* atlas : {&r.sheets, &r.text})
+    for (auto& p : atlas->pages)
+      if (r.batch.open && p.tex == r.batch.tex) page = p.tex;
+  if (page == nullptr && (!r.sheets.pages.empty() || NewPage(r.sheets))) page = r.sheets.pages.front().tex;
   uv = {kWhite * 0.5f / r.pageSize, kWhite * 0.5f / r.pageSize};
   return page;
 }
@@ -835,15 +846,23 @@ float Measure(TTF_Font* f, int px, const std::string& s) {
 
 const Tex* RunTexture(TTF_Font* f, int px, const std::string& s) {
   auto& r = R();
-  if (r.runs.size() > 2000) {
+  auto startOver = [&r] {
     Flush();  // the batch may hold one of them
     ReleaseAll(r.runs);
-  }
+    DropPages(r.text);
+  };
+  if (r.runs.size() > 2000) startOver();
   std::string key = std::to_string(px) + '\x1f' + s;
   if (auto it = r.runs.find(key); it != r.runs.end()) return it->second.tex ? &it->second : nullptr;
   Tex t;
   if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {
-    t = MakeTexture(surf, false);
+    t = MakeTexture(surf, &r.text);
+    if (!t.shared && surf->w <= r.text.largest && surf->h <= r.text.largest) {
+      // The text pages are full: start them over.
+      Release(t);
+      startOver();
+      t = MakeTexture(surf, &r.text);
+    }
     SDL_FreeSurface(surf);
   }
   auto& slot = r.runs[key];
@@ -1050,8 +1069,8 @@ void Renderer::ClearCaches() {
   ReleaseAll(r.sprites);
   ReleaseAll(r.scaled);
   ReleaseAll(r.runs);
-  for (auto& p : r.pages) SDL_DestroyTexture(p.tex);
-  r.pages.clear();
+  DropPages(r.sheets);
+  DropPages(r.text);
 }
 
 void Renderer::Shutdown() {
@@ -1096,9 +1115,14 @@ bool Renderer::textAvailable() { return Font(16) != nullptr; }
 RenderStats Renderer::stats() {
   auto& r = R();
   RenderStats s = r.stats;
-  s.atlasPages = static_cast<int>(r.pages.size());
-  s.textures = s.atlasPages + static_cast<int>(r.scaled.size() + r.runs.size());
-  for (auto& [k, t] : r.sprites) s.textures += t.tex != nullptr && !t.shared ? 1 : 0;
+  s.atlasPages = static_cast<int>(r.sheets.pages.size() + r.text.pages.size());
+  s.textures = s.atlasPages;
+  auto own = [&s](const auto& cache) {
+    for (auto& [k, t] : cache) s.textures += t.tex != nullptr && !t.shared ? 1 : 0;
+  };
+  own(r.sprites);
+  own(r.scaled);
+  own(r.runs);
   return s;
 }
 
