@@ -2,20 +2,22 @@
 // The drawing behind both backends. It draws the world through the main camera, then the canvases
 // in sorting order, into a 1280 x 720 frame (ARGB, top-left origin like a PNG). One set of draw
 // calls serves both targets: headless, SDL's software renderer over an off-screen surface; in a
-// window, the window's own renderer (accelerated when the machine has one) into a frame-sized
-// target texture that Present() shows letter-boxed.
+// window, the window's own renderer (accelerated when the machine has one), straight into the
+// window's picture, letter-boxed by SDL when the window has another shape.
 //
 //   Renderer::Init(w, h)                 headless: the off-screen surface and the software renderer
 //   Renderer::Init(w, h, windowRenderer) windowed: draw through that renderer
 //   Renderer::DrawFrame()                draw the current scene now
-//   Renderer::Present()                  windowed: show the last drawn frame in the window
-//   Renderer::Pixel(x, y)                a frame pixel, origin top left (a window's is read back)
-//   Renderer::frame()                    the frame as an SDL_Surface (nullptr before Init)
+//   Renderer::Present()                  windowed: show what DrawFrame drew
+//   Renderer::Pixel(x, y)                a frame pixel, origin top left
+//   Renderer::frame()                    the frame as an SDL_Surface (nullptr before Init); a window's
+//                                        renderer draws the scene once more into a frame-sized
+//                                        texture, read back
 //   Renderer::textAvailable()            false when the font could not be opened (text drawn as boxes)
 //
 // Textures are made once per sprite (and grey or flipped copy, text run, scaled copy) for the
-// renderer in use; sprites share atlas pages, and an accelerated renderer gets same-texture draws
-// gathered into one geometry call.
+// renderer in use; sprites and text runs share atlas pages, and an accelerated renderer gets
+// same-page draws gathered into one geometry call.
 #include <cstdint>
 #include <string>
 

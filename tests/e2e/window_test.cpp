@@ -34,6 +34,7 @@ TEST_F(Window, TheRunNamesTheRendererItDrawsWith) {
   std::string err;
   ASSERT_EQ(RunWindowed("", err), 0) << err;
   EXPECT_NE(err.find("Renderer: "), std::string::npos) << err;
+  if (err.find("(accelerated") != std::string::npos) EXPECT_NE(err.find("(accelerated, no vsync)"), std::string::npos) << err;
   EXPECT_GT(std::filesystem::file_size(dir_ / "shot.png"), 1000u);
 }
 

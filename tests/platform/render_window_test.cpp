@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/services/Settings.h"
 #include "platform/ui/Layout.h"
 #include "tests/platform/render_test_support.h"
 
@@ -209,6 +210,29 @@ TEST_F(WindowTest, TheAcceleratedRendererIsNamedOnceAndBatchesSameTextureDraws) 
   EXPECT_EQ(s.quads, 600);
   EXPECT_LE(s.geometryCalls, 2) << "sprites and plain fills share one atlas page";
   EXPECT_EQ(s.atlasPages, 1);
+}
+
+// Vsync is on unless the setting (or the caller) turns it off; the log line says which.
+TEST_F(WindowTest, VsyncFollowsTheSetting) {
+  struct Case {
+    const char* override;  // nullptr: the shipped settings
+    std::optional<bool> option;
+    const char* logged;
+  };
+  for (const Case& k : {Case{nullptr, std::nullopt, ", vsync)"}, Case{"vsync=false", std::nullopt, ", no vsync)"},
+                        Case{"vsync=false", true, ", vsync)"}}) {
+    Settings::ClearOverrides();
+    if (k.override != nullptr) ASSERT_TRUE(Settings::ApplyOverride(k.override));
+    LogCapture log;
+    BackendOptions o;
+    o.headless = false;
+    o.vsync = k.option;
+    if (!OpenDisplay(o)) GTEST_SKIP() << "no display for a window";
+    if (!Renderer::accelerated()) GTEST_SKIP() << "no accelerated renderer on this machine";
+    EXPECT_TRUE(log.Contains(k.logged)) << (k.override ? k.override : "shipped settings");
+    CloseDisplay();
+  }
+  Settings::ClearOverrides();
 }
 
 // Headless or windowed, the number of textures does not grow with the number of sprites.
