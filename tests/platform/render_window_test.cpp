@@ -235,6 +235,14 @@ TEST_F(WindowTest, VsyncFollowsTheSetting) {
   Settings::ClearOverrides();
 }
 
+TEST_F(WindowTest, ANewCatalogueRedrawsGeneratedArt) {
+  MakeCamera();
+  MakeSprite("S", "TRed/s", {0, 0, 0});
+  EXPECT_EQ(At(640 + 30, 360 + 30), Rgb(255, 0, 0));
+  SpriteCatalogue::LoadFromText("prefix,shape,color,width,height\nTRed/,rect,#00FF00,100,100\n");
+  EXPECT_EQ(At(640 + 30, 360 + 30), Rgb(0, 255, 0));
+}
+
 // Headless or windowed, the number of textures does not grow with the number of sprites.
 TEST_F(WindowTest, DistinctSpritesShareAtlasPages) {
   MakeCamera();
