@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -72,10 +73,11 @@ struct RenderState {
   bool software = true;            // target is a software renderer: calls go straight through
   SDL_Texture* canvas = nullptr;   // windowed: where a frame to read back is drawn
   bool frameStale = false;         // windowed: frame is older than the last frame drawn
+  void (*glFlush)() = nullptr;     // an OpenGL window renderer's: starts the GPU on what it was given
   int pageSize = 2048;
   Atlas sheets{{}, 8, 512};
   Atlas text{{}, 2, 1024};
-  std::map<std::string, Tex> sprites;            // by path (+ "#grey", flips, size)
+  std::unordered_map<std::string, Tex> sprites;  // by path (+ "#grey", flips, size)
   std::unordered_map<std::string, Tex> scaled;   // sprites pre-scaled to the size they are drawn at
   std::unordered_map<std::string, Tex> runs;     // text pieces by size and text
   std::map<int, TTF_Font*> fonts;                // by pixel size
@@ -362,15 +364,25 @@ void ReleaseAll(Map& m) {
 // Textures per sprite, grey variant and flip. The software renderer copies an unrotated, unflipped
 // texture several times faster than it draws a flipped one, so there flips are baked in; an
 // accelerated renderer flips for free.
-std::string SpriteKey(const Sprite& sprite, bool grey, bool flipX, bool flipY) {
-  return sprite.path + (sprite.placeholder ? "#gen" : "") + (grey ? "#grey" : "") + (flipX ? "#fx" : "") +
-         (flipY ? "#fy" : "") + "#" + std::to_string(sprite.width) + "x" + std::to_string(sprite.height);
+// Built into one reused buffer: every draw looks its texture up.
+const std::string& SpriteKey(const Sprite& sprite, bool grey, bool flipX, bool flipY) {
+  static std::string key;
+  key.assign(sprite.path);
+  if (sprite.placeholder) key += "#gen";
+  if (grey) key += "#grey";
+  if (flipX) key += "#fx";
+  if (flipY) key += "#fy";
+  char size[32];
+  std::snprintf(size, sizeof size, "#%dx%d", sprite.width, sprite.height);
+  key += size;
+  return key;
 }
 
 const Tex* SpriteTexture(const Sprite& sprite, bool grey, bool flipX = false, bool flipY = false) {
   auto& r = R();
-  std::string key = SpriteKey(sprite, grey, flipX, flipY);
+  const std::string& key = SpriteKey(sprite, grey, flipX, flipY);
   if (auto it = r.sprites.find(key); it != r.sprites.end()) return it->second.tex ? &it->second : nullptr;
+  const std::string owned = key;
   Tex t;
   if (SDL_Surface* s = SpriteSurface(sprite)) {
     if (grey) MakeGrey(s);
@@ -382,7 +394,7 @@ const Tex* SpriteTexture(const Sprite& sprite, bool grey, bool flipX = false, bo
       SDL_FreeSurface(s);
   }
   if (t.tex == nullptr) LogError("Sprite could not be drawn: " + sprite.path);
-  auto& slot = r.sprites[key];
+  auto& slot = r.sprites[owned];
   slot = t;
   return slot.tex ? &slot : nullptr;
 }
@@ -416,11 +428,13 @@ void Flush() {
   auto& b = r.batch;
   if (!b.open) return;
   if (!b.idx.empty()) {
-    // Nearest sampling copies 1:1 pictures exactly and costs a rasteriser far less than filtering.
+    // The blend mode is taken with each draw; the scale mode is the texture's own, so the draws
+    // queued before a change are handed over first. Nearest sampling copies 1:1 pictures exactly
+    // and costs a rasteriser far less than filtering.
     if (b.tex != nullptr) SDL_SetTextureBlendMode(b.tex, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_ScaleMode want = b.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest, now = want;
     if (b.tex != nullptr && SDL_GetTextureScaleMode(b.tex, &now) == 0 && now != want) {
-      SDL_RenderFlush(r.target);  // draws queued before keep the mode they were made with
+      SDL_RenderFlush(r.target);
       SDL_SetTextureScaleMode(b.tex, want);
     }
     SDL_RenderGeometry(r.target, b.tex, b.v.data(), static_cast<int>(b.v.size()), b.idx.data(), static_cast<int>(b.idx.size()));
@@ -1002,6 +1016,13 @@ void DrawScene(bool bars) {
   }
   SDL_SetRenderDrawBlendMode(r.target, SDL_BLENDMODE_BLEND);
   DrawWorld(cam);
+  if (r.glFlush != nullptr) {
+    // The world's draws go to the GPU now, so that it works on them while the canvases are built
+    // (a CPU rasteriser otherwise waits for the whole frame).
+    Flush();
+    SDL_RenderFlush(r.target);
+    r.glFlush();
+  }
   DrawCanvases();
   Flush();
   SDL_RenderFlush(r.target);
@@ -1046,6 +1067,8 @@ bool Renderer::Init(int width, int height, SDL_Renderer* window) {
     SDL_RenderSetLogicalSize(window, width, height);
     r.target = window;
     r.windowed = true;
+    if (!r.software && info.name != nullptr && std::string_view(info.name).rfind("opengl", 0) == 0)
+      r.glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   } else {
     r.target = SDL_CreateSoftwareRenderer(r.frame);
     if (r.target == nullptr) {
@@ -1088,6 +1111,7 @@ void Renderer::Shutdown() {
   r.frame = nullptr;
   r.windowed = false;
   r.software = true;
+  r.glFlush = nullptr;
 }
 
 bool Renderer::ready() { return R().target != nullptr; }
