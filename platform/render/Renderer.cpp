@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,7 +80,8 @@ struct RenderState {
   Atlas text{{}, 2, 1024};
   std::unordered_map<std::string, Tex> sprites;  // by path (+ "#grey", flips, size)
   std::unordered_map<std::string, Tex> scaled;   // sprites pre-scaled to the size they are drawn at
-  std::unordered_map<std::string, Tex> runs;     // text pieces by size and text
+  std::unordered_map<std::string, Tex> runs;     // text pieces by style, size and text
+  std::unordered_map<std::string, float> widths; // their measured widths
   std::map<int, TTF_Font*> fonts;                // by pixel size
   bool ttfTried = false, ttfOk = false;
   int64_t frames = 0;
@@ -372,10 +374,11 @@ const std::string& SpriteKey(const Sprite& sprite, bool grey, bool flipX, bool f
   if (grey) key += "#grey";
   if (flipX) key += "#fx";
   if (flipY) key += "#fy";
-  char size[32];
-  std::snprintf(size, sizeof size, "#%dx%d", sprite.width, sprite.height);
-  key += size;
-  return key;
+  char size[32] = {'#'};
+  char* end = std::to_chars(size + 1, size + 15, sprite.width).ptr;
+  *end++ = 'x';
+  end = std::to_chars(end, size + 31, sprite.height).ptr;
+  return key.append(size, end);
 }
 
 const Tex* SpriteTexture(const Sprite& sprite, bool grey, bool flipX = false, bool flipY = false) {
@@ -851,11 +854,22 @@ size_t CodePointCount(const std::string& s) {
   return n;
 }
 
+// Text pieces by font style, size and text: shaping them is dear, and the same pieces come back
+// every frame.
+std::string RunKey(TTF_Font* f, int px, const std::string& s) {
+  std::string key = std::to_string(px) + (TTF_GetFontStyle(f) == TTF_STYLE_BOLD ? "b" : "") + '\x1f';
+  return key += s;
+}
+
 float Measure(TTF_Font* f, int px, const std::string& s) {
   if (f == nullptr) return static_cast<float>(CodePointCount(s)) * px * 0.6f;
+  auto& widths = R().widths;
+  std::string key = RunKey(f, px, s);
+  if (auto it = widths.find(key); it != widths.end()) return it->second;
+  if (widths.size() > 4000) widths.clear();
   int w = 0, h = 0;
   TTF_SizeUTF8(f, s.c_str(), &w, &h);
-  return static_cast<float>(w);
+  return widths[key] = static_cast<float>(w);
 }
 
 const Tex* RunTexture(TTF_Font* f, int px, const std::string& s) {
@@ -866,7 +880,7 @@ const Tex* RunTexture(TTF_Font* f, int px, const std::string& s) {
     DropPages(r.text);
   };
   if (r.runs.size() > 2000) startOver();
-  std::string key = std::to_string(px) + '\x1f' + s;
+  std::string key = RunKey(f, px, s);
   if (auto it = r.runs.find(key); it != r.runs.end()) return it->second.tex ? &it->second : nullptr;
   Tex t;
   if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {
@@ -1092,6 +1106,7 @@ void Renderer::ClearCaches() {
   ReleaseAll(r.sprites);
   ReleaseAll(r.scaled);
   ReleaseAll(r.runs);
+  r.widths.clear();
   DropPages(r.sheets);
   DropPages(r.text);
 }

@@ -243,6 +243,33 @@ TEST_F(WindowTest, ANewCatalogueRedrawsGeneratedArt) {
   EXPECT_EQ(At(640 + 30, 360 + 30), Rgb(0, 255, 0));
 }
 
+// The same words at the same size, bold and not, are two different pictures.
+TEST_F(WindowTest, BoldTextIsNotTheNormalTextsPicture) {
+  ASSERT_TRUE(Renderer::textAvailable());
+  MakeCamera();
+  Canvas* c = MakeCanvas("C");
+  Text* texts[2];
+  for (int i = 0; i < 2; ++i) {
+    auto* go = GameObject::Create("T", &c->transform());
+    texts[i] = go->AddComponent<Text>();
+    texts[i]->text = "Đợt ẩm ướt";
+    texts[i]->fontSize = 30;
+    texts[i]->fontStyle = i == 0 ? FontStyle::Normal : FontStyle::Bold;
+    texts[i]->rectTransform()->SetAnchoredPosition({0, i == 0 ? 100.0f : -100.0f});
+    texts[i]->rectTransform()->SetSizeDelta({400, 50});
+  }
+  Renderer::DrawFrame();
+  auto ink = [](int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 440; x < 840; ++x) n += Renderer::Pixel(x, y).r > 128 ? 1 : 0;
+    return n;
+  };
+  int normal = ink(360 - 125, 360 - 75), bold = ink(360 + 75, 360 + 125);
+  EXPECT_GT(normal, 100);
+  EXPECT_GT(bold, normal + normal / 10) << "bold strokes are wider";
+}
+
 // Headless or windowed, the number of textures does not grow with the number of sprites.
 TEST_F(WindowTest, DistinctSpritesShareAtlasPages) {
   MakeCamera();
