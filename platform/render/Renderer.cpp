@@ -86,6 +86,8 @@ struct RenderState {
   bool ttfTried = false, ttfOk = false;
   int64_t frames = 0;
   Batch batch;
+  bool clipped = false;  // the clip rect the target has
+  SDL_Rect clip{};
   RenderStats stats;
 };
 RenderState& R() {
@@ -459,9 +461,14 @@ Batch& Use(SDL_Texture* tex, bool smooth = false, bool blend = true) {
   return b;
 }
 
+// Neighbours under one mask share its clip: only a change ends the batch.
 void SetClip(const SDL_Rect* clip) {
+  auto& r = R();
+  if (clip == nullptr ? !r.clipped : (r.clipped && SDL_RectEquals(clip, &r.clip))) return;
   Flush();
-  SDL_RenderSetClipRect(R().target, clip);
+  SDL_RenderSetClipRect(r.target, clip);
+  r.clipped = clip != nullptr;
+  if (clip != nullptr) r.clip = *clip;
 }
 
 // src: pixels of the picture; dst: frame pixels; angle: degrees clockwise about dst's centre.
@@ -972,6 +979,8 @@ void DrawText(const Text& txt, const Canvas* canvas, float k, float groupAlpha) 
 void DrawCanvases() {
   for (auto& batch : UI::CollectCanvases()) {
     const Canvas* canvas = batch.canvas;
+    // Siblings share their parents' masks: one look per parent and canvas.
+    std::unordered_map<const Transform*, std::pair<bool, Rect>> clips;
     float k = 1.0f;
     if (canvas->renderMode == RenderMode::WorldSpace) {
       const Camera* cam = canvas->worldCamera ? canvas->worldCamera.Get() : Camera::main();
@@ -981,13 +990,16 @@ void DrawCanvases() {
     for (Graphic* g : batch.graphics) {
       float a = g->EffectiveAlpha();
       if (a <= 0) continue;
-      Rect clip;
-      bool clipped = UI::ClipRect(g, clip);
+      auto [slot, fresh] = clips.try_emplace(g->transform().parent());
+      if (fresh) slot->second.first = UI::ClipRect(g, slot->second.second);
+      const auto& [clipped, clip] = slot->second;
       if (clipped) {
         if (clip.width <= 0 || clip.height <= 0) continue;
         SDL_Rect cr{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(SurfaceY(clip.y + clip.height))),
                     static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
         SetClip(&cr);
+      } else {
+        SetClip(nullptr);
       }
       float groupAlpha = g->color.a > 0 ? a / g->color.a : 0.0f;
       Color saved = g->color;
@@ -1004,9 +1016,9 @@ void DrawCanvases() {
       else if (auto* txt = dynamic_cast<Text*>(g))
         DrawText(*txt, canvas, k, groupAlpha);
       g->color = saved;
-      if (clipped) SetClip(nullptr);
     }
   }
+  SetClip(nullptr);
 }
 
 // The world, then the canvases, over the camera's background. bars: the target is a window whose
@@ -1016,6 +1028,7 @@ void DrawScene(bool bars) {
   Camera* cam = Camera::main();
   Color bg = cam != nullptr ? cam->backgroundColor : Color::black();
   SDL_RenderSetClipRect(r.target, nullptr);
+  r.clipped = false;
   SDL_SetRenderDrawBlendMode(r.target, SDL_BLENDMODE_NONE);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r.target, &w, &h);

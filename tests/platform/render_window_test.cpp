@@ -199,16 +199,20 @@ TEST_F(WindowTest, TheAcceleratedRendererIsNamedOnceAndBatchesSameTextureDraws) 
   EXPECT_TRUE(log.Contains(LogLevel::Info, "(accelerated, no vsync)"));
   MakeCamera();
   Canvas* c = MakeCanvas("C");
+  // The bars lie under one mask: they share its clip.
+  auto* view = GameObject::Create("View", &c->transform());
+  EnsureRect(view)->SetSizeDelta({1200, 700});
+  view->AddComponent<RectMask2D>();
   for (int i = 0; i < 300; ++i) {
     auto* sr = MakeSprite("S", i % 2 ? "TRed/a" : "TBlue/b", {(i % 20) * 0.6f - 6, (i / 20) * 0.4f - 3, 0});
     sr->flipX = i % 3 == 0;
     sr->color = {1, 1, 1, 0.5f + (i % 5) * 0.1f};
-    MakeImage("Bar", &c->transform(), {(i % 20) * 60.0f - 600, (i / 20) * 40.0f - 300}, {40, 6}, {0, 0, 0, 0.6f});
+    MakeImage("Bar", &view->transform(), {(i % 20) * 60.0f - 600, (i / 20) * 40.0f - 300}, {40, 6}, {0, 0, 0, 0.6f});
   }
   Renderer::DrawFrame();
   RenderStats s = Renderer::stats();
   EXPECT_EQ(s.quads, 600);
-  EXPECT_LE(s.geometryCalls, 2) << "sprites and plain fills share one atlas page";
+  EXPECT_LE(s.geometryCalls, 3) << "sprites and plain fills share one atlas page";
   EXPECT_EQ(s.atlasPages, 1);
 }
 
