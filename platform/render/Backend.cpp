@@ -13,6 +13,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteCatalogue.h"
+#include "platform/render/SystemAllocations.h"
+#include "platform/services/Settings.h"
 
 namespace gk {
 
@@ -23,7 +25,6 @@ struct DisplayState {
   bool windowed = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;  // the window's
-  SDL_Texture* upload = nullptr;     // the frame, streamed to the window each present
   bool systemInstalled = false;
   bool minimised = false;
   int64_t drawnAtFrame = -1;
@@ -65,6 +66,45 @@ Vector2 MouseToScreen(int x, int y) {
   return WindowToScreen(Letterbox(w, h), static_cast<float>(x), static_cast<float>(y));
 }
 
+std::string RendererName(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && info.name != nullptr ? info.name : "unknown";
+}
+
+// The window's renderer: the accelerated one SDL picks, else software. Logs which one draws.
+bool StartWindowRenderer(const BackendOptions& options) {
+  auto& d = D();
+  const bool vsync = options.vsync.value_or(Settings::GetBool("vsync", true));
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  std::string why;
+  // Nothing is drawn in depth: no depth buffer to clear and test (a CPU rasteriser then takes its
+  // fast path for flat quads).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync);
+  if (d.renderer != nullptr && !Renderer::Init(options.width, options.height, d.renderer)) {
+    why = "it cannot draw into a texture";
+    SDL_DestroyRenderer(d.renderer);
+    d.renderer = nullptr;
+  } else if (d.renderer == nullptr) {
+    why = SDL_GetError();
+  }
+  if (d.renderer != nullptr) {
+    // SDL_RENDER_DRIVER may have named the software renderer.
+    LogInfo("Renderer: " + RendererName(d.renderer) + (Renderer::accelerated() ? " (accelerated" : " (chosen by SDL_RENDER_DRIVER") +
+            (vsync ? ", vsync)" : ", no vsync)"));
+    return true;
+  }
+  d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | sync);
+  if (d.renderer != nullptr && Renderer::Init(options.width, options.height, d.renderer)) {
+    LogWarning("Renderer: " + RendererName(d.renderer) + " (the accelerated renderer could not start: " + why + ")");
+    return true;
+  }
+  LogError(std::string("The window's renderer could not start: ") + SDL_GetError());
+  if (d.renderer != nullptr) SDL_DestroyRenderer(d.renderer);
+  d.renderer = nullptr;
+  return false;
+}
+
 }  // namespace
 
 bool DisplayIsOpen() { return D().open; }
@@ -76,7 +116,13 @@ bool OpenDisplay(const BackendOptions& options) {
   if (options.headless) {
     // Nothing here may need a display server: no video subsystem, only surfaces.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (!Renderer::Init(options.width, options.height)) {
+      CloseDisplay();
+      return false;
+    }
   } else {
+    SystemAllocations system;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a headless display earlier in this process set it
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       LogError(std::string("No display for a window: ") + SDL_GetError());
       return false;
@@ -88,25 +134,13 @@ bool OpenDisplay(const BackendOptions& options) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return false;
     }
-    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (d.renderer == nullptr) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-    d.upload = d.renderer != nullptr ? SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                         options.width, options.height)
-                                     : nullptr;
-    if (d.upload == nullptr) {
-      LogError(std::string("The window's renderer could not start: ") + SDL_GetError());
-      if (d.renderer != nullptr) SDL_DestroyRenderer(d.renderer);
+    if (!StartWindowRenderer(options)) {
       SDL_DestroyWindow(d.window);
-      d.renderer = nullptr;
       d.window = nullptr;
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return false;
     }
     SDL_StartTextInput();
-  }
-  if (!Renderer::Init(options.width, options.height)) {
-    CloseDisplay();
-    return false;
   }
   d.open = true;
   d.windowed = !options.headless;
@@ -163,32 +197,19 @@ bool PumpEvents() {
 }
 
 void PresentFrame() {
-  auto& d = D();
-  if (!d.open || !d.windowed || d.renderer == nullptr) return;
-  SDL_Surface* frame = Renderer::frame();
-  if (frame == nullptr) return;
-  SDL_UpdateTexture(d.upload, nullptr, frame->pixels, frame->pitch);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(d.renderer, &w, &h);
-  LetterboxRect box = Letterbox(w, h, frame->w, frame->h);
-  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(d.renderer);
-  SDL_Rect dst{box.x, box.y, box.w, box.h};
-  SDL_RenderCopy(d.renderer, d.upload, nullptr, &dst);
-  SDL_RenderPresent(d.renderer);
+  if (D().open && D().windowed) Renderer::Present();
 }
 
 void CloseDisplay() {
   auto& d = D();
+  SystemAllocations system;
   Renderer::Shutdown();
-  if (d.upload != nullptr) SDL_DestroyTexture(d.upload);
   if (d.renderer != nullptr) SDL_DestroyRenderer(d.renderer);
   if (d.window != nullptr) {
     SDL_StopTextInput();
     SDL_DestroyWindow(d.window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
-  d.upload = nullptr;
   d.renderer = nullptr;
   d.window = nullptr;
   d.open = false;
@@ -200,7 +221,7 @@ void CloseDisplay() {
 
 bool WriteScreenshot(const std::filesystem::path& png) {
   auto& d = D();
-  if (!d.open || Renderer::frame() == nullptr) {
+  if (!d.open || !Renderer::ready()) {
     LogError("screenshot: no display is open");
     return false;
   }

@@ -5,7 +5,9 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -17,6 +19,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/SystemAllocations.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -29,19 +32,63 @@ namespace {
 
 struct Tex {
   SDL_Texture* tex = nullptr;
-  int w = 0, h = 0;
-  SDL_Surface* pixels = nullptr;  // the source, kept for scaled copies (sprites only)
+  SDL_Rect src{};                 // the picture's pixels within tex
+  int w = 0, h = 0;               // the picture's size
+  int texW = 0, texH = 0;         // tex's size (texture coordinates run over it)
+  SDL_Surface* pixels = nullptr;  // the source, kept for scaled copies (sprites, software target only)
+  bool shared = false;            // tex is an atlas page, not this entry's own
+  bool opaque = false;            // every pixel fully opaque: drawn untinted, it needs no blending
+};
+
+// Sprites share a few large textures: shelves of pictures, each with a one-pixel border copied
+// from its edge so that filtering at the edge never reaches a neighbour.
+struct AtlasPage {
+  SDL_Texture* tex = nullptr;
+  int x = 0, y = 0, shelf = 0;  // where the next picture goes; the height of the current shelf
+};
+// Every page starts with a white block: plain fills sample its centre, so they join the batch of
+// the sprites around them.
+constexpr int kWhite = 4;
+
+// Same-texture draws gathered for one geometry call (accelerated target only).
+struct Batch {
+  bool open = false;
+  SDL_Texture* tex = nullptr;  // nullptr: plain colour
+  bool smooth = false;         // filtered: drawn scaled or turned (pictures at their own size are copied)
+  bool blend = true;           // false: opaque pictures, written without reading what lies below
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+};
+
+// Pages for sprites, and pages for text runs (started over when full: texts come and go).
+struct Atlas {
+  std::vector<AtlasPage> pages;
+  int limit = 8;      // pages; past this, new pictures get their own texture
+  int largest = 512;  // bigger pictures get their own texture
 };
 
 struct RenderState {
-  SDL_Surface* frame = nullptr;
-  SDL_Renderer* sw = nullptr;
-  std::map<std::string, Tex> sprites;            // by path (+ "#grey", flips)
+  SDL_Surface* frame = nullptr;    // headless: drawn into; windowed: the canvas read back
+  SDL_Renderer* target = nullptr;  // what draws: our software renderer, or the window's
+  bool windowed = false;           // target belongs to the window
+  bool software = true;            // target is a software renderer: calls go straight through
+  SDL_Texture* canvas = nullptr;   // windowed: where a frame to read back is drawn
+  bool frameStale = false;         // windowed: frame is older than the last frame drawn
+  void (*glFlush)() = nullptr;     // an OpenGL window renderer's: starts the GPU on what it was given
+  int pageSize = 2048;
+  Atlas sheets{{}, 8, 512};
+  Atlas text{{}, 2, 1024};
+  std::unordered_map<std::string, Tex> sprites;  // by path (+ "#grey", flips, size)
   std::unordered_map<std::string, Tex> scaled;   // sprites pre-scaled to the size they are drawn at
-  std::unordered_map<std::string, Tex> runs;     // text pieces by size and text
+  std::unordered_map<std::string, Tex> runs;     // text pieces by style, size and text
+  std::unordered_map<std::string, float> widths; // their measured widths
   std::map<int, TTF_Font*> fonts;                // by pixel size
   bool ttfTried = false, ttfOk = false;
   int64_t frames = 0;
+  Batch batch;
+  bool clipped = false;  // the clip rect the target has
+  SDL_Rect clip{};
+  RenderStats stats;
 };
 RenderState& R() {
   static RenderState s;
@@ -192,57 +239,182 @@ void Mirror(SDL_Surface* s, bool x, bool y) {
   SDL_UnlockSurface(s);
 }
 
-// Textures per sprite, grey variant and flip: the software renderer copies an unrotated, unflipped
-// texture several times faster than it draws a flipped one, so flips are baked in.
-std::string SpriteKey(const Sprite& sprite, bool grey, bool flipX, bool flipY) {
-  return sprite.path + (sprite.placeholder ? "#gen" : "") + (grey ? "#grey" : "") + (flipX ? "#fx" : "") +
-         (flipY ? "#fy" : "") + "#" + std::to_string(sprite.width) + "x" + std::to_string(sprite.height);
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Textures: atlas pages, own textures
+// ---------------------------------------------------------------------------------------------
+
+void Prepare(SDL_Texture* t) {
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+}
+
+bool NewPage(Atlas& atlas) {
+  auto& r = R();
+  SDL_Texture* t = SDL_CreateTexture(r.target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.pageSize, r.pageSize);
+  if (t == nullptr) return false;
+  // A new texture's pixels are undefined: start fully transparent.
+  std::vector<Uint32> clear(static_cast<size_t>(r.pageSize) * 64, 0);
+  for (int y = 0; y < r.pageSize; y += 64) {
+    SDL_Rect band{0, y, r.pageSize, std::min(64, r.pageSize - y)};
+    SDL_UpdateTexture(t, &band, clear.data(), r.pageSize * 4);
+  }
+  std::vector<Uint32> white(kWhite * kWhite, 0xFFFFFFFFu);
+  SDL_Rect block{0, 0, kWhite, kWhite};
+  SDL_UpdateTexture(t, &block, white.data(), kWhite * 4);
+  Prepare(t);
+  atlas.pages.push_back({t, kWhite, 0, kWhite});
+  return true;
+}
+
+// Finds room for w x h pixels (border included) on a page; false when every page is full.
+bool AtlasRoom(Atlas& atlas, int w, int h, AtlasPage*& page, SDL_Rect& at) {
+  auto& r = R();
+  if (w > r.pageSize || h > r.pageSize) return false;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    for (auto& p : atlas.pages) {
+      int x = p.x, y = p.y, shelf = p.shelf;
+      if (x + w > r.pageSize) {
+        y += shelf;
+        x = 0;
+        shelf = 0;
+      }
+      if (y + h > r.pageSize) continue;
+      at = {x, y, w, h};
+      p.x = x + w;
+      p.y = y;
+      p.shelf = std::max(shelf, h);
+      page = &p;
+      return true;
+    }
+    if (attempt == 0 && (static_cast<int>(atlas.pages.size()) >= atlas.limit || !NewPage(atlas))) return false;
+  }
+  return false;
+}
+
+// Puts the picture on an atlas page with its edge repeated one pixel outwards.
+bool AtlasInsert(Atlas& atlas, SDL_Surface* s, Tex& t) {
+  if (s->w > atlas.largest || s->h > atlas.largest) return false;
+  AtlasPage* page = nullptr;
+  SDL_Rect at;
+  if (!AtlasRoom(atlas, s->w + 2, s->h + 2, page, at)) return false;
+  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (padded == nullptr) return false;
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  const int w = s->w, h = s->h;
+  // Source rect -> destination rect pairs: the picture, its four edges, its four corners.
+  const SDL_Rect parts[][2] = {
+      {{0, 0, w, h}, {1, 1, w, h}},         {{0, 0, w, 1}, {1, 0, w, 1}},         {{0, h - 1, w, 1}, {1, h + 1, w, 1}},
+      {{0, 0, 1, h}, {0, 1, 1, h}},         {{w - 1, 0, 1, h}, {w + 1, 1, 1, h}}, {{0, 0, 1, 1}, {0, 0, 1, 1}},
+      {{w - 1, 0, 1, 1}, {w + 1, 0, 1, 1}}, {{0, h - 1, 1, 1}, {0, h + 1, 1, 1}}, {{w - 1, h - 1, 1, 1}, {w + 1, h + 1, 1, 1}}};
+  for (const auto& part : parts) {
+    SDL_Rect src = part[0], dst = part[1];
+    SDL_BlitSurface(s, &src, padded, &dst);
+  }
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+  bool ok = SDL_UpdateTexture(page->tex, &at, padded->pixels, padded->pitch) == 0;
+  SDL_FreeSurface(padded);
+  if (!ok) return false;
+  t.tex = page->tex;
+  t.shared = true;
+  t.src = {at.x + 1, at.y + 1, w, h};
+  t.texW = t.texH = R().pageSize;
+  return true;
+}
+
+// A texture for the picture: on an atlas page when it fits, else its own.
+bool Opaque(SDL_Surface* s) {
+  if (s->format->Amask == 0) return true;
+  SDL_LockSurface(s);
+  bool all = true;
+  for (int y = 0; y < s->h && all; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w && all; ++x) all = (row[x] & s->format->Amask) == s->format->Amask;
+  }
+  SDL_UnlockSurface(s);
+  return all;
+}
+
+void DropPages(Atlas& atlas) {
+  for (auto& p : atlas.pages) SDL_DestroyTexture(p.tex);
+  atlas.pages.clear();
+}
+
+Tex MakeTexture(SDL_Surface* s, Atlas* atlas) {
+  Tex t;
+  t.w = s->w;
+  t.h = s->h;
+  t.opaque = s->format->BytesPerPixel == 4 && Opaque(s);
+  if (atlas != nullptr && AtlasInsert(*atlas, s, t)) return t;
+  t.tex = SDL_CreateTextureFromSurface(R().target, s);
+  if (t.tex != nullptr) Prepare(t.tex);
+  t.src = {0, 0, s->w, s->h};
+  t.texW = s->w;
+  t.texH = s->h;
+  return t;
+}
+
+void Release(Tex& t) {
+  if (!t.shared && t.tex != nullptr) SDL_DestroyTexture(t.tex);
+  SDL_FreeSurface(t.pixels);
+  t = Tex{};
+}
+
+template <class Map>
+void ReleaseAll(Map& m) {
+  for (auto& [k, t] : m) Release(t);
+  m.clear();
+}
+
+// Textures per sprite, grey variant and flip. The software renderer copies an unrotated, unflipped
+// texture several times faster than it draws a flipped one, so there flips are baked in; an
+// accelerated renderer flips for free.
+// Built into one reused buffer: every draw looks its texture up.
+const std::string& SpriteKey(const Sprite& sprite, bool grey, bool flipX, bool flipY) {
+  static std::string key;
+  key.assign(sprite.path);
+  if (sprite.placeholder) key += "#gen";
+  if (grey) key += "#grey";
+  if (flipX) key += "#fx";
+  if (flipY) key += "#fy";
+  char size[32] = {'#'};
+  char* end = std::to_chars(size + 1, size + 15, sprite.width).ptr;
+  *end++ = 'x';
+  end = std::to_chars(end, size + 31, sprite.height).ptr;
+  return key.append(size, end);
 }
 
 const Tex* SpriteTexture(const Sprite& sprite, bool grey, bool flipX = false, bool flipY = false) {
   auto& r = R();
-  std::string key = SpriteKey(sprite, grey, flipX, flipY);
+  const std::string& key = SpriteKey(sprite, grey, flipX, flipY);
   if (auto it = r.sprites.find(key); it != r.sprites.end()) return it->second.tex ? &it->second : nullptr;
+  const std::string owned = key;
   Tex t;
   if (SDL_Surface* s = SpriteSurface(sprite)) {
     if (grey) MakeGrey(s);
     if (flipX || flipY) Mirror(s, flipX, flipY);
-    t.tex = SDL_CreateTextureFromSurface(r.sw, s);
-    t.w = s->w;
-    t.h = s->h;
-    t.pixels = s;
-    if (t.tex != nullptr) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    t = MakeTexture(s, &r.sheets);
+    if (r.software)
+      t.pixels = s;
+    else
+      SDL_FreeSurface(s);
   }
   if (t.tex == nullptr) LogError("Sprite could not be drawn: " + sprite.path);
-  auto& slot = r.sprites[key];
+  auto& slot = r.sprites[owned];
   slot = t;
   return slot.tex ? &slot : nullptr;
 }
 
-void Tint(SDL_Texture* t, Color c, float alpha) {
-  SDL_SetTextureColorMod(t, U8(c.r), U8(c.g), U8(c.b));
-  SDL_SetTextureAlphaMod(t, U8(c.a * alpha));
-}
-
 float SurfaceY(float screenY) { return static_cast<float>(Screen::height) - screenY; }
 
+// Software target: a copy at the size drawn, so that the blitter's 1:1 fast path applies.
 const Tex* Scaled(const Tex& base, const std::string& key, int w, int h) {
   auto& r = R();
   std::string k = key + "@" + std::to_string(w) + "x" + std::to_string(h);
   if (auto it = r.scaled.find(k); it != r.scaled.end()) return it->second.tex ? &it->second : nullptr;
-  if (r.scaled.size() >= 1024) {
-    // Sizes that keep changing (a scale tween) would fill memory: start over.
-    for (auto& [name, t] : r.scaled) SDL_DestroyTexture(t.tex);
-    r.scaled.clear();
-  }
+  if (r.scaled.size() >= 1024) ReleaseAll(r.scaled);  // sizes that keep changing (a scale tween) would fill memory
   Tex t;
   if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    if (SDL_SoftStretchLinear(base.pixels, nullptr, s, nullptr) == 0) {
-      t.tex = SDL_CreateTextureFromSurface(r.sw, s);
-      t.w = w;
-      t.h = h;
-      if (t.tex != nullptr) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    }
+    if (SDL_SoftStretchLinear(base.pixels, nullptr, s, nullptr) == 0) t = MakeTexture(s, nullptr);
     SDL_FreeSurface(s);
   }
   auto& slot = r.scaled[k];
@@ -250,30 +422,183 @@ const Tex* Scaled(const Tex& base, const std::string& key, int w, int h) {
   return slot.tex ? &slot : nullptr;
 }
 
-// Draws a sprite into dst (surface pixels), rotated by angle (SDL degrees, clockwise).
-void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRect& dst, float angle, Color tint, float alpha) {
-  float turn = std::fmod(angle, 360.0f);
-  if (std::fabs(turn) < 0.01f || std::fabs(std::fabs(turn) - 360.0f) < 0.01f) {
-    const Tex* t = SpriteTexture(sprite, grey, flipX, flipY);
-    if (t == nullptr) return;
-    // A 1:1 copy takes the blitter's fast path; a scaled one goes pixel by pixel through the
-    // generic one. Sprites mostly keep their drawn size, so keep a copy at that size.
-    SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-    if ((at.w != t->w || at.h != t->h) && t->pixels != nullptr && at.w > 0 && at.h > 0 && at.w <= 4096 && at.h <= 4096)
-      if (const Tex* s = Scaled(*t, SpriteKey(sprite, grey, flipX, flipY), at.w, at.h)) t = s;
-    Tint(t->tex, tint, alpha);
-    if (t->w == at.w && t->h == at.h)
-      SDL_RenderCopy(R().sw, t->tex, nullptr, &at);
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Draw calls: straight to a software target, batched for an accelerated one
+// ---------------------------------------------------------------------------------------------
+
+SDL_Color Rgba(Color c, float alpha) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.a * alpha)}; }
+
+void Flush() {
+  auto& r = R();
+  auto& b = r.batch;
+  if (!b.open) return;
+  if (!b.idx.empty()) {
+    // The blend mode is taken with each draw; the scale mode is the texture's own, so the draws
+    // queued before a change are handed over first. Nearest sampling copies 1:1 pictures exactly
+    // and costs a rasteriser far less than filtering.
+    if (b.tex != nullptr) SDL_SetTextureBlendMode(b.tex, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_ScaleMode want = b.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest, now = want;
+    if (b.tex != nullptr && SDL_GetTextureScaleMode(b.tex, &now) == 0 && now != want) {
+      SDL_RenderFlush(r.target);
+      SDL_SetTextureScaleMode(b.tex, want);
+    }
+    SDL_RenderGeometry(r.target, b.tex, b.v.data(), static_cast<int>(b.v.size()), b.idx.data(), static_cast<int>(b.idx.size()));
+    ++r.stats.geometryCalls;
+  }
+  b.v.clear();
+  b.idx.clear();
+  b.open = false;
+}
+
+// Starts or continues the batch for tex.
+Batch& Use(SDL_Texture* tex, bool smooth = false, bool blend = true) {
+  auto& b = R().batch;
+  if (b.open && (b.tex != tex || b.smooth != smooth || b.blend != blend)) Flush();
+  b.open = true;
+  b.tex = tex;
+  b.smooth = smooth;
+  b.blend = blend;
+  return b;
+}
+
+// Neighbours under one mask share its clip: only a change ends the batch.
+void SetClip(const SDL_Rect* clip) {
+  auto& r = R();
+  if (clip == nullptr ? !r.clipped : (r.clipped && SDL_RectEquals(clip, &r.clip))) return;
+  Flush();
+  SDL_RenderSetClipRect(r.target, clip);
+  r.clipped = clip != nullptr;
+  if (clip != nullptr) r.clip = *clip;
+}
+
+// src: pixels of the picture; dst: frame pixels; angle: degrees clockwise about dst's centre.
+void Quad(const Tex& t, SDL_Rect src, SDL_FRect dst, float angle, bool flipX, bool flipY, SDL_Color c) {
+  auto& r = R();
+  ++r.stats.quads;
+  const bool turned = angle != 0;
+  // Pictures at their own size land on whole pixels, unfiltered, on either target.
+  const bool own = !turned && std::lround(dst.w) == src.w && std::lround(dst.h) == src.h;
+  if (own) {
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+    dst.w = static_cast<float>(src.w);
+    dst.h = static_cast<float>(src.h);
+  }
+  SDL_Rect at{t.src.x + src.x, t.src.y + src.y, src.w, src.h};
+  if (r.software) {
+    SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.tex, c.a);
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (!turned && flip == 0)
+      SDL_RenderCopyF(r.target, t.tex, &at, &dst);
     else
-      SDL_RenderCopyF(R().sw, t->tex, nullptr, &dst);
+      SDL_RenderCopyExF(r.target, t.tex, &at, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
-  const Tex* t = SpriteTexture(sprite, grey);
+  float u0 = static_cast<float>(at.x) / t.texW, u1 = static_cast<float>(at.x + at.w) / t.texW;
+  float v0 = static_cast<float>(at.y) / t.texH, v1 = static_cast<float>(at.y + at.h) / t.texH;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2, hw = dst.w / 2, hh = dst.h / 2;
+  const float rad = angle * Mathf::Deg2Rad, cs = turned ? std::cos(rad) : 1.0f, sn = turned ? std::sin(rad) : 0.0f;
+  auto corner = [&](float dx, float dy, float u, float v) {
+    return SDL_Vertex{{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs}, c, {u, v}};
+  };
+  // Opaque pictures drawn whole and untinted at their own size or scaled cover what lies below.
+  Batch& b = Use(t.tex, !own, !(t.opaque && c.a == 255 && !turned && src.w == t.w && src.h == t.h));
+  int base = static_cast<int>(b.v.size());
+  b.v.push_back(corner(-hw, -hh, u0, v0));
+  b.v.push_back(corner(hw, -hh, u1, v0));
+  b.v.push_back(corner(hw, hh, u1, v1));
+  b.v.push_back(corner(-hw, hh, u0, v1));
+  for (int i : {0, 1, 2, 0, 2, 3}) b.idx.push_back(base + i);
+}
+
+SDL_Rect Whole(const Tex& t) { return {0, 0, t.w, t.h}; }
+
+// The texture plain fills draw with: the open batch's page, else the first page (made on demand).
+SDL_Texture* WhitePage(SDL_FPoint& uv) {
+  auto& r = R();
+  SDL_Texture* page = nullptr;
+  for (const Atlas* atlas : {&r.sheets, &r.text})
+    for (auto& p : atlas->pages)
+      if (r.batch.open && p.tex == r.batch.tex) page = p.tex;
+  if (page == nullptr && (!r.sheets.pages.empty() || NewPage(r.sheets))) page = r.sheets.pages.front().tex;
+  uv = {kWhite * 0.5f / r.pageSize, kWhite * 0.5f / r.pageSize};
+  return page;
+}
+
+// Plain colour joins the open batch whichever way it samples: the white block is white either way.
+Batch& UseWhite(SDL_FPoint& uv, bool blend) {
+  SDL_Texture* page = WhitePage(uv);
+  auto& b = R().batch;
+  return Use(page, b.open && b.tex == page && b.smooth, blend);
+}
+
+void Fill(const SDL_FRect& d, SDL_Color c) {
+  auto& r = R();
+  ++r.stats.quads;
+  if (r.software) {
+    SDL_SetRenderDrawColor(r.target, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r.target, &d);
+    return;
+  }
+  SDL_FPoint uv{0, 0};
+  Batch& b = UseWhite(uv, c.a != 255);
+  int base = static_cast<int>(b.v.size());
+  b.v.push_back({{d.x, d.y}, c, uv});
+  b.v.push_back({{d.x + d.w, d.y}, c, uv});
+  b.v.push_back({{d.x + d.w, d.y + d.h}, c, uv});
+  b.v.push_back({{d.x, d.y + d.h}, c, uv});
+  for (int i : {0, 1, 2, 0, 2, 3}) b.idx.push_back(base + i);
+}
+
+// Triangles whose texture coordinates run over the picture's unit square; t == nullptr: colour only.
+void Triangles(const Tex* t, std::vector<SDL_Vertex>& v) {
+  auto& r = R();
+  if (t != nullptr)
+    for (auto& p : v) {
+      p.tex_coord.x = (t->src.x + p.tex_coord.x * t->w) / t->texW;
+      p.tex_coord.y = (t->src.y + p.tex_coord.y * t->h) / t->texH;
+    }
+  if (r.software) {
+    if (t != nullptr) {
+      SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t->tex, 255);
+    }
+    SDL_RenderGeometry(r.target, t != nullptr ? t->tex : nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    return;
+  }
+  SDL_FPoint white{0, 0};
+  Batch& b = t != nullptr ? Use(t->tex, true) : UseWhite(white, true);
+  for (auto& p : v) {
+    if (t == nullptr) p.tex_coord = white;
+    b.idx.push_back(static_cast<int>(b.v.size()));
+    b.v.push_back(p);
+  }
+}
+
+// Draws a sprite into dst (frame pixels), rotated by angle (SDL degrees, clockwise).
+void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRect& dst, float angle, Color tint, float alpha) {
+  float turn = std::fmod(angle, 360.0f);
+  bool upright = std::fabs(turn) < 0.01f || std::fabs(std::fabs(turn) - 360.0f) < 0.01f;
+  SDL_Color c = Rgba(tint, alpha);
+  if (!R().software) {
+    if (const Tex* t = SpriteTexture(sprite, grey)) Quad(*t, Whole(*t), dst, upright ? 0 : angle, flipX, flipY, c);
+    return;
+  }
+  if (!upright) {
+    if (const Tex* t = SpriteTexture(sprite, grey)) Quad(*t, Whole(*t), dst, angle, flipX, flipY, c);
+    return;
+  }
+  const Tex* t = SpriteTexture(sprite, grey, flipX, flipY);
   if (t == nullptr) return;
-  Tint(t->tex, tint, alpha);
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(R().sw, t->tex, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // A 1:1 copy takes the blitter's fast path; a scaled one goes pixel by pixel through the
+  // generic one. Sprites mostly keep their drawn size, so keep a copy at that size.
+  int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  if ((w != t->w || h != t->h) && t->pixels != nullptr && w > 0 && h > 0 && w <= 4096 && h <= 4096)
+    if (const Tex* s = Scaled(*t, SpriteKey(sprite, grey, flipX, flipY), w, h)) t = s;
+  Quad(*t, Whole(*t), dst, 0, false, false, c);
 }
 
 // Moves a skeleton's drawn rect by its pose: scaled about the bottom centre, offset along the way
@@ -440,13 +765,8 @@ void DrawRadial(const Tex* t, const SDL_FRect& d, const Image& img, Color tint) 
     v.push_back(edge(angles[i]));
     v.push_back(edge(angles[i + 1]));
   }
-  if (t != nullptr) {
-    SDL_SetTextureColorMod(t->tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t->tex, 255);
-  } else {
-    SDL_SetRenderDrawBlendMode(R().sw, SDL_BLENDMODE_BLEND);
-  }
-  SDL_RenderGeometry(R().sw, t != nullptr ? t->tex : nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  R().stats.quads += static_cast<int64_t>(v.size() / 3);
+  Triangles(t, v);
 }
 
 // A filled image: the part fillAmount shows. t == nullptr (no sprite) fills with the colour.
@@ -470,14 +790,10 @@ void DrawFilled(const Tex* t, SDL_FRect d, const Image& img, Color c, float alph
       }
       d.h *= f;
     }
-    if (t == nullptr) {
-      SDL_SetRenderDrawBlendMode(R().sw, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(R().sw, U8(c.r), U8(c.g), U8(c.b), U8(c.a * alpha));
-      SDL_RenderFillRectF(R().sw, &d);
-      return;
-    }
-    Tint(t->tex, c, alpha);
-    SDL_RenderCopyF(R().sw, t->tex, &src, &d);
+    if (t == nullptr)
+      Fill(d, Rgba(c, alpha));
+    else
+      Quad(*t, src, d, 0, false, false, Rgba(c, alpha));
     return;
   }
   Color tint = c;
@@ -494,9 +810,7 @@ void DrawImage(const Image& img, const Canvas* canvas, float k, float alpha) {
       DrawFilled(nullptr, b.dst, img, c, alpha);
       return;
     }
-    SDL_SetRenderDrawBlendMode(R().sw, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(R().sw, U8(c.r), U8(c.g), U8(c.b), U8(c.a * alpha));
-    SDL_RenderFillRectF(R().sw, &b.dst);
+    Fill(b.dst, Rgba(c, alpha));
     return;
   }
   const Tex* t = SpriteTexture(*img.sprite, img.IsGrey());
@@ -547,28 +861,44 @@ size_t CodePointCount(const std::string& s) {
   return n;
 }
 
+// Text pieces by font style, size and text: shaping them is dear, and the same pieces come back
+// every frame.
+std::string RunKey(TTF_Font* f, int px, const std::string& s) {
+  std::string key = std::to_string(px) + (TTF_GetFontStyle(f) == TTF_STYLE_BOLD ? "b" : "") + '\x1f';
+  return key += s;
+}
+
 float Measure(TTF_Font* f, int px, const std::string& s) {
   if (f == nullptr) return static_cast<float>(CodePointCount(s)) * px * 0.6f;
+  auto& widths = R().widths;
+  std::string key = RunKey(f, px, s);
+  if (auto it = widths.find(key); it != widths.end()) return it->second;
+  if (widths.size() > 4000) widths.clear();
   int w = 0, h = 0;
   TTF_SizeUTF8(f, s.c_str(), &w, &h);
-  return static_cast<float>(w);
+  return widths[key] = static_cast<float>(w);
 }
 
 const Tex* RunTexture(TTF_Font* f, int px, const std::string& s) {
   auto& r = R();
-  if (r.runs.size() > 2000) {
-    for (auto& [k, t] : r.runs) SDL_DestroyTexture(t.tex);
-    r.runs.clear();
-  }
-  std::string key = std::to_string(px) + '\x1f' + s;
+  auto startOver = [&r] {
+    Flush();  // the batch may hold one of them
+    ReleaseAll(r.runs);
+    DropPages(r.text);
+  };
+  if (r.runs.size() > 2000) startOver();
+  std::string key = RunKey(f, px, s);
   if (auto it = r.runs.find(key); it != r.runs.end()) return it->second.tex ? &it->second : nullptr;
   Tex t;
   if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {
-    t.tex = SDL_CreateTextureFromSurface(r.sw, surf);
-    t.w = surf->w;
-    t.h = surf->h;
+    t = MakeTexture(surf, &r.text);
+    if (!t.shared && surf->w <= r.text.largest && surf->h <= r.text.largest) {
+      // The text pages are full: start them over.
+      Release(t);
+      startOver();
+      t = MakeTexture(surf, &r.text);
+    }
     SDL_FreeSurface(surf);
-    if (t.tex != nullptr) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
   }
   auto& slot = r.runs[key];
   slot = t;
@@ -646,21 +976,20 @@ void DrawText(const Text& txt, const Canvas* canvas, float k, float groupAlpha) 
       Color c = p->color;
       if (f == nullptr) {
         // No font: one outlined box per character keeps the layout readable.
-        SDL_SetRenderDrawBlendMode(R().sw, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(R().sw, U8(c.r), U8(c.g), U8(c.b), U8(c.a * groupAlpha));
+        Flush();
+        SDL_SetRenderDrawColor(R().target, U8(c.r), U8(c.g), U8(c.b), U8(c.a * groupAlpha));
         float cx = x;
         for (unsigned char ch : p->text) {
           if ((ch & 0xC0) == 0x80) continue;
           if (ch != ' ') {
             SDL_FRect box{cx + px * 0.05f, y + px * 0.25f, px * 0.5f, px * 0.7f};
-            SDL_RenderDrawRectF(R().sw, &box);
+            SDL_RenderDrawRectF(R().target, &box);
           }
           cx += px * 0.6f;
         }
       } else if (const Tex* t = RunTexture(f, px, p->text)) {
-        Tint(t->tex, c, groupAlpha);
         SDL_FRect d{std::round(x), std::round(y), static_cast<float>(t->w), static_cast<float>(t->h)};
-        SDL_RenderCopyF(R().sw, t->tex, nullptr, &d);
+        Quad(*t, Whole(*t), d, 0, false, false, Rgba(c, groupAlpha));
       }
       x += p->width;
     }
@@ -671,6 +1000,8 @@ void DrawText(const Text& txt, const Canvas* canvas, float k, float groupAlpha) 
 void DrawCanvases() {
   for (auto& batch : UI::CollectCanvases()) {
     const Canvas* canvas = batch.canvas;
+    // Siblings share their parents' masks: one look per parent and canvas.
+    std::unordered_map<const Transform*, std::pair<bool, Rect>> clips;
     float k = 1.0f;
     if (canvas->renderMode == RenderMode::WorldSpace) {
       const Camera* cam = canvas->worldCamera ? canvas->worldCamera.Get() : Camera::main();
@@ -680,13 +1011,16 @@ void DrawCanvases() {
     for (Graphic* g : batch.graphics) {
       float a = g->EffectiveAlpha();
       if (a <= 0) continue;
-      Rect clip;
-      bool clipped = UI::ClipRect(g, clip);
+      auto [slot, fresh] = clips.try_emplace(g->transform().parent());
+      if (fresh) slot->second.first = UI::ClipRect(g, slot->second.second);
+      const auto& [clipped, clip] = slot->second;
       if (clipped) {
         if (clip.width <= 0 || clip.height <= 0) continue;
         SDL_Rect cr{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(SurfaceY(clip.y + clip.height))),
                     static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
-        SDL_RenderSetClipRect(R().sw, &cr);
+        SetClip(&cr);
+      } else {
+        SetClip(nullptr);
       }
       float groupAlpha = g->color.a > 0 ? a / g->color.a : 0.0f;
       Color saved = g->color;
@@ -703,9 +1037,43 @@ void DrawCanvases() {
       else if (auto* txt = dynamic_cast<Text*>(g))
         DrawText(*txt, canvas, k, groupAlpha);
       g->color = saved;
-      if (clipped) SDL_RenderSetClipRect(R().sw, nullptr);
     }
   }
+  SetClip(nullptr);
+}
+
+// The world, then the canvases, over the camera's background. bars: the target is a window whose
+// shape may differ from the frame's; what lies outside the frame is black.
+void DrawScene(bool bars) {
+  auto& r = R();
+  Camera* cam = Camera::main();
+  Color bg = cam != nullptr ? cam->backgroundColor : Color::black();
+  SDL_RenderSetClipRect(r.target, nullptr);
+  r.clipped = false;
+  SDL_SetRenderDrawBlendMode(r.target, SDL_BLENDMODE_NONE);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r.target, &w, &h);
+  if (bars && (w != r.frame->w || h != r.frame->h)) {
+    SDL_SetRenderDrawColor(r.target, 0, 0, 0, 255);
+    SDL_RenderClear(r.target);
+    SDL_SetRenderDrawColor(r.target, U8(bg.r), U8(bg.g), U8(bg.b), 255);
+    SDL_RenderFillRect(r.target, nullptr);
+  } else {
+    SDL_SetRenderDrawColor(r.target, U8(bg.r), U8(bg.g), U8(bg.b), 255);
+    SDL_RenderClear(r.target);
+  }
+  SDL_SetRenderDrawBlendMode(r.target, SDL_BLENDMODE_BLEND);
+  DrawWorld(cam);
+  if (r.glFlush != nullptr) {
+    // The world's draws go to the GPU now, so that it works on them while the canvases are built
+    // (a CPU rasteriser otherwise waits for the whole frame).
+    Flush();
+    SDL_RenderFlush(r.target);
+    r.glFlush();
+  }
+  DrawCanvases();
+  Flush();
+  SDL_RenderFlush(r.target);
 }
 
 }  // namespace
@@ -719,9 +1087,9 @@ std::string Renderer::fontPath() {
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-bool Renderer::Init(int width, int height) {
+bool Renderer::Init(int width, int height, SDL_Renderer* window) {
   auto& r = R();
-  if (r.frame != nullptr) return true;
+  if (r.target != nullptr) return true;
   Screen::width = width;
   Screen::height = height;
   r.frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -729,28 +1097,52 @@ bool Renderer::Init(int width, int height) {
     LogError(std::string("Frame surface could not be made: ") + SDL_GetError());
     return false;
   }
-  r.sw = SDL_CreateSoftwareRenderer(r.frame);
-  if (r.sw == nullptr) {
-    LogError(std::string("Software renderer could not start: ") + SDL_GetError());
-    SDL_FreeSurface(r.frame);
-    r.frame = nullptr;
-    return false;
+  r.pageSize = 2048;
+  if (window != nullptr) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window, &info);
+    r.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0;
+    if (info.max_texture_width > 0) r.pageSize = std::min(r.pageSize, info.max_texture_width);
+    if (info.max_texture_height > 0) r.pageSize = std::min(r.pageSize, info.max_texture_height);
+    r.canvas = SDL_CreateTexture(window, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (r.canvas == nullptr) {
+      LogError(std::string("The window's renderer cannot draw into a texture: ") + SDL_GetError());
+      SDL_FreeSurface(r.frame);
+      r.frame = nullptr;
+      return false;
+    }
+    // The window shows the frame letter-boxed: SDL scales and centres every draw call.
+    SDL_RenderSetLogicalSize(window, width, height);
+    r.target = window;
+    r.windowed = true;
+    if (!r.software && info.name != nullptr && std::string_view(info.name).rfind("opengl", 0) == 0)
+      r.glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  } else {
+    r.target = SDL_CreateSoftwareRenderer(r.frame);
+    if (r.target == nullptr) {
+      LogError(std::string("Software renderer could not start: ") + SDL_GetError());
+      SDL_FreeSurface(r.frame);
+      r.frame = nullptr;
+      return false;
+    }
+    r.software = true;
+    r.windowed = false;
   }
+  r.frameStale = false;
   IMG_Init(IMG_INIT_PNG);
   return true;
 }
 
 void Renderer::ClearCaches() {
   auto& r = R();
-  for (auto& [k, t] : r.sprites) {
-    SDL_DestroyTexture(t.tex);
-    SDL_FreeSurface(t.pixels);
-  }
-  for (auto& [k, t] : r.scaled) SDL_DestroyTexture(t.tex);
-  for (auto& [k, t] : r.runs) SDL_DestroyTexture(t.tex);
-  r.sprites.clear();
-  r.scaled.clear();
-  r.runs.clear();
+  SystemAllocations system(r.windowed);
+  r.batch = Batch{};  // its textures go now
+  ReleaseAll(r.sprites);
+  ReleaseAll(r.scaled);
+  ReleaseAll(r.runs);
+  r.widths.clear();
+  DropPages(r.sheets);
+  DropPages(r.text);
 }
 
 void Renderer::Shutdown() {
@@ -760,35 +1152,75 @@ void Renderer::Shutdown() {
   r.fonts.clear();
   if (r.ttfOk) TTF_Quit();
   r.ttfTried = r.ttfOk = false;
-  if (r.sw != nullptr) SDL_DestroyRenderer(r.sw);
+  if (r.canvas != nullptr) SDL_DestroyTexture(r.canvas);
+  if (r.target != nullptr && !r.windowed) SDL_DestroyRenderer(r.target);
   if (r.frame != nullptr) SDL_FreeSurface(r.frame);
-  r.sw = nullptr;
+  r.canvas = nullptr;
+  r.target = nullptr;
   r.frame = nullptr;
+  r.windowed = false;
+  r.software = true;
+  r.glFlush = nullptr;
 }
 
-bool Renderer::ready() { return R().sw != nullptr; }
+bool Renderer::ready() { return R().target != nullptr; }
+bool Renderer::accelerated() { return R().target != nullptr && !R().software; }
 int64_t Renderer::framesDrawn() { return R().frames; }
-SDL_Surface* Renderer::frame() { return R().frame; }
+
+SDL_Surface* Renderer::frame() {
+  auto& r = R();
+  if (r.windowed && r.frameStale && r.frame != nullptr) {
+    SystemAllocations system;
+    // The window's picture is gone once shown and may be scaled: the window's renderer draws the
+    // scene again into a frame-sized texture, and that is read back.
+    SDL_SetRenderTarget(r.target, r.canvas);
+    DrawScene(false);
+    if (SDL_RenderReadPixels(r.target, nullptr, SDL_PIXELFORMAT_ARGB8888, r.frame->pixels, r.frame->pitch) != 0)
+      LogError(std::string("The frame could not be read back from the window: ") + SDL_GetError());
+    SDL_SetRenderTarget(r.target, nullptr);
+    r.frameStale = false;
+  }
+  return r.frame;
+}
 
 bool Renderer::textAvailable() { return Font(16) != nullptr; }
 
+RenderStats Renderer::stats() {
+  auto& r = R();
+  RenderStats s = r.stats;
+  s.atlasPages = static_cast<int>(r.sheets.pages.size() + r.text.pages.size());
+  s.textures = s.atlasPages;
+  auto own = [&s](const auto& cache) {
+    for (auto& [k, t] : cache) s.textures += t.tex != nullptr && !t.shared ? 1 : 0;
+  };
+  own(r.sprites);
+  own(r.scaled);
+  own(r.runs);
+  return s;
+}
+
 void Renderer::DrawFrame() {
   auto& r = R();
-  if (r.sw == nullptr) return;
+  if (r.target == nullptr) return;
+  r.stats = RenderStats{};
   UI::UpdateLayout();
-  Camera* cam = Camera::main();
-  Color bg = cam != nullptr ? cam->backgroundColor : Color::black();
-  SDL_SetRenderDrawBlendMode(r.sw, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r.sw, U8(bg.r), U8(bg.g), U8(bg.b), 255);
-  SDL_RenderClear(r.sw);
-  DrawWorld(cam);
-  DrawCanvases();
-  SDL_RenderFlush(r.sw);
+  SystemAllocations system(r.windowed);
+  // A window draws straight into its own picture, letter-boxed at the window's size.
+  DrawScene(r.windowed);
+  r.frameStale = r.windowed;
   ++r.frames;
 }
 
+void Renderer::Present() {
+  auto& r = R();
+  if (!r.windowed || r.target == nullptr) return;
+  SystemAllocations system;
+  Flush();
+  SDL_RenderPresent(r.target);
+}
+
 Color32 Renderer::Pixel(int x, int y) {
-  SDL_Surface* s = R().frame;
+  SDL_Surface* s = frame();
   if (s == nullptr || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
   auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
   Color32 c;

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Renderer.h"
 
 namespace gk {
 
@@ -85,6 +86,7 @@ bool SafePath(std::string_view path) {
 
 void SpriteCatalogue::LoadFromText(std::string_view csv) {
   auto& s = C();
+  Renderer::ClearCaches();  // generated art drawn from the old entries is stale
   s.entries.clear();
   s.warned.clear();
   std::stringstream in{std::string(csv)};
