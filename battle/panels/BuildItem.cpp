@@ -17,6 +17,7 @@ void BuildItem::SetUp(int build, int item, int cost) {
   isHero = build == 1;
   costBuild = cost;
   crrCostBuild = cost;
+  ready_ = true;
   switch (build) {
     case 1: heroInfo = DataController::GetInfoHeroByType(5, item, 2); break;
     case 2: heroInfo = DataController::GetInfoHeroByType(item, 4, 1); break;
@@ -52,6 +53,7 @@ void BuildItem::SetTextCost() {
 }
 
 void BuildItem::SetBuildItem() {
+  if (!ready_) return;  // not given its form yet
   if (heroInfo == nullptr || heroInfo->isUnlock == 0) {
     panels::SetShown(bgCost, false);
     panels::SetShown(locked, true);
@@ -75,6 +77,7 @@ void BuildItem::OnclickMySeft() {
   if (!isComfirm) {
     dialog->CloseBuildAll();
     dialog->BuildIconHero(typeItem, typeBuild);
+    if (!dialogInfo) dialogInfo = dialog->Info();
     if (DialogInfo* info = dialogInfo.Get()) info->ShowInformation(heroInfo, dialog->GetPosHero());
     panels::SetShown(selected, true);
     isComfirm = true;

@@ -49,4 +49,5 @@ class BuildItem : public gk::Component {
  private:
   void ChangeCoin(const EventParam&);
   bool listening_ = false;
+  bool ready_ = false;
 };

@@ -82,6 +82,7 @@ bool CircleUpgrade::ItemShown(int i) const {
 
 void CircleUpgrade::ShowUITypeUpgrade(HeroesController* h, gk::Vector3 position) {
   if (h == nullptr) return;
+  gameObject()->SetActive(true);  // wakes the ring the first time
   UIGamePlayController* battle = panels::Battle(UIGamePlay);
   DialogInfo* info = battle != nullptr ? battle->dialogInfo.Get() : nullptr;
   for (auto& item : upgradeItemAll)
@@ -89,7 +90,6 @@ void CircleUpgrade::ShowUITypeUpgrade(HeroesController* h, gk::Vector3 position)
   countShow = 0;
   hero = h;
   posHero = position;
-  gameObject()->SetActive(true);
   panels::SetShown(UIUpgrade, true);
   if (gk::RectTransform* sell = sellHero.Get()) sell->gameObject()->SetActive(true);
   CloseBuildAll();

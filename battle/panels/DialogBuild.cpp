@@ -42,6 +42,7 @@ std::string IconOf(int typeBuild, int n) {
 
 void DialogBuild::Awake() {
   if (allTypeBuild.empty()) Build();
+  CountShown();
   panels::MoveToWorldCanvas(gameObject());
 }
 
@@ -97,8 +98,6 @@ void DialogBuild::Build() {
   page1->SetActive(false);
 }
 
-void DialogBuild::Start() { CountShown(); }
-
 void DialogBuild::CountShown() {
   countShow = 0;
   countShowHero = 0;
@@ -106,12 +105,11 @@ void DialogBuild::CountShown() {
     if (auto r = DataController::GetInfoHeroByType(c, 0, 0); r && r->isUnlock == 1) ++countShow;
   for (int i = 0; i < kNamedHeroes; ++i)
     if (auto r = DataController::GetInfoHeroByType(5, i, 2); r && r->isUnlock == 1) ++countShowHero;
-  // The infos pick up the controller's panel once the scene is complete.
+}
+
+DialogInfo* DialogBuild::Info() {
   UIGamePlayController* battle = panels::Battle(UIGamePlay);
-  DialogInfo* info = battle != nullptr ? battle->dialogInfo.Get() : nullptr;
-  for (auto* list : {&buildItemSoldier, &buildItemHero, &buildItemDefense})
-    for (auto& item : *list)
-      if (BuildItem* b = item.Get(); b != nullptr && !b->dialogInfo) b->dialogInfo = info;
+  return battle != nullptr ? battle->dialogInfo.Get() : nullptr;
 }
 
 void DialogBuild::ShowUITypeBuild(int page, gk::Vector3 position) {

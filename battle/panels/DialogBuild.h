@@ -30,7 +30,6 @@ class DialogBuild : public gk::Component {
   float clamped = 5;
 
   void Awake() override;  // builds its pages when the scene gave none
-  void Start() override;  // counts the unlocked forms
   void ShowUITypeBuild(int page, gk::Vector3 position);
   void OnclickBuildSoldier(int i);
   void OnclickBuildHero(int i);
@@ -44,7 +43,8 @@ class DialogBuild : public gk::Component {
   void BuildIconHero(int n, int typeBuild);
   void BuildHero(int n, int typeBuild, bool isConfirm);
   bool CanBuild(int n, int typeBuild);  // a purchase now would place something
-  void CountShown();
+  void CountShown();  // the unlocked families and named heroes
+  DialogInfo* Info();  // the battle's information panel
   void CheckClamped();
 
  private:

@@ -31,6 +31,7 @@ void DialogInfo::Awake() {
 }
 
 void DialogInfo::ShowInformation(const std::shared_ptr<HeroInfo>& hero, gk::Vector3 position) {
+  gameObject()->SetActive(true);  // wakes the panel the first time
   gk::GameObject* ui = UIInfo.Get();
   if (ui == nullptr) return;
   ui->SetActive(true);
