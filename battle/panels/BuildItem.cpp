@@ -23,6 +23,7 @@ void BuildItem::SetUp(int build, int item, int cost) {
     case 2: heroInfo = DataController::GetInfoHeroByType(item, 4, 1); break;
     default: heroInfo = DataController::GetInfoHeroByType(item, 0, 0); break;
   }
+  SetTextCost();
   SetBuildItem();
 }
 

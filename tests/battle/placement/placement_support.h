@@ -12,6 +12,7 @@
 #include "battle/panels/DialogBuild.h"
 #include "battle/panels/DialogInfo.h"
 #include "battle/panels/DialogUpgradePower.h"
+#include "battle/panels/PanelKit.h"
 #include "battle/panels/UpgradeItem.h"
 #include "battle/panels/UpgradePowerItem.h"
 #include "battle/placement/Placement.h"
@@ -24,6 +25,8 @@
 #include "tests/battle/battle_support.h"
 
 namespace placementtest {
+
+using panels::IsTappable;
 
 // A hero whose clone and clean-up steps are counted.
 class CountingHero : public HeroesController {
