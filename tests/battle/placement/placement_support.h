@@ -114,10 +114,13 @@ class PlacementTest : public battletest::BattleTest {
     TouchOn(cell->gameObject());
   }
 
-  // A hero set down at once on `cell` without a purchase, with the build's set-up.
+  // A hero set down at once on `cell` without a purchase, with the build's set-up, as it stands
+  // once it has joined the layer "Heroes" (which a new hero does a moment after it starts).
   HeroesController* Place(GridCell* cell, int typeClass, int typeInClass, int tier) {
     ui->SpawnHeroTempleFinish(cell, typeClass, typeInClass, tier);
-    return cell->heroCon.Get();
+    HeroesController* h = cell->heroCon.Get();
+    if (h != nullptr) h->SetLayer();
+    return h;
   }
 
   BuildItem* Soldier(int family) const { return ui->dialogBuild->buildItemSoldier[static_cast<size_t>(family)].Get(); }
