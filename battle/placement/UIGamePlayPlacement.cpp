@@ -211,8 +211,8 @@ HeroesController* SetDataHeroAndCheckTree(UIGamePlayController& ui, int kind, gk
   hero->UIGamePlay = &ui;
   hero->gridCell = cell;
   cell->heroCon = hero;
-  // 3. skills of the top tier
-  if (tier == 2)
+  // 3. skills of the top tier; named heroes have theirs in every form
+  if (tier == 2 || typeClass == 5)
     hero->SetLevelSkill(std::vector<int>(stats.levelSkill.begin(), stats.levelSkill.end()),
                         std::vector<float>(stats.statSkill.begin(), stats.statSkill.end()), stats.sumStr, stats.sumAgi,
                         stats.sumIntell);

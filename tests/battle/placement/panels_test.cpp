@@ -1,5 +1,7 @@
 // The build and upgrade panels: two-tap purchases, grey buttons, the free upgrade, the options a
 // hero's ring offers, the awakening and the anvil.
+#include "platform/i18n/Localization.h"
+#include "platform/ui/RectTransform.h"
 #include "state/records/TalentInfo.h"
 #include "tests/battle/placement/placement_support.h"
 
@@ -184,7 +186,9 @@ TEST_F(PlacementTest, ANamedHeroAwakensWithAStoneAndTheTalentGatesItsSecondForm)
   ASSERT_NE(awakened, nullptr);
   EXPECT_NE(awakened, hero);
   EXPECT_EQ(awakened->level, 3);
-  EXPECT_EQ(awakened->levelSkill[0], 0);  // form 1 is set up at tier 1: no skills given
+  // Form 1 is set up at tier 1 and still gets the named hero's skills.
+  EXPECT_EQ(awakened->levelSkill[0], DataController::GetInfoHeroByType(5, 0, 2)->levelSkill[0]);
+  EXPECT_GT(awakened->levelSkill[0], 0);
 
   // Selling it frees its build button.
   TouchOn(awakened->gameObject());
@@ -228,6 +232,33 @@ TEST_F(PlacementTest, AnvilPricesRiseWithTheLevelAndStopAtFour) {
   EXPECT_FALSE(Tap(sword->iconBuild.Get()));
   EXPECT_EQ(GameManager::levelUpgradeAnvil[1], 1);  // the other weapon types are untouched
   EXPECT_EQ(power->upgradeItemAll[1]->costUpgrade, 300);
+}
+
+}  // namespace
+}  // namespace placementtest
+
+namespace placementtest {
+namespace {
+
+TEST_F(PlacementTest, EveryFormHasItsDescriptionInBothLanguagesAndTheInfoPanelShowsIt) {
+  OpenStage(0);
+  for (const auto& hero : DataController::ListHeroInfo) {
+    std::string term = "Heroes/Des_Hero" + std::to_string(hero->typeClass) + "_" + std::to_string(hero->typeInClass) +
+                       "_" + std::to_string(hero->tier);
+    EXPECT_TRUE(gk::Localization::HasTerm(term)) << term;
+  }
+  for (const char* term : {"Placement/UI_OpenHero", "Placement/UI_OpenSoldier", "Placement/UI_Awake", "Placement/UI_Sell",
+                           "Placement/UI_Hammer0", "Placement/UI_Hammer1", "Placement/UI_Hammer2"})
+    EXPECT_TRUE(gk::Localization::HasTerm(term)) << term;
+
+  DialogInfo* info = ui->dialogInfo.Get();
+  info->ShowInformation(DataController::GetInfoHeroByType(0, 0, 0), {2, 0, 0});
+  ASSERT_TRUE(Shown(info));
+  EXPECT_EQ(info->textInfo->text, gk::Localization::Get("Heroes/Des_Hero0_0_0"));
+  EXPECT_FALSE(info->textStat[0]->text.empty());
+  EXPECT_NEAR(info->gameObject()->GetComponent<gk::RectTransform>()->anchoredPosition.x, -380 * GameManager::aspectRatio, 1e-3);
+  info->ShowInformation(DataController::GetInfoHeroByType(0, 0, 0), {-2, 0, 0});
+  EXPECT_NEAR(info->gameObject()->GetComponent<gk::RectTransform>()->anchoredPosition.x, 380 * GameManager::aspectRatio, 1e-3);
 }
 
 }  // namespace
