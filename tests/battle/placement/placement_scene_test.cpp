@@ -272,8 +272,9 @@ TEST_F(PlacementScene, AKilledHeroLeavesItsCellAndClosesTheRingWithoutARefund) {
 }
 
 TEST_F(PlacementScene, AShadowCopyStandsBesideWithoutACellAndGoesAfterFifteenSeconds) {
+  RegisterHero(heroes_paths::HeroTemplate(0, 0, 2), {0, 0, 0, 2, 0, 90, 150});
   OpenStage(0);
-  ui->CreateShadow(25, 1.5f, {1, 2, 0}, 0, 0, 5);
+  ui->CreateShadow(25, 1.5f, {1, 2, 0}, 0, 0, 5);  // tiers above 2 take the top form
   HeroesController* shadow = nullptr;
   for (auto* h : gk::FindObjectsOfType<HeroesController>())
     if (h->isShadowCreate) shadow = h;
@@ -282,8 +283,9 @@ TEST_F(PlacementScene, AShadowCopyStandsBesideWithoutACellAndGoesAfterFifteenSec
   EXPECT_EQ(shadow->UIGamePlay.Get(), ui);
   EXPECT_NEAR(shadow->transform().position().x, 1.4f, 1e-4);
   EXPECT_FLOAT_EQ(shadow->radius, 1.5f);
-  ui->CheckDestroyHero(shadow);  // killed: nothing to reopen
-  gk::Engine::StepFrames(1);
+  gk::Engine::StepSeconds(14.8f, 0.1f);
+  EXPECT_FALSE(gk::FindObjectsOfType<HeroesController>().empty());
+  gk::Engine::StepSeconds(0.4f, 0.1f);
   EXPECT_TRUE(gk::FindObjectsOfType<HeroesController>().empty());
 }
 
@@ -362,6 +364,39 @@ TEST_F(PlacementScene, AnvilPowerBoostsEveryHeroOfTheWeaponType) {
   EXPECT_GT(soldier->damage, before);
   EXPECT_FLOAT_EQ(archer->damage, archerBefore);
   EXPECT_EQ(soldier->transform().childCount() > 0, true);
+}
+
+}  // namespace
+}  // namespace placementtest
+
+namespace placementtest {
+namespace {
+
+TEST_F(PlacementTest, ASaleRefundFirstPaysAnOpenDebt) {
+  OpenStage(0);
+  GameManager::totalCoinStage = 100;
+  HeroesController* hero = Place(Cells()[0], 0, 0, 0);
+  ASSERT_NE(hero, nullptr);
+  ui->PayGold(30);
+  TouchOn(hero->gameObject());
+  ui->OnclickSell();
+  EXPECT_EQ(GameManager::totalCoinStage, 100 + hero->priceSellStart - 30);
+  EXPECT_EQ(ui->goldPay, 0);
+}
+
+TEST_F(PlacementTest, TheTutorialUpgradeTakesNoCoins) {
+  RegisterHero(heroes_paths::HeroTemplate(0, 2, 1), {0, 0, 2, 1, 0, 90, 150});
+  OpenStage(0);
+  GameManager::totalCoinStage = 300;
+  GridCell* cell = Cells()[0];
+  HeroesController* hero = Place(cell, 0, 0, 0);
+  ASSERT_NE(hero, nullptr);
+  ui->CheckUpgradeHero(hero);
+  ui->UpgradeSeen();
+  EXPECT_EQ(GameManager::totalCoinStage, 300);
+  ASSERT_NE(cell->heroCon.Get(), nullptr);
+  EXPECT_EQ(cell->heroCon->typeInClass, 2);
+  EXPECT_EQ(cell->heroCon->level, 1);
 }
 
 }  // namespace
