@@ -263,3 +263,48 @@ TEST_F(PlacementTest, EveryFormHasItsDescriptionInBothLanguagesAndTheInfoPanelSh
 
 }  // namespace
 }  // namespace placementtest
+
+namespace placementtest {
+namespace {
+
+TEST_F(PlacementTest, BuildPricesFollowTheHeroTables) {
+  OpenStage(0);
+  SelectCell(Cells()[0]);
+  const int families[5] = {70, 80, 100, 90, 90};
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(Soldier(c)->crrCostBuild, families[c]) << c;
+  for (auto& named : ui->dialogBuild->buildItemHero) EXPECT_EQ(named->crrCostBuild, 300);
+  for (auto& defence : ui->dialogBuild->buildItemDefense) EXPECT_EQ(defence->crrCostBuild, 100);
+}
+
+TEST_F(PlacementTest, TheBuildDialogClampsByTheShownCountAndSwitchesPages) {
+  for (int c = 0; c < 5; ++c) Unlock(c, 0, 0, c < 3);
+  for (int k = 0; k < 7; ++k) Unlock(5, k, 2, k == 0);
+  OpenStage(0);
+  DialogBuild* dialog = ui->dialogBuild.Get();
+  dialog->ShowUITypeBuild(0, {100, -2, 0});
+  EXPECT_EQ(dialog->countShow, 3);
+  EXPECT_EQ(dialog->countShowHero, 1);
+  EXPECT_FALSE(Shown(Soldier(3)));  // locked families do not appear
+  EXPECT_NEAR(dialog->transform().position().x, 4 * GameManager::aspectRatio, 1e-4);
+  EXPECT_NEAR(dialog->transform().position().y, -0.9f, 1e-4);
+  EXPECT_NEAR(dialog->OpenSolandHero[0]->anchoredPosition.y, 120, 1e-4);
+  EXPECT_TRUE(dialog->OpenSolandHero[0]->gameObject()->activeSelf());  // tutorials over
+  dialog->OnclickOpenHero();
+  EXPECT_EQ(dialog->isHeroAndSoldier, 1);
+  EXPECT_TRUE(dialog->UIHeroes->activeSelf());
+  EXPECT_FALSE(dialog->UISoldier->activeSelf());
+  EXPECT_NEAR(dialog->transform().position().x, 5 * GameManager::aspectRatio, 1e-4);
+  dialog->ShowUITypeBuild(1, {-100, 3, 0});
+  EXPECT_TRUE(dialog->allTypeBuild[1]->activeSelf());
+  EXPECT_FALSE(dialog->allTypeBuild[0]->activeSelf());
+  EXPECT_NEAR(dialog->transform().position().y, 1.9f, 1e-4);
+  EXPECT_NEAR(dialog->OpenSolandHero[1]->anchoredPosition.y, -120, 1e-4);
+  // In the first tutorial the named heroes' page stays closed.
+  GameManager::tutorial = 0;
+  GameManager::tutorialNoSave = 5;
+  dialog->ShowUITypeBuild(0, {0, 0, 0});
+  EXPECT_FALSE(dialog->OpenSolandHero[0]->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace placementtest
