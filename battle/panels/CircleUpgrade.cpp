@@ -6,6 +6,7 @@
 #include "battle/panels/DialogInfo.h"
 #include "battle/panels/PanelKit.h"
 #include "battle/panels/UpgradeItem.h"
+#include "battle/placement/Placement.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/ui/Graphic.h"
@@ -174,6 +175,11 @@ void CircleUpgrade::OnclickSell() {
 
 void CircleUpgrade::UpgradeHero(int option, bool isConfirm) {
   if (UIGamePlayController* battle = panels::Battle(UIGamePlay)) battle->UpgradeHero(option, isConfirm);
+}
+
+bool CircleUpgrade::CanUpgrade(int option) {
+  UIGamePlayController* battle = panels::Battle(UIGamePlay);
+  return battle != nullptr && placement::CanUpgrade(*battle, option);
 }
 
 void CircleUpgrade::CloseBuildAll() {

@@ -170,6 +170,18 @@ bool CanBuild(UIGamePlayController& ui, int n, int typeBuild) {
   return true;
 }
 
+bool CanUpgrade(UIGamePlayController& ui, int option) {
+  HeroesController* h = ui.heroOld.Get();
+  if (h == nullptr || !h->gridCell || h->gameObject()->IsDestroying()) return false;
+  Identity next = NextIdentity(*h, option);
+  std::string path = UpgradeTemplate(h->typeClass, h->typeBuild, next.typeInClass, next.tier);
+  if (!gk::Templates::Exists(path)) {
+    gk::LogWarning("Battle: no template \"" + path + "\" to upgrade to");
+    return false;
+  }
+  return true;
+}
+
 int Refund(const HeroesController& hero) {
   bool late = GameManager::isStartGame || (GameManager::stage >= 36 && GameManager::stage <= 47);
   return late ? hero.priceSell : hero.priceSellStart;
