@@ -28,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "stage_tables/StageMaps.h"
 #include "stage_tables/StagePaths.h"
+#include "state/events/EventKeys.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/sound/AudioController.h"
@@ -71,6 +72,7 @@ void UIGamePlayController::Awake() {
     // Stage rules read crrStage; the difficulty of an endless run is always the plain one.
     GameManager::key_modeStage = 0;
   } else {
+    EventManager::TriggerEvent(EventKeys::kCheckNewHero, GameManager::stage);
     crrStage = GameManager::stage;
     if (!StageMaps::IsCampaignStage(crrStage)) {
       gk::LogError("Battle: stage " + std::to_string(crrStage) + " is not a campaign stage; playing stage 0");

@@ -98,29 +98,6 @@ void MainScene::Build(gk::Scene&) {
   main->btnTalent = w.Button(lowerLeft, "BtnTalent", "UIText/UI_Talent", {-120, -280}, {130, 90}, &M::OnclickTalent);
   Feature(w, lowerLeft, "BtnBlackSmith", "UIText/UI_BlackSmith", {30, -270}, &M::OnclickBlackSmith, main->bgName[3]);
 
-  // [SECTION] Mid screens sit over the buttons and under the counters
-  main->pointMid = UiKit::Stretch(canvas, "PointMid");
-
-  GameObject* top = UiKit::Stretch(canvas, "TopBar");
-  gk::Button* avatar = UiKit::ImageButton(top, "BtnAvatar", "ImageAvatar/head_icon0", {-580, 300}, {96, 96},
-                                          [ref = w.hub] {
-                                            if (MainController* m = ref.Get()) m->OnclickSetting(0);
-                                          });
-  main->imgAvatar = avatar->gameObject()->GetComponent<gk::Image>();
-  main->textNickName = UiKit::Label(top, "TextNickName", "", {-420, 320}, {200, 36}, 26, gk::TextAnchor::MiddleLeft);
-  gk::Button* vip = UiKit::TextButton(top, "BtnVIP", "", {-460, 280}, {120, 36}, w.Call(&M::OnclickVIP));
-  main->textVIP = UiKit::Label(vip->gameObject(), "TextVIP", "VIP 0", {0, 0}, {116, 34}, 24);
-  GameObject* soulStone = nullptr;
-  main->textSoulStone = Counter(w, top, "BgSoulStone", "IconMaterial/soulstone", {-230, 320}, nullptr, &soulStone);
-  main->bgSoulStone = soulStone;
-  main->textCoin = Counter(w, top, "BgCoin", "IconMaterial/coin", {-10, 320}, &M::OnclickAddCoin);
-  main->textGem = Counter(w, top, "BgGem", "IconMaterial/gem", {210, 320}, &M::OnclickAddGem);
-  main->textKeySummon = Counter(w, top, "BgKey", "IconMaterial/key", {430, 320}, &M::OnclickAddKey);
-  gk::Button* setting = UiKit::ImageButton(top, "BtnSetting", "UI/btn_setting", {590, 320}, {64, 64}, [ref = w.hub] {
-    if (MainController* m = ref.Get()) m->OnclickSetting(0);
-  });
-  UiKit::Label(setting->gameObject(), "Icon", "\u2699", {0, 0}, {64, 64}, 40);
-
   // [SECTION] The top button bar: offers, gifts and events (hidden during the tutorial)
   GameObject* allTop = UiKit::Stretch(canvas, "AllTop");
   main->btnAllTop = allTop;
@@ -143,6 +120,29 @@ void MainScene::Build(gk::Scene&) {
   main->pointRedBattlePass = RedDot(w.Button(allTop, "BtnBattlePass", "UIText/UI_BattlePass", at(1, 4), size, &M::OnclickBattlePass));
   w.Button(allTop, "BtnCommunity", "UIText/UI_Community", at(1, 5), size, &M::OnclickCommunity);
   w.Button(allTop, "BtnRate", "UIText/UI_Rate", at(1, 6), size, &M::OnclickRate);
+
+  // [SECTION] Mid screens sit over the buttons and the top button bar, under the counters
+  main->pointMid = UiKit::Stretch(canvas, "PointMid");
+
+  GameObject* top = UiKit::Stretch(canvas, "TopBar");
+  gk::Button* avatar = UiKit::ImageButton(top, "BtnAvatar", "ImageAvatar/head_icon0", {-580, 300}, {96, 96},
+                                          [ref = w.hub] {
+                                            if (MainController* m = ref.Get()) m->OnclickSetting(0);
+                                          });
+  main->imgAvatar = avatar->gameObject()->GetComponent<gk::Image>();
+  main->textNickName = UiKit::Label(top, "TextNickName", "", {-420, 320}, {200, 36}, 26, gk::TextAnchor::MiddleLeft);
+  gk::Button* vip = UiKit::TextButton(top, "BtnVIP", "", {-460, 280}, {120, 36}, w.Call(&M::OnclickVIP));
+  main->textVIP = UiKit::Label(vip->gameObject(), "TextVIP", "VIP 0", {0, 0}, {116, 34}, 24);
+  GameObject* soulStone = nullptr;
+  main->textSoulStone = Counter(w, top, "BgSoulStone", "IconMaterial/soulstone", {-230, 320}, nullptr, &soulStone);
+  main->bgSoulStone = soulStone;
+  main->textCoin = Counter(w, top, "BgCoin", "IconMaterial/coin", {-10, 320}, &M::OnclickAddCoin);
+  main->textGem = Counter(w, top, "BgGem", "IconMaterial/gem", {210, 320}, &M::OnclickAddGem);
+  main->textKeySummon = Counter(w, top, "BgKey", "IconMaterial/key", {430, 320}, &M::OnclickAddKey);
+  gk::Button* setting = UiKit::ImageButton(top, "BtnSetting", "UI/btn_setting", {590, 320}, {64, 64}, [ref = w.hub] {
+    if (MainController* m = ref.Get()) m->OnclickSetting(0);
+  });
+  UiKit::Label(setting->gameObject(), "Icon", "\u2699", {0, 0}, {64, 64}, 40);
 
   // [SECTION] High screens, toasts, pop-ups and the tutorial pointer over everything
   main->pointHigh = UiKit::Stretch(canvas, "PointHigh");

@@ -94,7 +94,7 @@ class BattleTest : public ::testing::Test {
   template <class T>
   static std::shared_ptr<int> StubDialog(const char* path) {
     auto created = std::make_shared<int>(0);
-    gk::Templates::Register(path, [created](gk::GameObject& root) {
+    gk::Templates::Replace(path, [created](gk::GameObject& root) {
       ++*created;
       root.AddComponent<T>();
     });

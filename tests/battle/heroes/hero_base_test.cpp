@@ -328,7 +328,7 @@ TEST_F(HeroBaseTest, CheckDamageCritMissAndMissAll) {
       {0, true, false, {50, 40}, 100},        // 40 hits
       {100, false, true, {0}, 0},             // miss-all beats a crit
   };
-  gk::Templates::Register(heroes_paths::kTextMiss, [](gk::GameObject& g) { g.name = "TextMiss"; });
+  gk::Templates::Replace(heroes_paths::kTextMiss, [](gk::GameObject& g) { g.name = "TextMiss"; });
   for (const Case& c : cases) {
     ProbeHero* h = Hero({0, 0});
     h->critChance = c.crit;

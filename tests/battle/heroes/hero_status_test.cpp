@@ -16,9 +16,9 @@ class HeroStatusTest : public HeroTest {
     for (const char* path : {heroes_paths::kScary, heroes_paths::kMiss, heroes_paths::kMissAll, heroes_paths::kPoison,
                              heroes_paths::kShieldHeal, heroes_paths::kShieldRecover, heroes_paths::kPriestForestBuffHp,
                              heroes_paths::kFreezeBreak})
-      gk::Templates::Register(path, [](gk::GameObject& g) { g.name = "Effect"; });
-    gk::Templates::Register(heroes_paths::kFreezeCanBreak, [](gk::GameObject& g) { g.AddComponent<FreezeCanBreak>(); });
-    gk::Templates::Register(heroes_paths::kFreezeHeroes, [](gk::GameObject& g) {
+      gk::Templates::Replace(path, [](gk::GameObject& g) { g.name = "Effect"; });
+    gk::Templates::Replace(heroes_paths::kFreezeCanBreak, [](gk::GameObject& g) { g.AddComponent<FreezeCanBreak>(); });
+    gk::Templates::Replace(heroes_paths::kFreezeHeroes, [](gk::GameObject& g) {
       g.tag = "Enemy";
       g.AddComponent<gk::BoxCollider2D>();
       g.AddComponent<FrezzeHeroes>();

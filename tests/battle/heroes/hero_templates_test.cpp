@@ -6,6 +6,7 @@
 #include <fstream>
 #include <typeinfo>
 
+#include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/archer/Archer.h"
@@ -123,6 +124,7 @@ TEST_F(HeroTemplatesTest, ProjectilesCarryTheFlagsTheirShootersNeed) {
 TEST_F(HeroTemplatesTest, EveryPathConstantResolves) {
   gk::LogCapture log;
   RegisterHeroes();
+  RegisterEnemies();  // the status effects heroes and enemies share come with the enemy table
   const char* templates[] = {
       heroes_paths::kTextMiss,       heroes_paths::kFreezeCanBreak,      heroes_paths::kFreezeHeroes,
       heroes_paths::kFreezeBreak,    heroes_paths::kScary,               heroes_paths::kMiss,

@@ -22,8 +22,8 @@ class ProjectileTest : public HeroTest {
     HeroTest::SetUp();
     for (const char* path : {heroes_paths::kExplodeIce, heroes_paths::kExplodeHammer, heroes_paths::kExplodeHammer2,
                              heroes_paths::kExplodeArcherPoison, heroes_paths::kExplodeSkeletonBomb})
-      gk::Templates::Register(path, [](gk::GameObject& g) { g.name = "Boom"; });
-    gk::Templates::Register("Test/Arrow", [](gk::GameObject& g) {
+      gk::Templates::Replace(path, [](gk::GameObject& g) { g.name = "Boom"; });
+    gk::Templates::Replace("Test/Arrow", [](gk::GameObject& g) {
       auto* c = g.AddComponent<gk::CircleCollider2D>();
       c->radius = 0.1f;
       c->isTrigger = true;
@@ -313,7 +313,7 @@ class ArenaFighterTest : public HeroTest {
   void SetUp() override {
     HeroTest::SetUp();
     for (const char* path : {heroes_paths::kFireBurn, heroes_paths::kStunning})
-      gk::Templates::Register(path, [](gk::GameObject& g) { g.name = "Effect"; });
+      gk::Templates::Replace(path, [](gk::GameObject& g) { g.name = "Effect"; });
   }
 };
 
@@ -370,7 +370,7 @@ TEST_F(SmallEffectTest, CrabGemBuffsEveryEnemyThatEntersForTwentySeconds) {
 }
 
 TEST_F(SmallEffectTest, RotatingObjectsEndByTheirTypeAndLeaveTheirEffect) {
-  gk::Templates::Register("Test/Spark", [](gk::GameObject& g) { g.name = "Spark"; });
+  gk::Templates::Replace("Test/Spark", [](gk::GameObject& g) { g.name = "Spark"; });
   struct Case {
     int type;
     bool ends;

@@ -71,9 +71,9 @@ inline void BuildTestEnemy(gk::GameObject& root, int id) {
 
 inline void RegisterTestEnemies() {
   for (int id = 0; id < static_cast<int>(GameManager::nameMonster.size()); ++id)
-    gk::Templates::Register(EnemyPaths::Monster(GameManager::nameMonster[static_cast<size_t>(id)]),
+    gk::Templates::Replace(EnemyPaths::Monster(GameManager::nameMonster[static_cast<size_t>(id)]),
                             [id](gk::GameObject& root) { BuildTestEnemy(root, id); });
-  gk::Templates::Register(EnemyPaths::kCaptainStory, [](gk::GameObject& root) { root.AddComponent<CaptainStory>(); });
+  gk::Templates::Replace(EnemyPaths::kCaptainStory, [](gk::GameObject& root) { root.AddComponent<CaptainStory>(); });
 }
 
 // Plain stand-ins for the result dialogs until their templates are part of the battle.
@@ -81,7 +81,7 @@ inline void RegisterMissingDialogs() {
   for (const char* path : {BattlePaths::kSystemWin, BattlePaths::kSystemClearEndless, BattlePaths::kSystemLose})
     if (!gk::Templates::Exists(path)) {
       const std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
-      gk::Templates::Register(path, [name](gk::GameObject& root) { root.name = name; });
+      gk::Templates::Replace(path, [name](gk::GameObject& root) { root.name = name; });
     }
 }
 

@@ -122,7 +122,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/Buttons/BtnEndless", next, nullptr},
       {"Canvas/Buttons/BtnArena", Localization::Get("Notification/Notifice_RequireSignIn"), HubPaths::kSetting},
       {"Canvas/Buttons/BtnFight", next, nullptr},
-      {"Canvas/PointBtnLowerLeft/BtnHero", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnHero", "", HubPaths::kHero},
       {"Canvas/PointBtnLowerLeft/BtnBag", next, nullptr},
       {"Canvas/PointBtnLowerLeft/BtnSoulHeroBag", next, nullptr},
       {"Canvas/PointBtnLowerLeft/BtnTalent", next, nullptr},
@@ -154,7 +154,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     ASSERT_TRUE(s.Tap(c.button));
     s.StepFrames(1);
     EXPECT_EQ(Toast(), c.toast);
-    for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity})
+    for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
