@@ -12,6 +12,7 @@
 #include "enemies/PlainMelee.h"
 #include "enemies/bosses/CaptainStory.h"
 #include "enemies/bosses/Worm.h"
+#include "enemies/land/LandKinds.h"
 #include "enemies/movement/MovementEnemies.h"
 #include "enemies/sea/CrabColor.h"
 #include "heroes/units/HeroTemplates.h"
@@ -125,6 +126,7 @@ const EnemyClassMap& EnemyClasses() {
         {"CrabColor", Make<CrabColor>()},
         {"Worm", Make<Worm>()},
     };
+    for (const auto& [name, make] : land_kinds::LandClasses()) c.emplace(name, make);
     return c;
   }();
   return classes;
