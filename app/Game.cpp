@@ -2,14 +2,12 @@
 
 #include "battle/BattleContent.h"
 #include "economy/AllMissionManager.h"
-#include "economy/SystemCommunity.h"
 #include "economy/EconomyTemplates.h"
 #include "menu/MenuScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "state/GameStateReset.h"
-#include "state/scenes/MenuController.h"
 #include "state/scenes/StateScenes.h"
 #include "state/StateTemplates.h"
 
@@ -22,7 +20,6 @@ void RegisterGame() {
   StateScenes::Register();
   StateTemplates::Register();
   MenuScenes::Register();
-  SystemCommunity::RegisterTemplate();
   EconomyTemplates::Register();
   RegisterBattle();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
@@ -33,9 +30,8 @@ void RegisterGame() {
   });
 }
 
-void ResetGameState() {
-  ::ResetGameState();
-  MenuController::startupDone = false;
-}
+// The process-wide state of the folders (caches, one-instance components, the title's start-up)
+// resets itself with the engine's reset hook; the game state resets here.
+void ResetGameState() { ::ResetGameState(); }
 
 }  // namespace gridkeep

@@ -74,3 +74,18 @@ TEST_F(TitleFlow, AScenesNotBuiltYetLeadsBackToTheTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A restart is a new process: the title's start-up copies the definition rows again.
+TEST_F(TitleFlow, ARestartRunsTheTitleStartUpAgain) {
+  gk::GameSession s(Options());
+  s.StepFrames(3);
+  const size_t stages = DataController::ListStageInfo.size();
+  ASSERT_GT(stages, 0u);
+  s.Restart();
+  s.StepFrames(3);
+  EXPECT_EQ(DataController::ListStageInfo.size(), stages);
+}
+
+}  // namespace
