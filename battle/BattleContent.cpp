@@ -1,6 +1,7 @@
 #include "battle/BattleContent.h"
 
 #include "battle/grid/MapTemplates.h"
+#include "battle/results/ResultsContent.h"
 #include "battle/scene/BattleScenes.h"
 #include "battle/waves/WavesContent.h"
 #include "enemies/EnemyTemplates.h"
@@ -13,6 +14,7 @@ void RegisterBattleScene() {
 
 void RegisterBattle() {
   RegisterBattleScene();
+  RegisterResults();
   RegisterWaves();
   RegisterHeroes();
   RegisterEnemies();
