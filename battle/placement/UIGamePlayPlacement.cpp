@@ -388,10 +388,10 @@ void UIGamePlayController::SpawnHeroOnGidCellOld(int numberBuild, int typeBuild)
 void UIGamePlayController::ChangeHeroesPrepare(int typeClass, int typeInClass, int typeBuild) {
   gk::GameObject* preview = heroesPrepare.Get();
   if (preview != nullptr) {
-    if (GridCell* cell = gridCellOld.Get()) preview->transform().SetPosition(cell->transform().position());
     preview->SetActive(true);
     HeroesPrepare* look = preview->GetComponent<HeroesPrepare>();
-    if (look == nullptr) look = preview->AddComponent<HeroesPrepare>();
+    if (look == nullptr) look = preview->AddComponent<HeroesPrepare>();  // moves it onto the map
+    if (GridCell* cell = gridCellOld.Get()) preview->transform().SetPosition(cell->transform().position());
     look->ChangeGraphic(typeClass, typeInClass, typeBuild);
   }
   if (CircleUpgrade* ring = circleUpgrade.Get()) ring->HideUITypeUpgrade();
