@@ -183,6 +183,7 @@ TEST_F(ResultsFlow, EveryDialogDrawsInTheWindow) {
     for (auto* f : FindObjectsOfType<NewFeature>()) Destroy(f->gameObject());
     s.StepFrames(1);
   }
+  CloseDisplay();  // the fonts the drawing opened are closed with it, not left to the process's end
 }
 
 }  // namespace
