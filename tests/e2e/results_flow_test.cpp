@@ -15,6 +15,7 @@
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/render/Backend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/testing/GameSession.h"
@@ -183,6 +184,7 @@ TEST_F(ResultsFlow, EveryDialogDrawsInTheWindow) {
     for (auto* f : FindObjectsOfType<NewFeature>()) Destroy(f->gameObject());
     s.StepFrames(1);
   }
+  CloseDisplay();  // the drawn frames' resources go with the display, not at exit
 }
 
 }  // namespace
