@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
+#include "battle/BattleContent.h"
 #include "economy/AllMissionManager.h"
-#include "economy/SystemCommunity.h"
 #include "economy/EconomyTemplates.h"
 #include "menu/MenuScenes.h"
 #include "menu/heroes/HeroTemplates.h"
@@ -9,7 +9,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "state/GameStateReset.h"
-#include "state/scenes/MenuController.h"
 #include "state/scenes/StateScenes.h"
 #include "state/StateTemplates.h"
 
@@ -23,8 +22,8 @@ void RegisterGame() {
   StateTemplates::Register();
   MenuScenes::Register();
   HeroTemplates::Register();
-  SystemCommunity::RegisterTemplate();
   EconomyTemplates::Register();
+  RegisterBattle();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
   gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {
@@ -33,9 +32,8 @@ void RegisterGame() {
   });
 }
 
-void ResetGameState() {
-  ::ResetGameState();
-  MenuController::startupDone = false;
-}
+// The process-wide state of the folders (caches, one-instance components, the title's start-up)
+// resets itself with the engine's reset hook; the game state resets here.
+void ResetGameState() { ::ResetGameState(); }
 
 }  // namespace gridkeep

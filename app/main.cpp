@@ -7,9 +7,11 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 
+#include "app/BattleLaunch.h"
 #include "app/Game.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
   std::string scriptFile;
   std::string screenshot;
   std::vector<std::string> settings;
+  std::string battleArg, endlessArg;
   cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time");
   cli.add_option("--frames", limits.frames, "Stop after this many frames");
   cli.add_option("--seconds", limits.seconds, "Stop after this much game time (seconds)");
@@ -83,7 +86,19 @@ int main(int argc, char** argv) {
   cli.add_option("--script", scriptFile, "Play a script of commands (headless)");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the frame where the run stops");
   cli.add_option("--set", settings, "Override a setting: --set name=value (repeatable)");
+  auto* battleOpt = cli.add_option("--battle", battleArg, "Go straight into a stage: STAGE[:MODE], stage 0..83, mode 0 easy or 1 hard");
+  cli.add_option("--endless", endlessArg, "Go straight into the endless mode of period 0..2")->excludes(battleOpt);
   CLI11_PARSE(cli, argc, argv);
+
+  std::optional<gridkeep::BattleLaunch> launch;
+  if (!battleArg.empty() || !endlessArg.empty()) {
+    std::string error;
+    launch = battleArg.empty() ? gridkeep::ParseEndlessArg(endlessArg, error) : gridkeep::ParseBattleArg(battleArg, error);
+    if (!launch) {
+      std::fprintf(stderr, "gridkeep: %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   if (!scriptFile.empty() && !headless) {
     std::fprintf(stderr, "gridkeep: --script runs headless; add --headless\n");
@@ -117,7 +132,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     gk::GameSession session(options);
-    if (!session.booted()) {
+    if (!session.booted() || (launch && !gridkeep::EnterBattle(session, *launch))) {
       status = 1;
     } else if (!scriptFile.empty()) {
       std::ifstream in(scriptFile);

@@ -1,5 +1,6 @@
 #include "economy/AllMissionManager.h"
 
+#include "platform/core/SingleInstance.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 
@@ -13,17 +14,17 @@ struct KeyHandler {
 };
 // Registration order is part of the contract: it is the order handlers of one key run in.
 const KeyHandler kKeys[] = {
-    {"MissionSystem", &AllMissionManager::SystemMission},
-    {"MissionNewbie", &AllMissionManager::NewbieMission},
-    {"MissionPub", &AllMissionManager::PubMission},
-    {"MissionDaily", &AllMissionManager::DailyMission},
-    {"MissionBattlePass", &AllMissionManager::BattlePassMission},
-    {"MissionPubFestival", &AllMissionManager::PubFestivalMission},
-    {"MissionShopFestival", &AllMissionManager::ShopFestivalMission},
-    {"MissionPubEvent", &AllMissionManager::PubEventMission},
-    {"MissionSpendGem", &AllMissionManager::SpendGemMission},
-    {"MissionCollectMaterial", &AllMissionManager::CollectMaterialMission},
-    {"MissionArena", &AllMissionManager::ArenaMission},
+    {EventKeys::kMissionSystem, &AllMissionManager::SystemMission},
+    {EventKeys::kMissionNewbie, &AllMissionManager::NewbieMission},
+    {EventKeys::kMissionPub, &AllMissionManager::PubMission},
+    {EventKeys::kMissionDaily, &AllMissionManager::DailyMission},
+    {EventKeys::kMissionBattlePass, &AllMissionManager::BattlePassMission},
+    {EventKeys::kMissionPubFestival, &AllMissionManager::PubFestivalMission},
+    {EventKeys::kMissionShopFestival, &AllMissionManager::ShopFestivalMission},
+    {EventKeys::kMissionPubEvent, &AllMissionManager::PubEventMission},
+    {EventKeys::kMissionSpendGem, &AllMissionManager::SpendGemMission},
+    {EventKeys::kMissionCollectMaterial, &AllMissionManager::CollectMaterialMission},
+    {EventKeys::kMissionArena, &AllMissionManager::ArenaMission},
 };
 
 void Add(const std::shared_ptr<MissionMain>& mission, int amount) {
@@ -35,13 +36,7 @@ void AddToAll(RecordList<MissionMain>& list, int amount) {
 }  // namespace
 
 void AllMissionManager::Awake() {
-  if (AllMissionManager* other = Instance.Get(); other != nullptr && other != this) {
-    duplicate_ = true;
-    gk::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  gk::DontDestroyOnLoad(gameObject());
+  duplicate_ = !gk::KeepSingleInstance(this, Instance);
 }
 
 void AllMissionManager::OnEnable() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
 
 class AllMissionManager : public gk::Component {

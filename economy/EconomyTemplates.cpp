@@ -1,8 +1,11 @@
 #include "economy/EconomyTemplates.h"
 
 #include "economy/ReachVIP.h"
+#include "economy/SystemCommunity.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "state/currency/VipLevelView.h"
+#include "state/settings/SettingsTemplates.h"
 #include "state/ui/UiKit.h"
 
 namespace {
@@ -16,13 +19,16 @@ void BuildReachVip(gk::GameObject& root) {
   UiKit::Picture(board->gameObject(), "IconVIP", "UI/icon_vip", {0, 80}, {160, 160});
   popup->textVIP = UiKit::Label(board->gameObject(), "TextVIP", "", {0, 80}, {160, 100}, 64);
   popup->textReachVIP = UiKit::Label(board->gameObject(), "TextReachVIP", "", {0, -40}, {500, 60}, 34);
-  gk::Ref<ReachVIP> ref(popup);
-  popup->buttonClose = UiKit::TextButton(board->gameObject(), "ButtonClose", "UIText/UI_Close", {0, -130}, {220, 70}, [ref] {
-    if (ReachVIP* p = ref.Get()) p->OnclickClose();
-  });
+  popup->buttonClose = UiKit::TextButton(board->gameObject(), "ButtonClose", "UIText/UI_Close", {0, -130}, {220, 70},
+                                         gk::Bind(popup, &ReachVIP::OnclickClose));
   popup->board = &board->transform();
 }
 
 }  // namespace
 
-void EconomyTemplates::Register() { gk::Templates::Register("Main/reachVIP", BuildReachVip); }
+void EconomyTemplates::Register() {
+  gk::Templates::RegisterAll({
+      {VipLevelView::kReachVipPath, BuildReachVip},
+      {SettingsTemplates::kSystemCommunity, SystemCommunity::BuildTemplate},
+  });
+}

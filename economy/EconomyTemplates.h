@@ -1,5 +1,5 @@
 #pragma once
-// The templates of the economy screens, registered by resource path.
+// The templates of the economy screens: the folder's one registration.
 class EconomyTemplates {
  public:
   static void Register();

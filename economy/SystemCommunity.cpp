@@ -6,7 +6,7 @@
 #include "platform/services/Settings.h"
 #include "platform/tween/UiTweens.h"
 #include "state/GameManager.h"
-#include "state/popups/NotificationFrame.h"
+#include "state/popups/PopupTemplates.h"
 #include "state/ui/UiKit.h"
 
 namespace {
@@ -83,29 +83,21 @@ namespace {
 using gk::Color;
 using gk::GameObject;
 
-template <class F>
-std::function<void()> Call(SystemCommunity* c, F method) {
-  gk::Ref<SystemCommunity> self(c);
-  return [self, method] {
-    if (SystemCommunity* s = self.Get()) (s->*method)();
-  };
-}
-
 // One half: title, picture, and the two faces (the invitation with its reward, the visit done).
 gk::RectTransform* Half(GameObject* frame, SystemCommunity* c, const std::string& name, float startX, const char* titleTerm,
                         const char* picture, const char* inviteTerm, const char* visitTerm,
                         void (SystemCommunity::*reward)(), void (SystemCommunity::*open)(),
                         std::array<gk::Ref<GameObject>, 2>& faces) {
-  gk::Image* panel = UiKit::Panel(frame, name, {startX, 0}, {420, 460}, {0.09f, 0.11f, 0.18f, 1.0f});
+  gk::Image* panel = UiKit::Panel(frame, name, {startX, 0}, {420, 460}, UiKit::kPanelColor);
   GameObject* half = panel->gameObject();
-  UiKit::TermLabel(half, "Title", titleTerm, {0, 180}, {380, 60}, 38, gk::TextAnchor::MiddleCenter, {1, 0.86f, 0.35f, 1});
+  UiKit::TermLabel(half, "Title", titleTerm, {0, 180}, {380, 60}, 38, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
   UiKit::Picture(half, "Picture", picture, {0, 60}, {200, 150})->raycastTarget = false;
   GameObject* invite = UiKit::Node(half, "Invite", {0, -110}, {400, 200});
   UiKit::TermLabel(invite, "Text", inviteTerm, {0, 40}, {380, 70}, 26);
-  UiKit::TextButton(invite, "BtnVisit", visitTerm, {0, -45}, {260, 72}, Call(c, reward));
+  UiKit::TextButton(invite, "BtnVisit", visitTerm, {0, -45}, {260, 72}, gk::Bind(c, reward));
   GameObject* done = UiKit::Node(half, "Done", {0, -110}, {400, 200});
   UiKit::TermLabel(done, "Text", "UIText/UI_CommunityThanks", {0, 40}, {380, 70}, 26);
-  UiKit::TextButton(done, "BtnOpen", "UIText/UI_Open", {0, -45}, {260, 72}, Call(c, open));
+  UiKit::TextButton(done, "BtnOpen", "UIText/UI_Open", {0, -45}, {260, 72}, gk::Bind(c, open));
   done->SetActive(false);
   faces[0] = invite;
   faces[1] = done;
@@ -113,13 +105,7 @@ gk::RectTransform* Half(GameObject* frame, SystemCommunity* c, const std::string
 }
 
 void BuildCommunity(GameObject& root) {
-  root.layer = 5;
-  auto* rt = gk::EnsureRect(&root);
-  rt->sizeDelta = {1280, 720};
-  rt->Apply();
-  UiKit::Stretch(&root, "Shade")->AddComponent<gk::Image>()->color = {0, 0, 0, 0.55f};
-  GameObject* frame = UiKit::Stretch(&root, "Frame");
-  frame->AddComponent<NotificationFrame>();
+  GameObject* frame = PopupTemplates::Root(root, true);
   auto* c = root.AddComponent<SystemCommunity>();
   c->rect[0] = Half(frame, c, "Page", -900, "UIText/UI_Fanpage", "UI/community_page", "UIText/UI_FanpageReward",
                     "UIText/UI_LikeFanpage", &SystemCommunity::OnclickLikeFanpage, &SystemCommunity::OnclickOpenFanpage,
@@ -127,9 +113,9 @@ void BuildCommunity(GameObject& root) {
   c->rect[1] = Half(frame, c, "Group", 900, "UIText/UI_Group", "UI/community_group", "UIText/UI_GroupReward",
                     "UIText/UI_JoinGroup", &SystemCommunity::OnclickJoinGroup, &SystemCommunity::OnclickOpenGroup,
                     c->dialogGroup);
-  UiKit::TextButton(frame, "BtnClose", "UIText/UI_Close", {0, -295}, {260, 72}, Call(c, &SystemCommunity::OnclickClose));
+  UiKit::TextButton(frame, "BtnClose", "UIText/UI_Close", {0, -295}, {260, 72}, gk::Bind(c, &SystemCommunity::OnclickClose));
 }
 
 }  // namespace
 
-void SystemCommunity::RegisterTemplate() { gk::Templates::Register("Main/systemCommunity", BuildCommunity); }
+void SystemCommunity::BuildTemplate(GameObject& root) { BuildCommunity(root); }

@@ -28,7 +28,7 @@ class SystemCommunity : public gk::Component {
   void OnclickClose();
   void SetFaces();
 
-  static void RegisterTemplate();  // "Main/systemCommunity"
+  static void BuildTemplate(gk::GameObject& root);  // SettingsTemplates::kSystemCommunity
 
  private:
   bool closing_ = false;

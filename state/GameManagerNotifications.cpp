@@ -6,21 +6,13 @@
 #include "state/popups/Notification.h"
 #include "state/popups/NotificationBonus.h"
 #include "state/popups/NotificationList.h"
+#include "state/popups/PopupTemplates.h"
+#include "state/ui/UiKit.h"
 
 namespace {
 
-// Every overlay: the last child of its parent, at the parent's origin, stretched by the screen factor.
-gk::GameObject* Overlay(std::string_view path, gk::Transform* pointParent) {
-  gk::GameObject* go = gk::Instantiate(path, pointParent);
-  if (go == nullptr) return nullptr;  // logged by Instantiate
-  go->transform().SetAsLastSibling();
-  go->transform().localPosition = gk::Vector3::zero();
-  go->transform().localScale = {GameManager::aspectRatio, 1, 1};
-  return go;
-}
-
 NotificationList* List(std::string_view path, gk::Transform* pointParent) {
-  gk::GameObject* go = Overlay(path, pointParent);
+  gk::GameObject* go = UiKit::Overlay(path, pointParent);
   if (go == nullptr) return nullptr;
   auto* list = go->GetComponent<NotificationList>();
   if (list == nullptr) gk::LogError("Reward list template '" + std::string(path) + "' has no NotificationList");
@@ -36,7 +28,7 @@ void GameManager::ShowNotification(const std::string& textNoti, gk::Transform* p
     gk::Destroy(old);
     Noti.Reset();
   }
-  gk::GameObject* toast = Overlay("NotificeToast", pointParent);
+  gk::GameObject* toast = UiKit::Overlay(PopupTemplates::kToast, pointParent);
   if (toast == nullptr) return;
   Noti = toast;
   if (auto* rt = toast->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, 150});
@@ -45,16 +37,24 @@ void GameManager::ShowNotification(const std::string& textNoti, gk::Transform* p
 
 void GameManager::ShowNotificationBonus(int type, int typeBonus, int typeInBonus, int numberBonus,
                                         gk::Transform* pointParent) {
-  gk::GameObject* go = Overlay("NotificeBonusGeneral", pointParent);
+  gk::GameObject* go = UiKit::Overlay(PopupTemplates::kFloatingReward, pointParent);
   if (go == nullptr) return;
   if (auto* bonus = go->GetComponent<NotificationBonus>()) bonus->SetInfoBonus(type, typeBonus, typeInBonus, numberBonus);
+}
+
+void GameManager::ShowNotificationBonusGeneralList(const std::vector<Reward>& rewards, gk::Transform* pointParent) {
+  if (NotificationList* list = List(PopupTemplates::kRewardList, pointParent)) list->ShowBonusList(rewards);
+}
+
+void GameManager::ShowNotificationBonusGeneralListString(const std::vector<Reward>& rewards,
+                                                         gk::Transform* pointParent) {
+  ShowNotificationBonusGeneralList(rewards, pointParent);
 }
 
 void GameManager::ShowNotificationBonusGeneralList(const std::vector<int>& type, const std::vector<int>& typeBonus,
                                                    const std::vector<int>& typeInBonus, const std::vector<int>& tier,
                                                    const std::vector<int>& number, gk::Transform* pointParent) {
-  if (NotificationList* list = List("NotificeBonusList", pointParent))
-    list->ShowBonusList(type, typeBonus, typeInBonus, tier, number);
+  ShowNotificationBonusGeneralList(ZipRewards(type, typeBonus, typeInBonus, tier, number), pointParent);
 }
 
 void GameManager::ShowNotificationBonusGeneralListString(const std::vector<int>& type,
@@ -63,15 +63,18 @@ void GameManager::ShowNotificationBonusGeneralListString(const std::vector<int>&
                                                          const std::vector<int>& tier, const std::vector<int>& number,
                                                          const std::vector<std::string>& nameImage,
                                                          gk::Transform* pointParent) {
-  if (NotificationList* list = List("NotificeBonusList", pointParent))
-    list->ShowBonusListString(type, typeBonus, typeInBonus, tier, number, nameImage);
+  ShowNotificationBonusGeneralList(ZipRewards(type, typeBonus, typeInBonus, tier, number, &nameImage), pointParent);
+}
+
+void GameManager::ShowNotificationBonusAll(const std::string& name, const Reward& reward, gk::Transform* pointParent) {
+  if (NotificationList* list = List(name, pointParent)) list->ShowBonus(reward);
 }
 
 void GameManager::ShowNotificationBonusAll(const std::string& name, int type, int typeBonus, int typeInBonus, int tier,
                                            int number, gk::Transform* pointParent) {
-  if (NotificationList* list = List(name, pointParent)) list->ShowBonus(type, typeBonus, typeInBonus, tier, number);
+  ShowNotificationBonusAll(name, Reward{type, typeBonus, typeInBonus, tier, number, {}}, pointParent);
 }
 
 void GameManager::ShowNotificationBonusItem(const std::string& nameImage, int color, gk::Transform* pointParent) {
-  if (NotificationList* list = List("NotificeBonusList", pointParent)) list->ShowBonusItem(nameImage, color);
+  if (NotificationList* list = List(PopupTemplates::kRewardList, pointParent)) list->ShowBonusItem(nameImage, color);
 }

@@ -93,3 +93,8 @@ const std::vector<int> GameManager::stageUnlock{
     75, 76, 77, 78, 78, 83, 83,  // 90..96
 };
 // clang-format on
+
+std::string GameManager::EnemyTemplatePath(int id) {
+  if (id < 0 || id >= static_cast<int>(nameMonster.size())) return {};
+  return kEnemyTemplatePrefix + nameMonster[static_cast<size_t>(id)];
+}

@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/ui/UiKit.h"
 #include "state/currency/VipLevelView.h"
 
 void GameManager::CalculatorVIP(int pointVIP, gk::Transform* pointParent) {
@@ -16,11 +17,9 @@ void GameManager::CalculatorVIP(int pointVIP, gk::Transform* pointParent) {
     if (vip->pointVIP >= maxPointVIP[static_cast<size_t>(i)]) vip->levelVIP = i + 1;
   if (vip->levelVIP <= oldLevel) return;
   // One pop-up, with the final level, however many levels were gained.
-  gk::GameObject* popup = gk::Instantiate("Main/reachVIP", pointParent);
+  gk::GameObject* popup = UiKit::Overlay(VipLevelView::kReachVipPath, pointParent);
   if (popup == nullptr) return;
   if (auto* view = popup->GetComponent<VipLevelView>()) view->SetVIP(vip->levelVIP);
-  popup->transform().localPosition = gk::Vector3::zero();
-  popup->transform().localScale = {aspectRatio, 1, 1};
 }
 
 void GameManager::LogLevelStart(int64_t levelIndex) {

@@ -1,9 +1,11 @@
 #pragma once
-// The templates of game state's overlays: the toast, the floating reward, the reward lists and
-// their "BonusShow/..." entries, the feature pop-up, the settings board and the nickname dialog.
-// Register() also reads the gift-code setting, so a broken file is reported at start-up.
+// Every template of game state, folder by folder: the pop-ups (state/popups/PopupTemplates.h), the
+// settings board and nickname dialog (state/settings/SettingsTemplates.h) and the cloud's waiting
+// overlay (state/cloud/CloudTemplates.h). Each folder's table holds its paths and builders.
+#include "state/settings/SettingsTemplates.h"
+
 class StateTemplates {
  public:
   static void Register();
-  static constexpr int kAvatarCount = 8;  // avatar ids 0..7 on the settings board
+  static constexpr int kAvatarCount = SettingsTemplates::kAvatarCount;
 };

@@ -2,10 +2,11 @@
 //   gallery                      opens a window; Left/Right (or the arrows at the bottom) switch scenes
 //   gallery --headless --out DIR writes DIR/<scene>.png for every scene and exits
 #include <CLI/CLI.hpp>
-#include <SDL2/SDL_timer.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "examples/gallery/GalleryScenes.h"
@@ -62,7 +63,7 @@ int RunWindowed(const std::vector<std::string>& scenes) {
     if (gk::Input::GetKeyDown(gk::KeyCode::LeftArrow)) go(-1);
     gk::Engine::Tick(dt);
     gk::PresentFrame();
-    SDL_Delay(16);
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
   gk::Engine::SendApplicationQuit();
   return 0;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "state/settings/SettingsTemplates.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
@@ -57,12 +58,12 @@ struct HubPaths {
   static constexpr const char* kVip = "Main/systemVIP";
   static constexpr const char* kLibrary = "Main/systemLbr";
   static constexpr const char* kDragonCave = "Main/systemDragonCave";
-  static constexpr const char* kCommunity = "Main/systemCommunity";
-  static constexpr const char* kSetting = "Main/systemSetting";
+  static constexpr const char* kCommunity = SettingsTemplates::kSystemCommunity;
+  static constexpr const char* kSetting = SettingsTemplates::kSystemSetting;
   static constexpr const char* kBuyGem = "Main/buyGem";
   static constexpr const char* kBuyCoin = "Main/buyCoin";
   static constexpr const char* kBuyKey = "Main/buyKeySummon";
-  static constexpr const char* kEnterName = "Main/enterYourName";
+  static constexpr const char* kEnterName = SettingsTemplates::kEnterYourName;
   static constexpr const char* kAvatarPrefix = "ImageAvatar/head_icon";
 };
 

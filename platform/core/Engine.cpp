@@ -1,10 +1,12 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <random>
 
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/store/PrefsStore.h"
 
@@ -126,6 +128,7 @@ void Engine::RemoveSystem(int id) {
 }
 
 void Engine::Reset() {
+  Random::ScriptForTest({});
   World& w = World::Get();
   for (Scene* s : {w.activeScene.get(), w.keptScene.get()})
     while (!s->roots_.empty()) w.DestroyNow(s->roots_.back().get());
@@ -190,17 +193,34 @@ std::mt19937_64& Rng() {
   static std::mt19937_64 rng(0x6b6565704752ULL);
   return rng;
 }
+
+std::deque<float>& Script() {
+  static std::deque<float> script;
+  return script;
+}
+
+bool NextScripted(float& out) {
+  if (Script().empty()) return false;
+  out = Script().front();
+  Script().pop_front();
+  return true;
+}
 }  // namespace
+
+void Random::ScriptForTest(std::vector<float> values) { Script().assign(values.begin(), values.end()); }
+size_t Random::ScriptedLeft() { return Script().size(); }
 
 void Random::InitState(uint64_t seed) { Rng().seed(seed); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
+  if (float v; NextScripted(v)) return std::clamp(static_cast<int>(v), minInclusive, maxExclusive - 1);
   std::uniform_int_distribution<int64_t> d(minInclusive, static_cast<int64_t>(maxExclusive) - 1);
   return static_cast<int>(d(Rng()));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
+  if (float v; NextScripted(v)) return std::clamp(v, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
   // 2^24 + 1 evenly spaced steps, so both ends come up.
   constexpr uint32_t kSteps = 1u << 24;
   std::uniform_int_distribution<uint32_t> d(0, kSteps);

@@ -18,14 +18,52 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 // [SECTION] Scene registry and loading
 // ---------------------------------------------------------------------------------------------
 
-void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) {
-  auto& reg = World::Get().sceneRegistry;
-  for (auto& e : reg)
+std::string CodePlace::Text() const {
+  std::string_view f = file == nullptr ? "?" : file;
+  // Paths from the source root (the first top folder of the tree in the path): the build's prefix
+  // says nothing to a reader.
+  size_t cut = std::string_view::npos;
+  for (std::string_view root : {"/platform/", "/state/", "/stage_tables/", "/battle/", "/heroes/", "/enemies/",
+                                "/menu/", "/economy/", "/arena/", "/app/", "/tests/", "/examples/", "/tools/",
+                                "/webservice/", "/bench/"})
+    cut = std::min(cut, f.find(root));
+  if (cut != std::string_view::npos) f = f.substr(cut + 1);
+  return std::string(f) + ":" + std::to_string(line);
+}
+
+bool CodePlace::operator==(const CodePlace& o) const {
+  return line == o.line && std::string_view(file == nullptr ? "" : file) == std::string_view(o.file == nullptr ? "" : o.file);
+}
+
+namespace {
+void LogTaken(const std::string& what, const std::string& name, const CodePlace& first, const CodePlace& again) {
+  LogError(what + " '" + name + "' is registered twice: at " + first.Text() + " and at " + again.Text() +
+           "; keeping the first");
+}
+}  // namespace
+
+bool SceneManager::RegisterScene(const std::string& name, SceneBuilder builder, CodePlace where) {
+  World& w = World::Get();
+  if (auto t = w.templates.find(name); t != w.templates.end()) {
+    LogError("Scene '" + name + "' at " + where.Text() + " has the name of the template registered at " +
+             t->second.place.Text() + "; a scene and a template never share a name");
+    return false;
+  }
+  for (auto& e : w.sceneRegistry)
     if (e.name == name) {
+      if (!(e.place == where)) {
+        LogTaken("Scene", name, e.place, where);
+        return false;
+      }
       e.builder = std::move(builder);
-      return;
+      return true;
     }
-  reg.push_back({name, std::move(builder)});
+  w.sceneRegistry.push_back({name, std::move(builder), where});
+  return true;
+}
+
+void SceneManager::RegisterScenes(std::initializer_list<SceneEntry> table, CodePlace where) {
+  for (const SceneEntry& e : table) RegisterScene(std::string(e.name), e.build, where);
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
@@ -152,8 +190,36 @@ void World::SceneEndOfFrame() {
 // [SECTION] Templates
 // ---------------------------------------------------------------------------------------------
 
-void Templates::Register(const std::string& path, TemplateBuilder builder) {
-  World::Get().templates[path] = std::move(builder);
+bool Templates::Register(const std::string& path, TemplateBuilder builder, CodePlace where) {
+  World& w = World::Get();
+  for (auto& e : w.sceneRegistry)
+    if (e.name == path) {
+      LogError("Template '" + path + "' at " + where.Text() + " has the name of the scene registered at " +
+               e.place.Text() + "; a scene and a template never share a name");
+      return false;
+    }
+  auto [it, added] = w.templates.try_emplace(path, World::RegisteredTemplate{builder, where});
+  if (added) return true;
+  if (!(it->second.place == where)) {
+    LogTaken("Template", path, it->second.place, where);
+    return false;
+  }
+  it->second.builder = std::move(builder);
+  return true;
+}
+
+void Templates::RegisterAll(std::initializer_list<TemplateEntry> table, CodePlace where) {
+  for (const TemplateEntry& e : table) Register(std::string(e.path), e.build, where);
+}
+
+void Templates::Replace(const std::string& path, TemplateBuilder builder) {
+  auto& t = World::Get().templates;
+  auto it = t.find(path);
+  if (it == t.end()) {
+    t.emplace(path, World::RegisteredTemplate{std::move(builder), CodePlace{}});
+  } else {
+    it->second.builder = std::move(builder);
+  }
 }
 
 bool Templates::Exists(std::string_view path) {
@@ -178,7 +244,7 @@ GameObject* BuildTemplate(std::string_view path, Transform* parent, const std::f
     LogError("Template not found: " + std::string(path));
     return nullptr;
   }
-  TemplateBuilder builder = it->second;  // the builder may register more templates
+  TemplateBuilder builder = it->second.builder;  // the builder may register more templates
   size_t slash = path.rfind('/');
   std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   BuildScope scope;

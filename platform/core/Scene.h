@@ -7,7 +7,15 @@
 //   op->allowSceneActivation = false;                  activation is held back; op->isDone after
 //   Templates::Register("UIGamePlay/systemWin", Build);
 //   Instantiate("UIGamePlay/systemWin", parent);       builds it; Awake runs before this returns
+//
+// A folder registers its content from one table of {path constant, builder}:
+//   Templates::RegisterAll({{PopupTemplates::kToast, BuildToast}, {PopupTemplates::kNewFeature, BuildNewFeature}});
+//   SceneManager::RegisterScenes({{StateScenes::kTitle, BuildTitle}, {StateScenes::kLoading, BuildLoading}});
+// A name is registered from one place only: a second registration from another place is refused
+// with an error naming both places (the same place registering again, as at every boot, replaces its
+// own entry). A scene and a template never share a name.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,9 +57,25 @@ struct AsyncOperation {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+// Where a registration is made (file and line of the caller), filled in by the default argument.
+struct CodePlace {
+  CodePlace(const char* file = __builtin_FILE(), int line = __builtin_LINE()) : file(file), line(line) {}
+  const char* file;
+  int line;
+  std::string Text() const;  // "state/scenes/StateScenes.cpp:120"
+  bool operator==(const CodePlace& o) const;
+};
+
+struct SceneEntry {
+  std::string_view name;
+  SceneBuilder build;
+};
+
 class SceneManager {
  public:
-  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  // False (and an error in the log) when the name is taken by another place or by a template.
+  static bool RegisterScene(const std::string& name, SceneBuilder builder, CodePlace where = {});
+  static void RegisterScenes(std::initializer_list<SceneEntry> table, CodePlace where = {});
   static bool IsRegistered(std::string_view name);
   static std::vector<std::string> RegisteredScenes();  // in registration (build index) order
   static void ClearRegistrations();                    // tests
@@ -73,9 +97,17 @@ class SceneManager {
 
 using TemplateBuilder = std::function<void(GameObject& root)>;
 
+struct TemplateEntry {
+  std::string_view path;
+  TemplateBuilder build;
+};
+
 class Templates {
  public:
-  static void Register(const std::string& path, TemplateBuilder builder);
+  // False (and an error in the log) when the path is taken by another place or by a scene.
+  static bool Register(const std::string& path, TemplateBuilder builder, CodePlace where = {});
+  static void RegisterAll(std::initializer_list<TemplateEntry> table, CodePlace where = {});
+  static void Replace(const std::string& path, TemplateBuilder builder);  // tests: a stand-in builder
   static bool Exists(std::string_view path);
   static std::vector<std::string> Paths();
   static void Clear();  // tests

@@ -90,12 +90,17 @@ class World {
   std::vector<Ref<Component>> componentDestroyQueue;
 
   // ---- scenes ----
-  struct SceneEntry {
+  struct RegisteredScene {
     std::string name;
     SceneBuilder builder;
+    CodePlace place;
   };
-  std::vector<SceneEntry> sceneRegistry;
-  std::map<std::string, TemplateBuilder, std::less<>> templates;
+  struct RegisteredTemplate {
+    TemplateBuilder builder;
+    CodePlace place;
+  };
+  std::vector<RegisteredScene> sceneRegistry;
+  std::map<std::string, RegisteredTemplate, std::less<>> templates;
   std::unique_ptr<Scene> activeScene = std::make_unique<Scene>();
   std::unique_ptr<Scene> keptScene = std::make_unique<Scene>();
   std::string pendingLoad;

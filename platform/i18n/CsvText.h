@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Utf8.h"  // IsValidUtf8, for the term tables
+
 namespace gk {
 
 struct CsvRecord {
@@ -17,6 +19,5 @@ struct CsvRecord {
 // closed) is logged as a warning naming `source` and its line, and skipped; reading goes on after it.
 std::vector<CsvRecord> ParseCsvRecords(std::string_view text, std::string_view source);
 
-bool IsValidUtf8(std::string_view text);  // well-formed UTF-8 (no overlongs, surrogates or stray bytes)
 
 }  // namespace gk

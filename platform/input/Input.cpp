@@ -157,7 +157,8 @@ const TouchStart& Input::currentTouchStart() { return S().touchStart; }
 
 Vector2 Input::DragDeltaWorld(const Camera* camera, int fingers, bool ignoreOverUI) {
   auto& s = S();
-  if (fingers != 1 || !s.held || camera == nullptr) return {};
+  // The mouse is one finger: a pan asking for one finger, or for any number (0), follows it.
+  if ((fingers != 0 && fingers != 1) || !s.held || camera == nullptr) return {};
   if (ignoreOverUI && s.downOverUI) return {};
   float ppu = camera->PixelsPerUnit();
   return s.delta / ppu;

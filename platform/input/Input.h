@@ -73,7 +73,8 @@ class Input {
   static void RemoveTouchStartListener(int id);
   static const TouchStart& currentTouchStart();  // the last touch start, kept until the next
   // Average finger movement this frame in world units on the camera's plane; zero unless exactly
-  // `fingers` fingers are down, and zero for a touch that started over a widget when ignoreOverUI.
+  // `fingers` fingers are down (0: any number of fingers), and zero for a touch that started over
+  // a widget when ignoreOverUI.
   static Vector2 DragDeltaWorld(const Camera* camera, int fingers = 1, bool ignoreOverUI = true);
   // Seam for physics: the topmost collider's object at a world point (nullptr when none).
   static void SetColliderPicker(std::function<GameObject*(Vector2 world)> picker);

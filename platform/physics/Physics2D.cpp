@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include <box2d/b2_distance.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -159,10 +160,7 @@ Sweep SweepBox(const WorldShape& s, const WorldShape& box, Vector2 d, float maxT
 void Candidates(float x0, float y0, float x1, float y1, int mask, std::vector<Collider2D*>& out) {
   PhysicsWorld& w = PhysicsWorld::Get();
   w.SyncForQuery();
-  b2AABB box;
-  box.lowerBound.Set(std::min(x0, x1), std::min(y0, y1));
-  box.upperBound.Set(std::max(x0, x1), std::max(y0, y1));
-  w.Candidates(box, mask, out);
+  w.Candidates({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}, mask, out);
 }
 
 void SortByCreation(std::vector<Collider2D*>& v) {

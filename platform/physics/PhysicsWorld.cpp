@@ -1,5 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <box2d/b2_distance.h>
+#include <box2d/b2_dynamic_tree.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +43,21 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *w;
 }
 
-PhysicsWorld::PhysicsWorld() : collide_(32, ~0u) {}
+struct PhysicsWorld::Trees {
+  b2DynamicTree layer[32];
+};
+
+namespace {
+b2AABB ToB2(const WorldBox& b) {
+  b2AABB box;
+  box.lowerBound.Set(b.x0, b.y0);
+  box.upperBound.Set(b.x1, b.y1);
+  return box;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : trees_(std::make_unique<Trees>()), collide_(32, ~0u) {}
+PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Install() {
   installed_ = true;
@@ -128,16 +145,13 @@ WorldShape PhysicsWorld::ShapeOfSynced(const Collider2D& c) {
   return s;
 }
 
-b2AABB PhysicsWorld::BoxOf(const WorldShape& s) {
+WorldBox PhysicsWorld::BoxOf(const WorldShape& s) {
   float ex = s.radius, ey = s.radius;
   if (s.type == ColliderShape::Box) {
     ex = std::fabs(s.cs) * s.hx + std::fabs(s.sn) * s.hy;
     ey = std::fabs(s.sn) * s.hx + std::fabs(s.cs) * s.hy;
   }
-  b2AABB box;
-  box.lowerBound.Set(s.center.x - ex, s.center.y - ey);
-  box.upperBound.Set(s.center.x + ex, s.center.y + ey);
-  return box;
+  return {s.center.x - ex, s.center.y - ey, s.center.x + ex, s.center.y + ey};
 }
 
 void PhysicsWorld::SyncOne(Collider2D* c) {
@@ -166,14 +180,14 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
       LogWarning("Collider on " + c->gameObject()->name + ": layer " + std::to_string(c->gameObject()->layer) +
                  " is outside 0..31; it counts as layer " + std::to_string(layer));
   }
-  b2AABB box = BoxOf(s);
+  const b2AABB box = ToB2(BoxOf(s));
   if (c->proxy_ >= 0 && c->proxyLayer_ != layer) {
-    trees_[c->proxyLayer_].DestroyProxy(c->proxy_);
+    trees_->layer[c->proxyLayer_].DestroyProxy(c->proxy_);
     --treeCount_[c->proxyLayer_];
     c->proxy_ = -1;
   }
   if (c->proxy_ < 0) {
-    c->proxy_ = trees_[layer].CreateProxy(box, c);
+    c->proxy_ = trees_->layer[layer].CreateProxy(box, c);
     c->proxyLayer_ = layer;
     ++treeCount_[layer];
   } else {
@@ -181,7 +195,7 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
     // wrap, a teleport) predict nothing.
     b2Vec2 moved(s.center.x - y.center.x, s.center.y - y.center.y);
     if (std::fabs(moved.x) + std::fabs(moved.y) > 1.0f) moved.SetZero();
-    trees_[layer].MoveProxy(c->proxy_, box, moved);
+    trees_->layer[layer].MoveProxy(c->proxy_, box, moved);
   }
   y.center = s.center;
   y.radius = s.radius;
@@ -212,7 +226,7 @@ void PhysicsWorld::Add(Collider2D* c) {
 
 void PhysicsWorld::Remove(Collider2D* c) {
   if (c->proxy_ < 0) return;
-  trees_[c->proxyLayer_].DestroyProxy(c->proxy_);
+  trees_->layer[c->proxyLayer_].DestroyProxy(c->proxy_);
   --treeCount_[c->proxyLayer_];
   c->proxy_ = -1;
   size_t i = c->slot_;
@@ -231,7 +245,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
 }
 
-void PhysicsWorld::Candidates(b2AABB box, int mask, std::vector<Collider2D*>& out) {
+void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) {
+  const b2AABB box = ToB2(area);
   struct Cb {
     const b2DynamicTree* tree;
     std::vector<Collider2D*>* out;
@@ -244,8 +259,8 @@ void PhysicsWorld::Candidates(b2AABB box, int mask, std::vector<Collider2D*>& ou
   auto bits = static_cast<unsigned>(mask);
   for (int layer = 0; layer < 32; ++layer) {
     if (((bits >> layer) & 1u) == 0 || treeCount_[layer] == 0) continue;
-    Cb cb{&trees_[layer], &out};
-    trees_[layer].Query(&cb, box);
+    Cb cb{&trees_->layer[layer], &out};
+    trees_->layer[layer].Query(&cb, box);
   }
 }
 

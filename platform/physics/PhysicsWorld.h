@@ -6,9 +6,6 @@
 // a tree query narrowed by an exact overlap test of the world shapes. There is no b2World: its step
 // (islands, solver, profiling timers for every body) cost more than all the rest of the fixed step
 // while giving nothing the game uses, since bodies move by velocity only and never collide.
-#include <box2d/b2_distance.h>
-#include <box2d/b2_dynamic_tree.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,8 +16,14 @@
 
 namespace gk {
 
+// An axis-aligned box in world units (lower-left, upper-right).
+struct WorldBox {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 class PhysicsWorld {
  public:
+  ~PhysicsWorld();
   static PhysicsWorld& Get();  // created on first use; installs its frame steps
 
   void Add(Collider2D* c);
@@ -40,8 +43,8 @@ class PhysicsWorld {
   void ResetLayerCollisions();
 
   // Every live collider whose tree box overlaps [lo, hi] (layer mask and trigger rules applied).
-  void Candidates(b2AABB box, int mask, std::vector<Collider2D*>& out);
-  static b2AABB BoxOf(const WorldShape& s);
+  void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out);
+  static WorldBox BoxOf(const WorldShape& s);
   int liveCount() const { return static_cast<int>(live_.size()); }
   int touchingPairs() const { return static_cast<int>(prev_.size()); }
   Physics2D::PickRank pickRank;
@@ -57,8 +60,9 @@ class PhysicsWorld {
     Ref<Collider2D> a, b;
   };
 
-  // One tree per layer: a query walks only the layers of its mask.
-  b2DynamicTree trees_[32];
+  // One tree per layer: a query walks only the layers of its mask (Box2D's, kept in the .cpp).
+  struct Trees;
+  std::unique_ptr<Trees> trees_;
   int treeCount_[32] = {};
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;

@@ -579,7 +579,28 @@ void DrawText(const Text& txt, const Canvas* canvas, float k, float groupAlpha) 
   if (txt.text.empty()) return;
   Box b;
   if (!WidgetBox(&txt, canvas, k, b)) return;
-  int px = std::clamp(static_cast<int>(std::lround(txt.fontSize * b.scale)), 4, 256);
+  // Best fit is chosen at the canvas size and then scaled, so a label fits at every window size; the
+  // choice is kept per text and box, since measuring every size each frame is slow.
+  int size = txt.fontSize;
+  if (txt.resizeTextForBestFit) {
+    const float w = b.dst.w / std::max(b.scale, 1e-3f), h = b.dst.h / std::max(b.scale, 1e-3f);
+    static std::unordered_map<std::string, int> fitted;
+    if (fitted.size() > 4000) fitted.clear();
+    std::string key = std::to_string(std::lround(w)) + 'x' + std::to_string(std::lround(h)) + ':' +
+                      std::to_string(txt.resizeTextMinSize) + '-' + std::to_string(txt.resizeTextMaxSize) +
+                      (txt.wrap ? 'w' : 'n') + std::to_string(static_cast<int>(txt.fontStyle)) + Renderer::fontPath() + '\x1f' + txt.text;
+    auto it = fitted.find(key);
+    if (it == fitted.end()) {
+      const TextMetrics metrics{[](int s, const std::string& t) { return Measure(Font(s), s, t); },
+                                [](int s) {
+                                  TTF_Font* font = Font(s);
+                                  return font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : s * 1.2f;
+                                }};
+      it = fitted.emplace(std::move(key), FitFontSize(txt, w, h, metrics)).first;
+    }
+    size = it->second;
+  }
+  int px = std::clamp(static_cast<int>(std::lround(size * b.scale)), 4, 256);
   TTF_Font* f = Font(px);
   if (f != nullptr) TTF_SetFontStyle(f, txt.fontStyle == FontStyle::Bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   std::vector<TextRun> runs = txt.supportRichText ? ParseRichText(txt.text, txt.color) : std::vector<TextRun>{{txt.text, txt.color}};

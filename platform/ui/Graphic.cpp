@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/core/Log.h"
@@ -143,6 +144,53 @@ std::string StripRichText(std::string_view text) {
   std::string out;
   for (auto& r : ParseRichText(text, Color::white())) out += r.text;
   return out;
+}
+
+
+std::vector<std::string> LayoutTextLines(const Text& t, int px, float boxWidth, const TextMetrics& m) {
+  const std::string plain = t.supportRichText ? StripRichText(t.text) : t.text;
+  std::vector<std::string> lines(1);
+  float used = 0;
+  size_t i = 0;
+  while (i < plain.size()) {
+    if (plain[i] == '\n') {
+      lines.emplace_back();
+      used = 0;
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < plain.size() && plain[j] != ' ' && plain[j] != '\n') ++j;
+    while (j < plain.size() && plain[j] == ' ') ++j;
+    std::string word = plain.substr(i, j - i);
+    float w = m.width(px, word);
+    if (t.wrap && !lines.back().empty() && used + w > boxWidth + 0.5f) {
+      lines.emplace_back();
+      used = 0;
+    }
+    lines.back() += word;
+    used += w;
+    i = j;
+  }
+  return lines;
+}
+
+int FitFontSize(const Text& t, float boxWidth, float boxHeight, const TextMetrics& m) {
+  if (!t.resizeTextForBestFit) return t.fontSize;
+  const int lo = std::max(1, std::min(t.resizeTextMinSize, t.resizeTextMaxSize));
+  const int hi = std::max(lo, t.resizeTextMaxSize);
+  for (int px = hi; px > lo; --px) {
+    std::vector<std::string> lines = LayoutTextLines(t, px, boxWidth, m);
+    bool fits = m.lineHeight(px) * t.lineSpacing * static_cast<float>(lines.size()) <= boxHeight + 0.5f;
+    for (const std::string& line : lines) {
+      // Trailing spaces hang past the edge as they do when drawn.
+      std::string_view visible(line);
+      while (!visible.empty() && visible.back() == ' ') visible.remove_suffix(1);
+      fits = fits && m.width(px, std::string(visible)) <= boxWidth + 0.5f;
+    }
+    if (fits) return px;
+  }
+  return lo;
 }
 
 }  // namespace gk

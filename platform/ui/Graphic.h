@@ -7,6 +7,7 @@
 //   txt->text = "<color=#FF0000>5</color>/10"; txt->fontSize = 32; txt->alignment = TextAnchor::MiddleCenter;
 // The drawing layer draws Image and Text, and the UI skeleton (SkeletonGraphic, anim/Skeleton.h)
 // like an Image of its skeleton's sprite.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,7 +87,24 @@ class Text : public Graphic {
   bool supportRichText = true;
   bool wrap = true;   // wrap at the rect width; false overflows
   float lineSpacing = 1.0f;
+  // Best fit: drawn at the largest size in [resizeTextMinSize, resizeTextMaxSize] at which every
+  // line fits the rect (fontSize is then unused); at the smallest size when nothing fits.
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
   void SetText(std::string s) { text = std::move(s); }
 };
+
+// Text layout, shared by the drawing layer and the tests: `width(px, s)` is the drawn width of s at
+// px pixels, `lineHeight(px)` the height of one line (before lineSpacing).
+struct TextMetrics {
+  std::function<float(int px, const std::string& s)> width;
+  std::function<float(int px)> lineHeight;
+};
+// Lines of the text's plain form at `px` in a rect `boxWidth` wide (wrapped at spaces when `wrap`).
+std::vector<std::string> LayoutTextLines(const Text& t, int px, float boxWidth, const TextMetrics& m);
+// The size a Text is drawn at in a box of boxWidth x boxHeight (in the same units as px): fontSize,
+// or the best fit when asked for.
+int FitFontSize(const Text& t, float boxWidth, float boxHeight, const TextMetrics& m);
 
 }  // namespace gk

@@ -1,6 +1,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -9,11 +10,6 @@ namespace gk {
 namespace {
 Ref<InputField> g_focused;
 
-size_t CodePoints(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
-  return n;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -61,17 +57,9 @@ bool Toggle::Click() {
 // ---------------------------------------------------------------------------------------------
 
 void InputField::SetText(std::string value) {
-  if (characterLimit > 0 && CodePoints(value) > static_cast<size_t>(characterLimit)) {
-    // Cut at a code-point boundary.
-    size_t n = 0, i = 0;
-    for (; i < value.size(); ++i) {
-      if ((static_cast<unsigned char>(value[i]) & 0xC0) != 0x80) {
-        if (n == static_cast<size_t>(characterLimit)) break;
-        ++n;
-      }
-    }
-    value.resize(i);
-  }
+  // Cut at a code-point boundary.
+  if (characterLimit > 0 && CodePointCount(value) > static_cast<size_t>(characterLimit))
+    value.resize(CodePointOffset(value, static_cast<size_t>(characterLimit)));
   if (value == text) return;
   text = std::move(value);
   onValueChanged.Invoke(text);
@@ -98,9 +86,7 @@ void InputField::Type(std::string_view utf8) {
 void InputField::Erase() {
   if (text.empty()) return;
   std::string t = text;
-  size_t i = t.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) --i;
-  t.resize(i);
+  t.resize(LastCodePointStart(t));
   SetText(std::move(t));
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Hooks.h"
+#include "platform/core/Object.h"
 #include "platform/core/Math.h"
 
 namespace gk {
@@ -59,6 +60,19 @@ class UIEvent {
   std::vector<Entry> listeners_;
   int next_ = 1;
 };
+
+// A listener that calls `method` on `target` only while the target lives (a press after it is
+// destroyed does nothing), with the arguments bound here:
+//   btn->onClick.AddListener(Bind(board, &Board::OnclickClose));
+//   btn->onClick.AddListener(Bind(board, &Board::OnclickPick, id));
+template <class T, class... Params, class... Bound>
+std::function<void()> Bind(T* target, void (T::*method)(Params...), Bound... bound) {
+  static_assert(sizeof...(Params) == sizeof...(Bound), "bind every argument of the member");
+  Ref<T> self(target);
+  return [self, method, bound...] {
+    if (T* t = self.Get()) (t->*method)(bound...);
+  };
+}
 
 struct PointerEventData {
   Vector2 position;       // screen pixels

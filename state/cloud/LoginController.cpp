@@ -9,8 +9,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "state/cloud/CloudSave.h"
+#include "state/cloud/CloudTemplates.h"
 #include "state/GameManager.h"
 #include "state/save/SaveGameController.h"
+#include "state/scenes/StateScenes.h"
 #include "state/ui/UiKit.h"
 
 namespace {
@@ -106,10 +108,8 @@ void LoginController::NotificationError() {
 
 void LoginController::ShowLoading() {
   DestroyLoading();
-  gk::GameObject* overlay = gk::Instantiate("Loading", ToastParent());
+  gk::GameObject* overlay = UiKit::Overlay(CloudTemplates::kLoadingOverlay, ToastParent(), false);
   if (overlay == nullptr) return;
-  overlay->transform().localPosition = {0, 0, 0};
-  overlay->transform().localScale = {1, 1, 1};
   loading = overlay;
 }
 
@@ -438,36 +438,18 @@ gk::Routine LoginController::LoadData() {
 void LoginController::LoadingMenu() {
   downloadApplied_ = false;
   GameManager::indexLoading = 4;
-  gk::SceneManager::LoadScene("Loading");
+  gk::SceneManager::LoadScene(StateScenes::kLoading);
 }
 
 // [SECTION] The board's widgets
 
-void RegisterLoginTemplates() {
-  if (gk::Templates::Exists("Loading")) return;
-  // Covers the screen and takes every press while the service is asked.
-  gk::Templates::Register("Loading", [](gk::GameObject& root) {
-    root.name = "Loading";
-    root.layer = 5;
-    auto* rt = gk::EnsureRect(&root);
-    rt->SetSizeDelta({4000, 4000});
-    root.AddComponent<gk::Image>()->color = {0, 0, 0, 0.55f};
-    UiKit::TermLabel(&root, "Text", "UIText/UI_Loading", {0, 0}, {600, 80}, 36);
-  });
-}
-
 LoginController* BuildLoginBoard(gk::GameObject* parent) {
-  RegisterLoginTemplates();
   gk::BuildScope scope;  // the fields are set before the board wakes
-  gk::Image* panel = UiKit::Panel(parent, "boardLogin", {0, 0}, {900, 580}, {0.08f, 0.1f, 0.16f, 0.96f});
-  gk::GameObject* board = panel->gameObject();
+  // Opaque, over the settings board, which it dims.
+  gk::GameObject* board = UiKit::Board(parent, "boardLogin", {0, 0}, {900, 580}, {0.08f, 0.1f, 0.16f, 1.0f});
   auto* c = board->AddComponent<LoginController>();
   gk::Ref<LoginController> self(c);
-  auto call = [self](void (LoginController::*method)()) {
-    return [self, method] {
-      if (LoginController* b = self.Get()) (b->*method)();
-    };
-  };
+  auto call = [c](void (LoginController::*method)()) { return gk::Bind(c, method); };
   UiKit::TermLabel(board, "Title", "UIText/UI_Account", {0, 245}, {800, 60}, 40);
   UiKit::TextButton(board, "BtnClose", "UIText/UI_Close", {370, 245}, {120, 56}, [self] {
     LoginController* b = self.Get();
@@ -490,7 +472,10 @@ LoginController* BuildLoginBoard(gk::GameObject* parent) {
   c->doneLogin = doneLogin;
   gk::Button* copy = UiKit::TextButton(doneLogin, "BtnCopyID", "", {0, 170}, {800, 60},
                                        call(&LoginController::OnclickCopyID), "");
-  c->textID = UiKit::Label(copy->gameObject(), "TextID", "", {0, 0}, {800, 60}, 28);
+  // A dark bar: the identity is light text on it, readable in both languages.
+  copy->GetComponent<gk::Image>()->color = UiKit::kInnerColor;
+  c->textID = UiKit::Label(copy->gameObject(), "TextID", "", {0, 0}, {780, 60}, 28);
+  c->textID->resizeTextForBestFit = true;
   UiKit::TermLabel(doneLogin, "TitleLocal", "UIText/UI_DataLocal", {-200, 110}, {360, 50}, 30);
   UiKit::TermLabel(doneLogin, "TitleOnline", "UIText/UI_DataOnline", {200, 110}, {360, 50}, 30);
   const char* rows[4] = {"UIText/UI_Gem", "UIText/UI_Coin", "UIText/UI_SoulStone", "UIText/UI_KeySummon"};
@@ -506,14 +491,14 @@ LoginController* BuildLoginBoard(gk::GameObject* parent) {
   UiKit::TextButton(doneLogin, "BtnLoad", "UIText/UI_LoadData", {200, -190}, {320, 80},
                     call(&LoginController::OnclickLoadData));
 
-  gk::Image* confirm = UiKit::Panel(board, "boardConfirm", {0, 0}, {700, 360}, {0.05f, 0.05f, 0.08f, 0.98f});
-  c->boardConfirm = confirm->gameObject();
-  c->textSaveLoad = UiKit::Label(confirm->gameObject(), "TextSaveLoad", "", {0, 60}, {640, 160}, 30);
-  UiKit::TextButton(confirm->gameObject(), "BtnConfirm", "UIText/UI_Confirm", {-150, -110}, {240, 80},
+  gk::GameObject* confirm = UiKit::Board(board, "boardConfirm", {0, 0}, {700, 360}, {0.05f, 0.05f, 0.08f, 1.0f});
+  c->boardConfirm = confirm;
+  c->textSaveLoad = UiKit::Label(confirm, "TextSaveLoad", "", {0, 60}, {640, 160}, 30);
+  UiKit::TextButton(confirm, "BtnConfirm", "UIText/UI_Confirm", {-150, -110}, {240, 80},
                     call(&LoginController::OnclickConfirm));
-  UiKit::TextButton(confirm->gameObject(), "BtnCancel", "UIText/UI_Cancel", {150, -110}, {240, 80},
+  UiKit::TextButton(confirm, "BtnCancel", "UIText/UI_Cancel", {150, -110}, {240, 80},
                     call(&LoginController::OnclickCloseSaveLoad));
-  confirm->gameObject()->SetActive(false);
+  confirm->SetActive(false);
   doneLogin->SetActive(false);
   board->SetActive(false);  // shown by the settings board
   return c;

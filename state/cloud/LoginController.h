@@ -115,6 +115,5 @@ class LoginController : public gk::Component {
 };
 
 // The board's widgets under `parent` (hidden until the settings board shows it), with every field
-// and button wired; the waiting overlay's template "Loading" is registered when missing.
+// and button wired. The waiting overlay is CloudTemplates::kLoadingOverlay.
 LoginController* BuildLoginBoard(gk::GameObject* parent);
-void RegisterLoginTemplates();

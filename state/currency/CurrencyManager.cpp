@@ -1,5 +1,6 @@
 #include "state/currency/CurrencyManager.h"
 
+#include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
 #include "state/GameManager.h"
 
@@ -13,7 +14,7 @@ bool Spend(int& counter, int amount) {
 
 bool CurrencyManager::checkGem(int amount) {
   if (!Spend(GameManager::totalGem, amount)) return false;
-  for (int id = 0; id < 4; ++id) EventManager::TriggerEvent("MissionSpendGem", id, amount);
+  for (int id = 0; id < 4; ++id) EventManager::TriggerEvent(EventKeys::kMissionSpendGem, id, amount);
   return true;
 }
 

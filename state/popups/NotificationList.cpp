@@ -7,84 +7,39 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "state/popups/BonusShow.h"
+#include "state/popups/PopupTemplates.h"
 
 std::string NotificationList::EntryTemplate(int type, int tb) {
-  const std::string n = std::to_string(tb);
-  switch (type) {
-    case 0: return "BonusShow/BonusCoin";
-    case 1: return "BonusShow/BonusGem";
-    case 2: return "BonusShow/BonusSoulStone";
-    case 3: return "BonusShow/BonusMedal";
-    case 4: return "BonusShow/BonusKeySummon";
-    case 5: return "BonusShow/BonusTicketLuckyWheel";
-    case 6: return "BonusShow/BonusTicketRaid";
-    case 7: return "BonusShow/BonusTalentPoint";
-    case 8: return "BonusShow/BonusMaterialClass" + n;
-    case 9: return "BonusShow/BonusMaterialLevelUp" + n;
-    case 10: return "BonusShow/BonusMaterialUpgradeItem" + n;
-    case 11: return "BonusShow/BonusToolGame" + n;
-    case 12: return "BonusShow/BonusBookSkill";
-    case 13: return "BonusShow/BonusStoneCraft";
-    case 14: return "BonusShow/BonusDragon" + n;
-    case 15: return "BonusShow/BonusCoinPVP";
-    case 16: return "BonusShow/BonusVIP";
-    case 17: return "BonusShow/BonusEnergy";
-    case 20: return "BonusShow/BonusHeroSoul";
-    case 100: return "BonusShow/BonusHero";
-    default: return {};
+  for (const PopupTemplates::Entry& e : PopupTemplates::Entries())
+    if (e.type == type) return e.count > 0 ? e.path + std::to_string(tb) : std::string(e.path);
+  return {};
+}
+
+void NotificationList::ShowBonusList(const std::vector<Reward>& rewards) {
+  for (const Reward& r : rewards) {
+    if (r.IsItem()) ShowBonusItem(r.image, r.id);  // the item's colour is its id
+    else BonusList(r);
   }
 }
 
-namespace {
-// The callers pass parallel arrays; a short one would read past its end, so the list stops at the
-// shortest (and says so).
-size_t UsableLength(size_t n, std::initializer_list<size_t> others) {
-  size_t m = n;
-  for (size_t o : others) m = std::min(m, o);
-  if (m < n) gk::LogError("NotificationList: reward arrays shorter than the types; " + std::to_string(n - m) + " reward(s) dropped");
-  return m;
-}
-}  // namespace
+void NotificationList::ShowBonus(const Reward& reward) { BonusList(reward); }
 
-void NotificationList::ShowBonusList(const std::vector<int>& type, const std::vector<int>& typeBonus,
-                                     const std::vector<int>& typeInBonus, const std::vector<int>& tier,
-                                     const std::vector<int>& numberBonus) {
-  size_t n = UsableLength(type.size(), {typeBonus.size(), typeInBonus.size(), tier.size(), numberBonus.size()});
-  for (size_t i = 0; i < n; ++i) BonusList(type[i], typeBonus[i], typeInBonus[i], tier[i], numberBonus[i]);
-}
-
-void NotificationList::ShowBonusListString(const std::vector<int>& type, const std::vector<int>& typeBonus,
-                                           const std::vector<int>& typeInBonus, const std::vector<int>& tier,
-                                           const std::vector<int>& numberBonus,
-                                           const std::vector<std::string>& nameImage) {
-  size_t n = UsableLength(type.size(),
-                          {typeBonus.size(), typeInBonus.size(), tier.size(), numberBonus.size(), nameImage.size()});
-  for (size_t i = 0; i < n; ++i) {
-    if (type[i] >= 1000) ShowBonusItem(nameImage[i], typeBonus[i]);
-    else BonusList(type[i], typeBonus[i], typeInBonus[i], tier[i], numberBonus[i]);
-  }
-}
-
-void NotificationList::ShowBonus(int type, int typeBonus, int typeInBonus, int tier, int numberBonus) {
-  BonusList(type, typeBonus, typeInBonus, tier, numberBonus);
-}
-
-void NotificationList::BonusList(int type, int typeBonus, int typeInBonus, int tier, int numberBonus) {
-  if (numberBonus == 0) return;
-  std::string path = EntryTemplate(type, typeBonus);
+void NotificationList::BonusList(const Reward& r) {
+  if (r.count == 0) return;
+  std::string path = EntryTemplate(r.type, r.id);
   if (path.empty()) return;
   gk::GameObject* entry = gk::Instantiate(path, Content());
   _bonus = entry;
   if (entry == nullptr) return;  // logged by Instantiate
   if (auto* show = entry->GetComponent<BonusShow>()) {
-    if (type == 20 || type == 100) show->SetImage(typeBonus, typeInBonus, tier);
-    show->SetInfo(numberBonus);
+    if (r.type == 20 || r.type == 100) show->SetImage(r.id, r.idInType, r.tier);
+    show->SetInfo(r.count);
   }
   Place(entry);
 }
 
 void NotificationList::ShowBonusItem(const std::string& nameImage, int color) {
-  gk::GameObject* entry = gk::Instantiate("BonusShow/BonusItem", Content());
+  gk::GameObject* entry = gk::Instantiate(PopupTemplates::kItemEntry, Content());
   _bonus = entry;
   if (entry == nullptr) return;
   if (auto* show = entry->GetComponent<BonusShow>()) show->SetImageItem(nameImage, color);
@@ -115,4 +70,18 @@ void NotificationList::OnclickClose() {
   if (closing_) return;
   closing_ = true;
   gk::Destroy(gameObject());
+}
+
+std::vector<Reward> ZipRewards(const std::vector<int>& type, const std::vector<int>& id,
+                               const std::vector<int>& idInType, const std::vector<int>& tier,
+                               const std::vector<int>& count, const std::vector<std::string>* image) {
+  size_t n = std::min({type.size(), id.size(), idInType.size(), tier.size(), count.size()});
+  if (image != nullptr) n = std::min(n, image->size());
+  if (n < type.size())
+    gk::LogError("Rewards: lists shorter than the types; " + std::to_string(type.size() - n) + " reward(s) dropped");
+  std::vector<Reward> out;
+  out.reserve(n);
+  for (size_t i = 0; i < n; ++i)
+    out.push_back({type[i], id[i], idInType[i], tier[i], count[i], image != nullptr ? (*image)[i] : std::string()});
+  return out;
 }

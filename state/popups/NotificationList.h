@@ -6,19 +6,17 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "state/popups/Reward.h"
 
 class NotificationList : public gk::Component {
  public:
   gk::Ref<gk::GameObject> content;  // holds the entries, in the order added
   gk::Ref<gk::GameObject> _bonus;   // the entry being filled
 
-  void ShowBonusList(const std::vector<int>& type, const std::vector<int>& typeBonus, const std::vector<int>& typeInBonus,
-                     const std::vector<int>& tier, const std::vector<int>& numberBonus);
-  void ShowBonusListString(const std::vector<int>& type, const std::vector<int>& typeBonus,
-                           const std::vector<int>& typeInBonus, const std::vector<int>& tier,
-                           const std::vector<int>& numberBonus, const std::vector<std::string>& nameImage);
-  void ShowBonus(int type, int typeBonus, int typeInBonus, int tier, int numberBonus);
-  void BonusList(int type, int typeBonus, int typeInBonus, int tier, int numberBonus);
+  // One entry per reward, in order; an item with its picture gets an item entry.
+  void ShowBonusList(const std::vector<Reward>& rewards);
+  void ShowBonus(const Reward& reward);
+  void BonusList(const Reward& reward);
   void ShowBonusItem(const std::string& nameImage, int color);
   void OnclickClose();
   void Start() override;  // a list wider than its view starts at its first entry

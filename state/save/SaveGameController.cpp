@@ -7,6 +7,7 @@
 #include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/store/PrefsStore.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
@@ -18,32 +19,36 @@ namespace {
 
 // [SECTION] The keys, in save order
 
-struct IntKey {
+template <class T>
+struct FieldKey {
   std::string key;  // built once: the store's calls take std::string
-  int* field;
+  T* field;
 };
-struct FloatKey {
-  std::string key;
-  float* field;
-};
-struct TextKey {
-  std::string key;
-  std::string* field;
-};
-struct ArrayKey {
-  std::string key;
-  std::vector<int>* field;
-};
+using IntKey = FieldKey<int>;
+using FloatKey = FieldKey<float>;
+using TextKey = FieldKey<std::string>;
+using ArrayKey = FieldKey<std::vector<int>>;
 struct ListKey {
   std::string key;
   std::string (*save)();
   bool (*load)(const std::string& text, std::string& error);
 };
 
-#define GK_INT(name) IntKey{#name, &GameManager::name}
-#define GK_FLOAT(name) FloatKey{#name, &GameManager::name}
-#define GK_TEXT(name) TextKey{#name, &GameManager::name}
-#define GK_ARRAY(name) ArrayKey{#name, &GameManager::name}
+// The saved GameManager fields of type T, in save order: from the one field list.
+template <class T>
+std::vector<FieldKey<T>> SavedFields() {
+  std::vector<std::pair<int, FieldKey<T>>> rows;
+#define GK_SAVED_FIELD(type, name, init, saveRow)                                              \
+  if constexpr (std::is_same_v<type, T>) {                                                     \
+    if (saveRow > 0) rows.push_back({saveRow, FieldKey<T>{#name, &GameManager::name}});        \
+  }
+  GK_GAMEMANAGER_FIELDS(GK_SAVED_FIELD)
+#undef GK_SAVED_FIELD
+  std::ranges::sort(rows, {}, &std::pair<int, FieldKey<T>>::first);
+  std::vector<FieldKey<T>> out;
+  for (auto& [row, key] : rows) out.push_back(std::move(key));
+  return out;
+}
 
 template <class T, RecordList<T>* List>
 std::string SaveList() {
@@ -61,53 +66,10 @@ bool LoadList(const std::string& text, std::string& error) {
 #define GK_LIST(T, name) \
   ListKey { #name, &SaveList<T, &DataController::name>, &LoadList<T, &DataController::name> }
 
-const std::vector<IntKey> kInts = {
-    GK_INT(key_stage),         GK_INT(key_rate),
-    GK_INT(key_sound),         GK_INT(key_music),
-    GK_INT(key_endless),       GK_INT(key_language),
-    GK_INT(key_fixError),      GK_INT(totalKeySummon),
-    GK_INT(totalCoin),         GK_INT(totalGem),
-    GK_INT(totalMedal),        GK_INT(totalSoulStone),
-    GK_INT(totalTicketLuckyWheel), GK_INT(totalPointTalent),
-    GK_INT(totalTicketRaid),   GK_INT(totalBookSkills),
-    GK_INT(totalEnergy),       GK_INT(totalStoneCraft),
-    GK_INT(totalCoinPVP),      GK_INT(countListItem),
-    GK_INT(idMissionDaily),    GK_INT(checkItemRefresh),
-    GK_INT(saveDay),           GK_INT(saveDayFestival),
-    GK_INT(tutorial),          GK_INT(turnEndless),
-    GK_INT(collectFanpage),    GK_INT(collectGroup),
-    GK_INT(dayCollectDailyReward), GK_INT(countDailyReward),
-    GK_INT(isFirstPurchase),   GK_INT(saveTimeMonthlyPackage),
-    GK_INT(starterPack),       GK_INT(beginnerPack),
-    GK_INT(weaponPack),        GK_INT(limitBuyEnergy),
-    GK_INT(idSessionEndless),  GK_INT(isLogin),
-    GK_INT(idDragonBattle),    GK_INT(avatar),
-    GK_INT(turnWatchLuckyWheel),
-};
-
-const std::vector<FloatKey> kFloats = {
-    GK_FLOAT(saveDayMonthlyPackage),
-    GK_FLOAT(saveDayValueGift),
-    GK_FLOAT(saveCashSpend),
-};
-
-const std::vector<TextKey> kTexts = {
-    GK_TEXT(saveTimeRefresh),     GK_TEXT(saveTimeCooldownEnergy), GK_TEXT(saveTimeBattlePass),
-    GK_TEXT(saveTimeEndless),     GK_TEXT(saveTimeStarterPack),    GK_TEXT(saveTimeWeaponPack),
-    GK_TEXT(saveTimeSaveLoad),    GK_TEXT(userId),                 GK_TEXT(userName),
-    GK_TEXT(nickName),            GK_TEXT(saveTimeEventMonthly),
-};
-
-const std::vector<ArrayKey> kArrays = {
-    GK_ARRAY(toolGame),             GK_ARRAY(key_star),           GK_ARRAY(key_starHard),
-    GK_ARRAY(key_OpenHard),         GK_ARRAY(materialClass),      GK_ARRAY(materialLevelUp),
-    GK_ARRAY(materialItemUpgrade),  GK_ARRAY(bonusDailyMission),  GK_ARRAY(bonusDailyRewards),
-    GK_ARRAY(key_packageHeroes),    GK_ARRAY(key_freeSummon),     GK_ARRAY(bonusValueGift),
-    GK_ARRAY(tipGame),              GK_ARRAY(giftCollect),        GK_ARRAY(key_firstPurchaseGem),
-    GK_ARRAY(pieceEquipment),       GK_ARRAY(newFeature),         GK_ARRAY(promotionFeature),
-    GK_ARRAY(bonusGiftcode),        GK_ARRAY(idHeroesBattleArena1), GK_ARRAY(idHeroesBattleArena2),
-    GK_ARRAY(idHeroesBattleArena3),
-};
+const std::vector<IntKey> kInts = SavedFields<int>();
+const std::vector<FloatKey> kFloats = SavedFields<float>();
+const std::vector<TextKey> kTexts = SavedFields<std::string>();
+const std::vector<ArrayKey> kArrays = SavedFields<std::vector<int>>();
 
 const std::vector<ListKey> kLists = {
     GK_LIST(HeroInfo, ListHeroInfo),
@@ -194,18 +156,14 @@ bool Stored(const gk::PrefsStore& store, const std::string& key, gk::PrefKind ex
 // [SECTION] Component steps
 
 void SaveGameController::Awake() {
-  if (instance_ == nullptr) {
-    instance_ = this;
-    gk::DontDestroyOnLoad(gameObject());
-  } else if (instance_ != this) {
-    gk::Destroy(gameObject());
-  }
+  // A later copy destroys its own object but, as every copy does, repairs and loads.
+  gk::KeepSingleInstance(this, instance_);
   FixTime();
   LoadGame();
 }
 
 void SaveGameController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_.Get() == this) instance_.Reset();
 }
 
 void SaveGameController::OnApplicationPause(bool paused) { SaveGame(); }

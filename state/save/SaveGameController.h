@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 class SaveGameController : public gk::Component {
  public:
-  static SaveGameController* Instance() { return instance_; }  // the copy kept across scenes
+  static SaveGameController* Instance() { return instance_.Get(); }  // the copy kept across scenes
 
   void Awake() override;
   void OnDestroy() override;
@@ -42,5 +43,5 @@ class SaveGameController : public gk::Component {
 
  private:
   static void FillEmptyStamps();
-  static inline SaveGameController* instance_ = nullptr;
+  static inline gk::Ref<SaveGameController> instance_;
 };

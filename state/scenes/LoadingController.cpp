@@ -8,13 +8,14 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/save/SaveGameController.h"
+#include "state/scenes/StateScenes.h"
 
 namespace {
 struct SceneCode {
   const char* scene;
   bool isPlayScene;
 };
-constexpr SceneCode kCodes[] = {{"Main", false}, {"SelectMap", false}, {"GamePlay", true}, {"Endless", true}, {"MenuLogin", true}};
+constexpr SceneCode kCodes[] = {{"Main", false}, {"SelectMap", false}, {"GamePlay", true}, {"Endless", true}, {StateScenes::kMenuLogin, true}};
 }  // namespace
 
 std::string LoadingController::SceneOfCode(int code) {

@@ -1,5 +1,6 @@
 #include "state/scenes/MenuController.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -10,11 +11,17 @@
 #include "platform/ui/RectTransform.h"
 #include "state/sound/AudioController.h"
 #include "state/GameManager.h"
+#include "state/settings/SettingsTemplates.h"
 #include "state/settings/SystemSetting.h"
 #include "state/ui/UiKit.h"
 #include "state/scenes/TitleStartup.h"
 
 bool MenuController::startupDone = false;
+
+namespace {
+// A reset of the engine is a new start of the process for the title: its start-up runs again.
+[[maybe_unused]] const bool kResetHooked = (gk::Engine::AddResetListener([] { MenuController::startupDone = false; }), true);
+}  // namespace
 
 void MenuController::Awake() {
   gk::Ads& ads = gk::Services::Ads();
@@ -74,17 +81,14 @@ void MenuController::OnclickStart() { TitleStartup::StartRouting(true); }
 
 void MenuController::OnclickSetting() {
   if (AudioController* audio = AudioController::Instance.Get()) audio->SoundButtonAll();
-  gk::GameObject* board = gk::Instantiate("Main/systemSetting");
+  gk::GameObject* board = gk::Instantiate(SettingsTemplates::kSystemSetting);
   if (board == nullptr) return;
   if (auto* setting = board->GetComponent<SystemSetting>()) setting->SetParam(pointParent, nullptr);
   Setchild(board);
 }
 
 void MenuController::Setchild(gk::GameObject* popup) {
-  popup->transform().SetParent(pointParent, false);
-  popup->transform().localScale = {GameManager::aspectRatio, 1, 1};
-  popup->transform().localPosition = gk::Vector3::zero();
-  if (auto* rt = popup->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, 0});
+  UiKit::PlaceOverlay(popup, pointParent);
 }
 
 void PulseTapToPlay(gk::Transform* label) {

@@ -33,24 +33,32 @@ void BuildServices() {
   for (auto& hook : StateScenes::TitleServiceHooks()) hook();
 }
 
-gk::Text* TapLabel(GameObject* canvas) {
-  gk::Text* t = UiKit::TermLabel(canvas, "TapToPlay", "UIText/UI_TapToPlay", {0, -200}, {700, 70}, 40,
-                                 gk::TextAnchor::MiddleCenter, Color(1.0f, 0.95f, 0.6f));
-  t->transform().localScale = {0.85f, 0.85f, 1};  // pulses up to 1
-  return t;
+// The title's face, shared by "Menu" and "MenuLogin": the picture, the whole screen as the start
+// button, the logo and the pulsing "tap to play".
+struct TitleFace {
+  gk::Button* start;
+  gk::Text* tap;
+};
+
+TitleFace BuildTitleFace(GameObject* canvas) {
+  UiKit::Stretch(canvas, "Background")->AddComponent<gk::Image>()->SetSprite("BGMenu/bg_menu");
+  GameObject* start = UiKit::Stretch(canvas, "BtnStart");
+  start->AddComponent<gk::Image>()->color = Color::clear();
+  auto* startButton = start->AddComponent<gk::Button>();
+  UiKit::Label(canvas, "Logo", "GRIDKEEP", {0, 140}, {900, 160}, 110, gk::TextAnchor::MiddleCenter, Color(1, 0.85f, 0.3f));
+  gk::Text* tap = UiKit::TermLabel(canvas, "TapToPlay", "UIText/UI_TapToPlay", {0, -200}, {700, 70}, 40,
+                                   gk::TextAnchor::MiddleCenter, Color(1.0f, 0.95f, 0.6f));
+  tap->transform().localScale = {0.85f, 0.85f, 1};  // pulses up to 1
+  return {startButton, tap};
 }
 
 void BuildTitle(gk::Scene&) {
   BuildServices();
   GameObject* canvas = UiKit::Canvas("Canvas");
-  UiKit::Stretch(canvas, "Background")->AddComponent<gk::Image>()->SetSprite("BGMenu/bg_menu");
   // The whole screen starts the game; the settings button sits on top of it.
-  GameObject* start = UiKit::Stretch(canvas, "BtnStart");
-  auto* startImage = start->AddComponent<gk::Image>();
-  startImage->color = Color::clear();
-  auto* startButton = start->AddComponent<gk::Button>();
-  UiKit::Label(canvas, "Logo", "GRIDKEEP", {0, 140}, {900, 160}, 110, gk::TextAnchor::MiddleCenter, Color(1, 0.85f, 0.3f));
-  gk::Text* tap = TapLabel(canvas);
+  const TitleFace face = BuildTitleFace(canvas);
+  gk::Button* startButton = face.start;
+  gk::Text* tap = face.tap;
   auto* menu = canvas->AddComponent<MenuController>();
   gk::Button* setting = UiKit::ImageButton(canvas, "BtnSetting", "UI/btn_setting", {0, 0}, {96, 96}, nullptr);
   UiKit::Label(setting->gameObject(), "Icon", "\u2699", {0, 0}, {96, 96}, 60);
@@ -67,13 +75,8 @@ void BuildTitle(gk::Scene&) {
   menu->TapToPlay = &tap->transform();
   menu->textVersion = version;
   menu->pointParent = &point->transform();
-  gk::Ref<MenuController> ref(menu);
-  startButton->onClick.AddListener([ref] {
-    if (MenuController* m = ref.Get()) m->OnclickStart();
-  });
-  setting->onClick.AddListener([ref] {
-    if (MenuController* m = ref.Get()) m->OnclickSetting();
-  });
+  startButton->onClick.AddListener(gk::Bind(menu, &MenuController::OnclickStart));
+  setting->onClick.AddListener(gk::Bind(menu, &MenuController::OnclickSetting));
 }
 
 void BuildLoading(gk::Scene&) {
@@ -94,18 +97,10 @@ void BuildLoading(gk::Scene&) {
 
 void BuildMenuLogin(gk::Scene&) {
   GameObject* canvas = UiKit::Canvas("Canvas");
-  UiKit::Stretch(canvas, "Background")->AddComponent<gk::Image>()->SetSprite("BGMenu/bg_menu");
-  GameObject* start = UiKit::Stretch(canvas, "BtnStart");
-  start->AddComponent<gk::Image>()->color = Color::clear();
-  auto* startButton = start->AddComponent<gk::Button>();
-  UiKit::Label(canvas, "Logo", "GRIDKEEP", {0, 140}, {900, 160}, 110, gk::TextAnchor::MiddleCenter, Color(1, 0.85f, 0.3f));
-  gk::Text* tap = TapLabel(canvas);
+  const TitleFace face = BuildTitleFace(canvas);
   auto* login = canvas->AddComponent<MenuLoginController>();
-  login->TapToPlay = &tap->transform();
-  gk::Ref<MenuLoginController> ref(login);
-  startButton->onClick.AddListener([ref] {
-    if (MenuLoginController* m = ref.Get()) m->OnclickStart();
-  });
+  login->TapToPlay = &face.tap->transform();
+  face.start->onClick.AddListener(gk::Bind(login, &MenuLoginController::OnclickStart));
 }
 
 }  // namespace
@@ -116,7 +111,10 @@ std::vector<std::function<void()>>& StateScenes::TitleServiceHooks() {
 }
 
 void StateScenes::Register() {
-  gk::SceneManager::RegisterScene(kTitle, BuildTitle);
-  gk::SceneManager::RegisterScene("Loading", BuildLoading);
-  gk::SceneManager::RegisterScene("MenuLogin", BuildMenuLogin);
+  // The title first: the first registered scene is the one the game starts on.
+  gk::SceneManager::RegisterScenes({
+      {kTitle, BuildTitle},
+      {kLoading, BuildLoading},
+      {kMenuLogin, BuildMenuLogin},
+  });
 }

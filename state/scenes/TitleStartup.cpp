@@ -5,6 +5,7 @@
 #include "state/tables/CSVReader.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/scenes/StateScenes.h"
 
 void TitleStartup::CopyCsvRows() {
   for (const auto& r : CSVReader::dataStage)
@@ -124,11 +125,11 @@ void TitleStartup::StartRouting(bool withSystemMissions) {
   if (withSystemMissions) AppendSystemMissions();
   if (GameManager::tutorial != 0) {
     GameManager::indexLoading = 0;
-    gk::SceneManager::LoadScene("Loading");
+    gk::SceneManager::LoadScene(StateScenes::kLoading);
     return;
   }
   GameManager::tutorialNoSave = 4;
   GameManager::indexLoading = 2;
-  gk::SceneManager::LoadScene("Loading");
+  gk::SceneManager::LoadScene(StateScenes::kLoading);
   GameManager::LogTutorialComplete(0);
 }

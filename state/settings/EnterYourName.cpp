@@ -1,42 +1,13 @@
 #include "state/settings/EnterYourName.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/i18n/Localization.h"
+#include "state/ui/UiKit.h"
 #include "state/GameManager.h"
 #include "state/settings/HubView.h"
 
 const std::string EnterYourName::delimiters = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
-
-namespace {
-
-// Decodes UTF-8; false on a malformed sequence, an overlong form, a surrogate or a value past U+10FFFF.
-bool DecodeUtf8(std::string_view s, std::u32string& out) {
-  out.clear();
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    size_t len;
-    if (b < 0x80) { cp = b; len = 1; }
-    else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
-    else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; len = 3; }
-    else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; len = 4; }
-    else return false;
-    if (i + len > s.size()) return false;
-    for (size_t k = 1; k < len; ++k) {
-      unsigned char c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    static const char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    out.push_back(cp);
-    i += len;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool EnterYourName::IsHiddenCharacter(char32_t c) {
   if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;  // C0, DEL, C1
@@ -57,8 +28,9 @@ bool EnterYourName::IsHiddenCharacter(char32_t c) {
 }
 
 EnterYourName::Verdict EnterYourName::Check(std::string_view utf8) {
-  std::u32string cps;
-  if (!DecodeUtf8(utf8, cps)) return Verdict::WrongLength;  // not text at all
+  const auto decoded = gk::DecodeUtf8(utf8);
+  if (!decoded) return Verdict::WrongLength;  // not text at all
+  const std::u32string& cps = *decoded;
   size_t units = 0;
   bool hidden = false;
   for (char32_t c : cps) {
@@ -83,11 +55,7 @@ void EnterYourName::SetParam(gk::Transform* point, HubView* hub) {
 
 HubView* EnterYourName::main() const { return main_.Get() != nullptr ? hub_ : nullptr; }
 
-gk::Transform* EnterYourName::PointParent() {
-  if (gk::GameObject* p = pointParent.Get()) return &p->transform();
-  gk::Transform* parent = transform().parent();
-  return parent != nullptr ? parent : &transform();
-}
+gk::Transform* EnterYourName::PointParent() { return UiKit::DialogPoint(pointParent, *this); }
 
 void EnterYourName::OnclickAccept() {
   if (accepted_) return;

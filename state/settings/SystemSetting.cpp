@@ -1,7 +1,5 @@
 #include "state/settings/SystemSetting.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -10,83 +8,11 @@
 #include "platform/tween/UiTweens.h"
 #include "state/sound/AudioController.h"
 #include "state/GameManager.h"
+#include "state/popups/Reward.h"
 #include "state/settings/HubView.h"
 #include "state/cloud/LoginController.h"
-
-// [SECTION] Gift codes
-
-namespace {
-struct GiftCodeState {
-  bool loaded = false;
-  std::vector<std::string> codes;
-};
-GiftCodeState& Gift() {
-  static GiftCodeState s;
-  return s;
-}
-}  // namespace
-
-std::string GiftCodes::UpperInvariant(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-bool GiftCodes::LoadFromText(std::string_view text, std::string_view origin) {
-  GiftCodeState& g = Gift();
-  g.loaded = true;
-  g.codes.clear();
-  const std::string where(origin);
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
-  if (j.is_discarded() || !j.is_object() || !j.contains("codeGame") || !j["codeGame"].is_array()) {
-    gk::LogError(where + ": expected {\"codeGame\": [\"CODE\", ...]}; no gift code is accepted");
-    return false;
-  }
-  const auto& list = j["codeGame"];
-  if (list.size() > kMaxCodes)
-    gk::LogWarning(where + ": only the first " + std::to_string(kMaxCodes) + " gift codes have a reward; the rest are ignored");
-  bool any = false;
-  for (size_t i = 0; i < list.size() && i < kMaxCodes; ++i) {
-    // The index is the reward, so a bad entry keeps its place as a code that never matches.
-    std::string code;
-    if (!list[i].is_string()) {
-      gk::LogError(where + ": gift code " + std::to_string(i) + " is not a text; it is disabled");
-    } else {
-      code = list[i].get<std::string>();
-      if (code.empty()) gk::LogError(where + ": gift code " + std::to_string(i) + " is empty; it is disabled");
-      std::string upper = UpperInvariant(code);
-      if (upper != code) {
-        gk::LogWarning(where + ": gift code " + std::to_string(i) + " has lower-case letters; typed codes are upper-cased, so it is upper-cased too");
-        code = upper;
-      }
-    }
-    any = any || !code.empty();
-    g.codes.push_back(std::move(code));
-  }
-  return any;
-}
-
-bool GiftCodes::Load() {
-  auto text = gk::Resources::LoadText(kResource);
-  if (!text) {
-    Gift().loaded = true;
-    Gift().codes.clear();
-    gk::LogError(std::string("Gift codes: ") + kResource + " is missing; no gift code is accepted");
-    return false;
-  }
-  return LoadFromText(text->text, kResource);
-}
-
-const std::vector<std::string>& GiftCodes::Codes() {
-  if (!Gift().loaded) Load();
-  return Gift().codes;
-}
-
-void GiftCodes::Unload() {
-  Gift().loaded = false;
-  Gift().codes.clear();
-}
+#include "state/settings/SettingsTemplates.h"
+#include "state/ui/UiKit.h"
 
 // [SECTION] Opening and closing
 
@@ -104,12 +30,8 @@ void SystemSetting::SetParam(gk::Transform* point, HubView* hub) {
 
 HubView* SystemSetting::main() const { return main_.Get() != nullptr ? hub_ : nullptr; }
 
-gk::Transform* SystemSetting::PointParent() {
-  if (gk::GameObject* p = pointParent.Get()) return &p->transform();
-  // Opened without SetParam: the board's own parent is the opener's point.
-  gk::Transform* parent = transform().parent();
-  return parent != nullptr ? parent : &transform();
-}
+// Opened without SetParam: the board's own parent is the opener's point.
+gk::Transform* SystemSetting::PointParent() { return UiKit::DialogPoint(pointParent, *this); }
 
 void SystemSetting::Start() {
   if (pointParent.Get() == nullptr) {
@@ -245,12 +167,7 @@ void SystemSetting::OnclickRate() {
 
 void SystemSetting::OnclickCommunity() {
   Click();
-  gk::GameObject* community = gk::Instantiate("Main/systemCommunity", PointParent());
-  if (community == nullptr) return;  // logged by Instantiate
-  community->transform().SetAsLastSibling();
-  community->transform().localScale = {GameManager::aspectRatio, 1, 1};
-  community->transform().localPosition = gk::Vector3::zero();
-  if (auto* rt = community->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, 0});
+  UiKit::Overlay(SettingsTemplates::kSystemCommunity, PointParent());  // a miss is logged
 }
 
 void SystemSetting::OnclickExitGame() { gk::Services::App().Quit(); }
@@ -292,7 +209,7 @@ void SystemSetting::GrantGiftcode(int index) {
     GameManager::totalGem += 300;
     GameManager::totalCoin += 5000;
     GameManager::totalBookSkills += 3;
-    GameManager::ShowNotificationBonusGeneralList({1, 0, 12}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {300, 5000, 3},
+    GameManager::ShowNotificationBonusGeneralList({{1, 0, 0, 0, 300}, {0, 0, 0, 0, 5000}, {12, 0, 0, 0, 3}},
                                                   PointParent());
   } else if (index == 1) {
     GameManager::totalGem += 300;

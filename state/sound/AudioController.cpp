@@ -2,18 +2,14 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Object.h"
+#include "platform/core/SingleInstance.h"
 #include "state/GameManager.h"
 
 gk::Ref<AudioController> AudioController::Instance;
 
 void AudioController::Awake() {
-  if (AudioController* first = Instance.Get(); first != nullptr && first != this) {
-    duplicate_ = true;
-    gk::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  gk::DontDestroyOnLoad(gameObject());
+  duplicate_ = !gk::KeepSingleInstance(this, Instance);
+  if (duplicate_) return;
   if (BGmusic != nullptr) {
     BGmusic->SetMute(GameManager::key_music == 0);
     BGmusic->Play();

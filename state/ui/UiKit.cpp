@@ -1,9 +1,13 @@
 #include "state/ui/UiKit.h"
 
+#include <algorithm>
+
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "state/GameManager.h"
 
 void TermText::SetTerm(std::string t) {
   term = std::move(t);
@@ -91,7 +95,14 @@ gk::Text* UiKit::TermLabel(gk::GameObject* parent, const std::string& name, cons
 gk::Button* UiKit::TextButton(gk::GameObject* parent, const std::string& name, const std::string& term, gk::Vector2 pos,
                               gk::Vector2 size, std::function<void()> onClick, const std::string& sprite) {
   gk::Button* b = ImageButton(parent, name, sprite, pos, size, std::move(onClick));
-  if (!term.empty()) TermLabel(b->gameObject(), "Text", term, {0, 0}, size, static_cast<int>(size.y * 0.45f));
+  if (!term.empty()) {
+    // Shrinks to fit its button: labels differ in length from one language to the other.
+    const int largest = static_cast<int>(size.y * 0.45f);
+    gk::Text* label = TermLabel(b->gameObject(), "Text", term, {0, 0}, {size.x - 16, size.y - 8}, largest);
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = largest;
+    label->resizeTextMinSize = std::min(largest, 14);
+  }
   return b;
 }
 
@@ -104,4 +115,35 @@ gk::Button* UiKit::ImageButton(gk::GameObject* parent, const std::string& name, 
   b->targetGraphic = img;
   if (onClick) b->onClick.AddListener(std::move(onClick));
   return b;
+}
+
+gk::GameObject* UiKit::Overlay(std::string_view path, gk::Transform* point, bool widen) {
+  gk::GameObject* go = gk::Instantiate(path, point);
+  if (go == nullptr) return nullptr;  // logged by Instantiate
+  PlaceOverlay(go, point, widen);
+  return go;
+}
+
+void UiKit::PlaceOverlay(gk::GameObject* overlay, gk::Transform* point, bool widen) {
+  if (overlay == nullptr) return;
+  if (point != nullptr && overlay->transform().parent() != point) overlay->transform().SetParent(point, false);
+  overlay->transform().SetAsLastSibling();
+  overlay->transform().localPosition = gk::Vector3::zero();
+  overlay->transform().localScale = {widen ? GameManager::aspectRatio : 1.0f, 1, 1};
+  if (auto* rt = overlay->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, 0});
+}
+
+gk::Transform* UiKit::DialogPoint(const gk::Ref<gk::GameObject>& given, gk::Component& board) {
+  if (gk::GameObject* p = given.Get()) return &p->transform();
+  gk::Transform* parent = board.transform().parent();
+  return parent != nullptr ? parent : &board.transform();
+}
+
+gk::GameObject* UiKit::Board(gk::GameObject* parent, const std::string& name, gk::Vector2 pos, gk::Vector2 size,
+                             gk::Color color) {
+  gk::GameObject* board = Node(parent, name, pos, size);
+  // Drawn before the face: the shade dims what lies under the board, never the board itself.
+  Panel(board, "Shade", {0, 0}, {4000, 4000}, kShadeColor);
+  Panel(board, "Face", {0, 0}, size, {color.r, color.g, color.b, 1.0f})->raycastTarget = false;
+  return board;
 }

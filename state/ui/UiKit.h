@@ -9,6 +9,7 @@
 // Positions are anchored positions (pixels) from the centre of the parent unless an anchor is given.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -36,6 +37,25 @@ class TermText : public gk::Component {
 
 class UiKit {
  public:
+  // The game's board colours.
+  static inline const gk::Color kPanelColor{0.09f, 0.11f, 0.18f, 1.0f};
+  static inline const gk::Color kInnerColor{0.16f, 0.19f, 0.28f, 1.0f};
+  static inline const gk::Color kShadeColor{0, 0, 0, 0.55f};
+  static inline const gk::Color kGoldColor{1.0f, 0.86f, 0.35f, 1.0f};
+
+  // An overlay (pop-up, board, waiting cover) under the scene's dialog point: built from `path`, the
+  // last child of `point`, at its origin, widened by GameManager::aspectRatio when `widen` (the
+  // pop-up's frame undoes it). nullptr (logged) when the template is missing.
+  static gk::GameObject* Overlay(std::string_view path, gk::Transform* point, bool widen = true);
+  static void PlaceOverlay(gk::GameObject* overlay, gk::Transform* point, bool widen = true);
+  // The dialog point a board was given, else the board's own parent, else the board itself.
+  static gk::Transform* DialogPoint(const gk::Ref<gk::GameObject>& given, gk::Component& board);
+
+  // A board over other content: an opaque face of `color` on a shade that dims (and takes every
+  // press on) what lies under it. Its children sit on the face.
+  static gk::GameObject* Board(gk::GameObject* parent, const std::string& name, gk::Vector2 pos, gk::Vector2 size,
+                               gk::Color color = kPanelColor);
+
   static gk::GameObject* Canvas(const std::string& name, int sortingOrder = 0);
   static gk::GameObject* Node(gk::GameObject* parent, const std::string& name, gk::Vector2 pos = {}, gk::Vector2 size = {100, 100});
   static gk::RectTransform* Rect(gk::GameObject* go);

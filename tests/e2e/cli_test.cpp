@@ -53,6 +53,21 @@ TEST_F(Cli, AFailingLineIsReportedWithItsNumber) {
 
 TEST_F(Cli, FrameLimitEndsTheRun) { EXPECT_EQ(Run("--frames 30"), 0); }
 
+TEST_F(Cli, BattleAndEndlessStartThroughLoading) {
+  std::string s = Script("wait 0.5\nexpect-scene GamePlay\nexpect-object Canvas/TextStage\ntap Canvas/BtnPause\n");
+  EXPECT_EQ(Run("--battle 13:hard --script " + s), 0);
+  std::string e = Script("wait 0.5\nexpect-scene Endless\nexpect-object UIEndless\n");
+  EXPECT_EQ(Run("--endless 2 --script " + e), 0);
+}
+
+TEST_F(Cli, BadBattleArgumentsAreRefused) {
+  for (const char* args : {"--battle 84", "--battle 3:2", "--battle x", "--endless 3", "--battle 1 --endless 0"}) {
+    std::string err;
+    EXPECT_NE(Run(std::string(args) + " --frames 1", &err), 0) << args;
+    EXPECT_FALSE(err.empty()) << args;
+  }
+}
+
 TEST_F(Cli, WithoutHeadlessTheWindowIsNeededOrTheRunSaysSo) {
   std::string err;
   std::string cmd = std::string(GK_GAME_BINARY) + " --frames 1 --data-dir " + dir_.string() + " >/dev/null 2>&1";

@@ -64,11 +64,28 @@ TEST_F(TitleFlow, FirstStartGoesToTheTutorialBattleAndLaterStartsToTheHub) {
 TEST_F(TitleFlow, AScenesNotBuiltYetLeadsBackToTheTitle) {
   GameSession s(Options());
   s.StepFrames(2);
-  ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
+  // The battle and the hub are built; the world map is not yet.
+  GameManager::indexLoading = 1;
+  SceneManager::LoadScene("Loading");
   s.StepFrames(10);
   EXPECT_EQ(s.SceneName(), "Menu");
   EXPECT_EQ(DataController::ListHeroInfo.size(), 62u);
   EXPECT_EQ(DataController::ListStageInfo.size(), 84u);  // the title's start-up ran once
+}
+
+}  // namespace
+
+namespace {
+
+// A restart is a new process: the title's start-up copies the definition rows again.
+TEST_F(TitleFlow, ARestartRunsTheTitleStartUpAgain) {
+  gk::GameSession s(Options());
+  s.StepFrames(3);
+  const size_t stages = DataController::ListStageInfo.size();
+  ASSERT_GT(stages, 0u);
+  s.Restart();
+  s.StepFrames(3);
+  EXPECT_EQ(DataController::ListStageInfo.size(), stages);
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ TEST_F(RenderTest, CameraDragIgnoresTouchesThatStartOverWidgets) {
   EXPECT_NEAR(d.x, 0.5f, 1e-5);
   EXPECT_NEAR(d.y, -0.2f, 1e-5);
   EXPECT_EQ(Input::DragDeltaWorld(cam, 2), (Vector2{}));  // needs two fingers: the mouse has one
+  EXPECT_EQ(Input::DragDeltaWorld(cam, 0), d);            // 0: any number of fingers
   Input::PointerUp({650, 280});
   Input::EndFrame();
   Canvas* c = MakeCanvas("Canvas");

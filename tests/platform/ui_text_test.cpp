@@ -99,6 +99,65 @@ TEST_F(RenderTest, TextAlignsAndWrapsInItsRect) {
   EXPECT_GT(CountLit(440, 300, 840, 360, Rgb(0, 0, 0)), 20);  // a second line
 }
 
+// A fixed-pitch face: every code point is 0.6 px wide per px of size, a line 1.2 px per px.
+TextMetrics FixedPitch() {
+  return {[](int px, const std::string& s) {
+            float n = 0;
+            for (unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1.0f : 0.0f;
+            return n * 0.6f * static_cast<float>(px);
+          },
+          [](int px) { return 1.2f * static_cast<float>(px); }};
+}
+
+TEST(TextFit, BestFitPicksTheLargestSizeThatFitsTheRect) {
+  struct Case {
+    const char* text;
+    bool wrap;
+    float width, height;
+    int expected;
+  };
+  const Case cases[] = {
+      {"OK", true, 400, 100, 40},             // short: the largest size
+      {"Sign in", true, 120, 60, 28},         // 7 code points x 0.6 x 28 = 117.6 <= 120
+      {"Sign in with the game service", true, 400, 80, 33},   // two lines of 33 px (79.2 px high)
+      {"Sign in with the game service", false, 390, 80, 22},  // one line: 29 x 0.6 x 22 = 382.8
+      {"Đăng nhập bằng dịch vụ trò chơi", false, 400, 80, 21},  // counted in code points, not bytes
+      {"An unbreakable-word-that-is-far-too-long", true, 100, 40, 10},  // nothing fits: the smallest
+  };
+  for (const Case& c : cases) {
+    Text t;
+    t.text = c.text;
+    t.wrap = c.wrap;
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = 10;
+    t.resizeTextMaxSize = 40;
+    EXPECT_EQ(FitFontSize(t, c.width, c.height, FixedPitch()), c.expected) << c.text << (c.wrap ? " wrapped" : "");
+  }
+  Text plain;
+  plain.text = "Sign in with the game service";
+  plain.fontSize = 33;
+  EXPECT_EQ(FitFontSize(plain, 10, 10, FixedPitch()), 33);  // without best fit the size is fontSize
+}
+
+TEST_F(RenderTest, ABestFitLabelStaysInsideItsRect) {
+  Canvas* c = MakeCanvas("Canvas");
+  auto* t = GameObject::Create("Label", &c->transform())->AddComponent<Text>();
+  t->rectTransform()->SetSizeDelta({300, 80});  // x 490..790, y (from top) 320..400
+  t->alignment = TextAnchor::MiddleCenter;
+  t->text = "\xC4\x90\xC4\x83ng nh\xE1\xBA\xADp b\xE1\xBA\xB1ng d\xE1\xBB\x8B\x63h v\xE1\xBB\xA5 tr\xC3\xB2 ch\xC6\xA1i";
+  t->fontSize = 40;
+  Renderer::DrawFrame();
+  const int overflowAt40 = CountLit(0, 0, 489, 720, Rgb(0, 0, 0)) + CountLit(791, 0, 1280, 720, Rgb(0, 0, 0)) +
+                           CountLit(0, 0, 1280, 318, Rgb(0, 0, 0)) + CountLit(0, 402, 1280, 720, Rgb(0, 0, 0));
+  EXPECT_GT(overflowAt40, 0);  // the case being mended: the label runs out of its button
+  t->resizeTextForBestFit = true;
+  t->resizeTextMaxSize = 40;
+  Renderer::DrawFrame();
+  EXPECT_EQ(CountLit(0, 0, 489, 720, Rgb(0, 0, 0)) + CountLit(791, 0, 1280, 720, Rgb(0, 0, 0)), 0);
+  EXPECT_EQ(CountLit(0, 0, 1280, 318, Rgb(0, 0, 0)) + CountLit(0, 402, 1280, 720, Rgb(0, 0, 0)), 0);
+  EXPECT_GT(CountLit(490, 320, 790, 400, Rgb(0, 0, 0)), 20);
+}
+
 TEST_F(RenderTest, WithoutTheFontTextIsDrawnAsBoxesAndLogged) {
   CloseDisplay();
   setenv("GK_FONT", "/nonexistent/font.ttf", 1);

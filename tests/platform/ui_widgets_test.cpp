@@ -11,6 +11,28 @@ std::vector<std::string> Names(const std::vector<RaycastResult>& hits) {
   return out;
 }
 
+class Counter : public Component {
+ public:
+  int presses = 0, last = -1;
+  void Press() { ++presses; }
+  void PressWith(int id) { last = id; }
+};
+
+// A bound listener calls its member while the object lives and does nothing once it is gone.
+TEST_F(RenderTest, BindCallsTheMemberOnlyWhileItsObjectLives) {
+  Canvas* c = MakeCanvas("Canvas");
+  auto* button = MakeImage("Button", &c->transform(), {0, 0}, {100, 100})->gameObject()->AddComponent<Button>();
+  Counter* counter = GameObject::Create("Counter")->AddComponent<Counter>();
+  button->onClick.AddListener(Bind(counter, &Counter::Press));
+  button->onClick.AddListener(Bind(counter, &Counter::PressWith, 7));
+  button->onClick.Invoke();
+  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(counter->last, 7);
+  Destroy(counter->gameObject());
+  Engine::StepFrames(1);
+  button->onClick.Invoke();  // nothing to call, nothing read from the destroyed object
+}
+
 TEST_F(RenderTest, RaycastListsEveryWidgetTopmostFirstWithTags) {
   Canvas* low = MakeCanvas("Low", 0);
   Canvas* high = MakeCanvas("High", 5);

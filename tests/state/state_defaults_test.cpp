@@ -1,4 +1,5 @@
 // The start-up values of the global state and the constant rule tables.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ const ArrayDefault kArrayDefaults[] = {
 };
 #undef A
 
-void ExpectDefaults() {
+// The documented defaults, written out by hand: a slip in the field list shows here.
+void ExpectDocumentedDefaults() {
   for (const auto& d : kIntDefaults) EXPECT_EQ(*d.field, d.value) << d.name;
   for (const auto& d : kArrayDefaults) EXPECT_EQ(*d.field, d.value) << d.name;
   EXPECT_EQ(GM::saveCashSpend, 0.0f);
@@ -83,7 +85,71 @@ void ExpectDefaults() {
   EXPECT_FALSE(GM::Noti);
 }
 
-TEST_F(StateTest, StartUpValuesAreTheDefaults) { ExpectDefaults(); }
+// Every field at the default its line of the field list states.
+void ExpectDefaults() {
+#define GK_EXPECT_DEFAULT(type, name, init, saveRow) \
+  {                                                \
+    const type expected = init;                    \
+    EXPECT_TRUE(GM::name == expected) << #name;    \
+  }
+  GK_GAMEMANAGER_FIELDS(GK_EXPECT_DEFAULT)
+#undef GK_EXPECT_DEFAULT
+}
+
+// A value away from any default of its type.
+void Poison(int& v) { v = v * 7 + 12345; }
+void Poison(float& v) { v = v * 3 + 1.25f; }
+void Poison(bool& v) { v = !v; }
+void Poison(std::string& v) { v += "poison"; }
+void Poison(std::vector<int>& v) {
+  for (int& x : v) Poison(x);
+  v.push_back(-77);
+}
+gk::GameObject* PoisonObject() {
+  static gk::Ref<gk::GameObject> object;
+  if (!object) object = gk::GameObject::Create("Poison");
+  return object.Get();
+}
+void Poison(gk::Ref<gk::GameObject>& v) { v = PoisonObject(); }
+void Poison(std::vector<gk::Ref<gk::GameObject>>& v) { v.emplace_back(PoisonObject()); }
+void Poison(std::vector<gk::Ref<HeroesArena>>& v) { v.emplace_back(); }
+
+TEST_F(StateTest, StartUpValuesAreTheDefaults) {
+  ExpectDefaults();
+  ExpectDocumentedDefaults();
+}
+
+// Every field of the list poisoned, then one reset: each is back at its default.
+TEST_F(StateTest, AResetAfterEveryFieldIsPoisonedFindsEveryDefaultAgain) {
+  int fields = 0;
+#define GK_POISON(type, name, init, saveRow) \
+  Poison(GM::name);                          \
+  ++fields;
+  GK_GAMEMANAGER_FIELDS(GK_POISON)
+#undef GK_POISON
+  EXPECT_EQ(fields, 115);  // every mutable static
+  EXPECT_NE(GM::totalCoin, 1000);  // the poison took
+  EXPECT_FALSE(GM::isAvailableAnalytics);
+  ResetGameState();
+  ExpectDefaults();
+  ExpectDocumentedDefaults();
+}
+
+// The saved fields of the list are exactly the keys the save writes before its record lists.
+TEST(FieldList, SavedFieldsAreTheFieldKeysOfTheSaveInOrder) {
+  std::vector<std::pair<int, std::string>> rows;
+#define GK_ROW(type, name, init, saveRow) \
+  if (saveRow > 0) rows.emplace_back(saveRow, #name);
+  GK_GAMEMANAGER_FIELDS(GK_ROW)
+#undef GK_ROW
+  std::ranges::sort(rows);
+  ASSERT_EQ(rows.size(), 77u);
+  const auto& keys = SaveGameController::SaveKeys();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].first, static_cast<int>(i) + 1) << rows[i].second;  // rows 1..77, none twice
+    EXPECT_EQ(keys[i], rows[i].second);
+  }
+}
 
 TEST_F(StateTest, ResetBringsBackEveryDefaultAndEmptiesEveryList) {
   statetest::SetDistinctProgress(3, 10);
@@ -101,6 +167,7 @@ TEST_F(StateTest, ResetBringsBackEveryDefaultAndEmptiesEveryList) {
   ResetGameState();
 
   ExpectDefaults();
+  ExpectDocumentedDefaults();
   EXPECT_TRUE(DataController::ListStageInfo.empty());
   EXPECT_TRUE(DataController::ListHeroInfo.empty());
   EXPECT_TRUE(DataController::ItemBags.empty());

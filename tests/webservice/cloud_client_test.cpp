@@ -16,6 +16,7 @@
 #include "platform/services/Settings.h"
 #include "platform/services/TestServices.h"
 #include "platform/store/PrefsStore.h"
+#include "state/cloud/CloudTemplates.h"
 #include "state/cloud/LoginController.h"
 #include "state/save/SaveGameController.h"
 #include "tests/state/cloud_support.h"
@@ -107,6 +108,7 @@ class CloudClient : public statetest::StateTest {
   // A board talking to `baseUrl`, as the settings board would hold it.
   LoginController* Board(const std::string& baseUrl) {
     gk::Settings::Override("tavrikUrl", baseUrl);
+    CloudTemplates::Register();
     return BuildLoginBoard(gk::GameObject::Create("SystemSetting"));
   }
   // Frames until the board's exchange is over (real time passes for the replies).

@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
 #include "platform/services/TestServices.h"
+#include "state/cloud/CloudTemplates.h"
 #include "state/cloud/LoginController.h"
 #include "tests/state/cloud_support.h"
 #include "tests/state/state_test_support.h"
@@ -39,6 +40,7 @@ class LoginBoard : public statetest::StateTest {
     listener = gk::SceneManager::AddLoadRequestedListener([this](const std::string& n) { loads.push_back(n); });
     pointParent = gk::GameObject::Create("PointParent");
     gk::GameObject* settings = gk::GameObject::Create("SystemSetting");
+    CloudTemplates::Register();
     board = BuildLoginBoard(settings);
     board->pointParent = pointParent;
     cloudtest::SetPlayedProgress(1);
@@ -115,6 +117,27 @@ TEST_F(LoginBoard, ShownWhileSignedInFetchesEveryTimeAndFillsTheComparison) {
   Frames();
   EXPECT_EQ(fake->requests().size(), 2u);
   EXPECT_TRUE(toasts.empty());
+}
+
+// The account board is opaque over the settings board, which it dims, and its identity bar is dark
+// with light text (a white bar hid the text before).
+TEST_F(LoginBoard, TheBoardIsOpaqueAndItsIdentityBarIsReadable) {
+  auto luminance = [](gk::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  gk::Transform& root = board->transform();
+  for (const char* path : {"", "boardConfirm/"}) {
+    gk::Transform* face = root.Find(std::string(path) + "Face");
+    gk::Transform* shade = root.Find(std::string(path) + "Shade");
+    ASSERT_NE(face, nullptr) << path;
+    ASSERT_NE(shade, nullptr) << path;
+    EXPECT_EQ(face->gameObject()->GetComponent<gk::Image>()->color.a, 1.0f) << path;
+    EXPECT_GT(shade->gameObject()->GetComponent<gk::Image>()->color.a, 0.3f) << path;
+    EXPECT_LT(shade->GetSiblingIndex(), face->GetSiblingIndex()) << path;  // drawn first
+  }
+  gk::Transform* bar = root.Find("doneLogin/BtnCopyID");
+  ASSERT_NE(bar, nullptr);
+  const float back = luminance(bar->gameObject()->GetComponent<gk::Image>()->color);
+  const float text = luminance(board->textID->color);
+  EXPECT_GT(text - back, 0.5f);
 }
 
 TEST_F(LoginBoard, NotSignedInShowsTheSignInViewAndAsksNothing) {

@@ -175,6 +175,27 @@ TEST_F(RewardPopupTest, AListShowsOneEntryPerRewardWithAnAmountInOrder) {
   EXPECT_EQ(ChildrenNamed(Point(), "NotificeBonusList"), 2);  // lists stack
 }
 
+// The Reward form and the parallel form of the same rewards give the same entries.
+TEST_F(RewardPopupTest, RewardValuesAndParallelListsShowTheSameEntries) {
+  GameManager::ShowNotificationBonusGeneralList(
+      {{1, 0, 0, 0, 300}, {100, 4, 2, 1, 5}, {1000, 4, 0, 0, 1, "itemPic1006"}, {0, 0, 0, 0, 0}}, Point());
+  auto fromRewards = Entries(LastList());
+  GameManager::ShowNotificationBonusGeneralListString({1, 100, 1000, 0}, {0, 4, 4, 0}, {0, 2, 0, 0}, {0, 1, 0, 0},
+                                                      {300, 5, 1, 0}, {"", "", "itemPic1006", ""}, Point());
+  auto fromLists = Entries(LastList());
+  ASSERT_EQ(fromRewards.size(), 3u);  // a count of 0 shows nothing
+  ASSERT_EQ(fromLists.size(), fromRewards.size());
+  for (size_t i = 0; i < fromRewards.size(); ++i) {
+    EXPECT_EQ(fromRewards[i].name, fromLists[i].name) << i;
+    EXPECT_EQ(fromRewards[i].icon, fromLists[i].icon) << i;
+    EXPECT_EQ(fromRewards[i].number, fromLists[i].number) << i;
+    EXPECT_EQ(fromRewards[i].frame, fromLists[i].frame) << i;
+  }
+  EXPECT_EQ(fromRewards[1].icon, "IconSoldier/Image4_2_1");
+  EXPECT_EQ(fromRewards[2].icon, "IconItem/itemPic1006");
+  EXPECT_EQ(fromRewards[2].frame, "UI/frame_item4");
+}
+
 TEST_F(RewardPopupTest, HeroEntriesShowThePortraitAndCardsShowNoNumber) {
   GameManager::ShowNotificationBonusGeneralList({100, 20, 100, 20}, {1, 4, 5, 2}, {2, 2, 3, 0}, {3, 3, 1, 2},
                                                 {-1, 5, -1, 10}, Point());

@@ -1,4 +1,5 @@
 // The toast: placement, its slide and rise motions, replacement, and scaled time.
+#include "state/popups/PopupTemplates.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/state/popup_support.h"
 
@@ -87,7 +88,7 @@ TEST_F(ToastTest, RunsInScaledTimeSoAPausedGameHoldsIt) {
 }
 
 TEST_F(ToastTest, TheRiseMotionClimbsForOneSecond) {
-  Templates::Register("NotificeToast", [](GameObject& root) {
+  Templates::Replace(PopupTemplates::kToast, [](GameObject& root) {
     auto* n = root.AddComponent<Notification>();
     n->typeBoard = 1;
     n->Board = EnsureRect(UiKit::Node(&root, "Board"));

@@ -241,8 +241,9 @@ TEST_F(SettingsTest, GiftCodesComeFromTheSettingNotFromTheCode) {
   s->OnclickAccept();
   EXPECT_EQ(GameManager::bonusGiftcode[1], 1);
 
-  // The shipped file holds the two codes of the game.
-  GiftCodes::Unload();
+  // The shipped file holds the two codes of the game; an engine reset (a new start of the process)
+  // forgets the codes read, so the next use reads the file again.
+  Engine::Reset();
   EXPECT_EQ(GiftCodes::Codes(), (std::vector<std::string>{"KZBR5TWE", "QWMRZTPL"}));
 }
 
@@ -305,6 +306,40 @@ TEST_F(SettingsTest, ABoardOpenedWithoutItsPointUsesItsParentForToasts) {
   s->OnclickAccept();
   ASSERT_TRUE(GameManager::Noti);
   EXPECT_EQ(GameManager::Noti->transform().parent(), Point());
+}
+
+}  // namespace
+
+namespace {
+
+// The labels of every button on the board and its sub-boards (the account board too) fit their
+// buttons in both languages: best fit shrinks them, and a fixed-pitch face of 0.6 em per letter (as
+// wide as the bundled face's widest letters) fits at the chosen size.
+TEST_F(SettingsTest, EveryButtonLabelFitsItsButtonInBothLanguages) {
+  const TextMetrics pitch{[](int px, const std::string& s) {
+                            float n = 0;
+                            for (unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1.0f : 0.0f;
+                            return n * 0.6f * static_cast<float>(px);
+                          },
+                          [](int px) { return 1.2f * static_cast<float>(px); }};
+  SystemSetting* s = Open();
+  for (const char* language : {"English", "Vietnamese"}) {
+    Localization::SetCurrentLanguage(language);
+    Engine::StepFrames(1);
+    int labels = 0;
+    for (Button* b : s->gameObject()->GetComponentsInChildren<Button>(true)) {
+      for (Text* t : b->gameObject()->GetComponentsInChildren<Text>(true)) {
+        if (t->text.empty() || !t->resizeTextForBestFit) continue;
+        ++labels;
+        const Vector2 box = t->rectTransform()->sizeDelta;
+        const int px = FitFontSize(*t, box.x, box.y, pitch);
+        EXPECT_GT(px, t->resizeTextMinSize) << language << ": " << t->text;
+        const auto lines = LayoutTextLines(*t, px, box.x, pitch);
+        EXPECT_LE(pitch.lineHeight(px) * static_cast<float>(lines.size()), box.y + 0.5f) << language << ": " << t->text;
+      }
+    }
+    EXPECT_GT(labels, 20) << language;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "battle/BattleContent.h"
+
+#include "battle/grid/MapTemplates.h"
+#include "battle/scene/BattleScenes.h"
+#include "battle/waves/WavesContent.h"
+#include "enemies/EnemyTemplates.h"
+#include "heroes/HeroesContent.h"
+
+void RegisterBattleScene() {
+  BattleScenes::Register();
+  MapTemplates::Register();
+}
+
+void RegisterBattle() {
+  RegisterBattleScene();
+  RegisterWaves();
+  RegisterHeroes();
+  RegisterEnemies();
+}

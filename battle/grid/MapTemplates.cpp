@@ -1,0 +1,262 @@
+#include "battle/grid/MapTemplates.h"
+
+#include <string>
+
+#include "battle/BattlePaths.h"
+#include "battle/grid/Fog.h"
+#include "battle/grid/Goddess.h"
+#include "battle/grid/GridCell.h"
+#include "battle/grid/PathMapController.h"
+#include "battle/grid/StoneChan.h"
+#include "battle/grid/TargetInBattle.h"
+#include "battle/grid/TreeBaby.h"
+#include "battle/grid/TreeController.h"
+#include "battle/grid/TreePriestForest.h"
+#include "battle/grid/WaterPirate.h"
+#include "battle/widgets/BarHpController.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "stage_tables/StageMaps.h"
+#include "stage_tables/StagePaths.h"
+#include "state/GameManager.h"
+
+namespace {
+
+using gk::GameObject;
+
+constexpr int kMaps = 7;  // maps of 12 stages
+
+std::vector<MapStructure>& StructureRows() {
+  static std::vector<MapStructure> rows;
+  return rows;
+}
+bool& StructuresLoaded() {
+  static bool loaded = false;
+  return loaded;
+}
+
+bool ParseInt(const std::string& cell, int& out) {
+  try {
+    size_t used = 0;
+    out = std::stoi(cell, &used);
+    return used == cell.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string Trim(std::string_view s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  size_t b = s.find_last_not_of(" \t\r");
+  return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
+}
+
+gk::SpriteRenderer* Sprite(GameObject& go, const std::string& path, int order) {
+  auto* r = go.AddComponent<gk::SpriteRenderer>();
+  r->SetSprite(path);
+  r->sortingOrder = order;
+  return r;
+}
+
+std::vector<std::shared_ptr<gk::Sprite>> Pictures(const std::string& prefix, int count) {
+  std::vector<std::shared_ptr<gk::Sprite>> out;
+  for (int i = 0; i < count; ++i) out.push_back(gk::Resources::LoadSprite(prefix + std::to_string(i)));
+  return out;
+}
+
+gk::BoxCollider2D* Box(GameObject& go, gk::Vector2 size, bool trigger = false) {
+  auto* b = go.AddComponent<gk::BoxCollider2D>();
+  b->size = size;
+  b->isTrigger = trigger;
+  return b;
+}
+
+// ---- the map of one stage: background, path waypoints, the ship on the ship maps ----
+void BuildMap(GameObject& root, int stage) {
+  Sprite(root, BattlePaths::kMapBackgroundPrefix + std::to_string(StageMaps::MapOfStage(stage)), -100);
+  auto* paths = root.AddComponent<PathMapController>();
+  std::vector<gk::Ref<GameObject>>* lists[3] = {&paths->listPath, &paths->listPath2, &paths->listPath3};
+  const size_t pathCount = StagePaths::Get(stage).size();
+  for (size_t k = 0; k < pathCount && k < 3; ++k) {
+    GameObject* path = GameObject::Create("Path" + std::to_string(k + 1), &root.transform());
+    auto points = StagePaths::WorldWaypoints(stage, static_cast<int>(k), GameManager::aspectRatio);
+    for (size_t i = 0; i < points.size(); ++i) {
+      GameObject* p = GameObject::Create("P" + std::to_string(i), &path->transform());
+      p->transform().localPosition = points[i];
+      lists[k]->emplace_back(p);
+    }
+  }
+  for (const MapStructure& m : MapTemplates::Structures()) {
+    if (m.stage != stage) continue;
+    gk::GameObject* placed = gk::Instantiate(m.templatePath, &root.transform());
+    if (placed != nullptr)
+      placed->transform().localPosition = StageMaps::WorldPosition(stage, GridPoint{m.col, m.row}, GameManager::aspectRatio);
+  }
+  if (StagePaths::WayOfStage(stage) == 4) {
+    GameObject* ship = gk::Instantiate(BattlePaths::kShip, &root.transform());
+    if (ship != nullptr) {
+      ship->transform().localPosition = {9, 0.3f, 0};
+      paths->target.emplace_back(ship);
+    }
+  }
+}
+
+void BuildGridCell(GameObject& root) {
+  root.layer = gk::LayerMask::NameToLayer("Grid");
+  auto* cell = root.AddComponent<GridCell>();
+  cell->boxCollider = Box(root, {1, 1});
+  // The overlay sits on the cell itself and above the map's trees, so that a tap on a tree cell
+  // picks the cell while the overlay shows.
+  cell->spriteGrid = Sprite(root, "GridGamePlay/cell_1", 6);
+  cell->spriteGrid->SetEnabled(false);
+}
+
+void BuildFog(GameObject& root) {
+  root.tag = "Fog";
+  root.layer = gk::LayerMask::NameToLayer("Fog");
+  Sprite(root, "GridGamePlay/fog", 20);
+  Box(root, {1, 1});
+  root.AddComponent<Fog>();
+}
+
+void BuildTree(GameObject& root) {
+  root.layer = gk::LayerMask::NameToLayer("Tree");
+  auto* tree = root.AddComponent<TreeController>();
+  tree->spriteRenderer = Sprite(root, "GridGamePlay/tree_0", 5);
+  tree->spriteTree = Pictures("GridGamePlay/tree_", kMaps);
+  root.AddComponent<gk::CircleCollider2D>()->radius = 0.35f;
+}
+
+void BuildTreeAttack(GameObject& root) {
+  root.layer = gk::LayerMask::NameToLayer("Tree");
+  auto* tree = root.AddComponent<TreeController>();
+  tree->spriteRenderer = Sprite(root, "GridGamePlay/tree_attack", 5);
+  root.AddComponent<gk::CircleCollider2D>()->radius = 0.35f;
+  auto* skeleton = root.AddComponent<gk::SkeletonAnimation>();
+  skeleton->skeletonDataName = "GridGamePlay/TreeAttack";
+  skeleton->startingAnimation = "idle";
+  skeleton->startingLoop = true;
+  auto* attack = root.AddComponent<TreePriestForest>();
+  attack->skeleton = skeleton;
+  attack->effAttack = BattlePaths::kEffectTreeHit;
+}
+
+void BuildTreeBaby(GameObject& root) {
+  auto* baby = root.AddComponent<TreeBaby>();
+  baby->spriteRenderer = Sprite(root, "GridGamePlay/sapling_0", 5);
+  baby->spriteTree = Pictures("GridGamePlay/sapling_", 4);
+  baby->barHp = BarHpController::AddTo(root, {0, 0.55f, 0});
+}
+
+void BuildWaterPirate(GameObject& root, int type) {
+  Sprite(root, type == 0 ? "GridGamePlay/water_pirate" : "GridGamePlay/water_pirate_end", -20);
+  root.AddComponent<WaterPirate>()->type = type;
+}
+
+void BuildGoddess(GameObject& root) {
+  root.tag = "Goddess";
+  auto* goddess = root.AddComponent<Goddess>();
+  goddess->spriteRenderer = Sprite(root, "GridGamePlay/goddess_0", 4);
+  goddess->spriteGoddess = Pictures("GridGamePlay/goddess_", 3);
+  goddess->effTrigger = BattlePaths::kEffectTrigger;
+  Box(root, {1, 1}, true);
+}
+
+void BuildStone(GameObject& root) {
+  root.tag = "Stone";
+  auto* stone = root.AddComponent<StoneChan>();
+  stone->spriteRenderer = Sprite(root, "GridGamePlay/stone_4", 4);
+  stone->spriteStone = Pictures("GridGamePlay/stone_", 4);
+  Box(root, {0.8f, 0.8f}, true);
+}
+
+void BuildTarget(GameObject& root) {
+  root.tag = "Enemy";
+  root.layer = gk::LayerMask::NameToLayer("EnemyStatic");
+  Sprite(root, "GridGamePlay/target", 4);
+  Box(root, {0.9f, 0.9f});
+  auto* skeleton = root.AddComponent<gk::SkeletonAnimation>();
+  skeleton->skeletonDataName = "GridGamePlay/TargetInBattle";
+  skeleton->startingAnimation = "idle";
+  skeleton->startingLoop = true;
+  BarHpController::AddTo(root, {0, 0.7f, 0});
+  GameObject* chest = GameObject::Create("BoxChan", &root.transform());
+  Sprite(*chest, "GridGamePlay/box_chan", 5);
+  chest->SetActive(false);
+  auto* target = root.AddComponent<TargetInBattle>();
+  target->isStatic = true;
+  target->BoxChan = chest;
+}
+
+void BuildShip(GameObject& root) { Sprite(root, "GridGamePlay/pirate_ship", 3); }
+
+void BuildTargetChoose(GameObject& root) {
+  Sprite(root, "GridGamePlay/target_choose", 30);
+  root.transform().localPosition = {10, 0, 0};
+}
+
+}  // namespace
+
+std::vector<MapStructure> MapTemplates::ParseStructures(std::string_view csv, std::string_view source) {
+  std::vector<MapStructure> out;
+  int lineNo = 0;
+  size_t start = 0;
+  while (start <= csv.size()) {
+    size_t end = csv.find('\n', start);
+    std::string line = Trim(csv.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    start = end == std::string_view::npos ? csv.size() + 1 : end + 1;
+    ++lineNo;
+    if (line.empty() || line[0] == '#' || line.rfind("stage,", 0) == 0) continue;
+    std::vector<std::string> cells;
+    size_t from = 0;
+    for (size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+      cells.push_back(Trim(std::string_view(line).substr(from, comma - from)));
+    cells.push_back(Trim(std::string_view(line).substr(from)));
+    MapStructure m;
+    if (cells.size() != 4 || !ParseInt(cells[0], m.stage) || !StageMaps::IsCampaignStage(m.stage) || cells[1].empty() ||
+        !ParseInt(cells[2], m.col) || !ParseInt(cells[3], m.row)) {
+      gk::LogError(std::string(source) + " line " + std::to_string(lineNo) + " skipped: " + line);
+      continue;
+    }
+    m.templatePath = cells[1];
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+const std::vector<MapStructure>& MapTemplates::Structures() {
+  if (!StructuresLoaded()) {
+    StructuresLoaded() = true;
+    for (const gk::TextAsset& t : gk::Resources::LoadTextsWithStem("units", "map_structures"))
+      for (MapStructure& m : ParseStructures(t.text, t.path)) StructureRows().push_back(std::move(m));
+  }
+  return StructureRows();
+}
+
+void MapTemplates::SetStructures(std::vector<MapStructure> rows) {
+  StructuresLoaded() = true;
+  StructureRows() = std::move(rows);
+}
+
+void MapTemplates::Register() {
+  for (int stage = 0; stage < StageMaps::kStageCount; ++stage)
+    gk::Templates::Register(BattlePaths::MapPath(stage), [stage](GameObject& root) { BuildMap(root, stage); });
+  gk::Templates::Register(BattlePaths::kGridCell, BuildGridCell);
+  gk::Templates::Register(BattlePaths::kFog, BuildFog);
+  gk::Templates::Register(BattlePaths::kTree, BuildTree);
+  gk::Templates::Register(BattlePaths::kTreeAttack, BuildTreeAttack);
+  gk::Templates::Register(BattlePaths::kTreeBaby, BuildTreeBaby);
+  gk::Templates::Register(BattlePaths::kFireAltar, [](GameObject& root) { Sprite(root, "GridGamePlay/fire_altar", 5); });
+  gk::Templates::Register(BattlePaths::kWaterPirate, [](GameObject& root) { BuildWaterPirate(root, 0); });
+  gk::Templates::Register(BattlePaths::kWaterPirate2, [](GameObject& root) { BuildWaterPirate(root, 1); });
+  gk::Templates::Register(BattlePaths::kGoddess, BuildGoddess);
+  gk::Templates::Register(BattlePaths::kStoneChan, BuildStone);
+  gk::Templates::Register(BattlePaths::kTargetInBattle, BuildTarget);
+  gk::Templates::Register(BattlePaths::kShip, BuildShip);
+  gk::Templates::Register(BattlePaths::kTargetChoose, BuildTargetChoose);
+}

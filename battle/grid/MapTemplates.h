@@ -1,0 +1,26 @@
+#pragma once
+// The 84 map templates "BGGamePlay/Map<n>" (background, paths, ship) and the grid and map-object
+// templates the battle controller creates.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One object a map carries besides its paths (storm buttons, temples), from the table
+// assets/units/map_structures*.csv: stage,template,col,row (a square of the stage's grid).
+struct MapStructure {
+  int stage = 0;
+  std::string templatePath;
+  int col = 0;
+  int row = 0;
+};
+
+class MapTemplates {
+ public:
+  static void Register();
+
+  // Rows of a structure table; bad rows are logged and skipped.
+  static std::vector<MapStructure> ParseStructures(std::string_view csv, std::string_view source);
+  // The shipped table, read on first use; SetStructures replaces it (tests).
+  static const std::vector<MapStructure>& Structures();
+  static void SetStructures(std::vector<MapStructure> rows);
+};

@@ -1,0 +1,3 @@
+#include "battle/results/SystemClearEndless.h"
+
+void SystemClearEndless::SetWave(int w) { wave = w; }

@@ -1,0 +1,4 @@
+#include "battle/structures/StormBase.h"
+
+void StormBase::ClickStormBase() { isOpen = true; }
+void StormBase::ClickStormBaseOut() { isOpen = false; }

@@ -1,0 +1,3 @@
+#include "battle/tools/ToolGameController.h"
+
+void ToolGameController::UseBombKill() { bombsDropped += 1; }

@@ -1,0 +1,5 @@
+#include "battle/widgets/DialogBuild.h"
+
+#include "platform/core/Object.h"
+
+void DialogBuild::HideUITypeBuild() { gameObject()->SetActive(false); }

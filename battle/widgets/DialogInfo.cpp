@@ -1,0 +1,5 @@
+#include "battle/widgets/DialogInfo.h"
+
+#include "platform/core/Object.h"
+
+void DialogInfo::HideUIInformation() { gameObject()->SetActive(false); }

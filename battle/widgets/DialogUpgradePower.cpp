@@ -1,0 +1,5 @@
+#include "battle/widgets/DialogUpgradePower.h"
+
+#include "platform/core/Object.h"
+
+void DialogUpgradePower::HideUITypeUpgrade() { gameObject()->SetActive(false); }

@@ -1,0 +1,272 @@
+#include "enemies/EnemyTemplates.h"
+
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "battle/effects/EffectLifetime.h"
+#include "battle/widgets/BarHpController.h"
+#include "enemies/BulletEnemies.h"
+#include "enemies/EnemiesController.h"
+#include "enemies/EnemyPaths.h"
+#include "enemies/PlainMelee.h"
+#include "enemies/bosses/CaptainStory.h"
+#include "enemies/bosses/Worm.h"
+#include "enemies/movement/MovementEnemies.h"
+#include "enemies/sea/CrabColor.h"
+#include "heroes/units/HeroTemplates.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace enemy_units {
+
+namespace {
+
+constexpr int kLayerEnemy = 8;
+constexpr int kLayerEnemyStatic = 10;
+constexpr int kLayerEffect = 19;
+
+template <class T>
+EnemyFactory Make() {
+  return [](gk::GameObject& go) -> EnemiesController* { return go.AddComponent<T>(); };
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, sep))
+    if (!part.empty()) out.push_back(part);
+  return out;
+}
+
+bool ParseFloats(const std::string& text, std::vector<float>& out, size_t count) {
+  out.clear();
+  for (const std::string& p : Split(text, ';')) {
+    char* end = nullptr;
+    float v = std::strtof(p.c_str(), &end);
+    if (end == p.c_str() || *end != '\0') return false;
+    out.push_back(v);
+  }
+  return out.size() == count;
+}
+
+// A pair cell "a;b": a broken cell is logged and takes the defaults row's pair.
+gk::Vector2 Pair(const UnitRow& row, std::string_view column) {
+  std::vector<float> v;
+  if (ParseFloats(row.Text(column), v, 2)) return {v[0], v[1]};
+  gk::LogError(row.source + ": column " + std::string(column) + " \"" + row.Text(column) +
+               "\" is no pair a;b; default used");
+  if (row.defaults != nullptr) {
+    auto d = row.defaults->find(column);
+    if (d != row.defaults->end() && ParseFloats(d->second, v, 2)) return {v[0], v[1]};
+  }
+  return {0, 0};
+}
+
+const std::set<std::string, std::less<>>& KnownFlags() {
+  static const std::set<std::string, std::less<>> flags = {"isBoss",      "isHaveArmor", "isHardArmor", "isReturnDmg",
+                                                           "isInvi",      "isStatic",    "isMachine",   "isInvincible",
+                                                           "moverStatic", "isBombWall"};
+  return flags;
+}
+
+std::set<std::string, std::less<>> Flags(const UnitRow& row) {
+  std::set<std::string, std::less<>> out;
+  for (const std::string& f : Split(row.Text("flags"), ';')) {
+    if (KnownFlags().count(f) == 0) {
+      gk::LogError(row.source + ": unknown flag \"" + f + "\" ignored");
+      continue;
+    }
+    out.insert(f);
+  }
+  return out;
+}
+
+gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& sprite, const std::string& data,
+                                   const char* start) {
+  root.AddComponent<gk::SpriteRenderer>()->SetSprite(sprite);
+  auto* sk = root.AddComponent<gk::SkeletonAnimation>();
+  sk->skeletonDataName = data;
+  sk->startingAnimation = start;
+  sk->startingLoop = true;
+  return sk;
+}
+
+void AddLifetime(gk::GameObject& root, float lifetime) {
+  if (lifetime <= 0) return;
+  auto* life = root.AddComponent<EffectLifetime>();
+  life->lifetime = lifetime;
+  life->endOnClipEnd = false;
+}
+
+std::vector<std::string>& Pending() {
+  static std::vector<std::string> pending;
+  return pending;
+}
+
+}  // namespace
+
+const std::vector<std::string>& EnemyTables() {
+  static const std::vector<std::string> tables = {"units/enemies_land", "units/enemies_forest", "units/enemies_fog",
+                                                  "units/enemies_sea", "units/enemies_bosses"};
+  return tables;
+}
+
+const std::map<std::string, EnemyFactory, std::less<>>& EnemyClasses() {
+  static const std::map<std::string, EnemyFactory, std::less<>> classes = {
+      {"PlainMelee", Make<PlainMelee>()},
+      {"CrabColor", Make<CrabColor>()},
+      {"Worm", Make<Worm>()},
+  };
+  return classes;
+}
+
+// [SECTION] Enemies
+
+void BuildEnemy(gk::GameObject& root, const UnitRow& row) {
+  std::string name = row.path;
+  std::string cls = row.Text("class");
+  auto flags = Flags(row);
+  auto has = [&](const char* f) { return flags.count(f) > 0; };
+  root.name = "Monster_" + name;
+  std::string skeletonData = row.Text("skeleton");
+  gk::SkeletonAnimation* sk = AddSkeleton(root, EnemyPaths::Monster(name), skeletonData, "walk");
+
+  if (cls == "CaptainStory") {  // the captain's introduction is no fighter
+    root.AddComponent<CaptainStory>();
+    return;
+  }
+  root.tag = "Enemy";
+  root.layer = has("isStatic") ? kLayerEnemyStatic : kLayerEnemy;
+  auto* box = root.AddComponent<gk::BoxCollider2D>();
+  gk::Vector2 size = Pair(row, "collider");
+  box->size = size;
+  box->offset = {0, size.y / 2};
+  box->isTrigger = true;
+
+  auto* mover = root.AddComponent<MovementEnemies>();
+  mover->speed = row.Float("speed");
+  mover->typeMove = row.Int("typeMove");
+  mover->isStatic = has("moverStatic");
+  mover->isBombWall = has("isBombWall");
+
+  gk::Vector2 barAt = Pair(row, "barOffset");
+  BarHpController::AddTo(root, {barAt.x, barAt.y, 0});
+
+  auto it = EnemyClasses().find(cls);
+  if (it == EnemyClasses().end()) it = EnemyClasses().find("PlainMelee");
+  EnemiesController* ene = it->second(root);
+  ene->skeleton = sk;
+  ene->id = row.Int("id");
+  ene->rankInEnemies = row.Int("rank");
+  ene->numberHeart = row.Int("hearts");
+  ene->timeAtk = row.Float("timeAtk");
+  ene->distance = row.Float("distance");
+  ene->isBoss = has("isBoss");
+  ene->isHaveArmor = has("isHaveArmor");
+  ene->isHardArmor = has("isHardArmor");
+  ene->isReturnDmg = has("isReturnDmg");
+  ene->isInvi = has("isInvi");
+  ene->isStatic = has("isStatic");
+  ene->isMachine = has("isMachine");
+  ene->isInvincible = has("isInvincible");
+  ene->effAttack = row.Text("effAttack");
+  ene->EffHit = row.Text("EffHit");
+  ene->EffDeath = row.Text("EffDeath");
+}
+
+// [SECTION] Projectiles and effects
+
+void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
+  auto slash = row.path.rfind('/');
+  root.name = slash == std::string::npos ? row.path : row.path.substr(slash + 1);
+  root.layer = kLayerEffect;
+  root.AddComponent<gk::SpriteRenderer>()->SetSprite(row.Has("sprite") ? row.Text("sprite") : row.path);
+  // "circle;r" or "box;w;h"
+  std::vector<std::string> parts = Split(row.Text("collider"), ';');
+  std::vector<float> dims;
+  for (size_t i = 1; i < parts.size(); ++i) dims.push_back(std::strtof(parts[i].c_str(), nullptr));
+  gk::Collider2D* col = nullptr;
+  if (parts.size() == 1 && parts[0] == "none") {
+    // a throw acts only where it lands
+  } else if (parts.size() == 3 && parts[0] == "box") {
+    auto* box = root.AddComponent<gk::BoxCollider2D>();
+    box->size = {dims[0], dims[1]};
+    col = box;
+  } else {
+    auto* circle = root.AddComponent<gk::CircleCollider2D>();
+    circle->radius = 0.12f;
+    if (parts.size() == 2 && parts[0] == "circle" && dims[0] > 0) {
+      circle->radius = dims[0];
+    } else {
+      gk::LogError(row.source + ": collider \"" + row.Text("collider") + "\" is neither circle;r nor box;w;h; circle 0.12 used");
+    }
+    col = circle;
+  }
+  if (col != nullptr) col->isTrigger = true;
+  auto* body = root.AddComponent<gk::Rigidbody2D>();
+  body->mass = row.Has("mass") ? row.Float("mass") : 1.0f;
+  auto* b = root.AddComponent<BulletEnemies>();
+  b->isOneHit = row.Flag("isOneHit");
+  b->isDestroy = row.Flag("isDestroy");
+  b->isBossMachine = row.Flag("isBossMachine");
+  // The laser's beam opens 0.7 s after it appears.
+  if (b->isBossMachine && col != nullptr) col->SetEnabled(false);
+  AddLifetime(root, row.Float("lifetime"));
+}
+
+void BuildEffect(gk::GameObject& root, const UnitRow& row) {
+  if (row.Text("class") == "Shard") {
+    hero_units::BuildProjectile(root, row);
+    AddLifetime(root, row.Float("lifetime"));
+    return;
+  }
+  hero_units::BuildEffect(root, row);
+}
+
+// [SECTION] Registration
+
+Registered RegisterAll() {
+  Registered out;
+  std::set<std::string> pending;
+  for (const std::string& table : EnemyTables()) {
+    auto t = std::make_shared<UnitTable>(UnitTable::Load(table));
+    for (const UnitRow& row : t->rows) {
+      std::string cls = row.Text("class");
+      if (cls != "CaptainStory" && EnemyClasses().count(cls) == 0) pending.insert(cls);
+      const UnitRow* r = &row;
+      std::string path = EnemyPaths::Monster(row.path);
+      gk::Templates::Register(path, [t, r](gk::GameObject& root) { BuildEnemy(root, *r); });
+      out.paths.push_back(path);
+    }
+  }
+  auto projectiles = std::make_shared<UnitTable>(UnitTable::Load(kProjectileTable));
+  for (const UnitRow& row : projectiles->rows) {
+    const UnitRow* r = &row;
+    gk::Templates::Register(row.path, [projectiles, r](gk::GameObject& root) { BuildProjectile(root, *r); });
+    out.paths.push_back(row.path);
+  }
+  auto effects = std::make_shared<UnitTable>(UnitTable::Load(kEffectTable));
+  for (const UnitRow& row : effects->rows) {
+    const UnitRow* r = &row;
+    gk::Templates::Register(row.path, [effects, r](gk::GameObject& root) { BuildEffect(root, *r); });
+    out.paths.push_back(row.path);
+  }
+  out.pendingClasses.assign(pending.begin(), pending.end());
+  Pending() = out.pendingClasses;
+  if (!pending.empty())
+    gk::LogInfo("Enemy classes still playing as plain melee: " + std::to_string(pending.size()));
+  return out;
+}
+
+const std::vector<std::string>& PendingClasses() { return Pending(); }
+
+}  // namespace enemy_units
+
+void RegisterEnemies() { enemy_units::RegisterAll(); }

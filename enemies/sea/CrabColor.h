@@ -1,0 +1,10 @@
+#pragma once
+// A colour crab: when it dies it leaves its gem (its effAttack template) on the path, where every
+// enemy that crosses it in the next 20 s gets the gem's buff. Leaking or being cleared leaves none.
+#include "enemies/EnemiesController.h"
+
+class CrabColor : public EnemiesController {
+ public:
+  void DealDamage() override { AttackTargetTaunt(); }
+  void Death(bool isAddGold) override;
+};

@@ -1,0 +1,11 @@
+#include "heroes/HeroesContent.h"
+
+#include "heroes/HeroesPaths.h"
+#include "heroes/dev/TrainingGround.h"
+#include "heroes/units/HeroTemplates.h"
+#include "platform/core/Scene.h"
+
+void RegisterHeroes() {
+  hero_units::RegisterAll();
+  gk::SceneManager::RegisterScene(heroes_paths::kTrainingGround, BuildTrainingGround);
+}

@@ -1,0 +1,149 @@
+#include "heroes/dev/TrainingGround.h"
+
+#include <algorithm>
+#include <string>
+
+#include "heroes/HeroesPaths.h"
+#include "heroes/base/HeroesController.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "state/DataController.h"
+#include "state/GameManager.h"
+
+namespace {
+
+constexpr int kDummies = 4;
+constexpr float kCellStep = 1.6f;
+constexpr float kUnitRow = 0.6f;
+constexpr float kLaneY = -0.3f;
+
+// Stats of a tier-0 unit: its stat row at star 0, or a fallback that lets it fight.
+void SetUp(HeroesController& h) {
+  auto stat = DataController::GetStatHeroByType(h.typeClass, h.typeInClass, h.level, 0);
+  if (stat == nullptr) {
+    gk::LogWarning("TrainingGround: no stat row for family " + std::to_string(h.typeClass) + "; fallback stats");
+    h.SetData(300, 30, 3, 1.8f);
+    return;
+  }
+  h.SetData(static_cast<float>(stat->hp), static_cast<float>(stat->attack), static_cast<float>(stat->armor),
+            static_cast<float>(stat->range) / 100.0f);
+}
+
+}  // namespace
+
+// [SECTION] Dummy
+
+void TrainingDummy::Awake() {
+  trans = &transform();
+  box = GetComponent<gk::BoxCollider2D>();
+  GameManager::AllEnemies.emplace_back(gameObject());
+}
+
+void TrainingDummy::Update() {
+  if (stopMove) return;
+  gk::Vector3 p = trans->position();
+  p.x += speed * gk::Time::deltaTime;
+  if (p.x > laneEnd) p.x = laneStart;
+  trans->SetPosition(p);
+}
+
+void TrainingDummy::OnDestroy() {
+  auto& all = GameManager::AllEnemies;
+  std::erase_if(all, [this](const gk::Ref<gk::GameObject>& r) { return r.Get() == gameObject() || !r; });
+}
+
+void TrainingDummy::get_hit(float _damage, bool, HeroesController* heroCon) {
+  if (_damage <= 0) return;
+  taken[heroCon] += _damage;
+  currentHealth -= _damage;
+  // A dummy never dies: it stands up again at the start of the lane.
+  if (currentHealth <= 0) {
+    currentHealth = healthMax;
+    trans->SetPosition({laneStart, trans->position().y, 0});
+  }
+}
+
+// [SECTION] Ground
+
+void TrainingGround::Start() {
+  GameManager::isStartGame = true;
+  GameManager::isStop = false;
+  if (GameManager::openRadius < 1) GameManager::openRadius = 1;
+  for (int family = 0; family < 5; ++family) {
+    float x = (static_cast<float>(family) - 2) * kCellStep;
+    gk::GameObject* go = gk::Instantiate(heroes_paths::HeroTemplate(family, 0, 0), {x, kUnitRow, 0});
+    auto* h = go != nullptr ? go->GetComponent<HeroesController>() : nullptr;
+    if (h == nullptr) {
+      gk::LogError("TrainingGround: unit of family " + std::to_string(family) + " is missing");
+      continue;
+    }
+    SetUp(*h);
+    units.emplace_back(h);
+    lastHealth_[h] = h->currentHealth;
+  }
+  for (int i = 0; i < kDummies; ++i) {
+    gk::GameObject* go = gk::GameObject::Create("Dummy" + std::to_string(i));
+    go->tag = "Enemy";
+    go->layer = gk::LayerMask::NameToLayer("Enemy");
+    go->transform().localPosition = {-6.0f + 3.0f * static_cast<float>(i), kLaneY, 0};
+    go->AddComponent<gk::SpriteRenderer>()->SetSprite("IconEnemies/Dummy");
+    auto* box = go->AddComponent<gk::BoxCollider2D>();
+    box->size = {0.4f, 0.6f};
+    auto* d = go->AddComponent<TrainingDummy>();
+    d->healthMax = d->currentHealth = 600;
+    dummies.emplace_back(d);
+  }
+  InvokeRepeating("Scratch", kScratchEvery, kScratchEvery, [this] { Scratch(); });
+  InvokeRepeating("Report", kReportEvery, kReportEvery, [this] { Report(); });
+}
+
+void TrainingGround::Scratch() {
+  for (const auto& u : units) {
+    HeroesController* h = u.Get();
+    if (h == nullptr) continue;
+    // Heals show as health gained between two scratches.
+    if (h->currentHealth > lastHealth_[h]) healed_[h] += h->currentHealth - lastHealth_[h];
+    if (h->currentHealth > h->healthMax * 0.5f) h->get_hitEnemy(kScratch, true, false);
+    lastHealth_[h] = h->currentHealth;
+  }
+}
+
+float TrainingGround::Dealt(const HeroesController* unit) const {
+  // The one healer of the row is credited with every heal.
+  if (unit != nullptr && unit->isBuff) {
+    float total = 0;
+    for (const auto& [hero, amount] : healed_) total += amount;
+    return total;
+  }
+  float total = 0;
+  for (const auto& d : dummies)
+    if (const TrainingDummy* dummy = d.Get()) {
+      auto it = dummy->taken.find(unit);
+      if (it != dummy->taken.end()) total += it->second;
+    }
+  return total;
+}
+
+void TrainingGround::Report() const {
+  std::string line = "TrainingGround at " + std::to_string(static_cast<int>(gk::Time::time)) + " s:";
+  for (const auto& u : units)
+    if (const HeroesController* h = u.Get())
+      line += " " + h->gameObject()->name + " " + std::to_string(static_cast<int>(Dealt(h)));
+  gk::LogInfo(line);
+}
+
+void TrainingGround::OnDestroy() { GameManager::isStartGame = false; }
+
+void BuildTrainingGround(gk::Scene&) {
+  gk::GameObject* cam = gk::GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 0, -10};
+  cam->AddComponent<gk::Camera>()->orthographicSize = 3.6f;
+  gk::GameObject::Create("TrainingGround")->AddComponent<TrainingGround>();
+}

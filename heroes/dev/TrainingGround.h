@@ -1,0 +1,51 @@
+#pragma once
+// The dev scene "TrainingGround": the five tier-0 units on a row of cells, training dummies
+// walking past them along a lane, and a tally of what each unit dealt (damage, or heals for a
+// priest), logged every 5 s. The dummies scratch the units now and then, so healers have work.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "enemies/EnemiesController.h"
+#include "platform/core/Component.h"
+
+namespace gk {
+class Scene;
+}
+class HeroesController;
+
+void BuildTrainingGround(gk::Scene& scene);
+
+// A target that walks the lane, counts what it takes per credited hero and stands up again.
+class TrainingDummy : public EnemiesController {
+ public:
+  float speed = 0.8f;           // units per second, left to right
+  float laneStart = -6, laneEnd = 6;
+  std::map<const HeroesController*, float> taken;
+
+  void Awake() override;
+  void Start() override {}
+  void Update() override;
+  void OnDestroy() override;
+  void get_hit(float _damage, bool isEffect, HeroesController* heroCon) override;
+};
+
+class TrainingGround : public gk::Component {
+ public:
+  static constexpr float kScratch = 12;       // a dummy's scratch on every unit
+  static constexpr float kScratchEvery = 2.5f;
+  static constexpr float kReportEvery = 5;
+
+  std::vector<gk::Ref<HeroesController>> units;
+  std::vector<gk::Ref<TrainingDummy>> dummies;
+
+  void Start() override;
+  void OnDestroy() override;
+  float Dealt(const HeroesController* unit) const;  // damage dealt, or health healed
+  void Report() const;
+
+ private:
+  void Scratch();
+  std::map<const HeroesController*, float> healed_;
+  std::map<const HeroesController*, float> lastHealth_;
+};

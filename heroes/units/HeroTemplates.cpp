@@ -1,0 +1,259 @@
+#include "heroes/units/HeroTemplates.h"
+
+#include "battle/effects/BulletCrabColor.h"
+#include "battle/effects/BulletPriestHitspread.h"
+#include "battle/effects/BulletRotate.h"
+#include "battle/effects/ChildFirstTrigger.h"
+#include "battle/effects/EffectHitTargetController.h"
+#include "battle/effects/EffectHitTargetHaveEvent.h"
+#include "battle/effects/EffectLifetime.h"
+#include "battle/effects/FirePillar.h"
+#include "battle/effects/FreezeCanBreak.h"
+#include "battle/effects/FrezzeHeroes.h"
+#include "battle/effects/StormPriestForest.h"
+#include "battle/widgets/BarHpController.h"
+#include "heroes/HeroesPaths.h"
+#include "heroes/archer/Archer.h"
+#include "heroes/assassin/Assassin.h"
+#include "heroes/base/HeroesController.h"
+#include "heroes/priest/Priest.h"
+#include "heroes/projectiles/BulletHeroes.h"
+#include "heroes/soldier/Soldier.h"
+#include "heroes/witch/Witch.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace hero_units {
+
+namespace {
+
+std::string LastSegment(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+template <class T>
+HeroFactory Make() {
+  return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
+}
+
+gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop) {
+  auto* sprite = root.AddComponent<gk::SpriteRenderer>();
+  sprite->SetSprite(data);
+  auto* sk = root.AddComponent<gk::SkeletonAnimation>();
+  sk->skeletonDataName = data;
+  sk->startingAnimation = start;
+  sk->startingLoop = loop;
+  return sk;
+}
+
+// The hero fields every row carries.
+void ApplyHeroRow(HeroesController& h, const UnitRow& row) {
+  h.typeBuild = row.Int("typeBuild");
+  h.typeClass = row.Int("typeClass");
+  h.typeInClass = row.Int("typeInClass");
+  h.level = row.Int("level");
+  h.typeWeapon = row.Int("typeWeapon");
+  h.timeAtk = row.Float("timeAtk");
+  h.priceSell = row.Int("priceSell");
+  h.priceSellStart = row.Int("priceSellStart");
+  h.isTaunt = row.Flag("isTaunt");
+  h.isBuff = row.Flag("isBuff");
+  h.isHealing = row.Flag("isHealing");
+  h.isHaveArrow = row.Flag("isHaveArrow");
+  h.isHaveAnimTired = row.Flag("isHaveAnimTired");
+  h.reduceDmg = row.Float("reduceDmg");
+  h.critChance = row.Float("critChance");
+  h.critDamage = row.Float("critDamage");
+  h.effAttack = row.Text("effAttack");
+  h.EffHit = row.Text("EffHit");
+  h.EffHp = row.Text("EffHp");
+}
+
+}  // namespace
+
+const std::vector<std::string>& HeroTables() {
+  static const std::vector<std::string> tables = {"units/heroes_soldiers", "units/heroes_archers", "units/heroes_witches",
+                                                  "units/heroes_priests", "units/heroes_assassins", "units/allies"};
+  return tables;
+}
+
+const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
+  static const std::map<std::string, HeroFactory, std::less<>> classes = {
+      {"Soldier", Make<Soldier>()}, {"Archer", Make<Archer>()},     {"Witch", Make<Witch>()},
+      {"Priest", Make<Priest>()},   {"Assassin", Make<Assassin>()},
+  };
+  return classes;
+}
+
+void BuildHero(gk::GameObject& root, const UnitRow& row) {
+  root.name = LastSegment(row.path);
+  root.tag = "Heroes";
+  // Templates start on "Default": the unit joins "Heroes" 0.25 s after it starts, so an aura cast
+  // at start does not find its caster.
+  root.layer = 0;
+  std::string cls = row.Text("class");
+  auto it = HeroClasses().find(cls);
+  if (it == HeroClasses().end()) {
+    gk::LogError(row.source + ": unknown hero class \"" + cls + "\"");
+    return;
+  }
+  auto* box = root.AddComponent<gk::BoxCollider2D>();
+  box->size = {row.Float("colliderW"), row.Float("colliderH")};
+  box->offset = {0, row.Float("colliderY")};
+  std::string skeleton = row.Text("skeleton");
+  if (skeleton.empty())
+    skeleton = heroes_paths::HeroSkeleton(row.Int("typeClass"), row.Int("typeInClass"), row.Int("level"));
+  gk::SkeletonAnimation* sk = AddSkeleton(root, skeleton, "idle", true);
+
+  BarHpController::AddTo(root, {0, row.Float("barY"), 0});
+
+  HeroesController* hero = it->second(root);
+  ApplyHeroRow(*hero, row);
+  hero->skeletonHero = sk;
+  if (auto* archer = dynamic_cast<Archer*>(hero)) archer->fireArrow = row.Text("fireArrow");
+  if (hero->isHaveArrow) {
+    gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());
+    arrow->transform().localPosition = {0, row.Float("barY") + 0.25f, 0};
+    arrow->AddComponent<gk::SpriteRenderer>()->SetSprite(heroes_paths::kArrowUp);
+    arrow->SetActive(false);
+    hero->arrow = arrow;
+  }
+}
+
+void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
+  root.name = LastSegment(row.path);
+  root.layer = 19;  // "Effect"
+  auto* sprite = root.AddComponent<gk::SpriteRenderer>();
+  sprite->SetSprite(row.Has("sprite") ? row.Text("sprite") : row.path);
+  sprite->sortingLayerName = "Default";
+  auto* col = root.AddComponent<gk::CircleCollider2D>();
+  col->radius = row.Float("colliderRadius");
+  col->isTrigger = true;
+  auto* body = root.AddComponent<gk::Rigidbody2D>();
+  body->mass = row.Has("mass") ? row.Float("mass") : 1.0f;
+  auto* b = root.AddComponent<BulletHeroes>();
+  b->maxTarget = row.Int("maxTarget");
+  b->isSomeTarget = row.Flag("isSomeTarget");
+  b->isHammer = row.Flag("isHammer");
+  b->isFire = row.Flag("isFire");
+  b->isExplode = row.Flag("isExplode");
+  b->isPoison = row.Flag("isPoison");
+  b->isSlowIce = row.Flag("isSlowIce");
+  b->isSpawnChildFirstTrigger = row.Flag("isSpawnChildFirstTrigger");
+  b->isHorse = row.Flag("isHorse");
+  b->isDestroy = row.Flag("isDestroy");
+  b->isObsess = row.Flag("isObsess");
+  b->child = row.Text("child");
+}
+
+bool BuildEffect(gk::GameObject& root, const UnitRow& row) {
+  root.name = LastSegment(row.path);
+  root.layer = 19;  // "Effect"
+  std::string cls = row.Text("class");
+  std::string skeleton = row.Has("skeleton") ? row.Text("skeleton") : row.path;
+  bool looping = row.Flag("loop");
+  auto addSkeleton = [&](const char* start) { return AddSkeleton(root, skeleton, start, looping); };
+  if (cls == "Plain") {
+    addSkeleton(row.Has("startAnim") ? row.Text("startAnim").c_str() : "idle");
+  } else if (cls == "EffectHitTargetController") {
+    addSkeleton("idle");
+    root.AddComponent<EffectHitTargetController>()->isFire = row.Flag("isFire");
+  } else if (cls == "EffectHitTargetHaveEvent") {
+    auto* e = root.AddComponent<EffectHitTargetHaveEvent>();
+    e->skeletonEffect = addSkeleton("idle");
+    e->isAdsorb = row.Flag("isAdsorb");
+  } else if (cls == "ChildFirstTrigger") {
+    root.AddComponent<ChildFirstTrigger>()->skeletonChild = addSkeleton("attack");
+  } else if (cls == "StormPriestForest") {
+    root.AddComponent<StormPriestForest>()->skeletonEffect = addSkeleton("idle");
+  } else if (cls == "FirePillar") {
+    root.AddComponent<FirePillar>()->skeletonEffect = addSkeleton("born");
+  } else if (cls == "BulletRotate") {
+    addSkeleton("idle");
+    auto* r = root.AddComponent<BulletRotate>();
+    r->type = row.Int("type");
+    r->eff = row.Text("eff");
+  } else if (cls == "BulletCrabColor") {
+    addSkeleton("idle");
+    root.tag = "Untagged";
+    auto* col = root.AddComponent<gk::CircleCollider2D>();
+    col->radius = 0.3f;
+    col->isTrigger = true;
+    root.AddComponent<BulletCrabColor>()->type = row.Int("type");
+  } else if (cls == "BulletPriestHitspread") {
+    auto* sr = root.AddComponent<gk::SpriteRenderer>();
+    sr->SetSprite(skeleton);
+    root.AddComponent<BulletPriestHitspread>()->graphic = sr;
+  } else if (cls == "FreezeCanBreak") {
+    addSkeleton("idle");
+    root.AddComponent<FreezeCanBreak>();
+  } else if (cls == "FrezzeHeroes") {
+    // The hit-ice is an enemy-side target the other heroes find on "Enemy".
+    root.tag = "Enemy";
+    root.layer = 8;
+    addSkeleton("idle");
+    auto* box = root.AddComponent<gk::BoxCollider2D>();
+    box->size = {0.5f, 0.6f};
+    box->offset = {0, 0.3f};
+    BarHpController::AddTo(root, {0, 0.8f, 0}, 0.5f);
+    root.AddComponent<FrezzeHeroes>();
+  } else {
+    gk::LogError(row.source + ": unknown effect class \"" + cls + "\"");
+    return false;
+  }
+  float lifetime = row.Float("lifetime");
+  bool endOnClip = row.Flag("endOnClip");
+  if (lifetime > 0 || endOnClip) {
+    auto* life = root.AddComponent<EffectLifetime>();
+    life->lifetime = lifetime;
+    life->endOnClipEnd = endOnClip;
+  }
+  return true;
+}
+
+int BuildPrice(const std::string& templatePath) {
+  static const std::vector<UnitTable> tables = [] {
+    std::vector<UnitTable> out;
+    for (const std::string& name : HeroTables()) out.push_back(UnitTable::Load(name));
+    return out;
+  }();
+  for (const UnitTable& t : tables)
+    if (const UnitRow* row = t.Find(templatePath); row != nullptr && row->Int("priceBuild") > 0) return row->Int("priceBuild");
+  gk::LogError("No build price for \"" + templatePath + "\"");
+  return -1;
+}
+
+std::vector<std::string> RegisterAll() {
+  std::vector<std::string> paths;
+  for (const std::string& name : HeroTables()) {
+    auto table = std::make_shared<UnitTable>(UnitTable::Load(name));
+    for (const UnitRow& row : table->rows) {
+      std::string cls = row.Text("class");
+      if (HeroClasses().find(cls) == HeroClasses().end()) {
+        gk::LogError(row.source + ": class \"" + cls + "\" is not built; template left out");
+        continue;
+      }
+      const UnitRow* r = &row;
+      gk::Templates::Register(row.path, [table, r](gk::GameObject& root) { BuildHero(root, *r); });
+      paths.push_back(row.path);
+    }
+  }
+  auto add = [&paths](const std::shared_ptr<UnitTable>& table, void (*build)(gk::GameObject&, const UnitRow&)) {
+    for (const UnitRow& row : table->rows) {
+      const UnitRow* r = &row;
+      gk::Templates::Register(row.path, [table, r, build](gk::GameObject& root) { build(root, *r); });
+      paths.push_back(row.path);
+    }
+  };
+  for (auto& t : UnitTable::LoadAll("units", kProjectileStem)) add(std::make_shared<UnitTable>(std::move(t)), BuildProjectile);
+  for (auto& t : UnitTable::LoadAll("units", kEffectStem))
+    add(std::make_shared<UnitTable>(std::move(t)), [](gk::GameObject& root, const UnitRow& row) { BuildEffect(root, row); });
+  return paths;
+}
+
+}  // namespace hero_units

@@ -1,0 +1,124 @@
+#pragma once
+// Shared by the battle tests: a clean engine and game state, the shipped stage table and default
+// records, the battle's registrations, test doubles for the services, and a battle scene opened
+// on a chosen stage.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/BattleContent.h"
+#include "battle/BattlePaths.h"
+#include "battle/scene/UIGamePlayController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/SpriteCatalogue.h"
+#include "platform/services/Services.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/tween/Tween.h"
+#include "state/DataController.h"
+#include "state/GameManager.h"
+#include "state/GameStateReset.h"
+#include "state/StateTemplates.h"
+#include "enemies/EnemiesController.h"
+#include "state/events/EventManager.h"
+#include "state/scenes/TitleStartup.h"
+#include "state/tables/CSVReader.h"
+
+namespace battletest {
+
+// The shipped CSV rows, read once per process (they stay in CSVReader's static arrays).
+inline void LoadShippedTables() {
+  if (!CSVReader::dataStage.empty()) return;
+  gk::BuildScope scope;
+  gk::GameObject::Create("CSVReader")->AddComponent<CSVReader>()->SetShippedAssets();
+}
+
+class BattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gk::SetLogToStderr(false);
+    gk::Engine::Reset();
+    gk::SceneManager::ClearRegistrations();
+    gk::Input::Reset();
+    ResetGameState();
+    gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
+    services = gk::Services::InstallTestDoubles();
+    gk::SpriteCatalogue::Install();  // sprites resolve as in a headless run
+    LoadShippedTables();
+    gk::Engine::Reset();  // the reader's object goes; its rows stay
+    TitleStartup::CopyCsvRows();
+    TitleStartup::CreateDefaultRecords();
+    gk::SceneManager::RegisterScene("Start", [](gk::Scene&) {});
+    gk::SceneManager::RegisterScene("Loading", [](gk::Scene&) {});
+    StateTemplates::Register();
+    RegisterBattle();
+  }
+  void TearDown() override {
+    gk::Engine::Reset();
+    gk::SceneManager::ClearRegistrations();
+    gk::Input::Reset();
+    ResetGameState();
+    gk::SetPrefs(nullptr);
+    gk::Services::UseDesktop();
+    gk::Resources::SetSpriteProvider(nullptr);
+    gk::Time::timeScale = 1;
+    gk::SetLogToStderr(true);
+  }
+
+  // Opens "GamePlay" (or "Endless") on `stage` in `mode` and runs its first frames.
+  UIGamePlayController* Open(int stage, int mode = 0, bool endless = false) {
+    GameManager::stage = stage;
+    GameManager::key_modeStage = mode;
+    gk::Engine::Boot(endless ? BattlePaths::kEndless : BattlePaths::kGamePlay);
+    gk::Engine::StepFrames(2);
+    return gk::FindObjectOfType<UIGamePlayController>();
+  }
+
+  // A plain enemy of the running battle (joins GameManager::AllEnemies when created).
+  static EnemiesController* MakeEnemy(bool boss = false, gk::Vector3 at = {}) {
+    gk::GameObject* go = gk::GameObject::Create(boss ? "TestBoss" : "TestEnemy");
+    go->tag = "Enemy";
+    go->transform().SetPosition(at);
+    auto* e = go->AddComponent<EnemiesController>();
+    e->isBoss = boss;
+    e->rankInEnemies = boss ? 2 : 1;
+    e->healthMax = e->currentHealth = 1000;
+    return e;
+  }
+
+  // Registers a plain dialog template at `path` carrying component T; the counter tells how many
+  // were created (it outlives the test, as the registration does).
+  template <class T>
+  static std::shared_ptr<int> StubDialog(const char* path) {
+    auto created = std::make_shared<int>(0);
+    gk::Templates::Register(path, [created](gk::GameObject& root) {
+      ++*created;
+      root.AddComponent<T>();
+    });
+    return created;
+  }
+
+  gk::TestServiceSet services{};
+};
+
+// Counts the raises of one bus key while it lives.
+class EventCounter {
+ public:
+  explicit EventCounter(std::string key) : key_(std::move(key)) {
+    EventManager::RegisterListener(key_, this, "count", [this](const EventParam& p) {
+      ++count;
+      last = p;
+    });
+  }
+  ~EventCounter() { EventManager::RemoveListener(key_, this, "count"); }
+  int count = 0;
+  EventParam last;
+
+ private:
+  std::string key_;
+};
+
+}  // namespace battletest

@@ -1,0 +1,71 @@
+// Every scene and template the game registers builds headless and lives a frame without a logged
+// error. The lists come from the registry, so content a folder registers is checked here as soon as
+// it exists.
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "state/GameManager.h"
+#include "state/ui/UiKit.h"
+
+namespace {
+
+std::string Errors(const gk::LogCapture& log) {
+  std::string out;
+  for (const auto& line : log.Lines())
+    if (line.level == gk::LogLevel::Error) out += "\n  " + line.text;
+  return out;
+}
+
+class ContentTest : public GameRunTest {};
+
+TEST_F(ContentTest, EveryRegisteredTemplateBuildsAndLivesAFrame) {
+  gk::LogCapture boot;  // a registration refused (a name taken twice) is an error too
+  gk::GameSession session(Options());
+  session.StepFrames(2);
+  EXPECT_EQ(boot.Count(gk::LogLevel::Error), 0) << Errors(boot);
+  const std::vector<std::string> paths = gk::Templates::Paths();
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    gk::LogCapture log;
+    gk::GameObject* canvas = UiKit::Canvas("ContentCheck", 50);
+    gk::GameObject* built = gk::Instantiate(path, &canvas->transform());
+    EXPECT_NE(built, nullptr) << path;
+    session.StepFrames(1);
+    gk::Destroy(canvas);
+    session.StepFrames(1);
+    EXPECT_EQ(log.Count(gk::LogLevel::Error), 0) << path << Errors(log);
+  }
+}
+
+TEST_F(ContentTest, EveryRegisteredSceneLoadsAndLivesAFrame) {
+  gk::GameSession session(Options());
+  session.StepFrames(2);
+  const std::vector<std::string> scenes = gk::SceneManager::RegisteredScenes();
+  ASSERT_FALSE(scenes.empty());
+  for (const std::string& name : scenes) {
+    gk::LogCapture log;
+    GameManager::indexLoading = 4;  // "Loading" goes on to a scene of this build
+    ASSERT_TRUE(gk::SceneManager::LoadScene(name)) << name;
+    session.StepFrames(2);  // the switch at the end of the first frame, then the scene's first frame
+    EXPECT_EQ(gk::SceneManager::GetActiveScene().name(), name);
+    EXPECT_EQ(log.Count(gk::LogLevel::Error), 0) << name << Errors(log);
+  }
+}
+
+// Enemy templates come with the enemies: once any is registered, every roster id has its own.
+TEST_F(ContentTest, EveryRosterIdHasItsEnemyTemplateOnceEnemiesExist) {
+  gk::GameSession session(Options());
+  std::vector<std::string> missing;
+  int present = 0;
+  for (int id = 0; id < static_cast<int>(GameManager::nameMonster.size()); ++id) {
+    const std::string path = GameManager::EnemyTemplatePath(id);
+    if (gk::Templates::Exists(path)) ++present;
+    else missing.push_back(path);
+  }
+  if (present > 0) EXPECT_TRUE(missing.empty()) << missing.size() << " enemy templates missing, first " << missing[0];
+}
+
+}  // namespace
