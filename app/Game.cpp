@@ -5,6 +5,7 @@
 #include "economy/EconomyTemplates.h"
 #include "menu/MenuScenes.h"
 #include "menu/heroes/HeroTemplates.h"
+#include "menu/worldmap/WorldMapScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -22,6 +23,7 @@ void RegisterGame() {
   StateTemplates::Register();
   MenuScenes::Register();
   HeroTemplates::Register();
+  WorldMapScenes::Register();
   EconomyTemplates::Register();
   RegisterBattle();
   // Scenes of later stages are registered as they come; until then a request for one goes back to

@@ -121,7 +121,6 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/Buttons/BtnShop", next, nullptr},
       {"Canvas/Buttons/BtnEndless", next, nullptr},
       {"Canvas/Buttons/BtnArena", Localization::Get("Notification/Notifice_RequireSignIn"), HubPaths::kSetting},
-      {"Canvas/Buttons/BtnFight", next, nullptr},
       {"Canvas/PointBtnLowerLeft/BtnHero", "", HubPaths::kHero},
       {"Canvas/PointBtnLowerLeft/BtnBag", next, nullptr},
       {"Canvas/PointBtnLowerLeft/BtnSoulHeroBag", next, nullptr},
@@ -161,6 +160,9 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     ClearScreens(hub);
     s.StepFrames(1);
   }
+  // The fight button leaves the hub for the world map.
+  ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnFight"));
+  EXPECT_TRUE(s.StepUntil([&] { return s.SceneName() == "SelectMap"; }, 2));
 }
 
 TEST_F(HubFlow, ANewDayResetsOnceAndTheSameDayAgainDoesNot) {
