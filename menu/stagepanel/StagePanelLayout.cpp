@@ -29,12 +29,14 @@ gk::Image* Icon(GameObject* parent, const std::string& name, const std::string& 
 }  // namespace
 
 InfoStageController* StagePanelLayout::Build(GameObject* board, WindowStage* window) {
-  GameObject* panel = UiKit::Panel(board, "InfoStage", {390, -70}, {400, 500}, UiKit::kInnerColor)->gameObject();
+  GameObject* panel = UiKit::Panel(board, "InfoStage", {390, -105}, {400, 480}, UiKit::kInnerColor)->gameObject();
   auto* info = panel->AddComponent<InfoStageController>();
   info->windowStage = window;
-  info->textStage = UiKit::Label(panel, "Title", "", {0, 215}, {380, 44}, 28);
-  info->textNumberOpen = UiKit::Label(panel, "TextTurn", "", {0, 178}, {380, 30}, 22);
-  GameObject* stars = UiKit::Node(panel, "Stars", {0, 140}, {150, 40});
+  info->textStage = UiKit::Label(panel, "Title", "", {-45, 205}, {290, 44}, 26);
+  info->textStage->resizeTextForBestFit = true;
+  info->textStage->resizeTextMaxSize = 26;
+  info->textNumberOpen = UiKit::Label(panel, "TextTurn", "", {0, 168}, {380, 30}, 22);
+  GameObject* stars = UiKit::Node(panel, "Stars", {0, 130}, {150, 40});
   for (int s = 0; s < 3; ++s)
     info->starStages[static_cast<size_t>(s)] = Icon(stars, "Star" + std::to_string(s), WorldMapPaths::kStarOff, {-44.0f + 44.0f * s, 0});
   for (size_t s = 0; s < 3; ++s) UiKit::Rect(info->starStages[s]->gameObject())->SetSizeDelta({38, 38});
@@ -60,7 +62,7 @@ InfoStageController* StagePanelLayout::Build(GameObject* board, WindowStage* win
   info->btnRaid = UiKit::TextButton(panel, "BtnRaid", "UIText/SelectMap_Raid", {-100, -180}, {160, 70},
                                     Call(info, &InfoStageController::OnclickRaid))->gameObject();
   UiKit::TextButton(panel, "BtnAddTicket", "UIText/UI_Plus", {-100, -120}, {44, 44}, Call(info, &InfoStageController::OnclickAdd));
-  UiKit::TextButton(panel, "BtnClose", "UIText/UI_Close", {150, 215}, {90, 44}, Call(info, &InfoStageController::OnclickClose));
+  UiKit::TextButton(panel, "BtnClose", "UIText/UI_Close", {150, 205}, {84, 44}, Call(info, &InfoStageController::OnclickClose));
 
   GameObject* buy = UiKit::Board(panel, "InfoBuyRaidTicket", {-390, 70}, {480, 300});
   UiKit::TermLabel(buy, "Title", "UIText/SelectMap_BuyTicket", {0, 100}, {440, 50}, 26);

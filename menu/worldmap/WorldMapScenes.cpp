@@ -45,8 +45,9 @@ void WorldMapScenes::BuildSelectMap(gk::Scene&) {
     UiKit::Label(b->gameObject(), "Text", std::to_string(m + 1), {0, -40}, {60, 36}, 28);
     con->allMap.push_back(b->gameObject());
   }
-  GameObject* arrow = UiKit::Picture(canvas, "ArrowMap", "SelectMap/arrow", {0, 0}, {60, 60})->gameObject();
-  arrow->GetComponent<gk::Image>()->raycastTarget = false;
+  // Placed on the current map's button; its picture points down at it from above.
+  GameObject* arrow = UiKit::Node(canvas, "ArrowMap", {0, 0}, {60, 60});
+  UiKit::Picture(arrow, "Arrow", "SelectMap/arrow", {0, 85}, {50, 50})->raycastTarget = false;
   con->arrowMap = arrow;
   UiKit::TextButton(canvas, "BtnBack", "UIText/UI_Back", {-560, 310}, {140, 64}, Call(con, &SelectMapController::OnclickBackMap));
   con->pointMid = UiKit::Stretch(canvas, "PointMid");
@@ -59,7 +60,7 @@ void WorldMapScenes::BuildWindowStage(GameObject& root) {
   auto* w = root.AddComponent<WindowStage>();
   GameObject* board = UiKit::Board(&root, "Board", {0, 0}, {1220, 690});
 
-  w->pointMap = UiKit::Node(board, "PointMap", {-190, -40}, {780, 520});
+  w->pointMap = UiKit::Node(board, "PointMap", {-190, -5}, {780, 470});
 
   // Difficulty tabs: the selected look over the plain one.
   GameObject* tabs = UiKit::Node(board, "Tabs", {-190, 270}, {780, 70});
@@ -91,7 +92,7 @@ void WorldMapScenes::BuildWindowStage(GameObject& root) {
   w->textGem = UiKit::Label(gem->gameObject(), "Text", "0", {0, 0}, {140, 40}, 24);
 
   // Star chests over their bar.
-  GameObject* chests = UiKit::Node(board, "Chests", {-190, -300}, {780, 80});
+  GameObject* chests = UiKit::Node(board, "Chests", {-190, -292}, {780, 80});
   gk::Image* barBack = UiKit::Panel(chests, "StarBarBack", {0, 0}, {700, 18}, UiKit::kInnerColor);
   barBack->raycastTarget = false;
   gk::Image* bar = UiKit::Panel(chests, "StarBar", {0, 0}, {700, 18}, UiKit::kGoldColor);
@@ -130,13 +131,13 @@ void WorldMapScenes::BuildWindowStage(GameObject& root) {
 void WorldMapScenes::BuildMap(GameObject& root, int map) {
   root.name = "Map" + std::to_string(map);
   root.layer = 5;
-  gk::EnsureRect(&root)->SetSizeDelta({780, 520});
+  gk::EnsureRect(&root)->SetSizeDelta({780, 470});
   auto* con = root.AddComponent<MapController>();
-  UiKit::Panel(&root, "Ground", {0, 0}, {780, 520}, Color(0.18f, 0.32f, 0.22f, 1))->raycastTarget = false;
+  UiKit::Panel(&root, "Ground", {0, 0}, {780, 470}, Color(0.18f, 0.32f, 0.22f, 1))->raycastTarget = false;
   for (int i = 0; i < WorldMapPaths::kStagesPerMap; ++i) {
     // Four rows of three, snaking so that the road reads from the lower left.
     const int row = i / 3, col = row % 2 == 0 ? i % 3 : 2 - i % 3;
-    const Vector2 pos{-240.0f + 240.0f * col, -190.0f + 127.0f * row};
+    const Vector2 pos{-240.0f + 240.0f * col, -172.0f + 115.0f * row};
     auto* stage = UiKit::ImageButton(&root, "Stage" + std::to_string(i), std::string(WorldMapPaths::kStagePrefix) + "0", pos,
                                      {110, 90}, {})->gameObject()->AddComponent<StageController>();
     stage->idStage = map * WorldMapPaths::kStagesPerMap + i;
