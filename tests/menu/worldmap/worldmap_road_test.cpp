@@ -19,7 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/menu/menu_run_support.h"
 
 using namespace gk;
 
@@ -27,22 +27,9 @@ namespace {
 
 DateTime Day1() { return DateTime::FromParts(2026, 5, 2, 18, 30, 0, DateTimeKind::Local); }
 
-class WorldMapRoad : public GameRunTest {
+class WorldMapRoad : public MenuRunTest {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    services = Services::InstallTestDoubles();
-    Localization::Clear();
-    SetLocalUtcOffsetForTests(TimeSpan{});
-    TrustedClock::SetNowForTests(Day1());
-  }
-  void TearDown() override {
-    TrustedClock::ResetForTests();
-    SetLocalUtcOffsetForTests(std::nullopt);
-    Services::UseDesktop();
-    Localization::Clear();
-    GameRunTest::TearDown();
-  }
+  WorldMapRoad() : MenuRunTest(Day1()) {}
   static bool ToWorldMap(GameSession& s) {
     s.StepFrames(2);
     if (!s.Tap("Canvas/BtnStart")) return false;
@@ -58,7 +45,6 @@ class WorldMapRoad : public GameRunTest {
     GameObject* go = s.Find(std::string(kBoard) + "InfoStage");
     return go != nullptr ? go->GetComponent<InfoStageController>() : nullptr;
   }
-  TestServiceSet services{};
 };
 
 TEST_F(WorldMapRoad, FromTheTitleIntoTheFirstBattleThenARaidAndARestart) {
