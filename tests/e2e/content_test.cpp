@@ -7,6 +7,8 @@
 #include "e2e_support.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/core/Paths.h"
+#include "platform/i18n/Localization.h"
 #include "state/GameManager.h"
 #include "state/ui/UiKit.h"
 
@@ -69,3 +71,16 @@ TEST_F(ContentTest, EveryRosterIdHasItsEnemyTemplateOnceEnemiesExist) {
 }
 
 }  // namespace
+
+// Each part of the game ships its own term file; a term two files define would silently show one
+// of them, so every term is defined once across the shipped tables.
+TEST(ShippedTerms, EveryTermIsDefinedInOneFileOnly) {
+  gk::Localization::Clear();
+  gk::LogCapture log;
+  ASSERT_TRUE(gk::Localization::LoadTables(gk::AssetsDir() / "i18n"));
+  std::string twice;
+  for (const auto& line : log.Lines())
+    if (line.text.find("defined again") != std::string::npos) twice += "\n  " + line.text;
+  EXPECT_TRUE(twice.empty()) << twice;
+  gk::Localization::Clear();
+}
