@@ -6,6 +6,7 @@
 #include "economy/summon/SummonTemplates.h"
 #include "menu/MenuScenes.h"
 #include "menu/heroes/HeroTemplates.h"
+#include "menu/worldmap/WorldMapScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
   StateTemplates::Register();
   MenuScenes::Register();
   HeroTemplates::Register();
+  WorldMapScenes::Register();
   EconomyTemplates::Register();
   RegisterBattle();
   SummonTemplates::Register();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menu/hub/MainController.h"
+#include "menu/hub/ScreenFit.h"
 #include "platform/ui/RectTransform.h"
 #include "state/popups/PointRedController.h"
 #include "state/ui/UiKit.h"
@@ -66,6 +67,7 @@ GameObject* Feature(const Wiring& w, GameObject* parent, const std::string& name
 
 void MainScene::Build(gk::Scene&) {
   GameObject* canvas = UiKit::Canvas("Canvas");
+  canvas->AddComponent<ScreenFit>();
   UiKit::Stretch(canvas, "Background")->AddComponent<gk::Image>()->SetSprite("BGMain/bg_main");
   auto* main = canvas->AddComponent<MainController>();
   Wiring w{canvas, main};

@@ -64,9 +64,9 @@ TEST_F(TitleFlow, FirstStartGoesToTheTutorialBattleAndLaterStartsToTheHub) {
 TEST_F(TitleFlow, AScenesNotBuiltYetLeadsBackToTheTitle) {
   GameSession s(Options());
   s.StepFrames(2);
-  // The battle and the hub are built; the world map is not yet.
-  GameManager::indexLoading = 1;
-  SceneManager::LoadScene("Loading");
+  // Every scene of the loading codes is built now; a request for any other name stands for a later
+  // one.
+  SceneManager::LoadScene("SceneOfALaterStage");
   s.StepFrames(10);
   EXPECT_EQ(s.SceneName(), "Menu");
   EXPECT_EQ(DataController::ListHeroInfo.size(), 62u);

@@ -15,7 +15,7 @@
 #include "platform/core/Log.h"
 #include "state/GameManager.h"
 #include "state/popups/Notification.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/menu/menu_run_support.h"
 
 using namespace gk;
 
@@ -23,22 +23,9 @@ namespace {
 
 DateTime Day1() { return DateTime::FromParts(2026, 5, 2, 18, 30, 0, DateTimeKind::Local); }
 
-class HubFlow : public GameRunTest {
+class HubFlow : public MenuRunTest {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    services = Services::InstallTestDoubles();
-    Localization::Clear();
-    SetLocalUtcOffsetForTests(TimeSpan{});
-    TrustedClock::SetNowForTests(Day1());
-  }
-  void TearDown() override {
-    TrustedClock::ResetForTests();
-    SetLocalUtcOffsetForTests(std::nullopt);
-    Services::UseDesktop();
-    Localization::Clear();
-    GameRunTest::TearDown();
-  }
+  HubFlow() : MenuRunTest(Day1()) {}
   // From the title's start button, through "Loading", into the hub.
   static MainController* ToHub(GameSession& s) {
     s.StepFrames(2);
@@ -60,7 +47,6 @@ class HubFlow : public GameRunTest {
       for (int i = 0; i < point->childCount(); ++i) Destroy(point->GetChild(i)->gameObject());
     GameManager::Noti.Reset();
   }
-  TestServiceSet services{};
 };
 
 TEST_F(HubFlow, SavedProgressAtStageNineShowsInTheHubAndItsGatesAnswer) {
@@ -121,7 +107,6 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/Buttons/BtnShop", next, nullptr},
       {"Canvas/Buttons/BtnEndless", next, nullptr},
       {"Canvas/Buttons/BtnArena", Localization::Get("Notification/Notifice_RequireSignIn"), HubPaths::kSetting},
-      {"Canvas/Buttons/BtnFight", next, nullptr},
       {"Canvas/PointBtnLowerLeft/BtnHero", "", HubPaths::kHero},
       {"Canvas/PointBtnLowerLeft/BtnBag", next, nullptr},
       {"Canvas/PointBtnLowerLeft/BtnSoulHeroBag", next, nullptr},
@@ -161,6 +146,9 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     ClearScreens(hub);
     s.StepFrames(1);
   }
+  // The fight button leaves the hub for the world map.
+  ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnFight"));
+  EXPECT_TRUE(s.StepUntil([&] { return s.SceneName() == "SelectMap"; }, 2));
 }
 
 TEST_F(HubFlow, ANewDayResetsOnceAndTheSameDayAgainDoesNot) {

@@ -15,30 +15,16 @@
 #include "platform/testing/ScriptRunner.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/menu/menu_run_support.h"
 
 using namespace gk;
 
 namespace {
 
-class HeroRoad : public GameRunTest {
+class HeroRoad : public MenuRunTest {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    services = Services::InstallTestDoubles();
-    Localization::Clear();
-    SetLocalUtcOffsetForTests(TimeSpan{});
-    TrustedClock::SetNowForTests(DateTime::FromParts(2026, 6, 1, 10, 0, 0, DateTimeKind::Local));
-  }
-  void TearDown() override {
-    TrustedClock::ResetForTests();
-    SetLocalUtcOffsetForTests(std::nullopt);
-    Services::UseDesktop();
-    Localization::Clear();
-    GameRunTest::TearDown();
-  }
+  HeroRoad() : MenuRunTest(DateTime::FromParts(2026, 6, 1, 10, 0, 0, DateTimeKind::Local)) {}
   static std::shared_ptr<HeroInfo> Warrior() { return DataController::GetInfoHeroByType(0, 0, 2); }
-  TestServiceSet services{};
 };
 
 TEST_F(HeroRoad, LevelStarItemAndSkillOfTheWarriorAreKeptAfterARestart) {

@@ -165,9 +165,6 @@ TEST_F(HubRouting, AScreenNotBuiltYetShowsTheNextVersionToastAndLogsItsPath) {
   hub->OnclickLuckyWheel();
   EXPECT_EQ(ToastText(), Localization::Get("Notification/Notifice_NextVersion"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, HubPaths::kLuckyWheel));
-  hub->OnclickFight();  // the world map is a later screen too
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "SelectMap"));
-  EXPECT_EQ(ToastText(), Localization::Get("Notification/Notifice_NextVersion"));
   EXPECT_EQ(hub->OpenScreenAt(HubPaths::kLuckyWheel), nullptr);
 }
 
