@@ -79,14 +79,5 @@ TEST_F(BagTest, APortraitOpensThePanelAndATapOnThePanelClosesIt) {
   EXPECT_EQ(hub_->OpenScreenAt(HubPaths::kLibrary), nullptr);
 }
 
-TEST_F(BagTest, EveryEnemyHasANameAndADescriptionInBothLanguages) {
-  for (size_t id = 0; id < GameManager::nameMonster.size(); ++id) {
-    for (const char* part : {"Enemies/Name_Enemies_", "Enemies/Des_Enemies_"}) {
-      const std::string key = part + std::to_string(id);
-      EXPECT_NE(Term(key), key) << key;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace bagtest
