@@ -203,7 +203,7 @@ TEST_F(StagePanelTest, TicketDialogCountsFromOneAndBuysWithGems) {
 
   GameManager::totalGem = 125;
   p->OnclickBuyRaidTicket();
-  p->OnclickBuyRaidTicket();  // the dialog is gone; a queued tap buys one at most... and here no gems
+  p->OnclickBuyRaidTicket();  // a queued tap: one more ticket chosen, 30 gems, only 5 left
   EXPECT_EQ(GameManager::totalTicketRaid, 4);
   EXPECT_EQ(GameManager::totalGem, 5);
   EXPECT_EQ(p->numberRaidTicket, 1);
