@@ -5,6 +5,7 @@
 #include "economy/EconomyTemplates.h"
 #include "economy/summon/SummonTemplates.h"
 #include "menu/MenuScenes.h"
+#include "menu/bag/BagTemplates.h"
 #include "menu/heroes/HeroTemplates.h"
 #include "menu/worldmap/WorldMapScenes.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,7 @@ void RegisterGame() {
   StateTemplates::Register();
   MenuScenes::Register();
   HeroTemplates::Register();
+  BagTemplates::Register();
   WorldMapScenes::Register();
   EconomyTemplates::Register();
   RegisterBattle();

@@ -101,15 +101,15 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/PointBg/BtnSummon", "", HubPaths::kSummon},
       {"Canvas/Buttons/BtnMission", next, nullptr},
       {"Canvas/Buttons/BtnNewbieQuest", next, nullptr},
-      {"Canvas/Buttons/BtnLibrary", next, nullptr},
+      {"Canvas/Buttons/BtnLibrary", "", HubPaths::kLibrary},
       {"Canvas/Buttons/BtnDragonCave", next, nullptr},
       {"Canvas/Buttons/BtnPub", next, nullptr},
       {"Canvas/Buttons/BtnShop", next, nullptr},
       {"Canvas/Buttons/BtnEndless", "", nullptr},  // the lobby opens
       {"Canvas/Buttons/BtnArena", Localization::Get("Notification/Notifice_RequireSignIn"), HubPaths::kSetting},
       {"Canvas/PointBtnLowerLeft/BtnHero", "", HubPaths::kHero},
-      {"Canvas/PointBtnLowerLeft/BtnBag", next, nullptr},
-      {"Canvas/PointBtnLowerLeft/BtnSoulHeroBag", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnBag", "", HubPaths::kBag},
+      {"Canvas/PointBtnLowerLeft/BtnSoulHeroBag", "", HubPaths::kPiece},
       {"Canvas/PointBtnLowerLeft/BtnTalent", next, nullptr},
       {"Canvas/PointBtnLowerLeft/BtnBlackSmith", next, nullptr},
       {"Canvas/TopBar/BtnAvatar", "", HubPaths::kSetting},
@@ -139,7 +139,8 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     ASSERT_TRUE(s.Tap(c.button));
     s.StepFrames(1);
     EXPECT_EQ(Toast(), c.toast);
-    for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero, HubPaths::kSummon})
+    for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero, HubPaths::kSummon, HubPaths::kBag,
+                              HubPaths::kPiece, HubPaths::kLibrary})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
