@@ -71,7 +71,7 @@ inline void BuildTestEnemy(gk::GameObject& root, int id) {
 
 inline void RegisterTestEnemies() {
   for (int id = 0; id < static_cast<int>(GameManager::nameMonster.size()); ++id)
-    gk::Templates::Register(EnemyPaths::Monster(GameManager::nameMonster[static_cast<size_t>(id)]),
+    gk::Templates::Replace(EnemyPaths::Monster(GameManager::nameMonster[static_cast<size_t>(id)]),
                             [id](gk::GameObject& root) { BuildTestEnemy(root, id); });
   gk::Templates::Register(EnemyPaths::kCaptainStory, [](gk::GameObject& root) { root.AddComponent<CaptainStory>(); });
 }
