@@ -89,12 +89,12 @@ class BattleTest : public ::testing::Test {
     return e;
   }
 
-  // Registers a plain dialog template at `path` carrying component T; the counter tells how many
+  // Puts a plain dialog template at `path` (over the real one) carrying component T; the counter tells how many
   // were created (it outlives the test, as the registration does).
   template <class T>
   static std::shared_ptr<int> StubDialog(const char* path) {
     auto created = std::make_shared<int>(0);
-    gk::Templates::Register(path, [created](gk::GameObject& root) {
+    gk::Templates::Replace(path, [created](gk::GameObject& root) {
       ++*created;
       root.AddComponent<T>();
     });

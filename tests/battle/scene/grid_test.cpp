@@ -387,7 +387,7 @@ TEST_F(GridTest, StructureRowsAreReadAndBadOnesSkipped) {
 TEST_F(GridTest, AMapCarriesItsStructuresAndItsTargetsKnowTheBattle) {
   MapTemplates::SetStructures({{5, BattlePaths::kGoddess, 2, 3}, {6, BattlePaths::kGoddess, 0, 0}});
   // A fixture map: stage 5's paths and one destructible target.
-  gk::Templates::Register(BattlePaths::MapPath(5), [](gk::GameObject& root) {
+  gk::Templates::Replace(BattlePaths::MapPath(5), [](gk::GameObject& root) {
     auto* paths = root.AddComponent<PathMapController>();
     for (auto& p : StagePaths::WorldWaypoints(5, 0, GameManager::aspectRatio)) {
       gk::GameObject* w = gk::GameObject::Create("P", &root.transform());
