@@ -41,6 +41,7 @@ class CircleUpgrade : public gk::Component {
   void OnclickUseSkillHammer(int id);
   void OnclickSell();
   void UpgradeHero(int option, bool isConfirm);
+  bool CanUpgrade(int option);  // a purchase now would place the next form
   void CloseBuildAll();
   void SetLevelSkill(const std::array<int, 3>& levelSkill, const std::array<float, 3>& statSkill, float damage, float radius);
   void HaveSkill(int id);

@@ -119,7 +119,8 @@ void UpgradeItem::OnclickMySeft() {
     return;
   }
   int price = panels::ShownPrice(crrCostUpgrade);
-  bool canPay = GameManager::totalCoinStage >= price && (typeClass != 5 || GameManager::treasure > 0);
+  bool canPay = GameManager::totalCoinStage >= price && (typeClass != 5 || GameManager::treasure > 0) &&
+                ring->CanUpgrade(typeItem);
   if (canPay) {
     if (typeClass == 5) GameManager::treasure -= 1;
     panels::Pay(price);

@@ -40,6 +40,10 @@ std::string DragonTemplate(int idDragon, int star);
 // already on the grid, and its template present. Checked before anything is paid.
 bool CanBuild(UIGamePlayController& ui, int numberBuild, int typeBuild);
 
+// Whether upgrading the selected hero with `option` would place its next form (the hero has a cell
+// and the form's template is present). Checked before anything is paid.
+bool CanUpgrade(UIGamePlayController& ui, int option);
+
 // What selling `hero` pays back now.
 int Refund(const HeroesController& hero);
 

@@ -85,6 +85,24 @@ TEST_F(PlacementTest, ARefusedCellChargesNothing) {
   EXPECT_EQ(cell->heroCon.Get(), there);
 }
 
+TEST_F(PlacementTest, AnUpgradeToAFormWithoutTemplateChargesNothing) {
+  Unlock(0, 3, 1);
+  OpenStage(0);
+  ASSERT_FALSE(gk::Templates::Exists(heroes_paths::HeroTemplate(0, 3, 1)));
+  GameManager::totalCoinStage = 500;
+  GridCell* cell = Cells()[0];
+  HeroesController* hero = Place(cell, 0, 0, 0);
+  ASSERT_NE(hero, nullptr);
+  ui->CheckUpgradeHero(hero);
+  ASSERT_TRUE(Shown(Option(3)));
+  Tap(Option(3)->iconBuild.Get());
+  Tap(Option(3)->iconBuild.Get());
+  EXPECT_EQ(GameManager::totalCoinStage, 500);
+  EXPECT_EQ(cell->heroCon.Get(), hero);
+  EXPECT_FALSE(hero->gameObject()->IsDestroying());
+  EXPECT_FALSE(Shown(ui->circleUpgrade.Get()));
+}
+
 TEST_F(PlacementTest, ALockedKindLeavesThreeOptionsAndTheRingClampsToFourColumns) {
   Unlock(0, 1, 1, false);
   for (int k : {0, 2, 3}) Unlock(0, k, 1);
