@@ -47,9 +47,10 @@ struct HeroSpec {
   int priceSell = 0, priceSellStart = 0;
 };
 
-// Registers a test hero template at `path`, with a body like the real heroes' on layer "Heroes".
+// Puts a test hero template at `path` (in place of a real one there), with a body like the real
+// heroes' on layer "Heroes".
 inline void RegisterHero(const std::string& path, HeroSpec s) {
-  gk::Templates::Register(path, [s](gk::GameObject& root) {
+  gk::Templates::Replace(path, [s](gk::GameObject& root) {
     root.tag = "Heroes";
     root.layer = gk::LayerMask::NameToLayer("Heroes");
     auto* box = root.AddComponent<gk::BoxCollider2D>();
