@@ -1,6 +1,7 @@
 #include "battle/BattleContent.h"
 
 #include "battle/grid/MapTemplates.h"
+#include "battle/placement/Placement.h"
 #include "battle/scene/BattleScenes.h"
 #include "battle/waves/WavesContent.h"
 #include "enemies/EnemyTemplates.h"
@@ -16,4 +17,5 @@ void RegisterBattle() {
   RegisterWaves();
   RegisterHeroes();
   RegisterEnemies();
+  placement::RegisterPlacement();
 }

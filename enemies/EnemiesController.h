@@ -103,14 +103,11 @@ class EnemiesController : public gk::Component, public gk::TriggerListener {
   // clearing, a replacement) finds it and does nothing, and a hit on it changes nothing.
   bool isRemoved = false;
 
-  // [SECTION] Engine steps (the four the engine calls)
-  void Awake() override;                                 // creation: joins AllEnemies, caches parts
-  void Start() override;                                 // animation callbacks, boss talent bonus
-  void Update() override;                                // the taunt fight
-  void OnTriggerEnter2D(gk::Collider2D* other) override; // map zones
-  void OnDestroy() override;                             // leaves AllEnemies if still listed
-
-  // [SECTION] Virtual steps (the kinds override these)
+  // [SECTION] The nineteen virtual steps, in order (the kinds override these; the engine calls
+  // the creation, start, frame and trigger-enter steps)
+  void Awake() override;   // creation: joins AllEnemies, caches parts
+  void Start() override;   // animation callbacks, boss talent bonus
+  void Update() override;  // the taunt fight
   virtual void DontHaveTargetTaunt() {}
   virtual void AnimationComplete(gk::TrackEntry& entry);
   virtual void Run();
@@ -119,6 +116,7 @@ class EnemiesController : public gk::Component, public gk::TriggerListener {
   virtual void DealDamage() {}
   virtual void Attack();
   virtual void TriggerBucket() {}
+  void OnTriggerEnter2D(gk::Collider2D* other) override;  // map zones
   virtual void get_hit(float _damage, bool isEffect, HeroesController* heroCon);
   virtual void HideGhost();
   virtual void ShowGhost();
@@ -126,6 +124,8 @@ class EnemiesController : public gk::Component, public gk::TriggerListener {
   virtual void Death(bool isAddGold);
   virtual void DeathDestroy(bool isAddGold);
   virtual void EndRunSpeed() {}
+
+  void OnDestroy() override;  // leaves AllEnemies if still listed (destroyed without its removal)
 
   // [SECTION] Set-up
   void SetParam();  // caches trans, box, movementEnemies, barHp (and the skeleton)

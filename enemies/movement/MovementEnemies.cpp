@@ -38,7 +38,8 @@ void MovementEnemies::Awake() {
 
 void MovementEnemies::Update() {
   if (enemiesCon == nullptr) enemiesCon = GetComponent<EnemiesController>();  // added after the mover
-  if (enemiesCon == nullptr) return;
+  // A removed enemy (killed earlier this frame) neither walks nor leaks.
+  if (enemiesCon == nullptr || enemiesCon->isRemoved) return;
   // The enemy's own code moves it while it fights or is held.
   if (enemiesCon->targetTaunt || enemiesCon->targetOther || enemiesCon->stopMove) return;
   if (GameManager::isStop) {

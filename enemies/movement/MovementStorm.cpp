@@ -9,7 +9,6 @@
 namespace {
 constexpr float kReach = 0.01f;
 constexpr float kTriggerRadius = 0.45f;
-constexpr const char* kSprite = "Enemies/Storm";
 }  // namespace
 
 void MovementStorm::Awake() {
@@ -55,7 +54,7 @@ void MovementStorm::OnTriggerEnter2D(gk::Collider2D* other) {
 void MovementStorm::BuildTemplate(gk::GameObject& root) {
   root.name = "Monster_Storm";
   auto* art = root.AddComponent<gk::SpriteRenderer>();
-  art->SetSprite(kSprite);
+  art->SetSprite(kSpritePath);
   auto* trigger = root.AddComponent<gk::CircleCollider2D>();
   trigger->radius = kTriggerRadius;
   trigger->isTrigger = true;

@@ -8,6 +8,7 @@
 class MovementStorm : public gk::Component, public gk::TriggerListener {
  public:
   static constexpr const char* kTemplatePath = "Enemies/Monster_Storm";
+  static constexpr const char* kSpritePath = "Enemies/Storm";
   static constexpr float kTemplateSpeed = 2.0f;
 
   // [SECTION] Fields, in declaration order

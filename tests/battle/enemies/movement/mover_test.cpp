@@ -134,6 +134,18 @@ TEST_F(MoverTest, LeakerThatOpensTheReviveIsRemovedOnce) {
   EXPECT_EQ(w.log->deathDestroys, 1);
 }
 
+TEST_F(MoverTest, EnemyKilledEarlierInTheFrameDoesNotLeak) {
+  EventCounter events({"MinusHeart", "EnemyKiller"});
+  Walker w = MakeWalker({0, 0}, 6.0f);
+  w.mover->listPointMove = MakePath({{0, 0}});  // standing on its path's last point
+  w.enemy->Kill();
+  w.mover->Update();  // its step later in the same frame, at the path's end
+  EXPECT_EQ(events.Count("MinusHeart"), 0);
+  EXPECT_EQ(events.Count("EnemyKiller"), 1);
+  EXPECT_EQ(w.mover->listPointMove.size(), 1u) << "a removed enemy does not walk on";
+  EXPECT_EQ(w.log->runs, 0);
+}
+
 TEST_F(MoverTest, MoveTypes) {
   struct Case {
     const char* name;

@@ -1,11 +1,13 @@
 // The storm: it walks its first path at the template's speed, held by the battle halt, is gone at
 // the path's end, and opens the fog it crosses without touching anything else.
 #include "battle/grid/Fog.h"
+#include "battle/waves/ClipNextWave.h"
 #include "battle/waves/WavesContent.h"
 #include "enemies/movement/MovementStorm.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "tests/battle/waves/waves_support.h"
 
 using namespace wavestest;
@@ -72,4 +74,15 @@ TEST_F(StormTest, HaltHoldsTheStorm) {
   GameManager::isStop = false;
   Frames(30);
   EXPECT_NEAR(storm->transform().position().x, 1.0f, 1e-3f);
+}
+
+TEST_F(StormTest, TheWavesArtHasItsOwnCatalogueEntries) {
+  ASSERT_TRUE(gk::SpriteCatalogue::Load());
+  std::vector<std::string> paths = {MovementStorm::kSpritePath};
+  for (int kind = 0; kind < ClipNextWave::kIconKinds; ++kind) paths.push_back(ClipNextWave::IconSpritePath(kind));
+  for (const std::string& path : paths) {
+    const gk::CatalogueEntry* entry = gk::SpriteCatalogue::Match(path);
+    ASSERT_NE(entry, nullptr) << path;
+    EXPECT_EQ(entry->prefix, path) << "its own entry, not a family's";
+  }
 }
