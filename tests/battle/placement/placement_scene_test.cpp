@@ -29,7 +29,7 @@ class PlacementScene : public PlacementTest {
   // Counts the chain labels and keeps them, with the text each was given.
   std::shared_ptr<std::vector<gk::Ref<gk::Text>>> CountLabels() {
     auto labels = std::make_shared<std::vector<gk::Ref<gk::Text>>>();
-    gk::Templates::Register(placement::kEffectConnectMelee, [labels](gk::GameObject& root) {
+    gk::Templates::Replace(placement::kEffectConnectMelee, [labels](gk::GameObject& root) {
       labels->emplace_back(root.AddComponent<gk::Text>());
     });
     return labels;
