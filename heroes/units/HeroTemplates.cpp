@@ -17,9 +17,11 @@
 #include "heroes/assassin/Assassin.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/priest/Priest.h"
+#include "heroes/priest/PriestClasses.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/soldier/Soldier.h"
 #include "heroes/witch/Witch.h"
+#include "heroes/witch/WitchClasses.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -34,11 +36,6 @@ namespace {
 std::string LastSegment(const std::string& path) {
   auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-template <class T>
-HeroFactory Make() {
-  return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
 }
 
 gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop) {
@@ -82,11 +79,36 @@ const std::vector<std::string>& HeroTables() {
   return tables;
 }
 
+namespace {
+
+// The classes of the family folders that list their own.
+const std::vector<HeroClass>& FamilyClasses() {
+  static const std::vector<HeroClass> classes = [] {
+    std::vector<HeroClass> out;
+    for (auto* family : {&witch_family::Classes, &priest_family::Classes})
+      for (HeroClass& c : family()) out.push_back(std::move(c));
+    return out;
+  }();
+  return classes;
+}
+
+const HeroRowReader* RowReaderOf(std::string_view cls) {
+  for (const HeroClass& c : FamilyClasses())
+    if (c.name == cls && c.readRow) return &c.readRow;
+  return nullptr;
+}
+
+}  // namespace
+
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
-  static const std::map<std::string, HeroFactory, std::less<>> classes = {
-      {"Soldier", Make<Soldier>()}, {"Archer", Make<Archer>()},     {"Witch", Make<Witch>()},
-      {"Priest", Make<Priest>()},   {"Assassin", Make<Assassin>()},
-  };
+  static const std::map<std::string, HeroFactory, std::less<>> classes = [] {
+    std::map<std::string, HeroFactory, std::less<>> m = {
+        {"Soldier", Make<Soldier>()}, {"Archer", Make<Archer>()},     {"Witch", Make<Witch>()},
+        {"Priest", Make<Priest>()},   {"Assassin", Make<Assassin>()},
+    };
+    for (const HeroClass& c : FamilyClasses()) m.emplace(c.name, c.make);
+    return m;
+  }();
   return classes;
 }
 
@@ -116,6 +138,7 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   ApplyHeroRow(*hero, row);
   hero->skeletonHero = sk;
   if (auto* archer = dynamic_cast<Archer*>(hero)) archer->fireArrow = row.Text("fireArrow");
+  if (const HeroRowReader* read = RowReaderOf(cls)) (*read)(*hero, row);
   if (hero->isHaveArrow) {
     gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());
     arrow->transform().localPosition = {0, row.Float("barY") + 0.25f, 0};
