@@ -10,6 +10,7 @@
 #include "battle/scene/UIGamePlayController.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "state/GameManager.h"
@@ -29,8 +30,13 @@ void CircleUpgrade::Build() {
   gk::GameObject* radius = UiKit::Picture(self, "CircleRadius", "UIGamePlay/circle_range", {0, 0}, {200, 200})->gameObject();
   radius->GetComponent<gk::Image>()->raycastTarget = false;
   CircleRadius = gk::EnsureRect(radius);
+  // The shown options stand side by side, centred.
+  gk::GameObject* row = UiKit::Node(self, "Options", {0, 0}, {600, 130});
+  auto* layout = row->AddComponent<gk::HorizontalLayoutGroup>();
+  layout->spacing = 10;
+  layout->childAlignment = gk::TextAnchor::MiddleCenter;
   for (int i = 0; i < 5; ++i) {
-    gk::GameObject* go = UiKit::Node(self, "Upgrade" + std::to_string(i), {-230.0f + 115.0f * i, 0}, {105, 130});
+    gk::GameObject* go = UiKit::Node(row, "Upgrade" + std::to_string(i), {0, 0}, {105, 130});
     gk::Button* icon = UiKit::ImageButton(go, "Icon", "", {0, 12}, {96, 96}, [ref, i] {
       if (CircleUpgrade* c = ref.Get()) c->OnclickUpgrade(i);
     });
@@ -130,6 +136,7 @@ void CircleUpgrade::ShowUITypeUpgrade(HeroesController* h, gk::Vector3 position)
   for (size_t i = 0; i < 3; ++i) panels::SetShown(uiSkillHammer[i], hammer && levelSkill[i] >= 1 && !isSkill[i]);
 
   transform().SetPosition(panels::PanelPosition(position, limit));
+  if (gk::RectTransform* circle = CircleRadius.Get()) circle->transform().SetPosition(position);  // around the hero
   if (gk::RectTransform* sell = sellHero.Get()) sell->SetAnchoredPosition({0, panels::SideButtonY(position)});
 
   // The first tutorial battles keep the ring to what the lesson shows.

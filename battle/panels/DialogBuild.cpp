@@ -9,7 +9,9 @@
 #include "battle/scene/UIGamePlayController.h"
 #include "heroes/units/HeroTemplates.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "state/DataController.h"
@@ -25,7 +27,9 @@ constexpr int kDefensePrice = 100;     // until the defence forms have table row
 
 int PriceOf(int typeBuild, int n) {
   if (typeBuild == 1) return kNamedHeroPrice;
-  int price = hero_units::BuildPrice(placement::BuildTemplate(n, typeBuild));
+  std::string path = placement::BuildTemplate(n, typeBuild);
+  // A form still to land has no row to price it yet; it cannot be built meanwhile anyway.
+  int price = gk::Templates::Exists(path) ? hero_units::BuildPrice(path) : -1;
   if (price >= 0) return price;
   return typeBuild == 2 ? kDefensePrice : 0;
 }
@@ -49,6 +53,7 @@ void DialogBuild::Awake() {
 // The pages as the battle scene shows them: one row of buttons per half.
 void DialogBuild::Build() {
   gk::GameObject* self = gameObject();
+  gk::EnsureRect(self)->SetSizeDelta({820, 160});  // room for the seven named heroes
   gk::GameObject* page0 = UiKit::Node(self, "TypeBuild0", {0, 0}, {760, 150});
   gk::GameObject* page1 = UiKit::Node(self, "TypeBuild1", {0, 0}, {760, 150});
   allTypeBuild = {page0, page1};
@@ -57,11 +62,14 @@ void DialogBuild::Build() {
   gk::Ref<DialogBuild> ref(this);
   auto makeRow = [&](gk::GameObject* parent, int typeBuild, std::vector<int> items, std::vector<gk::Ref<BuildItem>>& out,
                      void (DialogBuild::*tap)(int)) {
-    float step = 115;
-    float x0 = -step * static_cast<float>(items.size() - 1) / 2;
+    // The shown buttons stand side by side, centred: locked forms leave no gap.
+    gk::GameObject* row = UiKit::Node(parent, "Row", {0, 0}, {820, 130});
+    auto* layout = row->AddComponent<gk::HorizontalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childAlignment = gk::TextAnchor::MiddleCenter;
     for (size_t i = 0; i < items.size(); ++i) {
       int n = items[i];
-      gk::GameObject* go = UiKit::Node(parent, "Build" + std::to_string(i), {x0 + step * static_cast<float>(i), 0}, {105, 130});
+      gk::GameObject* go = UiKit::Node(row, "Build" + std::to_string(i), {0, 0}, {105, 130});
       int index = static_cast<int>(i);
       gk::Button* icon = UiKit::ImageButton(go, "Icon", IconOf(typeBuild, n), {0, 12}, {96, 96}, [ref, tap, index] {
         if (DialogBuild* d = ref.Get()) (d->*tap)(index);

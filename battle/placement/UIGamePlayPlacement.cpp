@@ -22,15 +22,12 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Widgets.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
-#include "state/records/DragonInfo.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataDragon.h"
 #include "state/stats/SetDataHeroes.h"
@@ -125,7 +122,7 @@ HeroesController* FindNamedHero(UIGamePlayController& ui, int typeInClass) {
 }
 
 template <class T>
-T* PlaceStructure(UIGamePlayController& ui, const char* path, GridCell* cell) {
+T* PlaceStructure(const char* path, GridCell* cell) {
   if (cell == nullptr) return nullptr;
   gk::GameObject* go = gk::Instantiate(path, cell->transform().position());
   if (go == nullptr) return nullptr;  // logged by the engine
@@ -391,10 +388,10 @@ void UIGamePlayController::SpawnHeroOnGidCellOld(int numberBuild, int typeBuild)
 void UIGamePlayController::ChangeHeroesPrepare(int typeClass, int typeInClass, int typeBuild) {
   gk::GameObject* preview = heroesPrepare.Get();
   if (preview != nullptr) {
-    if (GridCell* cell = gridCellOld.Get()) preview->transform().SetPosition(cell->transform().position());
     preview->SetActive(true);
     HeroesPrepare* look = preview->GetComponent<HeroesPrepare>();
-    if (look == nullptr) look = preview->AddComponent<HeroesPrepare>();
+    if (look == nullptr) look = preview->AddComponent<HeroesPrepare>();  // moves it onto the map
+    if (GridCell* cell = gridCellOld.Get()) preview->transform().SetPosition(cell->transform().position());
     look->ChangeGraphic(typeClass, typeInClass, typeBuild);
   }
   if (CircleUpgrade* ring = circleUpgrade.Get()) ring->HideUITypeUpgrade();
@@ -569,12 +566,12 @@ void UIGamePlayController::ShowUIGridHammer(int idStructure) {
 }
 
 void UIGamePlayController::SpawnAnvil(GridCell* cell) {
-  if (Anvil* anvil = PlaceStructure<Anvil>(*this, placement::kAnvil, cell)) anvilCon = anvil;
+  if (Anvil* anvil = PlaceStructure<Anvil>(placement::kAnvil, cell)) anvilCon = anvil;
   placement::AfterSpawn(*this, 0, cell);
 }
 
 void UIGamePlayController::SpawnBaseGun(GridCell* cell) {
-  if (BaseGun* gun = PlaceStructure<BaseGun>(*this, placement::kBaseGun, cell)) {
+  if (BaseGun* gun = PlaceStructure<BaseGun>(placement::kBaseGun, cell)) {
     baseGun = gun;
     if (CircleUpgrade* ring = circleUpgrade.Get()) gun->SetData(ring->GetDamageBaseGun(), ring->GetRadiusHammer());
   }
@@ -582,7 +579,7 @@ void UIGamePlayController::SpawnBaseGun(GridCell* cell) {
 }
 
 void UIGamePlayController::SpawnHeater(GridCell* cell) {
-  if (Heater* h = PlaceStructure<Heater>(*this, placement::kHeater, cell)) {
+  if (Heater* h = PlaceStructure<Heater>(placement::kHeater, cell)) {
     heater = h;
     if (CircleUpgrade* ring = circleUpgrade.Get()) h->SetData(ring->GetDamageHeater(), ring->GetRadiusHammer());
   }

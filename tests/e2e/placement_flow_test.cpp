@@ -70,7 +70,7 @@ TEST_F(PlacementFlow, StageZeroBuildUpgradeAndSellByTouches) {
       break;
     }
   ASSERT_NE(cell, nullptr);
-  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Build0/Icon";
+  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build0/Icon";
 
   ASSERT_TRUE(s.Touch(640, 400));  // the battlefield, away from every widget: the grid shows
   s.StepFrames(1);
@@ -89,7 +89,7 @@ TEST_F(PlacementFlow, StageZeroBuildUpgradeAndSellByTouches) {
   ASSERT_TRUE(TouchWorld(s, {hero->transform().position().x, hero->transform().position().y + 0.35f, 0}));
   s.StepFrames(1);
   ASSERT_EQ(ui->heroOld.Get(), hero);
-  const std::string axe = "CanvasWorld/CircleUpgrade/Upgrade2/Icon";
+  const std::string axe = "CanvasWorld/CircleUpgrade/Options/Upgrade2/Icon";
   ASSERT_TRUE(s.Tap(axe));
   ASSERT_TRUE(s.Tap(axe));
   s.StepFrames(2);
