@@ -235,4 +235,32 @@ TEST_F(WitchFamilyTest, OnlyOneWarriorPerBattle) {
   EXPECT_TRUE(GameManager::isOnlyWarrior);
 }
 
+TEST_F(WitchFamilyTest, AKillRemovedTwiceLeavesOneMark) {
+  auto* w = Witch<WitchShadow1>(4, 1);
+  w->timeAtk = 100;
+  gk::GameObject* go = gk::GameObject::Create("Enemy");
+  go->transform().localPosition = {1, 0, 0};
+  auto* e = go->AddComponent<EnemiesController>();
+  GameManager::AllEnemies.emplace_back(go);
+  e->Death(true);
+  e->Death(true);
+  e->DeathDestroy(true);
+  EXPECT_EQ(w->listPosdeath.size(), 1u);
+}
+
+TEST_F(WitchFamilyTest, TheBombTargetIsKeptWhenItWalksOutOfReach) {
+  auto* w = Witch<WitchShadow2>(4, 2, {0, 0, 1}, {0, 0, 80});
+  ProbeEnemy* e = Enemy({1, 0}, 1e9f);
+  for (float t = 0; t < 26 && !w->target; t += kDt) Frame();
+  ASSERT_EQ(w->target.Get(), e->gameObject()) << "found on the frame the bomb fell due";
+  EXPECT_GE(w->crrTimeBomb, WitchShadow2::kBombEvery);
+  EXPECT_TRUE(gk::FindObjectsOfType<BulletHeroes>().empty());
+  e->transform().localPosition = {9, 0, 0};
+  Frame();
+  EXPECT_EQ(gk::FindObjectsOfType<BulletHeroes>().size(), 1u) << "thrown at the kept target";
+  EXPECT_FLOAT_EQ(w->crrTimeBomb, 0);
+  Seconds(25.1f);
+  EXPECT_EQ(w->target.Get(), e->gameObject());
+}
+
 }  // namespace
