@@ -26,6 +26,8 @@ constexpr float kUnitRow = 0.6f;
 constexpr float kLaneY = -0.3f;
 constexpr float kFormRow = -1.0f;  // the upgraded forms, below the lane
 constexpr float kFormStep = 0.6f;
+constexpr int kFormsPerRow = 20;    // a row spans the dummies' lane; further forms start a new row
+constexpr float kFormRowStep = 0.7f;
 
 // Stats of a tier-0 unit: its stat row at star 0, or a fallback that lets it fight.
 void SetUp(HeroesController& h) {
@@ -91,13 +93,15 @@ void TrainingGround::Start() {
     units.emplace_back(h);
     lastHealth_[h] = h->currentHealth;
   }
-  // Every upgraded form with a table row stands on a second row below the lane.
+  // Every upgraded form with a table row stands in rows below the lane.
   int placed = 0;
   for (const std::string& table : hero_units::HeroTables())
     for (const UnitRow& row : UnitTable::Load(table).rows) {
       if (row.Int("level") < 1 || row.Int("typeClass") > 4 || !gk::Templates::Exists(row.path)) continue;
-      float x = -5.7f + kFormStep * static_cast<float>(placed++);
-      gk::GameObject* go = gk::Instantiate(row.path, {x, kFormRow, 0});
+      float x = -5.7f + kFormStep * static_cast<float>(placed % kFormsPerRow);
+      float y = kFormRow - kFormRowStep * static_cast<float>(placed / kFormsPerRow);
+      ++placed;
+      gk::GameObject* go = gk::Instantiate(row.path, {x, y, 0});
       auto* h = go != nullptr ? go->GetComponent<HeroesController>() : nullptr;
       if (h == nullptr) continue;
       SetUp(*h);

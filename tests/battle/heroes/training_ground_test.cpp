@@ -9,6 +9,9 @@
 #include "tests/battle/heroes/HeroTestSupport.h"
 #include "tests/support/TempDir.h"
 
+#include <set>
+#include <string>
+
 namespace {
 
 TEST(TrainingGroundRun, TwentySecondsWithoutErrorsAndEveryUnitDeals) {
@@ -36,8 +39,14 @@ TEST(TrainingGroundRun, TwentySecondsWithoutErrorsAndEveryUnitDeals) {
         if (row.Int("level") >= 1 && row.Int("typeClass") <= 4 && gk::Templates::Exists(row.path)) ++forms;
     EXPECT_GE(forms, 20u) << "the soldiers' and archers' kinds at tiers 1 and 2";
     ASSERT_EQ(ground->units.size(), 5u + forms);
+    // Forms whose harm waits for what the ground never makes: the shadow witch raises the dead of
+    // kills (dummies stand up again), the seers reveal ghosts, the wolf priests answer enemy skills,
+    // the upgraded forest priest's storm waits for its trees.
+    const std::set<std::string> waiting = {"Heroes2_4_1", "Heroes2_4_2", "Heroes3_2_1", "Heroes3_2_2",
+                                           "Heroes3_3_2", "Heroes3_4_1", "Heroes3_4_2"};
     for (const auto& u : ground->units) {
       ASSERT_TRUE(u);
+      if (waiting.count(u->gameObject()->name) != 0) continue;
       EXPECT_GT(ground->Dealt(u.Get()), 0) << u->gameObject()->name;
     }
   }
