@@ -1,6 +1,8 @@
 #include "battle/BattleContent.h"
 
 #include "battle/grid/MapTemplates.h"
+#include "battle/placement/Placement.h"
+#include "battle/results/ResultsContent.h"
 #include "battle/scene/BattleScenes.h"
 #include "battle/waves/WavesContent.h"
 #include "enemies/EnemyTemplates.h"
@@ -13,7 +15,9 @@ void RegisterBattleScene() {
 
 void RegisterBattle() {
   RegisterBattleScene();
+  RegisterResults();
   RegisterWaves();
   RegisterHeroes();
   RegisterEnemies();
+  placement::RegisterPlacement();
 }

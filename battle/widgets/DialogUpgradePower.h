@@ -1,9 +1,3 @@
 #pragma once
-// The anvil power-upgrade dialog. The battle controller only hides it here; its pages and purchases come with the build
-// panels.
-#include "platform/core/Component.h"
-
-class DialogUpgradePower : public gk::Component {
- public:
-  void HideUITypeUpgrade();
-};
+// The panel lives with the build and upgrade panels.
+#include "battle/panels/DialogUpgradePower.h"

@@ -1,0 +1,110 @@
+#include "battle/panels/BuildItem.h"
+
+#include <string>
+
+#include "battle/panels/DialogBuild.h"
+#include "battle/panels/DialogInfo.h"
+#include "battle/panels/PanelKit.h"
+#include "platform/ui/Graphic.h"
+#include "state/DataController.h"
+#include "state/GameManager.h"
+#include "state/events/EventManager.h"
+#include "state/records/HeroInfo.h"
+
+void BuildItem::SetUp(int build, int item, int cost) {
+  typeBuild = build;
+  typeItem = item;
+  isHero = build == 1;
+  costBuild = cost;
+  crrCostBuild = cost;
+  ready_ = true;
+  switch (build) {
+    case 1: heroInfo = DataController::GetInfoHeroByType(5, item, 2); break;
+    case 2: heroInfo = DataController::GetInfoHeroByType(item, 4, 1); break;
+    default: heroInfo = DataController::GetInfoHeroByType(item, 0, 0); break;
+  }
+  SetTextCost();
+  SetBuildItem();
+}
+
+int BuildItem::Price() const { return panels::ShownPrice(crrCostBuild); }
+
+void BuildItem::Start() { SetTextCost(); }
+
+void BuildItem::OnEnable() {
+  SetTextCost();
+  SetBuildItem();
+  if (!listening_) EventManager::RegisterListener("ChangeCoin", this, &BuildItem::ChangeCoin);
+  listening_ = true;
+}
+
+void BuildItem::OnDisable() {
+  if (listening_) EventManager::RemoveListener("ChangeCoin", this, &BuildItem::ChangeCoin);
+  listening_ = false;
+}
+
+void BuildItem::ChangeCoin(const EventParam&) {
+  SetBuildItem();
+  SetTextCost();
+}
+
+void BuildItem::SetTextCost() {
+  costBuild = Price();
+  if (gk::Text* t = textCost.Get()) t->text = std::to_string(costBuild);
+}
+
+void BuildItem::SetBuildItem() {
+  if (!ready_) return;  // not given its form yet
+  if (heroInfo == nullptr || heroInfo->isUnlock == 0) {
+    panels::SetShown(bgCost, false);
+    panels::SetShown(locked, true);
+    panels::SetTappable(iconBuild.Get(), false);
+    gameObject()->SetActive(false);
+    return;
+  }
+  panels::SetShown(bgCost, true);
+  panels::SetShown(locked, false);
+  if (isHero && isHeroBuilding) {
+    panels::SetTappable(iconBuild.Get(), false);
+    return;
+  }
+  panels::SetTappable(iconBuild.Get(), GameManager::totalCoinStage >= Price());
+}
+
+void BuildItem::OnclickMySeft() {
+  panels::ButtonSound();
+  DialogBuild* dialog = dialogBuild.Get();
+  if (dialog == nullptr) return;
+  if (!isComfirm) {
+    dialog->CloseBuildAll();
+    dialog->BuildIconHero(typeItem, typeBuild);
+    if (!dialogInfo) dialogInfo = dialog->Info();
+    if (DialogInfo* info = dialogInfo.Get()) info->ShowInformation(heroInfo, dialog->GetPosHero());
+    panels::SetShown(selected, true);
+    isComfirm = true;
+    return;
+  }
+  int price = Price();
+  if (GameManager::totalCoinStage < price || !dialog->CanBuild(typeItem, typeBuild)) {
+    dialog->BuildHero(typeItem, typeBuild, false);
+  } else {
+    panels::Pay(price);
+    dialog->BuildHero(typeItem, typeBuild, true);
+    if (isHero) {
+      isHeroBuilding = true;
+      panels::SetTappable(iconBuild.Get(), false);
+    }
+    SetTextCost();
+  }
+  HideSelected();
+}
+
+void BuildItem::HideSelected() {
+  panels::SetShown(selected, false);
+  isComfirm = false;
+}
+
+void BuildItem::OpenBoxHero() {
+  isHeroBuilding = false;
+  panels::SetTappable(iconBuild.Get(), true);
+}

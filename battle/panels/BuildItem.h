@@ -1,0 +1,53 @@
+#pragma once
+// One button of the build dialog: a family soldier (typeBuild 0, typeItem = family), a named hero
+// (1, typeItem = its kind) or a defence build (2, typeItem = family). First tap: the preview and
+// the information panel; second tap: pays and builds. Locked forms do not appear; a named hero
+// already on the grid stays grey until it leaves.
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace gk {
+class Image;
+class Text;
+}  // namespace gk
+struct EventParam;
+struct HeroInfo;
+class DialogBuild;
+class DialogInfo;
+
+class BuildItem : public gk::Component {
+ public:
+  bool isComfirm = false;
+  bool isHeroBuilding = false;  // its named hero stands on the grid
+  int crrCostBuild = 0;
+  int typeItem = 0;
+  int typeBuild = 0;
+  bool isHero = false;
+  int costBuild = 0;  // the price shown and charged
+  gk::Ref<gk::Text> textCost;
+  gk::Ref<gk::Image> iconBuild;
+  gk::Ref<gk::GameObject> selected, bgCost, locked;
+  gk::Ref<DialogBuild> dialogBuild;
+  gk::Ref<DialogInfo> dialogInfo;
+  std::shared_ptr<HeroInfo> heroInfo;
+
+  // The record of its form and its price (called when the dialog creates it).
+  void SetUp(int typeBuild, int typeItem, int costBuild);
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnclickMySeft();
+  void SetBuildItem();
+  void SetTextCost();
+  void HideSelected();
+  void OpenBoxHero();
+  int Price() const;  // the price of the next purchase (0 while a free upgrade is granted)
+
+ private:
+  void ChangeCoin(const EventParam&);
+  bool listening_ = false;
+  bool ready_ = false;
+};

@@ -1,0 +1,76 @@
+#include "battle/panels/PanelKit.h"
+
+#include <algorithm>
+
+#include "battle/scene/UIGamePlayController.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Widgets.h"
+#include "state/GameManager.h"
+#include "state/events/EventManager.h"
+#include "state/sound/AudioController.h"
+
+namespace panels {
+
+float ClampedFor(int count) {
+  int i = std::clamp(count, 0, static_cast<int>(kClampedForCount.size()) - 1);
+  return kClampedForCount[static_cast<size_t>(i)];
+}
+
+UIGamePlayController* Battle(gk::Ref<UIGamePlayController>& cached) {
+  if (UIGamePlayController* c = cached.Get()) return c;
+  cached = gk::FindObjectOfType<UIGamePlayController>();
+  return cached.Get();
+}
+
+void SetTappable(gk::Image* icon, bool tappable) {
+  if (icon == nullptr) return;
+  icon->material = tappable ? nullptr : gk::Material::Grey();
+  icon->raycastTarget = tappable;
+  if (auto* button = icon->gameObject()->GetComponent<gk::Button>()) button->interactable = tappable;
+}
+
+bool IsTappable(const gk::Image* icon) { return icon != nullptr && icon->raycastTarget && !icon->IsGrey(); }
+
+void SetShown(gk::GameObject* go, bool shown) {
+  if (go != nullptr) go->SetActive(shown);
+}
+
+void SetShown(const gk::Ref<gk::GameObject>& go, bool shown) { SetShown(go.Get(), shown); }
+
+int ShownPrice(int price) { return GameManager::isFreeUpgrade ? 0 : price; }
+
+void UseFreeUpgrade() {
+  if (!GameManager::isFreeUpgrade) return;
+  GameManager::isFreeUpgrade = false;
+  EventManager::TriggerEvent("ResetCooldown");
+}
+
+bool Pay(int price) {
+  if (GameManager::totalCoinStage < price) return false;
+  GameManager::totalCoinStage -= price;
+  UseFreeUpgrade();
+  EventManager::TriggerEvent("ChangeCoin");  // the other buttons re-check what they can afford
+  return true;
+}
+
+void ButtonSound() {
+  if (AudioController* audio = AudioController::Instance.Get()) audio->SoundButtonAll();
+}
+
+gk::Vector3 PanelPosition(gk::Vector3 at, float limit) {
+  float x = std::clamp(at.x, -limit, limit);
+  float y = at.y < 0 ? at.y + 1.1f : at.y - 1.1f;
+  return {x, y, 0};
+}
+
+float SideButtonY(gk::Vector3 at) { return at.y < 0 ? 120.0f : -120.0f; }
+
+void MoveToWorldCanvas(gk::GameObject* panel) {
+  if (panel == nullptr) return;
+  gk::GameObject* world = gk::GameObject::Find("CanvasWorld");
+  if (world == nullptr || panel->transform().parent() == &world->transform()) return;
+  panel->transform().SetParent(&world->transform(), false);
+}
+
+}  // namespace panels

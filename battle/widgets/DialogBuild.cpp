@@ -1,5 +1,0 @@
-#include "battle/widgets/DialogBuild.h"
-
-#include "platform/core/Object.h"
-
-void DialogBuild::HideUITypeBuild() { gameObject()->SetActive(false); }

@@ -1,5 +1,0 @@
-#include "battle/widgets/DialogUpgradePower.h"
-
-#include "platform/core/Object.h"
-
-void DialogUpgradePower::HideUITypeUpgrade() { gameObject()->SetActive(false); }
