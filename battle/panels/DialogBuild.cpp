@@ -53,6 +53,7 @@ void DialogBuild::Awake() {
 // The pages as the battle scene shows them: one row of buttons per half.
 void DialogBuild::Build() {
   gk::GameObject* self = gameObject();
+  gk::EnsureRect(self)->SetSizeDelta({820, 160});  // room for the seven named heroes
   gk::GameObject* page0 = UiKit::Node(self, "TypeBuild0", {0, 0}, {760, 150});
   gk::GameObject* page1 = UiKit::Node(self, "TypeBuild1", {0, 0}, {760, 150});
   allTypeBuild = {page0, page1};

@@ -29,7 +29,7 @@ class PlacementScene : public PlacementTest {
   // Counts the chain labels and keeps them, with the text each was given.
   std::shared_ptr<std::vector<gk::Ref<gk::Text>>> CountLabels() {
     auto labels = std::make_shared<std::vector<gk::Ref<gk::Text>>>();
-    gk::Templates::Register(placement::kEffectConnectMelee, [labels](gk::GameObject& root) {
+    gk::Templates::Replace(placement::kEffectConnectMelee, [labels](gk::GameObject& root) {
       labels->emplace_back(root.AddComponent<gk::Text>());
     });
     return labels;
@@ -297,7 +297,7 @@ TEST_F(PlacementScene, TheDragonJoinsThePikeHeroWhenItsTemplateExists) {
   ASSERT_FALSE(gk::Templates::Exists("Dragons/WhiteDragon0"));  // no dragons yet: the pike hero fights alone
   ui->InstanceDragon(pike);
   EXPECT_EQ(pike->transform().childCount(), before);
-  gk::Templates::Register("Dragons/WhiteDragon0", [](gk::GameObject&) {});
+  gk::Templates::Replace("Dragons/WhiteDragon0", [](gk::GameObject&) {});
   GameManager::idDragonBattle = 9;
   ui->InstanceDragon(pike);
   ASSERT_EQ(pike->transform().childCount(), before + 1);

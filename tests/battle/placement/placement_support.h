@@ -49,7 +49,7 @@ struct HeroSpec {
 
 // Registers a test hero template at `path`, with a body like the real heroes' on layer "Heroes".
 inline void RegisterHero(const std::string& path, HeroSpec s) {
-  gk::Templates::Register(path, [s](gk::GameObject& root) {
+  gk::Templates::Replace(path, [s](gk::GameObject& root) {
     root.tag = "Heroes";
     root.layer = gk::LayerMask::NameToLayer("Heroes");
     auto* box = root.AddComponent<gk::BoxCollider2D>();
