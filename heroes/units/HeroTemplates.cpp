@@ -13,6 +13,8 @@
 #include "battle/effects/StormPriestForest.h"
 #include "battle/widgets/BarHpController.h"
 #include "heroes/HeroesPaths.h"
+#include "heroes/allies/Allies.h"
+#include "heroes/allies/AlliesContent.h"
 #include "heroes/archer/Archer.h"
 #include "heroes/assassin/Assassin.h"
 #include "heroes/base/HeroesController.h"
@@ -41,16 +43,6 @@ HeroFactory Make() {
   return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
 }
 
-gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop) {
-  auto* sprite = root.AddComponent<gk::SpriteRenderer>();
-  sprite->SetSprite(data);
-  auto* sk = root.AddComponent<gk::SkeletonAnimation>();
-  sk->skeletonDataName = data;
-  sk->startingAnimation = start;
-  sk->startingLoop = loop;
-  return sk;
-}
-
 // The hero fields every row carries.
 void ApplyHeroRow(HeroesController& h, const UnitRow& row) {
   h.typeBuild = row.Int("typeBuild");
@@ -76,6 +68,16 @@ void ApplyHeroRow(HeroesController& h, const UnitRow& row) {
 
 }  // namespace
 
+gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop) {
+  auto* sprite = root.AddComponent<gk::SpriteRenderer>();
+  sprite->SetSprite(data);
+  auto* sk = root.AddComponent<gk::SkeletonAnimation>();
+  sk->skeletonDataName = data;
+  sk->startingAnimation = start;
+  sk->startingLoop = loop;
+  return sk;
+}
+
 const std::vector<std::string>& HeroTables() {
   static const std::vector<std::string> tables = {"units/heroes_soldiers", "units/heroes_archers", "units/heroes_witches",
                                                   "units/heroes_priests", "units/heroes_assassins", "units/allies"};
@@ -86,6 +88,8 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
   static const std::map<std::string, HeroFactory, std::less<>> classes = {
       {"Soldier", Make<Soldier>()}, {"Archer", Make<Archer>()},     {"Witch", Make<Witch>()},
       {"Priest", Make<Priest>()},   {"Assassin", Make<Assassin>()},
+      {"SupportHunter1", Make<SupportHunter1>()}, {"SupportHunter2", Make<SupportHunter2>()},
+      {"HeroesBlackSailor", Make<HeroesBlackSailor>()}, {"HeroesRepairSailor", Make<HeroesRepairSailor>()},
   };
   return classes;
 }
@@ -116,6 +120,7 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   ApplyHeroRow(*hero, row);
   hero->skeletonHero = sk;
   if (auto* archer = dynamic_cast<Archer*>(hero)) archer->fireArrow = row.Text("fireArrow");
+  allies::ApplyAllyRow(*hero, row);
   if (hero->isHaveArrow) {
     gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());
     arrow->transform().localPosition = {0, row.Float("barY") + 0.25f, 0};
@@ -234,11 +239,17 @@ std::vector<std::string> RegisterAll() {
     auto table = std::make_shared<UnitTable>(UnitTable::Load(name));
     for (const UnitRow& row : table->rows) {
       std::string cls = row.Text("class");
+      const UnitRow* r = &row;
+      if (auto own = allies::ComponentClasses().find(cls); own != allies::ComponentClasses().end()) {
+        allies::RowBuilder build = own->second;
+        gk::Templates::Register(row.path, [table, r, build](gk::GameObject& root) { build(root, *r); });
+        paths.push_back(row.path);
+        continue;
+      }
       if (HeroClasses().find(cls) == HeroClasses().end()) {
         gk::LogError(row.source + ": class \"" + cls + "\" is not built; template left out");
         continue;
       }
-      const UnitRow* r = &row;
       gk::Templates::Register(row.path, [table, r](gk::GameObject& root) { BuildHero(root, *r); });
       paths.push_back(row.path);
     }

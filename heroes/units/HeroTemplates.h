@@ -11,6 +11,7 @@
 
 namespace gk {
 class GameObject;
+class SkeletonAnimation;
 }
 class HeroesController;
 
@@ -24,6 +25,9 @@ inline constexpr const char* kEffectStem = "effects";
 
 using HeroFactory = std::function<HeroesController*(gk::GameObject&)>;
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses();  // class name -> adds it
+
+// A unit's look: the skeleton `data` (also its generated sprite), starting on `start`.
+gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop);
 
 void BuildHero(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);
