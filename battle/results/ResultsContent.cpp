@@ -35,7 +35,7 @@ void Backdrop(GameObject& root) {
 
 GameObject* Light(GameObject& root, float y) {
   gk::Image* light = UiKit::Picture(&root, "Light", ResultPaths::kLight, {0, y}, {560, 560});
-  light->color = Color(1, 1, 1, 0.35f);  // a glow, not a wall
+  light->color = Color(1, 1, 1, 0.18f);  // a glow, not a wall
   light->raycastTarget = false;
   return light->gameObject();
 }

@@ -3,7 +3,6 @@
 #include "enemies/EnemiesController.h"
 #include "enemies/EnemyPaths.h"
 #include "battle/waves/SpawnEnemies.h"
-#include "enemies/movement/MovementEnemies.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -26,7 +25,7 @@ EnemiesController* Shed(EnemiesController& parent, std::string_view name, float 
     if (go != nullptr) gk::Destroy(go);
     return nullptr;
   }
-  parent.SummonChild(go->GetComponent<MovementEnemies>(), child, percentHp);
+  parent.SummonChild(parent.movementEnemies, child, percentHp);  // the parent's route goes on
   return child;
 }
 

@@ -58,6 +58,9 @@ bool SkillDue(EnemiesController& e, float crrTimeSkill, float fireAt, std::vecto
 void StrikeRandomHero(EnemiesController& e) {
   std::vector<gk::GameObject*> heroes = ScanHeroes(e.transform().position(), kMarquisReach);
   if (!heroes.empty()) e.targetOther = gk::Random::Pick(heroes);
+  // Its last strike ends without a return to "idle"; a standing marquis would otherwise never
+  // play "attack" again, since a clip that is the current one is not restarted.
+  if (e.skeleton != nullptr && e.skeleton->AnimationName() == "attack") e.SetAnim("idle", true);
   e.Attack();
 }
 
@@ -203,7 +206,7 @@ void SkeletonKing::Skill() {
   for (int i = 0; i < kKingTraps && !heroes.empty(); ++i) {
     size_t pick = static_cast<size_t>(gk::Random::Range(0, static_cast<int>(heroes.size())));
     gk::GameObject* trap = effAttack.empty() ? nullptr : gk::Instantiate(effAttack, heroes[pick]->transform().position());
-    if (trap != nullptr) SummonChild(trap->GetComponent<MovementEnemies>(), trap->GetComponent<EnemiesController>(), 100);
+    if (trap != nullptr) SummonChild(movementEnemies, trap->GetComponent<EnemiesController>(), 100);
     heroes.erase(heroes.begin() + static_cast<std::ptrdiff_t>(pick));
   }
   GK_INVOKE(Skill, kKingEvery);
