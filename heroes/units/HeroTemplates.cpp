@@ -20,7 +20,7 @@
 #include "heroes/base/HeroesController.h"
 #include "heroes/priest/Priest.h"
 #include "heroes/projectiles/BulletHeroes.h"
-#include "heroes/soldier/Soldier.h"
+#include "heroes/soldier/SoldierClasses.h"
 #include "heroes/witch/Witch.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -36,11 +36,6 @@ namespace {
 std::string LastSegment(const std::string& path) {
   auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-template <class T>
-HeroFactory Make() {
-  return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
 }
 
 // The hero fields every row carries.
@@ -85,12 +80,20 @@ const std::vector<std::string>& HeroTables() {
 }
 
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
-  static const std::map<std::string, HeroFactory, std::less<>> classes = {
-      {"Soldier", Make<Soldier>()}, {"Archer", Make<Archer>()},     {"Witch", Make<Witch>()},
-      {"Priest", Make<Priest>()},   {"Assassin", Make<Assassin>()},
-      {"SupportHunter1", Make<SupportHunter1>()}, {"SupportHunter2", Make<SupportHunter2>()},
-      {"HeroesBlackSailor", Make<HeroesBlackSailor>()}, {"HeroesRepairSailor", Make<HeroesRepairSailor>()},
-  };
+  static const std::map<std::string, HeroFactory, std::less<>> classes = [] {
+    std::map<std::string, HeroFactory, std::less<>> all = {
+        {"Archer", MakeHero<Archer>()},
+        {"Witch", MakeHero<Witch>()},
+        {"Priest", MakeHero<Priest>()},
+        {"Assassin", MakeHero<Assassin>()},
+        {"SupportHunter1", MakeHero<SupportHunter1>()},
+        {"SupportHunter2", MakeHero<SupportHunter2>()},
+        {"HeroesBlackSailor", MakeHero<HeroesBlackSailor>()},
+        {"HeroesRepairSailor", MakeHero<HeroesRepairSailor>()},
+    };
+    for (const auto& [name, make] : soldier_classes::All()) all.emplace(name, make);
+    return all;
+  }();
   return classes;
 }
 
@@ -119,7 +122,7 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   HeroesController* hero = it->second(root);
   ApplyHeroRow(*hero, row);
   hero->skeletonHero = sk;
-  if (auto* archer = dynamic_cast<Archer*>(hero)) archer->fireArrow = row.Text("fireArrow");
+  if (auto* shooter = dynamic_cast<ArcherShot*>(hero)) shooter->fireArrow = row.Text("fireArrow");
   allies::ApplyAllyRow(*hero, row);
   if (hero->isHaveArrow) {
     gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());
