@@ -15,7 +15,8 @@
 #include "heroes/HeroesPaths.h"
 #include "heroes/allies/Allies.h"
 #include "heroes/allies/AlliesContent.h"
-#include "heroes/archer/Archer.h"
+#include "heroes/archer/ArcherClasses.h"
+#include "heroes/archer/ArcherShot.h"
 #include "heroes/assassin/Assassin.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/priest/Priest.h"
@@ -82,7 +83,6 @@ const std::vector<std::string>& HeroTables() {
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
   static const std::map<std::string, HeroFactory, std::less<>> classes = [] {
     std::map<std::string, HeroFactory, std::less<>> all = {
-        {"Archer", MakeHero<Archer>()},
         {"Witch", MakeHero<Witch>()},
         {"Priest", MakeHero<Priest>()},
         {"Assassin", MakeHero<Assassin>()},
@@ -91,7 +91,8 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
         {"HeroesBlackSailor", MakeHero<HeroesBlackSailor>()},
         {"HeroesRepairSailor", MakeHero<HeroesRepairSailor>()},
     };
-    for (const auto& [name, make] : soldier_classes::All()) all.emplace(name, make);
+    for (const auto* family : {&soldier_classes::All(), &archer_classes::All()})
+      for (const auto& [name, make] : *family) all.emplace(name, make);
     return all;
   }();
   return classes;

@@ -86,12 +86,12 @@ TEST_F(PlacementTest, ARefusedCellChargesNothing) {
 }
 
 TEST_F(PlacementTest, AnUpgradeToAFormWithoutTemplateChargesNothing) {
-  Unlock(0, 3, 1);
+  Unlock(4, 3, 1);
   OpenStage(0);
-  ASSERT_FALSE(gk::Templates::Exists(heroes_paths::HeroTemplate(0, 3, 1)));
+  ASSERT_FALSE(gk::Templates::Exists(heroes_paths::HeroTemplate(4, 3, 1)));
   GameManager::totalCoinStage = 500;
   GridCell* cell = Cells()[0];
-  HeroesController* hero = Place(cell, 0, 0, 0);
+  HeroesController* hero = Place(cell, 4, 0, 0);
   ASSERT_NE(hero, nullptr);
   ui->CheckUpgradeHero(hero);
   ASSERT_TRUE(Shown(Option(3)));
@@ -291,7 +291,10 @@ TEST_F(PlacementTest, BuildPricesFollowTheHeroTables) {
   const int families[5] = {70, 80, 100, 90, 90};
   for (int c = 0; c < 5; ++c) EXPECT_EQ(Soldier(c)->crrCostBuild, families[c]) << c;
   for (auto& named : ui->dialogBuild->buildItemHero) EXPECT_EQ(named->crrCostBuild, 300);
-  for (auto& defence : ui->dialogBuild->buildItemDefense) EXPECT_EQ(defence->crrCostBuild, 100);
+  // The soldiers' special form has its table row; the assassins' one is not built yet.
+  const int specials[2] = {200, 100};
+  for (size_t i = 0; i < ui->dialogBuild->buildItemDefense.size() && i < 2; ++i)
+    EXPECT_EQ(ui->dialogBuild->buildItemDefense[i]->crrCostBuild, specials[i]) << i;
 }
 
 TEST_F(PlacementTest, TheBuildDialogClampsByTheShownCountAndSwitchesPages) {
