@@ -11,6 +11,7 @@
 #include "heroes/rules/Anim.h"
 #include "heroes/rules/Shoot.h"
 #include "heroes/rules/Sound.h"
+#include "heroes/witch/WitchShadow.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -65,24 +66,25 @@ void SupportHunter1::DealDamage() {
   Shoot(*this, strong ? effAttack2 : effAttack, strong ? damage + dmgAdd : damage, nullptr);
 }
 
-void SupportHunter1::DeathAfterTime1(float _time, ShadowSummoner* _witchShadow1, int _idPosStand) {
-  witchShadow1 = dynamic_cast<gk::Component*>(_witchShadow1);
+void SupportHunter1::DeathAfterTime1(float _time, WitchShadow1* _witchShadow1, int _idPosStand) {
+  witchShadow1 = _witchShadow1;
   idPosStand = _idPosStand;
   GK_INVOKE(Die1, _time);
 }
 
-void SupportHunter1::DeathAfterTime2(float _time, ShadowSummoner* _witchShadow2, int _idPosStand) {
-  witchShadow2 = dynamic_cast<gk::Component*>(_witchShadow2);
+void SupportHunter1::DeathAfterTime2(float _time, WitchShadow2* _witchShadow2, int _idPosStand) {
+  witchShadow2 = _witchShadow2;
   idPosStand = _idPosStand;
   GK_INVOKE(Die2, _time);
 }
 
-void SupportHunter1::Die1() { DieFrom(witchShadow1); }
-void SupportHunter1::Die2() { DieFrom(witchShadow2); }
+void SupportHunter1::Die1() {
+  if (WitchShadow1* w = witchShadow1.Get()) w->KillList(this, idPosStand);
+  gk::Destroy(gameObject());
+}
 
-void SupportHunter1::DieFrom(gk::Ref<gk::Component>& witch) {
-  // A witch already gone has nothing to forget: the undead just ends.
-  if (auto* summoner = dynamic_cast<ShadowSummoner*>(witch.Get())) summoner->KillList(this, idPosStand);
+void SupportHunter1::Die2() {
+  if (WitchShadow2* w = witchShadow2.Get()) w->KillList(this, idPosStand);
   gk::Destroy(gameObject());
 }
 

@@ -12,14 +12,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-class SupportHunter1;
-
-// A summoner whose raised units die after a while and give their spot back (the shadow witches).
-class ShadowSummoner {
- public:
-  virtual ~ShadowSummoner() = default;
-  virtual void KillList(SupportHunter1* unit, int idPosStand) = 0;
-};
+class WitchShadow1;
+class WitchShadow2;
 
 // A companion archer; with `type` 100 one shot in five is a strong arrow (+dmgAdd).
 class SupportHunter1 : public HeroesController {
@@ -28,21 +22,19 @@ class SupportHunter1 : public HeroesController {
   int type = 0;            // 100 rolls for the strong arrow (template)
   float dmgAdd = 0;
   float randomAttack = 0;
-  // The witch that raised it, held through the summoner side so a gone witch is simply skipped.
-  gk::Ref<gk::Component> witchShadow1, witchShadow2;
+  // The shadow witch that raised it; a witch already gone is skipped.
+  gk::Ref<WitchShadow1> witchShadow1;
+  gk::Ref<WitchShadow2> witchShadow2;
   int idPosStand = 0;
 
   void SetChance(float _dmgAdd) { dmgAdd = _dmgAdd; }
-  void DeathAfterTime1(float _time, ShadowSummoner* _witchShadow1, int _idPosStand);
-  void DeathAfterTime2(float _time, ShadowSummoner* _witchShadow2, int _idPosStand);
+  void DeathAfterTime1(float _time, WitchShadow1* _witchShadow1, int _idPosStand);
+  void DeathAfterTime2(float _time, WitchShadow2* _witchShadow2, int _idPosStand);
   void Die1();
   void Die2();
 
   void Attack() override;
   void DealDamage() override;
-
- private:
-  void DieFrom(gk::Ref<gk::Component>& witch);
 };
 
 // A plain archer companion.

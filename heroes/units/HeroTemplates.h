@@ -35,6 +35,19 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses();  // class 
 // A unit's look: the skeleton `data` (also its generated sprite), starting on `start`.
 gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop);
 
+// A family folder's classes: the component, and what its row sets beyond the shared columns
+// (templates it creates, extra parts of the unit); `readRow` may be empty.
+using HeroRowReader = std::function<void(HeroesController&, const UnitRow&)>;
+struct HeroClass {
+  std::string name;
+  HeroFactory make;
+  HeroRowReader readRow;
+};
+template <class T>
+HeroFactory Make() {
+  return MakeHero<T>();
+}
+
 void BuildHero(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);
 bool BuildEffect(gk::GameObject& root, const UnitRow& row);  // false: unknown class (logged)

@@ -11,19 +11,13 @@
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/units/HeroTemplates.h"
 #include "heroes/units/UnitTable.h"
+#include "heroes/witch/WitchShadow.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "../heroes/HeroTestSupport.h"
 #include "state/events/EventManager.h"
 
 namespace {
-
-// A shadow witch as the undead see it: it records the spots it is given back.
-class FakeWitch : public gk::Component, public ShadowSummoner {
- public:
-  std::vector<std::pair<SupportHunter1*, int>> killed;
-  void KillList(SupportHunter1* unit, int idPosStand) override { killed.emplace_back(unit, idPosStand); }
-};
 
 class AlliesTest : public HeroTest {
  protected:
@@ -87,23 +81,32 @@ TEST_F(AlliesTest, UndeadEndAfterTheirTimeAndGiveTheirSpotBack) {
     bool tierTwo;
   } cases[] = {{allies_paths::kUndeadFighter, 10, false}, {allies_paths::kUndeadPriest, 15, true}};
   for (const Case& c : cases) {
-    auto* witch = gk::GameObject::Create("Witch")->AddComponent<FakeWitch>();
+    SCOPED_TRACE(c.path);
+    gk::GameObject* witchGo = gk::GameObject::Create("Witch");
+    ShadowWitch* witch = c.tierTwo ? static_cast<ShadowWitch*>(witchGo->AddComponent<WitchShadow2>())
+                                   : static_cast<ShadowWitch*>(witchGo->AddComponent<WitchShadow1>());
+    witch->posChild[3] = {1, 2, 0};
     auto* undead = Spawn<SupportHunter1>(c.path, {0, 0, 0});
+    witch->listChild.emplace_back(undead);
+    Frame();  // the witch starts and lays out its free spots
+    const size_t freeSpots = witch->listPosChild.size();
     gk::Ref<gk::GameObject> alive = undead->gameObject();
     if (c.tierTwo)
-      undead->DeathAfterTime2(c.life, witch, 4);
+      undead->DeathAfterTime2(c.life, static_cast<WitchShadow2*>(witch), 3);
     else
-      undead->DeathAfterTime1(c.life, witch, 2);
+      undead->DeathAfterTime1(c.life, static_cast<WitchShadow1*>(witch), 3);
     Seconds(c.life - 0.1f);
-    EXPECT_TRUE(alive) << c.path;
-    EXPECT_TRUE(witch->killed.empty());
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(witch->listChild.size(), 1u);
     Seconds(0.2f);
-    EXPECT_FALSE(alive) << c.path;
-    ASSERT_EQ(witch->killed.size(), 1u);
-    EXPECT_EQ(witch->killed[0].second, c.tierTwo ? 4 : 2);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(witch->listChild.empty()) << "the witch forgets it";
+    ASSERT_EQ(witch->listPosChild.size(), freeSpots + 1) << "and gets its spot back";
+    EXPECT_EQ(witch->listPosChild.back().y, 2);
+    gk::Destroy(witchGo);
   }
   // A witch gone before its undead: the undead just ends.
-  auto* witch = gk::GameObject::Create("Witch")->AddComponent<FakeWitch>();
+  auto* witch = gk::GameObject::Create("Witch")->AddComponent<WitchShadow1>();
   auto* undead = Spawn<SupportHunter1>(allies_paths::kUndeadFighter, {0, 0, 0});
   gk::Ref<gk::GameObject> alive = undead->gameObject();
   undead->DeathAfterTime1(10, witch, 1);

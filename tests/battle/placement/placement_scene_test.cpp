@@ -223,6 +223,9 @@ TEST_F(PlacementScene, TempleHeroesTakeAFreeCellNeverTheSelectedOneAndLeaveTheRi
   ui->CheckUpgradeHero(ringHero);
   // Only cells[0] (selected) and cells[1] stay open.
   for (size_t i = 3; i < cells.size(); ++i) cells[i]->gameObject()->SetActive(false);
+  // Tree and altar cells take temple heroes too: closed, so the draw has no other cell to pick.
+  for (auto& c : ui->listGridCell)
+    if (GridCell* other = c.Get(); other != nullptr && other->idCell >= 100) other->gameObject()->SetActive(false);
   ui->gridCellOld = cells[0];
   ui->SpawnHeroTemple(EventParam{});
   EXPECT_EQ(cells[0]->heroCon.Get(), nullptr);

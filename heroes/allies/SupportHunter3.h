@@ -1,0 +1,3 @@
+#pragma once
+// The free fighter lives in Allies.h.
+#include "heroes/allies/Allies.h"
