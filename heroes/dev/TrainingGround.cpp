@@ -97,7 +97,7 @@ void TrainingGround::Start() {
   int placed = 0;
   for (const std::string& table : hero_units::HeroTables())
     for (const UnitRow& row : UnitTable::Load(table).rows) {
-      if (row.Int("level") < 1 || row.Int("typeClass") > 4 || !gk::Templates::Exists(row.path)) continue;
+      if (!IsUpgradedForm(row)) continue;
       float x = -5.7f + kFormStep * static_cast<float>(placed % kFormsPerRow);
       float y = kFormRow - kFormRowStep * static_cast<float>(placed / kFormsPerRow);
       ++placed;
@@ -122,6 +122,12 @@ void TrainingGround::Start() {
   }
   InvokeRepeating("Scratch", kScratchEvery, kScratchEvery, [this] { Scratch(); });
   InvokeRepeating("Report", kReportEvery, kReportEvery, [this] { Report(); });
+}
+
+bool TrainingGround::IsUpgradedForm(const UnitRow& row) {
+  const int cls = row.Int("typeClass"), tier = row.Int("level");
+  return tier >= 1 && cls <= 4 && row.path == heroes_paths::HeroTemplate(cls, row.Int("typeInClass"), tier) &&
+         gk::Templates::Exists(row.path);
 }
 
 void TrainingGround::Scratch() {

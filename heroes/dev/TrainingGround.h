@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemies/EnemiesController.h"
+#include "heroes/units/UnitTable.h"
 #include "platform/core/Component.h"
 
 namespace gk {
@@ -38,6 +39,10 @@ class TrainingGround : public gk::Component {
 
   std::vector<gk::Ref<HeroesController>> units;
   std::vector<gk::Ref<TrainingDummy>> dummies;
+
+  // An upgraded family form the player can build (allies and summons have rows too, but fight
+  // only beside their summoner).
+  static bool IsUpgradedForm(const UnitRow& row);
 
   void Start() override;
   void OnDestroy() override;

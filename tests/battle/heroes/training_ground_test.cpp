@@ -36,7 +36,7 @@ TEST(TrainingGroundRun, TwentySecondsWithoutErrorsAndEveryUnitDeals) {
     size_t forms = 0;  // the upgraded family forms with rows
     for (const std::string& table : hero_units::HeroTables())
       for (const UnitRow& row : UnitTable::Load(table).rows)
-        if (row.Int("level") >= 1 && row.Int("typeClass") <= 4 && gk::Templates::Exists(row.path)) ++forms;
+        if (TrainingGround::IsUpgradedForm(row)) ++forms;
     EXPECT_GE(forms, 20u) << "the soldiers' and archers' kinds at tiers 1 and 2";
     ASSERT_EQ(ground->units.size(), 5u + forms);
     // Forms whose harm waits for what the ground never makes: the shadow witch raises the dead of
