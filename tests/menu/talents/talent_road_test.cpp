@@ -2,12 +2,8 @@
 // bought on the talent screen; then a restart keeps the talents and the points as they were left.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "menu/talents/SystemTalent.h"
-#include "platform/core/Log.h"
 #include "platform/testing/GameSession.h"
-#include "platform/testing/ScriptRunner.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "tests/menu/menu_run_support.h"
@@ -38,19 +34,10 @@ TEST_F(TalentRoad, BoughtTalentsAreKeptAfterARestart) {
   }  // quitting saves
 
   GameSession s(Options());
-  std::ifstream script(std::filesystem::path(GK_SOURCE_DIR) / "tests/menu/talents/talent_road.play");
-  ASSERT_TRUE(script.good());
-  LogCapture log;
-  ScriptResult r = RunScript(s, script);
-  ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
-  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  ASSERT_NO_FATAL_FAILURE(RunPlay(s, "tests/menu/talents/talent_road.play"));
   ExpectLeftState();
 
-  s.Restart();
-  s.StepFrames(2);
-  ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
-  ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == "Main"; }, 5));
-  s.StepFrames(2);
+  ASSERT_NO_FATAL_FAILURE(RestartToHub(s));
   ExpectLeftState();
   // The screen shows what was saved.
   ASSERT_TRUE(s.Tap("Canvas/PointBtnLowerLeft/BtnTalent"));
