@@ -7,6 +7,7 @@
 #include "menu/MenuScenes.h"
 #include "menu/bag/BagTemplates.h"
 #include "menu/heroes/HeroTemplates.h"
+#include "menu/talents/TalentTemplates.h"
 #include "menu/worldmap/WorldMapScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
   MenuScenes::Register();
   HeroTemplates::Register();
   BagTemplates::Register();
+  TalentTemplates::Register();
   WorldMapScenes::Register();
   EconomyTemplates::Register();
   RegisterBattle();

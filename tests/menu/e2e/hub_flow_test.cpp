@@ -110,7 +110,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/PointBtnLowerLeft/BtnHero", "", HubPaths::kHero},
       {"Canvas/PointBtnLowerLeft/BtnBag", "", HubPaths::kBag},
       {"Canvas/PointBtnLowerLeft/BtnSoulHeroBag", "", HubPaths::kPiece},
-      {"Canvas/PointBtnLowerLeft/BtnTalent", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnTalent", "", HubPaths::kTalent},
       {"Canvas/PointBtnLowerLeft/BtnBlackSmith", next, nullptr},
       {"Canvas/TopBar/BtnAvatar", "", HubPaths::kSetting},
       {"Canvas/TopBar/BtnVIP", next, nullptr},
@@ -140,7 +140,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     s.StepFrames(1);
     EXPECT_EQ(Toast(), c.toast);
     for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero, HubPaths::kSummon, HubPaths::kBag,
-                              HubPaths::kPiece, HubPaths::kLibrary})
+                              HubPaths::kPiece, HubPaths::kLibrary, HubPaths::kTalent})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
