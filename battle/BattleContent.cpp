@@ -2,6 +2,7 @@
 
 #include "battle/grid/MapTemplates.h"
 #include "battle/placement/Placement.h"
+#include "battle/results/ResultsContent.h"
 #include "battle/scene/BattleScenes.h"
 #include "battle/waves/WavesContent.h"
 #include "enemies/EnemyTemplates.h"
@@ -14,6 +15,7 @@ void RegisterBattleScene() {
 
 void RegisterBattle() {
   RegisterBattleScene();
+  RegisterResults();
   RegisterWaves();
   RegisterHeroes();
   RegisterEnemies();

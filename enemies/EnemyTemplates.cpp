@@ -12,6 +12,7 @@
 #include "enemies/PlainMelee.h"
 #include "enemies/bosses/CaptainStory.h"
 #include "enemies/bosses/Worm.h"
+#include "enemies/land/LandKinds.h"
 #include "enemies/movement/MovementEnemies.h"
 #include "enemies/sea/CrabColor.h"
 #include "heroes/units/HeroTemplates.h"
@@ -33,7 +34,7 @@ constexpr int kLayerEffect = 19;
 
 template <class T>
 EnemyFactory Make() {
-  return [](gk::GameObject& go) -> EnemiesController* { return go.AddComponent<T>(); };
+  return [](gk::GameObject& go, const UnitRow&) -> EnemiesController* { return go.AddComponent<T>(); };
 }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -118,12 +119,16 @@ const std::vector<std::string>& EnemyTables() {
   return tables;
 }
 
-const std::map<std::string, EnemyFactory, std::less<>>& EnemyClasses() {
-  static const std::map<std::string, EnemyFactory, std::less<>> classes = {
-      {"PlainMelee", Make<PlainMelee>()},
-      {"CrabColor", Make<CrabColor>()},
-      {"Worm", Make<Worm>()},
-  };
+const EnemyClassMap& EnemyClasses() {
+  static const EnemyClassMap classes = [] {
+    EnemyClassMap c = {
+        {"PlainMelee", Make<PlainMelee>()},
+        {"CrabColor", Make<CrabColor>()},
+        {"Worm", Make<Worm>()},
+    };
+    for (const auto& [name, make] : land_kinds::LandClasses()) c.emplace(name, make);
+    return c;
+  }();
   return classes;
 }
 
@@ -161,7 +166,7 @@ void BuildEnemy(gk::GameObject& root, const UnitRow& row) {
 
   auto it = EnemyClasses().find(cls);
   if (it == EnemyClasses().end()) it = EnemyClasses().find("PlainMelee");
-  EnemiesController* ene = it->second(root);
+  EnemiesController* ene = it->second(root, row);
   ene->skeleton = sk;
   ene->id = row.Int("id");
   ene->rankInEnemies = row.Int("rank");
@@ -252,11 +257,14 @@ Registered RegisterAll() {
     gk::Templates::Register(row.path, [projectiles, r](gk::GameObject& root) { BuildProjectile(root, *r); });
     out.paths.push_back(row.path);
   }
-  auto effects = std::make_shared<UnitTable>(UnitTable::Load(kEffectTable));
-  for (const UnitRow& row : effects->rows) {
-    const UnitRow* r = &row;
-    gk::Templates::Register(row.path, [effects, r](gk::GameObject& root) { BuildEffect(root, *r); });
-    out.paths.push_back(row.path);
+  // enemy_effects.csv and the kinds folders' own enemy_effects_<folder>.csv
+  for (auto& table : UnitTable::LoadAll("units", kEffectStem)) {
+    auto effects = std::make_shared<UnitTable>(std::move(table));
+    for (const UnitRow& row : effects->rows) {
+      const UnitRow* r = &row;
+      gk::Templates::Register(row.path, [effects, r](gk::GameObject& root) { BuildEffect(root, *r); });
+      out.paths.push_back(row.path);
+    }
   }
   out.pendingClasses.assign(pending.begin(), pending.end());
   Pending() = out.pendingClasses;

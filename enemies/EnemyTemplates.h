@@ -26,9 +26,12 @@ namespace enemy_units {
 const std::vector<std::string>& EnemyTables();
 inline constexpr const char* kProjectileTable = "units/enemy_projectiles";
 inline constexpr const char* kEffectTable = "units/enemy_effects";
+inline constexpr const char* kEffectStem = "enemy_effects";  // every units/enemy_effects*.csv
 
-using EnemyFactory = std::function<EnemiesController*(gk::GameObject&)>;
-const std::map<std::string, EnemyFactory, std::less<>>& EnemyClasses();  // built classes
+// Adds the class's component; the row gives a kind its own template columns (type, itemDrop).
+using EnemyFactory = std::function<EnemiesController*(gk::GameObject&, const UnitRow&)>;
+using EnemyClassMap = std::map<std::string, EnemyFactory, std::less<>>;
+const EnemyClassMap& EnemyClasses();  // built classes, the kinds folders' included
 
 void BuildEnemy(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);

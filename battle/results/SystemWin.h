@@ -1,11 +1,38 @@
 #pragma once
-// The victory dialog ("UIGamePlay/systemWin") as the battle controller hands it the result.
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
+// The victory dialog ("UIGamePlay/systemWin"). The battle controller creates it when the last wave
+// is cleared and calls SetStar: stars and progress are stored and every reward is paid at once;
+// the entrance, the advertisement and the mission keys follow when it starts.
+#include <memory>
+#include <vector>
 
-class SystemWin : public gk::Component {
+#include "battle/results/StageRewardDialog.h"
+
+class ShowAdsController;
+
+class SystemWin : public StageRewardDialog {
  public:
-  int stars = 0;
-  int stage = -1;
-  virtual void SetStar(int star, int crrStage, gk::Transform* pointParent);
+  SystemWin();
+
+  gk::Ref<gk::GameObject> pointParent;  // parent of the new-feature pop-ups
+  std::vector<gk::Ref<gk::Image>> imgStar;               // the three star slots
+  std::vector<std::shared_ptr<gk::Sprite>> spriteStar;   // [0] lit, [1] unlit
+  gk::Ref<ShowAdsController> showAdsCon;
+  std::vector<int> bonusCoinFT;  // first-clear coins by stage (84)
+  std::vector<int> bonusGemFT;   // first-clear gems by stage (84)
+
+  // stars 1..3; runs the whole reward.
+  virtual void SetStar(int stars, int _crrStage, gk::Transform* _pointParent);
+  void Start() override;
+  void OnclickContinue();
+  void OnclickDoubleCoin();
+
+  void CheckBtnDoubleCoin();
+  void CheckBonus();
+  void SetBonusStage();
+  void SetBonusStageHard();
+  void CheckNewFeature();
+  void InstanceNewFeature(int id);
+  void Setchild(gk::GameObject* child);
+  void ShowAds();
+  void LogEventWin();
 };

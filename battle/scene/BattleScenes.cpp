@@ -9,6 +9,7 @@
 #include "battle/grid/PointWaterPirate.h"
 #include "battle/scene/ReviveOffer.h"
 #include "battle/scene/UIGamePlayController.h"
+#include "battle/tools/ToolBar.h"
 #include "battle/tools/ToolGameController.h"
 #include "battle/waves/ClipNextWave.h"
 #include "battle/waves/SpawnEnemies.h"
@@ -164,7 +165,10 @@ void BuildBattle(bool isEndless) {
   ControllerButton(pauseInner, "BtnMap", "UIText/UI_Map", {-90, -20}, {160, 70}, ref, &UIGamePlayController::OnclickMap);
   ControllerButton(pauseInner, "BtnReplay", "UIText/UI_Replay", {90, -20}, {160, 70}, ref, &UIGamePlayController::OnclickReplay);
   ControllerButton(pauseInner, "BtnRetreat", "UIText/UI_Retreat", {0, -110}, {320, 70}, ref, &UIGamePlayController::OnclickRetreat);
+  ToolBar::BuildPauseSwitches(pauseBoard, pauseInner);
   pauseBoard->SetActive(false);
+  // Above the pause board, so the tools answer while paused; below the dialogs of pointMid.
+  ToolBar::Build(canvas, controllerObject->GetComponent<ToolGameController>());
   GameObject* surrender = Board(canvas, "UISurrender", "UIText/UI_RetreatAsk", {560, 320});
   GameObject* surrenderInner = surrender->transform().Find("Board")->gameObject();
   ControllerButton(surrenderInner, "BtnOK", "UIText/UI_OK", {-100, -70}, {170, 70}, ref, &UIGamePlayController::OnclickOKRetreat);

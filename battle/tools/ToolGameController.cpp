@@ -1,3 +1,162 @@
 #include "battle/tools/ToolGameController.h"
 
-void ToolGameController::UseBombKill() { bombsDropped += 1; }
+#include <string>
+
+#include "battle/results/ResultPaths.h"
+#include "battle/scene/UIGamePlayController.h"
+#include "enemies/EnemiesController.h"
+#include "heroes/base/HeroesController.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Graphic.h"
+#include "state/DataController.h"
+#include "state/GameManager.h"
+
+namespace {
+
+// A snapshot of the colliders in the circle: whatever goes meanwhile reads empty.
+std::vector<gk::Ref<gk::GameObject>> InCircle(const char* layer) {
+  std::vector<gk::Ref<gk::GameObject>> out;
+  for (gk::Collider2D* c :
+       gk::Physics2D::OverlapCircleAll({0, 0}, ToolGameController::kRadius, gk::LayerMask::GetMask(layer)))
+    if (c != nullptr) out.emplace_back(c->gameObject());
+  return out;
+}
+
+template <class F>
+void ForHeroes(F&& act) {
+  for (auto& ref : InCircle("Heroes"))
+    if (gk::GameObject* go = ref.Get())
+      if (auto* hero = go->GetComponent<HeroesController>()) act(*hero);
+}
+
+}  // namespace
+
+void ToolGameController::Awake() {
+  uiGameplay = GetComponent<UIGamePlayController>();
+  if (bomb.empty()) bomb = ResultPaths::kBombDrop;
+}
+
+void ToolGameController::Start() {
+  SetUses();
+  SetTextToolGame();
+}
+
+void ToolGameController::SetUses() {
+  const bool twoCoins = DataController::CheckUnlockTalentInfo(1, 10) == 1;
+  for (int i = 0; i < kToolCount; ++i) {
+    const int s = i < static_cast<int>(GameManager::toolGame.size()) ? GameManager::toolGame[static_cast<size_t>(i)] : 0;
+    const int most = i == kCoin && twoCoins ? 2 : 1;
+    toolGame[static_cast<size_t>(i)] = s >= most ? most : (s >= 1 ? 1 : 0);
+  }
+}
+
+void ToolGameController::SetTextToolGame() {
+  for (size_t i = 0; i < textToolGame.size() && i < toolGame.size(); ++i)
+    if (gk::Text* t = textToolGame[i].Get()) t->text = "x" + std::to_string(toolGame[i]);
+}
+
+void ToolGameController::OnclickOpenTool() {
+  if (gk::GameObject* o = toolOpen.Get()) o->SetActive(true);
+  if (gk::GameObject* c = toolClose.Get()) c->SetActive(false);
+}
+
+void ToolGameController::OnclickCloseTool() {
+  if (gk::GameObject* o = toolOpen.Get()) o->SetActive(false);
+  if (gk::GameObject* c = toolClose.Get()) c->SetActive(true);
+}
+
+void ToolGameController::OnclickUseTool(int idTool) {
+  if (idTool < 0 || idTool >= kToolCount) return;
+  const size_t i = static_cast<size_t>(idTool);
+  if (toolGame[i] <= 0) return;
+  toolGame[i] -= 1;
+  if (i < GameManager::toolGame.size()) GameManager::toolGame[i] -= 1;
+  switch (idTool) {
+    case kCoin: UseToolCoin(); break;
+    case kFreeze: UseToolFreeze(); break;
+    case kGiant: UseToolGiant(); break;
+    case kBomb: UseToolBomb(); break;
+    case kHeal: UseToolHeal(); break;
+    case kHeart: UseToolHeart(); break;
+    default: break;
+  }
+  SetTextToolGame();
+}
+
+// Straight into the stage's coins, past any lend debt.
+void ToolGameController::UseToolCoin() { GameManager::totalCoinStage += kCoinAmount; }
+
+void ToolGameController::UseToolFreeze() {
+  std::vector<gk::Ref<gk::GameObject>> snapshot = GameManager::AllEnemies;
+  for (auto& ref : snapshot)
+    if (gk::GameObject* go = ref.Get())
+      if (auto* enemy = go->GetComponent<EnemiesController>(); enemy != nullptr && !enemy->isRemoved)
+        enemy->ShowEffectFreeze(kFreezeSeconds);
+}
+
+void ToolGameController::UseToolGiant() {
+  ForHeroes([](HeroesController& h) { h.BuffGiant(); });
+}
+
+void ToolGameController::UseToolHeal() {
+  ForHeroes([](HeroesController& h) { h.Buff(kHealAmount); });
+}
+
+void ToolGameController::UseToolHeart() {
+  if (UIGamePlayController* ui = uiGameplay.Get()) ui->AddHeart();
+}
+
+gk::GameObject* ToolGameController::Drop(gk::Ref<gk::GameObject>& slot, void (ToolGameController::*landed)()) {
+  gk::GameObject* go = gk::Instantiate(bomb, transform().position() + gk::Vector3{0, kDropHeight, 0});
+  slot = go;
+  gk::Ref<ToolGameController> self(this);
+  gk::Ref<gk::GameObject> mine(go);
+  auto land = [self, mine, landed] {
+    ToolGameController* t = self.Get();
+    // Only the bomb that is still this slot's lands; a replaced one just goes.
+    if (t != nullptr && mine.Get() != nullptr) (t->*landed)();
+  };
+  if (go == nullptr) {
+    land();
+    return nullptr;
+  }
+  gk::DOMoveY(go->transform(), 0, kDropSeconds).SetEase(gk::Ease::Linear).SetLink(go).OnComplete(land);
+  return go;
+}
+
+void ToolGameController::UseToolBomb() {
+  DeleteBomb();
+  Drop(_bomb, &ToolGameController::DestroyBomb);
+}
+
+void ToolGameController::UseBombKill() {
+  if (gk::GameObject* old = _bombKill.Get()) gk::Destroy(old);
+  Drop(_bombKill, &ToolGameController::DestroyBombKill);
+}
+
+void ToolGameController::DeleteBomb() {
+  if (gk::GameObject* go = _bomb.Get()) gk::Destroy(go);
+  _bomb.Reset();
+}
+
+void ToolGameController::Explode() { gk::Instantiate(ResultPaths::kEffectExplodeBombDrop, gk::Vector3{0, 0, 0}); }
+
+void ToolGameController::DestroyBomb() {
+  Explode();
+  const float damage = kBombDamage + kBombDamagePerMode * static_cast<float>(GameManager::key_modeStage);
+  for (auto& ref : InCircle("Enemy"))
+    if (gk::GameObject* go = ref.Get())
+      if (auto* enemy = go->GetComponent<EnemiesController>(); enemy != nullptr && !enemy->isRemoved)
+        enemy->get_hit(damage, false, nullptr);
+  DeleteBomb();
+}
+
+void ToolGameController::DestroyBombKill() {
+  Explode();
+  if (gk::GameObject* go = _bombKill.Get()) gk::Destroy(go);
+  _bombKill.Reset();
+}

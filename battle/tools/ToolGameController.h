@@ -1,9 +1,61 @@
 #pragma once
-// The in-battle tool bar on the controller's object. The revive uses its bomb.
+// The in-battle tool bar, on the battle controller's object: six saved tools (coins, freeze,
+// giant, bomb, heal, heart), each usable a few times per battle, in every phase of the battle
+// (the pause included). The revive uses its bomb drop as a show, without damage.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace gk {
+class Text;
+}
+
+class UIGamePlayController;
 
 class ToolGameController : public gk::Component {
  public:
-  int bombsDropped = 0;
-  virtual void UseBombKill();  // a falling bomb and its explosion, without damage
+  enum Tool { kCoin = 0, kFreeze = 1, kGiant = 2, kBomb = 3, kHeal = 4, kHeart = 5, kToolCount = 6 };
+
+  static constexpr int kCoinAmount = 500;
+  static constexpr float kFreezeSeconds = 5;
+  static constexpr float kRadius = 15;       // around the centre of the field
+  static constexpr int kHealAmount = 2000;
+  static constexpr float kDropHeight = 3;
+  static constexpr float kDropSeconds = 1;
+  static constexpr float kBombDamage = 6000;       // + kBombDamagePerMode x key_modeStage
+  static constexpr float kBombDamagePerMode = 10000;
+
+  gk::Ref<gk::GameObject> toolOpen, toolClose;  // the opened and the closed bar
+  std::string bomb;                             // template of the falling bomb
+  std::vector<gk::Ref<gk::Text>> textToolGame;  // count labels by tool id
+  gk::Ref<UIGamePlayController> uiGameplay;
+  std::array<int, kToolCount> toolGame{};       // uses left in this battle
+  gk::Ref<gk::GameObject> _bomb;                // the paid bomb in flight
+  gk::Ref<gk::GameObject> _bombKill;            // the revive's show bomb: its own object
+
+  void Awake() override;
+  void Start() override;  // the battle's uses
+
+  void OnclickOpenTool();
+  void OnclickCloseTool();
+  void OnclickUseTool(int idTool);
+  void UseToolCoin();
+  void UseToolFreeze();
+  void UseToolGiant();
+  void UseToolBomb();
+  void UseToolHeal();
+  void UseToolHeart();
+  virtual void UseBombKill();  // the drop and its explosion, without damage
+  void DeleteBomb();
+  void DestroyBomb();
+  void DestroyBombKill();
+  void SetTextToolGame();
+  void SetUses();
+
+ private:
+  gk::GameObject* Drop(gk::Ref<gk::GameObject>& slot, void (ToolGameController::*landed)());
+  static void Explode();
 };

@@ -3,15 +3,15 @@
 // targets for half damage.
 #include <string>
 
+#include "heroes/archer/ArcherShot.h"
 #include "heroes/base/HeroesController.h"
 
-class Archer : public HeroesController {
+class Archer : public HeroesController, public ArcherShot {
  public:
-  static constexpr float kMeleeRange = 1.4f;
-  std::string fireArrow;  // the arrow shot while on the fire altar (template)
+  static constexpr float kMeleeRange = archer_rules::kMeleeRange;
 
   void Attack() override;
   void DealDamage() override;
   void DealDamage1() override;
-  const std::string& ArrowTemplate() const;  // fireArrow on the fire altar, else effAttack
+  const std::string& ArrowTemplate() const { return Arrow(*this); }
 };

@@ -1,11 +1,7 @@
 #include "heroes/soldier/Soldier.h"
 
-#include "heroes/rules/Shoot.h"
-#include "heroes/rules/Sound.h"
+#include "heroes/soldier/SoldierRules.h"
 
 void Soldier::Attack() { SetAnim("attack", false); }
 
-void Soldier::DealDamage() {
-  hero_rules::Play(&AudioController::SoundSword);
-  if (target) hero_rules::HitTarget(target, checkDamage(AttackValue()), this);
-}
+void Soldier::DealDamage() { soldier_rules::Swing(*this, &AudioController::SoundSword, AttackValue()); }

@@ -18,7 +18,7 @@
 #include "heroes/base/HeroesController.h"
 #include "heroes/priest/Priest.h"
 #include "heroes/projectiles/BulletHeroes.h"
-#include "heroes/soldier/Soldier.h"
+#include "heroes/soldier/SoldierClasses.h"
 #include "heroes/witch/Witch.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -34,11 +34,6 @@ namespace {
 std::string LastSegment(const std::string& path) {
   auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-template <class T>
-HeroFactory Make() {
-  return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
 }
 
 gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop) {
@@ -83,10 +78,16 @@ const std::vector<std::string>& HeroTables() {
 }
 
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
-  static const std::map<std::string, HeroFactory, std::less<>> classes = {
-      {"Soldier", Make<Soldier>()}, {"Archer", Make<Archer>()},     {"Witch", Make<Witch>()},
-      {"Priest", Make<Priest>()},   {"Assassin", Make<Assassin>()},
-  };
+  static const std::map<std::string, HeroFactory, std::less<>> classes = [] {
+    std::map<std::string, HeroFactory, std::less<>> all = {
+        {"Archer", MakeHero<Archer>()},
+        {"Witch", MakeHero<Witch>()},
+        {"Priest", MakeHero<Priest>()},
+        {"Assassin", MakeHero<Assassin>()},
+    };
+    for (const auto& [name, make] : soldier_classes::All()) all.emplace(name, make);
+    return all;
+  }();
   return classes;
 }
 
@@ -115,7 +116,7 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   HeroesController* hero = it->second(root);
   ApplyHeroRow(*hero, row);
   hero->skeletonHero = sk;
-  if (auto* archer = dynamic_cast<Archer*>(hero)) archer->fireArrow = row.Text("fireArrow");
+  if (auto* shooter = dynamic_cast<ArcherShot*>(hero)) shooter->fireArrow = row.Text("fireArrow");
   if (hero->isHaveArrow) {
     gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());
     arrow->transform().localPosition = {0, row.Float("barY") + 0.25f, 0};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "heroes/units/UnitTable.h"
+#include "platform/core/Object.h"
 
 namespace gk {
 class GameObject;
@@ -23,6 +24,11 @@ inline constexpr const char* kProjectileStem = "projectiles";
 inline constexpr const char* kEffectStem = "effects";
 
 using HeroFactory = std::function<HeroesController*(gk::GameObject&)>;
+// The factory that adds component T (a HeroesController) to a template's root.
+template <class T>
+HeroFactory MakeHero() {
+  return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
+}
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses();  // class name -> adds it
 
 void BuildHero(gk::GameObject& root, const UnitRow& row);

@@ -1,5 +1,7 @@
 #include "menu/hub/MainController.h"
 
+#include "battle/results/SystemEndless.h"
+
 #include "menu/MenuScenes.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/core/Log.h"
@@ -395,7 +397,8 @@ void MainController::OnclickShop() {
 void MainController::OnclickEndless() {
   Click();
   if (GameManager::key_stage < HubGates::kEndless) return Toast("Notification/Notifice_UnlockEndless");
-  OpenScreen(HubPaths::kEndless, Parent::Mid);
+  if (gk::GameObject* go = OpenScreen(HubPaths::kEndless, Parent::Mid))
+    if (auto* lobby = go->GetComponent<SystemEndless>()) lobby->SetParam(PointHigh(), this);
 }
 
 void MainController::OnclickBlackSmith() {

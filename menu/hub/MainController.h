@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/results/ResultPaths.h"
 #include "state/settings/SettingsTemplates.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -46,7 +47,7 @@ struct HubPaths {
   static constexpr const char* kDailyRewardLoop = "Main/dailyRewardLoop";
   static constexpr const char* kPub = "Main/systemPub";
   static constexpr const char* kShop = "Main/systemShop";
-  static constexpr const char* kEndless = "Main/systemEndless";
+  static constexpr const char* kEndless = ResultPaths::kSystemEndless;
   static constexpr const char* kCraft = "Main/systemCraft";
   static constexpr const char* kTalent = "Main/systemTalent";
   static constexpr const char* kArena = "Main/systemArena";
@@ -157,7 +158,7 @@ class MainController : public gk::Component, public HubView {
   void CalculatorDayValueGift();
   void RefreshNewDay();
   void CheckEventBattlePass();
-  void CheckEndLess();
+  void CheckEndLess() override;
   void CheckEventMonthly();
   void CheckEvent() { CheckEventMonthly(); }
   void ResetEventMonthly();

@@ -6,4 +6,5 @@ class HubView {
   virtual ~HubView() = default;
   virtual void SetAvatar() = 0;        // reload the hub's avatar picture from GameManager::avatar
   virtual void SetTextNickName() = 0;  // rewrite the hub's nickname text from GameManager::nickName
+  virtual void CheckEndLess() {}       // the weekly endless reset, when its period has run out
 };

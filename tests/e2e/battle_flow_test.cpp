@@ -19,15 +19,7 @@ namespace {
 using BattleFlow = GameRunTest;
 
 TEST_F(BattleFlow, AHardStageIsEnteredFoughtPausedAndGivenUp) {
-  int defeats = 0;
-  GameSession s(Options([&defeats] {
-    gridkeep::RegisterGame();
-    // The defeat dialog comes with the results; here it only has to be asked for.
-    Templates::Register(BattlePaths::kSystemLose, [&defeats](GameObject& root) {
-      ++defeats;
-      root.AddComponent<SystemLose>();
-    });
-  }));
+  GameSession s(Options());
   ASSERT_TRUE(s.booted());
   s.StepFrames(2);
   GameManager::tutorial = 20;  // past the tutorial
@@ -59,7 +51,7 @@ TEST_F(BattleFlow, AHardStageIsEnteredFoughtPausedAndGivenUp) {
   s.StepFrames(2);
   EXPECT_TRUE(ui->isLose);
   EXPECT_TRUE(GameManager::isStop);
-  EXPECT_EQ(defeats, 1);
+  EXPECT_NE(FindObjectOfType<SystemLose>(), nullptr);  // the defeat dialog
   EXPECT_EQ(Time::timeScale, 1.0f);
   EXPECT_EQ(s.SceneName(), BattlePaths::kGamePlay);
 }

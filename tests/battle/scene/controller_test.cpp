@@ -82,8 +82,8 @@ TEST_F(ControllerTest, WinOpensTheVictoryOnceWithTheStars) {
   EXPECT_EQ(Wins(), 1);
   auto* dialog = gk::FindObjectOfType<SystemWin>();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->stars, 2);
-  EXPECT_EQ(dialog->stage, 5);
+  EXPECT_EQ(dialog->crrStage, 5);
+  EXPECT_EQ(GameManager::key_star[5], 2);  // the stars it was handed
   EXPECT_EQ(gk::Time::timeScale, 1.0f);
   EXPECT_EQ(dialog->transform().parent(), &ui->pointMid->transform());
   EXPECT_FLOAT_EQ(dialog->transform().localScale.x, GameManager::aspectRatio);
@@ -177,7 +177,7 @@ TEST_F(ControllerTest, AcceptedReviveResumesWithOneHeartAfterOnePointTwoSeconds)
   services.ads->FireRewardedClosed();
   EXPECT_EQ(gk::Time::timeScale, 1.0f);
   EXPECT_EQ(ui->timeScale, 1.0f);
-  EXPECT_EQ(ui->toolGame->bombsDropped, 1);
+  EXPECT_NE(ui->toolGame->_bombKill.Get(), nullptr);  // the revive's show bomb falls
   gk::Engine::StepSeconds(1.1f);
   EXPECT_TRUE(ui->isLose);
   EXPECT_TRUE(GameManager::isStop);

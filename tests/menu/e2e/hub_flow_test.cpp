@@ -119,7 +119,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/Buttons/BtnDragonCave", next, nullptr},
       {"Canvas/Buttons/BtnPub", next, nullptr},
       {"Canvas/Buttons/BtnShop", next, nullptr},
-      {"Canvas/Buttons/BtnEndless", next, nullptr},
+      {"Canvas/Buttons/BtnEndless", "", nullptr},  // the lobby opens
       {"Canvas/Buttons/BtnArena", Localization::Get("Notification/Notifice_RequireSignIn"), HubPaths::kSetting},
       {"Canvas/Buttons/BtnFight", next, nullptr},
       {"Canvas/PointBtnLowerLeft/BtnHero", "", HubPaths::kHero},

@@ -1,0 +1,148 @@
+#pragma once
+// The land kinds with skills on a schedule of their own: the machines and the wizard wolf (a timer
+// in the frame step, fired from the no-taunt hook on a hero picked within reach), the skeleton
+// knight's charge, the summoners, the marquis's strike on a random hero, the gang boss's change,
+// the slash wolf's howl and the yellow slimes. Timed steps are named delayed calls, so they die
+// with the enemy; each also checks the removal, since a step due in the frame of a removal must
+// create nothing.
+#include <vector>
+
+#include "enemies/EnemiesController.h"
+
+// [SECTION] Skill timer in the no-taunt hook
+
+class FireMachine : public EnemiesController {
+ public:
+  void Update() override;
+  void DontHaveTargetTaunt() override;
+  void AnimationComplete(gk::TrackEntry& entry) override;
+  void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;
+  void DealDamage() override { AttackTargetTaunt(); }
+  void Death(bool isAddGold) override;
+  bool SpawnNormal();
+
+ private:
+  float crrTimeSkill = 0;
+  std::vector<gk::GameObject*> hit;
+};
+
+class IceMachine : public EnemiesController {
+ public:
+  void Update() override;
+  void DontHaveTargetTaunt() override;
+  void AnimationComplete(gk::TrackEntry& entry) override;
+  void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;
+  void DealDamage() override { AttackTargetTaunt(); }
+  void Death(bool isAddGold) override;
+  bool SpawnNormal();
+
+ private:
+  float crrTimeSkill = 0;
+  std::vector<gk::GameObject*> hitA;
+};
+
+class WizardWolf : public EnemiesController {
+ public:
+  void Update() override;
+  void DontHaveTargetTaunt() override;
+  void DealDamage() override { AttackTargetTaunt(); }
+  void Skill();
+
+ private:
+  float crrTimeSkill = 12;
+  std::vector<gk::GameObject*> hit;
+};
+
+// [SECTION] The charge
+
+class SkeletonKnight : public EnemiesController {
+ public:
+  void Start() override;
+  void Run() override;
+  void DealDamage() override { AttackTargetTaunt(); }
+  void RunFast();
+  void EndRunFast();
+  bool IsCharging() const { return isCharge; }
+
+ private:
+  bool isCharge = false;
+};
+
+// [SECTION] Summoners
+
+class Psyker : public EnemiesController {
+ public:
+  void Start() override;
+  void DealDamage() override { AttackTargetTaunt(); }
+  void Skill();
+};
+
+class SkeletonKing : public EnemiesController {
+ public:
+  void Start() override;
+  void DealDamage() override { AttackTargetTaunt(); }
+  void Skill();
+};
+
+class SlimeKingYellow : public EnemiesController {
+ public:
+  void Start() override;
+  void Skill();
+  void SpawnSlimeYellow();
+  void SummonSlimeYellow();
+};
+
+class SlimeYellow : public EnemiesController {
+ public:
+  void Start() override;
+  void Skill();
+  void DoubleClone();
+  void AfterSkill();
+};
+
+// [SECTION] Strike on a random hero
+
+class Marquis : public EnemiesController {
+ public:
+  void Start() override;
+  void AnimationComplete(gk::TrackEntry& entry) override;
+  void DealDamage() override;
+  void Death(bool isAddGold) override;
+  void Skill();
+  bool SpawnWolf();
+};
+
+class WolfMarquis : public EnemiesController {
+ public:
+  void Start() override;
+  void AnimationComplete(gk::TrackEntry& entry) override;
+  void DealDamage() override;
+  void Skill();
+};
+
+// [SECTION] The gang boss's change
+
+class GangBoss : public EnemiesController {
+ public:
+  int type = 0;  // template: 0 turns into its dark form 20 s after it starts
+  void Start() override;
+  void AnimationComplete(gk::TrackEntry& entry) override;
+  void DealDamage() override { AttackTargetTaunt(); }
+  void Skill();
+  void Angry();
+};
+
+// [SECTION] The howl
+
+class SlashWolf : public EnemiesController {
+ public:
+  void Start() override;
+  void AnimationComplete(gk::TrackEntry& entry) override;
+  void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;
+  void Skill();
+  void EndSkill();
+  bool IsHowling() const { return isSkill; }
+
+ private:
+  bool isSkill = false;
+};

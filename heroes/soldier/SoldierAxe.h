@@ -1,0 +1,53 @@
+#pragma once
+// The axe soldiers: when any hero is hit ("HitTeammate", its own wounds too) a calm axe soldier
+// grows angry for a while: faster swings, the "angry" animation and a flame overlay. Further hits
+// during the anger change nothing. Swings alternate "attack" and "attack1".
+#include "heroes/base/HeroesController.h"
+#include "platform/core/Object.h"
+
+struct EventParam;
+class FlameAngry;
+
+class SoldierAxe1 : public HeroesController {
+ public:
+  static constexpr float kAngerSeconds = 8.0f;
+  int countAtk = 0;
+  bool isAngry = false;
+  bool isAngrying = false;  // the "angry" animation plays: swings are skipped
+  gk::Ref<FlameAngry> skeletonFlame;
+
+  void SetAwake() override;
+  void OnEnable() override;   // listens to "HitTeammate" (and not to "ShowBoss")
+  void OnDisable() override;
+  void EndAnimation() override;
+  void DealDamage() override;
+  void DealDamage1() override;
+  void Idle() override;
+  void Attack() override;
+  void HitTeammate(const EventParam& data);
+  void EndAngry();
+  void AttackTarget9();
+};
+
+// Anger divides the interval by skill 0 (a speed factor; none without it), grows the radius by
+// skill 2 % and lasts 8 + 8 x skill 1 / 100 s. Its swings play no sound.
+class SoldierAxe2 : public HeroesController {
+ public:
+  int countAtk = 0;
+  bool isAngry = false;
+  bool isAngrying = false;
+  gk::Ref<FlameAngry> skeletonFlame;
+
+  void SetAwake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void EndAnimation() override;
+  void DealDamage() override;
+  void DealDamage1() override;
+  void Idle() override;
+  void Attack() override;
+  void HitTeammate(const EventParam& data);
+  void EndAngry();
+  void AttackTarget9();
+  float AngerSeconds() const;
+};

@@ -1,0 +1,29 @@
+#include "heroes/soldier/SoldierHorse.h"
+
+#include "heroes/soldier/SoldierRules.h"
+#include "platform/core/Scene.h"
+#include "state/GameManager.h"
+
+void SoldierHorse1::CheckArrow() {
+  if (!arrow) return;
+  arrow->SetActive(GameManager::totalCoinStage >= coinMinUp && !isCharge);
+}
+
+void SoldierHorse1::EndAnimation() {
+  soldier_rules::ShowRider(*this);
+  isCharge = false;
+}
+
+void SoldierHorse1::DealDamage() {
+  if (!target) return;
+  isCharge = true;
+  soldier_rules::Charge(*this, AttackValue(), 0, 0);
+}
+
+void SoldierHorse1::Attack() { SetAnim("attack", false); }
+
+void SoldierHorse2::EndAnimation() { soldier_rules::ShowRider(*this); }
+
+void SoldierHorse2::DealDamage() { soldier_rules::Charge(*this, AttackValue() + statSkill[0], statSkill[1], statSkill[2]); }
+
+void SoldierHorse2::Attack() { SetAnim("attack", false); }

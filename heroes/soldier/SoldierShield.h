@@ -1,0 +1,21 @@
+#pragma once
+// The shield soldiers (the soldiers' special build): they taunt (a template flag) and swing.
+#include "heroes/base/HeroesController.h"
+
+class SoldierShield1 : public HeroesController {
+ public:
+  void DealDamage() override;
+  void Attack() override;
+};
+
+// Skill 0 adds damage reduction, skill 1 health in percent; with skill 2 it heals itself by skill 2
+// after every 5 s in total spent with no enemy in its circle.
+class SoldierShield2 : public HeroesController {
+ public:
+  static constexpr float kRecoverAfter = 5.0f;
+  float timeRecover = 0;
+  void CheckStat() override;
+  void NoTarget() override;
+  void DealDamage() override;
+  void Attack() override;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The sword soldiers: every third swing is the double-damage "attack1".
+#include "heroes/base/HeroesController.h"
+
+// Swings "attack1" when the counter is a multiple of 3 (so the first swing of the battle too).
+class SoldierSword1 : public HeroesController {
+ public:
+  int countAtk = 0;
+  void Attack() override;
+  void DealDamage() override;
+  void DealDamage1() override;
+};
+
+// The combo (every third swing, from the first plain one on) is an area blow of radius 1.2 with
+// skill 0 added and skill 2 % more on iced enemies. Plain swings never crit or miss; the first
+// plain swing after a combo may, with skill 1 %, speed the swings to 0.2 s until the next combo.
+class SoldierSword2 : public HeroesController {
+ public:
+  static constexpr float kComboRadius = 1.2f;
+  static constexpr float kQuickInterval = 0.2f;
+  int countAtk = 1;
+  void Attack() override;
+  void DealDamage() override;
+  void DealDamage1() override;
+};
