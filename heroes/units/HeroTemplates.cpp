@@ -14,8 +14,9 @@
 #include "battle/widgets/BarHpController.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/archer/Archer.h"
-#include "heroes/assassin/Assassin.h"
+#include "heroes/assassin/AssassinClasses.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/named/NamedClasses.h"
 #include "heroes/priest/Priest.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/soldier/SoldierClasses.h"
@@ -73,7 +74,7 @@ void ApplyHeroRow(HeroesController& h, const UnitRow& row) {
 
 const std::vector<std::string>& HeroTables() {
   static const std::vector<std::string> tables = {"units/heroes_soldiers", "units/heroes_archers", "units/heroes_witches",
-                                                  "units/heroes_priests", "units/heroes_assassins", "units/allies"};
+                                                  "units/heroes_priests", "units/heroes_assassins", "units/heroes_named", "units/allies"};
   return tables;
 }
 
@@ -83,9 +84,10 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
         {"Archer", MakeHero<Archer>()},
         {"Witch", MakeHero<Witch>()},
         {"Priest", MakeHero<Priest>()},
-        {"Assassin", MakeHero<Assassin>()},
     };
     for (const auto& [name, make] : soldier_classes::All()) all.emplace(name, make);
+    for (const auto& [name, make] : assassin_classes::All()) all.emplace(name, make);
+    for (const auto& [name, make] : named_classes::All()) all.emplace(name, make);
     return all;
   }();
   return classes;
@@ -116,6 +118,8 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   HeroesController* hero = it->second(root);
   ApplyHeroRow(*hero, row);
   hero->skeletonHero = sk;
+  assassin_classes::ApplyRow(*hero, row);
+  named_classes::ApplyRow(*hero, row);
   if (auto* shooter = dynamic_cast<ArcherShot*>(hero)) shooter->fireArrow = row.Text("fireArrow");
   if (hero->isHaveArrow) {
     gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());

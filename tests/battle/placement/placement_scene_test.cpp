@@ -127,10 +127,10 @@ TEST_F(PlacementScene, DefenceCellsBuildAndUpgradeTheSpecialForms) {
   EXPECT_FALSE(ui->dialogBuild->allTypeBuild[0]->activeSelf());
   BuildItem* wall = ui->dialogBuild->buildItemDefense[0].Get();
   ASSERT_TRUE(Shown(wall));
-  EXPECT_EQ(wall->costBuild, 100);
+  EXPECT_EQ(wall->costBuild, 200) << "the special build's price in the soldiers' table";
   Tap(wall->iconBuild.Get());
   ASSERT_TRUE(Tap(wall->iconBuild.Get()));
-  EXPECT_EQ(GameManager::totalCoinStage, 900);
+  EXPECT_EQ(GameManager::totalCoinStage, 800);
   HeroesController* special = cell->heroCon.Get();
   ASSERT_NE(special, nullptr);
   EXPECT_EQ(special->typeBuild, 2);
@@ -142,7 +142,7 @@ TEST_F(PlacementScene, DefenceCellsBuildAndUpgradeTheSpecialForms) {
   EXPECT_EQ(Option(4)->iconPath, "IconSoldier/Image0_4_2");
   Tap(Option(4)->iconBuild.Get());
   ASSERT_TRUE(Tap(Option(4)->iconBuild.Get()));
-  EXPECT_EQ(GameManager::totalCoinStage, 800);
+  EXPECT_EQ(GameManager::totalCoinStage, 700);
   ASSERT_NE(cell->heroCon.Get(), nullptr);
   EXPECT_EQ(cell->heroCon->level, 2);
 }
@@ -222,7 +222,10 @@ TEST_F(PlacementScene, TempleHeroesTakeAFreeCellNeverTheSelectedOneAndLeaveTheRi
   ASSERT_NE(ringHero, nullptr);
   ui->CheckUpgradeHero(ringHero);
   // Only cells[0] (selected) and cells[1] stay open.
-  for (size_t i = 3; i < cells.size(); ++i) cells[i]->gameObject()->SetActive(false);
+  // (Every other cell closes, of any kind: the temple may draw any open cell.)
+  for (auto& c : ui->listGridCell)
+    if (GridCell* other = c.Get(); other != nullptr && other != cells[0] && other != cells[1])
+      other->gameObject()->SetActive(false);
   ui->gridCellOld = cells[0];
   ui->SpawnHeroTemple(EventParam{});
   EXPECT_EQ(cells[0]->heroCon.Get(), nullptr);
