@@ -5,6 +5,8 @@
 
 #include "heroes/HeroesPaths.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/UnitTable.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -22,6 +24,8 @@ constexpr int kDummies = 4;
 constexpr float kCellStep = 1.6f;
 constexpr float kUnitRow = 0.6f;
 constexpr float kLaneY = -0.3f;
+constexpr float kFormRow = -1.0f;  // the upgraded forms, below the lane
+constexpr float kFormStep = 0.6f;
 
 // Stats of a tier-0 unit: its stat row at star 0, or a fallback that lets it fight.
 void SetUp(HeroesController& h) {
@@ -87,6 +91,19 @@ void TrainingGround::Start() {
     units.emplace_back(h);
     lastHealth_[h] = h->currentHealth;
   }
+  // Every upgraded form with a table row stands on a second row below the lane.
+  int placed = 0;
+  for (const std::string& table : hero_units::HeroTables())
+    for (const UnitRow& row : UnitTable::Load(table).rows) {
+      if (row.Int("level") < 1 || row.Int("typeClass") > 4 || !gk::Templates::Exists(row.path)) continue;
+      float x = -5.7f + kFormStep * static_cast<float>(placed++);
+      gk::GameObject* go = gk::Instantiate(row.path, {x, kFormRow, 0});
+      auto* h = go != nullptr ? go->GetComponent<HeroesController>() : nullptr;
+      if (h == nullptr) continue;
+      SetUp(*h);
+      units.emplace_back(h);
+      lastHealth_[h] = h->currentHealth;
+    }
   for (int i = 0; i < kDummies; ++i) {
     gk::GameObject* go = gk::GameObject::Create("Dummy" + std::to_string(i));
     go->tag = "Enemy";

@@ -13,7 +13,8 @@
 #include "battle/effects/StormPriestForest.h"
 #include "battle/widgets/BarHpController.h"
 #include "heroes/HeroesPaths.h"
-#include "heroes/archer/Archer.h"
+#include "heroes/archer/ArcherClasses.h"
+#include "heroes/archer/ArcherShot.h"
 #include "heroes/assassin/AssassinClasses.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/named/NamedClasses.h"
@@ -81,13 +82,12 @@ const std::vector<std::string>& HeroTables() {
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
   static const std::map<std::string, HeroFactory, std::less<>> classes = [] {
     std::map<std::string, HeroFactory, std::less<>> all = {
-        {"Archer", MakeHero<Archer>()},
         {"Witch", MakeHero<Witch>()},
         {"Priest", MakeHero<Priest>()},
     };
-    for (const auto& [name, make] : soldier_classes::All()) all.emplace(name, make);
-    for (const auto& [name, make] : assassin_classes::All()) all.emplace(name, make);
-    for (const auto& [name, make] : named_classes::All()) all.emplace(name, make);
+    for (const auto* family : {&soldier_classes::All(), &archer_classes::All(), &assassin_classes::All(),
+                               &named_classes::All()})
+      for (const auto& [name, make] : *family) all.emplace(name, make);
     return all;
   }();
   return classes;

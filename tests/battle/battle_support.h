@@ -89,7 +89,7 @@ class BattleTest : public ::testing::Test {
     return e;
   }
 
-  // Registers a plain dialog template at `path` carrying component T; the counter tells how many
+  // Puts a plain dialog template at `path` (over the real one) carrying component T; the counter tells how many
   // were created (it outlives the test, as the registration does).
   template <class T>
   static std::shared_ptr<int> StubDialog(const char* path) {

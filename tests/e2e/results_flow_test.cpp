@@ -15,6 +15,7 @@
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/render/Backend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/testing/GameSession.h"
@@ -40,7 +41,7 @@ std::string DialogPath(const Component* dialog) { return "Canvas/PointMid/" + di
 
 // Builds soldiers by touches on the first free build cells while the coins last.
 int BuildSoldiers(GameSession& s, UIGamePlayController* ui, int most) {
-  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Build0/Icon";
+  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build0/Icon";
   int built = 0;
   for (auto& ref : std::vector<Ref<GridCell>>(ui->listGridCell)) {
     GridCell* cell = ref.Get();
@@ -183,6 +184,7 @@ TEST_F(ResultsFlow, EveryDialogDrawsInTheWindow) {
     for (auto* f : FindObjectsOfType<NewFeature>()) Destroy(f->gameObject());
     s.StepFrames(1);
   }
+  CloseDisplay();  // the drawn frames' resources go with the display, not at exit
 }
 
 }  // namespace

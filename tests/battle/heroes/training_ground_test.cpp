@@ -3,6 +3,8 @@
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/dev/TrainingGround.h"
+#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/UnitTable.h"
 #include "platform/testing/GameSession.h"
 #include "tests/battle/heroes/HeroTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -28,7 +30,12 @@ TEST(TrainingGroundRun, TwentySecondsWithoutErrorsAndEveryUnitDeals) {
     session.StepSeconds(20);
     auto* ground = gk::FindObjectOfType<TrainingGround>();
     ASSERT_NE(ground, nullptr);
-    ASSERT_EQ(ground->units.size(), 5u);
+    size_t forms = 0;  // the upgraded family forms with rows
+    for (const std::string& table : hero_units::HeroTables())
+      for (const UnitRow& row : UnitTable::Load(table).rows)
+        if (row.Int("level") >= 1 && row.Int("typeClass") <= 4 && gk::Templates::Exists(row.path)) ++forms;
+    EXPECT_GE(forms, 20u) << "the soldiers' and archers' kinds at tiers 1 and 2";
+    ASSERT_EQ(ground->units.size(), 5u + forms);
     for (const auto& u : ground->units) {
       ASSERT_TRUE(u);
       EXPECT_GT(ground->Dealt(u.Get()), 0) << u->gameObject()->name;

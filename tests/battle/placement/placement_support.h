@@ -47,7 +47,8 @@ struct HeroSpec {
   int priceSell = 0, priceSellStart = 0;
 };
 
-// Registers a test hero template at `path`, with a body like the real heroes' on layer "Heroes".
+// Puts a test hero template at `path` (in place of a real one there), with a body like the real
+// heroes' on layer "Heroes".
 inline void RegisterHero(const std::string& path, HeroSpec s) {
   gk::Templates::Replace(path, [s](gk::GameObject& root) {
     root.tag = "Heroes";

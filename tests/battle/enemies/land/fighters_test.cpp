@@ -266,3 +266,20 @@ TEST_F(LandTest, TheRepairWorkerStrikesOnlyOnItsAttackClip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LandTest, AChildThatCannotBeMadeIsLoggedAndTheShedderDiesAsIfItShedNothing) {
+  gk::Templates::Replace(EnemyPaths::Monster("Wolf"), [](gk::GameObject& root) { root.name = "NoEnemy"; });
+  EventLog log;
+  gk::LogCapture capture;
+  EnemiesController* guard = Kind("GuardMan", 1);
+  Kill(guard);
+  EXPECT_EQ(log.killGold, std::vector<bool>{true}) << "the kill pays as a plain one";
+  EXPECT_TRUE(capture.Contains(gk::LogLevel::Error, "could not shed"));
+  Frame();
+  EXPECT_TRUE(Alive("Wolf").empty());
+  EXPECT_EQ(Live("NoEnemy"), 0) << "the broken child is not left behind";
+}
+
+}  // namespace

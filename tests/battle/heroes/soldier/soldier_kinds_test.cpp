@@ -11,33 +11,17 @@
 #include "heroes/soldier/SoldierShield.h"
 #include "heroes/soldier/SoldierSword.h"
 #include "state/events/EventManager.h"
-#include "tests/battle/heroes/HeroTestSupport.h"
+#include "tests/battle/heroes/soldier/FamilyKindsTest.h"
 
 namespace {
 
-class SoldierKindsTest : public HeroTest {
+class SoldierKindsTest : public FamilyKindsTest<0> {
  protected:
-  void SetUp() override {
-    HeroTest::SetUp();
-    RegisterHeroes();
-  }
-  // A soldier of `kind` at `tier` with skill levels and values, attack 40, no critical hits.
+  // A soldier of `kind` at `tier`, attack 40, radius 1.5.
   template <class T = HeroesController>
   static T* Unit(int kind, int tier, gk::Vector2 at = {0, 0}, std::vector<int> levels = {1, 0, 0},
                  std::vector<float> stats = {0, 0, 0}) {
-    gk::GameObject* go = gk::Instantiate(heroes_paths::HeroTemplate(0, kind, tier), {at.x, at.y, 0});
-    EXPECT_NE(go, nullptr) << kind << "_" << tier;
-    if (go == nullptr) return nullptr;
-    auto* h = go->GetComponent<HeroesController>();
-    h->SetLevelSkill(levels, stats, 0, 0, 0);
-    h->SetData(200, 40, 0, 1.5f);
-    h->critChance = 0;
-    auto* t = dynamic_cast<T*>(h);
-    EXPECT_NE(t, nullptr) << kind << "_" << tier;
-    return t;
-  }
-  static void UntilHits(const ProbeEnemy* e, size_t hits, float maxSeconds = 8) {
-    for (float t = 0; t < maxSeconds && e->hits.size() < hits; t += kDt) Frame();
+    return Make<T>(kind, tier, at, levels, stats, 40, 1.5f);
   }
   static std::vector<float> Damages(const ProbeEnemy* e) {
     std::vector<float> out;
@@ -49,9 +33,7 @@ class SoldierKindsTest : public HeroTest {
 TEST_F(SoldierKindsTest, EveryKindAtEveryTierDamagesAnEnemyInReach) {
   for (int kind = 0; kind < 5; ++kind)
     for (int tier = 1; tier <= 2; ++tier) {
-      gk::Engine::Reset();
-      GameManager::AllEnemies.clear();
-      RegisterHeroes();
+      Fresh();
       HeroesController* h = Unit(kind, tier, {0, 0}, {1, 1, 1}, {2, 10, 10});
       ASSERT_NE(h, nullptr);
       EXPECT_EQ(h->typeClass, 0);
@@ -73,9 +55,7 @@ TEST_F(SoldierKindsTest, SwordSwingsRunTheirOrderWithTheComboEveryThirdSwing) {
       {2, {40, 40, 80, 40}},  // the third swing is the first combo (skill 0 adds nothing here)
   };
   for (const Case& c : cases) {
-    gk::Engine::Reset();
-    GameManager::AllEnemies.clear();
-    RegisterHeroes();
+    Fresh();
     Unit(0, c.tier);
     ProbeEnemy* e = Enemy({0.6f, 0}, 100000);
     UntilHits(e, 4);
@@ -140,8 +120,7 @@ TEST_F(SoldierKindsTest, AxeTwoAngerScalesWithItsSkills) {
       {0, 0, 0, 8, 1.0f, 1.5f},  // no skill 0 (a shadow copy): the interval stays
   };
   for (const Case& c : cases) {
-    gk::Engine::Reset();
-    RegisterHeroes();
+    Fresh();
     auto* axe = Unit<SoldierAxe2>(2, 2, {0, 0}, {1, 1, 1}, {c.s0, c.s1, c.s2});
     axe->timeAtk = axe->crrTimeAtk = 1.0f;
     EventManager::TriggerEvent("HitTeammate");
@@ -216,9 +195,7 @@ TEST_F(SoldierKindsTest, HammerExplodesOnlyWithSkillOne) {
   };
   const Case cases[] = {{{1, 0, 0}, false}, {{1, 1, 0}, true}};
   for (const Case& c : cases) {
-    gk::Engine::Reset();
-    GameManager::AllEnemies.clear();
-    RegisterHeroes();
+    Fresh();
     auto* hammer = Unit<SoldierHammer2>(3, 2, {0, 0}, c.levels, {0, 100, 0});
     Enemy({1.0f, 0}, 100000);
     hammer->randomAttack = 40;

@@ -1,0 +1,116 @@
+#include "heroes/archer/ArcherHunter.h"
+
+#include "heroes/archer/ArcherPaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "state/GameManager.h"
+
+namespace {
+
+// Where the companions stand on the hunter's cell.
+constexpr gk::Vector3 kCompanionSpots[] = {{0.3f, 0.12f, 0}, {-0.3f, 0.12f, 0}};
+
+gk::Ref<HeroesController> MakeCompanion(HeroesController& hunter, const char* path, size_t spot) {
+  // The allies' templates may be missing (not built yet): a warning, and the hunter fights alone.
+  gk::GameObject* go = gk::Templates::Exists(path) ? gk::Instantiate(path, &hunter.transform()) : nullptr;
+  if (go == nullptr) {
+    gk::LogWarning("Hunter companion \"" + std::string(path) + "\" is missing; the hunter fights alone");
+    return {};
+  }
+  go->transform().localPosition = kCompanionSpots[spot % 2];
+  auto* c = go->GetComponent<HeroesController>();
+  if (c == nullptr) {
+    gk::LogError("Hunter companion \"" + std::string(path) + "\" is no hero unit; removed");
+    gk::Destroy(go);
+  }
+  return c;
+}
+
+void Join(HeroesController& hunter, HeroesController& c, float damage) {
+  c.SetData(hunter.healthMax, damage, hunter.armor, hunter.radius);
+  c.UIGamePlay = hunter.UIGamePlay;
+}
+
+void ForEach(std::vector<gk::Ref<HeroesController>>& all, void (HeroesController::*step)()) {
+  for (auto& r : all)
+    if (HeroesController* c = r.Get()) (c->*step)();
+}
+
+void RemoveAll(std::vector<gk::Ref<HeroesController>>& all) {
+  for (auto& r : all)
+    if (HeroesController* c = r.Get()) gk::Destroy(c->gameObject());
+  all.clear();
+}
+
+}  // namespace
+
+void ArcherHunter1::SetAwake() {
+  HeroesController::SetAwake();
+  if (!allChild) allChild = MakeCompanion(*this, archer_paths::kHunterCompanion, 0);
+}
+
+void ArcherHunter1::Init() {
+  if (HeroesController* c = allChild.Get()) Join(*this, *c, damage);
+}
+
+void ArcherHunter1::CheckStat() {
+  if (isDeath) DeathChild();
+}
+
+void ArcherHunter1::DealDamage() { archer_rules::Arrow(*this, Arrow(*this)); }
+void ArcherHunter1::DealDamage1() { archer_rules::Strike(*this, &AudioController::SoundBowAttack); }
+void ArcherHunter1::Attack() { SetAnim(archer_rules::RangeAnim(*this), false); }
+
+void ArcherHunter1::DeathChild() {
+  if (HeroesController* c = allChild.Get()) c->Tired();
+}
+
+void ArcherHunter1::LiveChild() {
+  if (HeroesController* c = allChild.Get()) c->EndTired();
+}
+
+void ArcherHunter1::Fake() {
+  if (HeroesController* c = allChild.Get()) gk::Destroy(c->gameObject());
+  allChild.Reset();
+}
+
+void ArcherHunter2::SetAwake() {
+  HeroesController::SetAwake();
+  if (bear.empty()) bear = archer_paths::kHunterBear;
+  if (!allChild.empty()) return;
+  const char* paths[] = {archer_paths::kHunterStrongCompanion, archer_paths::kHunterCompanion};
+  for (size_t i = 0; i < 2; ++i)
+    if (auto c = MakeCompanion(*this, paths[i], i)) allChild.push_back(c);
+}
+
+void ArcherHunter2::Init() {
+  for (size_t i = 0; i < allChild.size(); ++i) {
+    HeroesController* c = allChild[i].Get();
+    if (c == nullptr) continue;  // removed (a shadow copy's companions)
+    Join(*this, *c, i == 0 ? damage : statSkill[0]);
+  }
+  // The strong companion's bonus (skill 1) is handed over by the companion class itself once the
+  // allies land; until then the first companion shoots plain arrows.
+  if (!allChild.empty() && allChild[0] && statSkill[1] > 0)
+    gk::LogWarning("Hunter companion 0 takes no strong-arrow bonus: its class is not built");
+  if (levelSkill[2] > 0 && !GameManager::isOnlyBear) {
+    InstanceBear();
+    GameManager::isOnlyBear = true;
+  }
+}
+
+void ArcherHunter2::InstanceBear() {
+  gk::GameObject* go = gk::Templates::Exists(bear) ? gk::Instantiate(bear, trans->position(), 0, &transform()) : nullptr;
+  if (go == nullptr) gk::LogWarning("Hunter bear \"" + bear + "\" is missing; no bear this battle");
+}
+
+void ArcherHunter2::CheckStat() {
+  if (isDeath) DeathChild();
+}
+
+void ArcherHunter2::DealDamage() { archer_rules::Arrow(*this, Arrow(*this)); }
+void ArcherHunter2::DealDamage1() { archer_rules::Strike(*this, &AudioController::SoundBowAttack); }
+void ArcherHunter2::Attack() { SetAnim(archer_rules::RangeAnim(*this), false); }
+void ArcherHunter2::DeathChild() { ForEach(allChild, &HeroesController::Tired); }
+void ArcherHunter2::LiveChild() { ForEach(allChild, &HeroesController::EndTired); }
+void ArcherHunter2::Fake() { RemoveAll(allChild); }
