@@ -19,9 +19,11 @@
 #include "heroes/base/HeroesController.h"
 #include "heroes/named/NamedClasses.h"
 #include "heroes/priest/Priest.h"
+#include "heroes/priest/PriestClasses.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/soldier/SoldierClasses.h"
 #include "heroes/witch/Witch.h"
+#include "heroes/witch/WitchClasses.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -79,6 +81,27 @@ const std::vector<std::string>& HeroTables() {
   return tables;
 }
 
+namespace {
+
+// The classes of the family folders that list their own.
+const std::vector<HeroClass>& FamilyClasses() {
+  static const std::vector<HeroClass> classes = [] {
+    std::vector<HeroClass> out;
+    for (auto* family : {&witch_family::Classes, &priest_family::Classes})
+      for (HeroClass& c : family()) out.push_back(std::move(c));
+    return out;
+  }();
+  return classes;
+}
+
+const HeroRowReader* RowReaderOf(std::string_view cls) {
+  for (const HeroClass& c : FamilyClasses())
+    if (c.name == cls && c.readRow) return &c.readRow;
+  return nullptr;
+}
+
+}  // namespace
+
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
   static const std::map<std::string, HeroFactory, std::less<>> classes = [] {
     std::map<std::string, HeroFactory, std::less<>> all = {
@@ -88,6 +111,7 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
     for (const auto* family : {&soldier_classes::All(), &archer_classes::All(), &assassin_classes::All(),
                                &named_classes::All()})
       for (const auto& [name, make] : *family) all.emplace(name, make);
+    for (const HeroClass& c : FamilyClasses()) all.emplace(c.name, c.make);
     return all;
   }();
   return classes;
@@ -121,6 +145,7 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   assassin_classes::ApplyRow(*hero, row);
   named_classes::ApplyRow(*hero, row);
   if (auto* shooter = dynamic_cast<ArcherShot*>(hero)) shooter->fireArrow = row.Text("fireArrow");
+  if (const HeroRowReader* read = RowReaderOf(cls)) (*read)(*hero, row);
   if (hero->isHaveArrow) {
     gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());
     arrow->transform().localPosition = {0, row.Float("barY") + 0.25f, 0};

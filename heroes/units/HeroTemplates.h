@@ -10,9 +10,8 @@
 #include "heroes/units/UnitTable.h"
 #include "platform/core/Object.h"
 
-namespace gk {
-class GameObject;
-}
+#include "platform/core/Object.h"
+
 class HeroesController;
 
 namespace hero_units {
@@ -30,6 +29,19 @@ HeroFactory MakeHero() {
   return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
 }
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses();  // class name -> adds it
+
+// A family folder's classes: the component, and what its row sets beyond the shared columns
+// (templates it creates, extra parts of the unit); `readRow` may be empty.
+using HeroRowReader = std::function<void(HeroesController&, const UnitRow&)>;
+struct HeroClass {
+  std::string name;
+  HeroFactory make;
+  HeroRowReader readRow;
+};
+template <class T>
+HeroFactory Make() {
+  return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
+}
 
 void BuildHero(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);

@@ -239,6 +239,7 @@ TEST_F(PlacementScene, TempleHeroesTakeAFreeCellNeverTheSelectedOneAndLeaveTheRi
   std::map<int, int> classes;
   cells[0]->gameObject()->SetActive(true);
   ui->gridCellOld.Reset();
+  GameManager::isSpawnTree = true;  // a drawn forest priest plants no sapling on the one free cell
   for (int i = 0; i < 60; ++i) {
     gk::Random::InitState(static_cast<uint32_t>(100 + i));
     ui->SpawnHeroTemple(EventParam{});

@@ -1,0 +1,21 @@
+#pragma once
+// The damage priests: a holy blast on every enemy of the circle, hidden ones too, each with its
+// own hit roll. Tier 2 attacks skill 0 % faster, adds skill 1 to the blast, and with skill 2
+// drains skill 2 % of what the blast dealt into a hurt hero in reach (or the one it healed last).
+#include "heroes/base/HeroesController.h"
+
+class PriestDamage1 : public HeroesController {
+ public:
+  void Attack() override;
+  void DealDamage() override;
+};
+
+class PriestDamage2 : public HeroesController {
+ public:
+  int countEnemies = 0;
+  gk::Ref<HeroesController> targetBuff;
+
+  void CheckStat() override;
+  void Attack() override;
+  void DealDamage() override;
+};

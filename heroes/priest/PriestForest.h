@@ -1,0 +1,40 @@
+#pragma once
+// The forest priests (kind 3) call a star fall on their target. Tier 1 claims the map trees within
+// 2.2 when placed (the battle hands them over); tier 2 counts the trees its tier-1 form claimed
+// and hits for damage times that count, plants one sapling (skill 0) when the battle has none,
+// blesses the weakest hero in reach every 15 s (skill 1), and drops a storm on its target once
+// more than 20 s passed since the last (skill 2; it waits for a target).
+#include <string>
+#include <vector>
+
+#include "heroes/base/HeroesController.h"
+
+class PriestForest1 : public HeroesController {
+ public:
+  void Attack() override;
+  void DealDamage() override;
+  void CreateClone(const std::vector<gk::Ref<GridCell>>& listGrid) override;
+};
+
+class PriestForest2 : public HeroesController {
+ public:
+  static constexpr float kBlessingEvery = 15;
+  static constexpr float kStormEvery = 20;  // seconds, strictly more
+  static constexpr float kStormRadius = 1.2f;
+  static constexpr int kPlantableCell = 3;   // cells of at most this kind take a sapling
+  static constexpr float kSaplingRise = 0.35f;
+
+  std::string treeBaby;  // template
+  std::string storm;     // template
+  float timeStorm = 0;
+
+  void Init() override;
+  void Update() override;
+  void Attack() override;
+  void DealDamage() override;
+  void AddGrid(const std::vector<gk::Ref<GridCell>>& listGrid) override;
+
+  void SpawnTree();
+  void SpawnStorm();
+  void SpawnBuffHp();
+};

@@ -1,0 +1,65 @@
+#include "heroes/priest/PriestHealing.h"
+
+#include "enemies/EnemiesController.h"
+#include "heroes/priest/PriestRules.h"
+#include "heroes/rules/Sound.h"
+#include "heroes/rules/Circle.h"
+#include "state/GameManager.h"
+#include "state/events/EventManager.h"
+
+namespace {
+
+// The roll only decides whether the heal misses; it is made with or without a target.
+void HealTarget(HeroesController& priest) {
+  if (priest.checkDamage(priest.damage) == 0) return;
+  HeroesController* ally = priest.TargetHero();
+  if (ally == nullptr) return;
+  hero_rules::Play(&AudioController::SoundHeal);
+  priest_rules::Heal(*ally, priest.damage);
+}
+
+void OutTakeDamage(EnemiesController& e) { e.OutTakeDamage(); }
+
+}  // namespace
+
+void PriestHealing1::Attack() { SetAnim("attack", false); }
+
+void PriestHealing1::DealDamage() { HealTarget(*this); }
+
+void PriestHealing2::Attack() { SetAnim("attack", false); }
+
+void PriestHealing2::DealDamage() { HealTarget(*this); }
+
+void PriestHealing2::CheckStat() { damage += damage * statSkill[0] / 100; }
+
+void PriestHealing2::Init() {
+  if (isShadowCreate) return;
+  EventManager::TriggerEvent("InfuseGodWater");
+  if (levelSkill[1] > 0) GK_INVOKE(SpawnShield, statSkill[1]);
+}
+
+void PriestHealing2::SpawnShield() {
+  HeroesController* h = priest_rules::PickWeakest(priest_rules::HeroesInReach(*this), [](const HeroesController& o) { return o.isShield; });
+  if (h != nullptr) h->BuffShield();
+  GK_INVOKE(SpawnShield, statSkill[1]);
+}
+
+void PriestHealing2::Update() {
+  HeroesController::Update();
+  // The amplification follows the circle even while the priest is knocked out or frozen.
+  if (isShadowCreate || GameManager::isStop || levelSkill[2] <= 0) return;
+  hit3 = hero_rules::CircleHits(trans->position().xy(), radius, "Enemy");
+  FindTargetReduceDamage();
+}
+
+void PriestHealing2::FindTargetReduceDamage() {
+  for (EnemiesController* e : priest_rules::EnemiesOf(hit3)) e->takeDamage = statSkill[2];
+  checkTargetReduce();
+}
+
+void PriestHealing2::checkTargetReduce() { priest_rules::FollowCircle(listEnemies, priest_rules::EnemiesOf(hit3), &OutTakeDamage); }
+
+void PriestHealing2::CheckDestroy() {
+  if (isShadowCreate) return;
+  priest_rules::ReleaseAll(listEnemies, &OutTakeDamage);
+}

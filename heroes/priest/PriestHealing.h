@@ -1,0 +1,34 @@
+#pragma once
+// The healing priests heal their target (template flags isBuff, isHealing) by `damage`, never
+// critically; a missed hit roll skips the heal. Tier 2 heals skill 0 % more, asks the battle for
+// god water when it comes, shields the weakest unshielded hero every skill-1 seconds, and makes
+// the enemies in its circle take skill 2 % more from ordinary hits while they stay there. A
+// shadow copy only heals.
+#include <vector>
+
+#include "heroes/base/HeroesController.h"
+
+class EnemiesController;
+
+class PriestHealing1 : public HeroesController {
+ public:
+  void Attack() override;
+  void DealDamage() override;
+};
+
+class PriestHealing2 : public HeroesController {
+ public:
+  std::vector<gk::Ref<EnemiesController>> listEnemies;
+  std::vector<gk::Ref<gk::Collider2D>> hit3;
+
+  void Init() override;
+  void CheckDestroy() override;
+  void CheckStat() override;
+  void Update() override;
+  void Attack() override;
+  void DealDamage() override;
+
+  void SpawnShield();
+  void FindTargetReduceDamage();
+  void checkTargetReduce();
+};

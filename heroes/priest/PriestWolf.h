@@ -1,0 +1,41 @@
+#pragma once
+// The wolf priests never attack on their own: when an enemy of their circle uses a skill (a ghost
+// turning hidden counts) they strike it with lightning, even while knocked out or frozen, using
+// the circle of the last frame their cycle ran. Tier 2 adds a healing totem (skill 1: 1.96 x the
+// value into the last hurt hero in reach every 6 s) and a fire totem (skill 2: intelligence +
+// the value on every enemy of the circle every 5 s); both pulse whatever the priest's state.
+#include "heroes/base/HeroesController.h"
+
+struct EventParam;
+
+// What both wolf priests share.
+class WolfPriest : public HeroesController {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void FindTarget() override {}
+  void DealDamage() override;
+  void ShowSkill(const EventParam& param);
+
+ private:
+  bool listening_ = false;
+};
+
+class PriestWolf1 : public WolfPriest {};
+
+class PriestWolf2 : public WolfPriest {
+ public:
+  static constexpr float kHealEvery = 6;
+  static constexpr float kFireEvery = 5;
+
+  gk::Ref<gk::GameObject> totemHp, totemFire;  // hidden on the template
+  gk::Ref<HeroesController> tarBuff;
+  float damageBuff = 0;
+
+  void Init() override;
+  void BuffHpTeammate();
+  void FireOnTarget();
+
+  // The two totems on a template, hidden, at `offsetX` left and right of the priest.
+  static void AddTotems(PriestWolf2& priest, float offsetX);
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The fire witches: bolts that sometimes leave a burning area where they hit; at tier 2 the burn
+// takes its values from skills 0 and 2, and skill 1 raises a fire pillar under the target more
+// than 10 s after the last one (the timer waits for a target).
+#include <string>
+
+#include "heroes/base/HeroesController.h"
+
+class WitchFire1 : public HeroesController {
+ public:
+  static constexpr float kBurnChance = 20;  // percent
+  static constexpr float kBurnDamage = 10;
+
+  void Attack() override;
+  void DealDamage() override;
+};
+
+class WitchFire2 : public HeroesController {
+ public:
+  static constexpr float kBurnChance = 22;  // percent
+  static constexpr float kPillarEvery = 10;  // seconds, strictly more
+  static constexpr float kPillarRadius = 1.2f;
+
+  std::string firePillar;  // template
+  float timeFirePillar = 0;
+
+  void Update() override;
+  void Attack() override;
+  void DealDamage() override;
+  void FirePillar();
+};

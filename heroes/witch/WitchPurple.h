@@ -1,0 +1,37 @@
+#pragma once
+// The arcane witches. Tier 1 casts a bolt. Tier 2 sometimes casts three (skill 2 percent), grants
+// the player a free build or upgrade every skill-0 seconds of battle (one pending at a time), and
+// gives the nearby heroes of attack kind 2 skill 1 of intelligence while it stands.
+#include "heroes/base/HeroesController.h"
+
+struct EventParam;
+
+class WitchPurple1 : public HeroesController {
+ public:
+  void Attack() override;
+  void DealDamage() override;
+};
+
+class WitchPurple2 : public HeroesController {
+ public:
+  static constexpr float kSideBolt = 0.2f;  // the two extra bolts aim this far off the target
+  static constexpr int kAuraWeapon = 2;
+
+  float crrTimeUpgradeFree = 0;
+  bool isClone = false;
+
+  void Init() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void CheckDestroy() override;
+  void Update() override;
+  void Attack() override;
+  void DealDamage() override;
+  void Fake() override;
+
+  void MinusAddIntell(int type);  // 1 takes the aura back, anything else gives it
+  void ResetCooldown(const EventParam& param);
+
+ private:
+  bool listening_ = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The lightning witches strike their target directly and lay a streak to it. Tier 2 stores power
+// (timeCool a second, up to 15): while it holds 3 or more it strikes every 0.4 s, each strike
+// spending 1; against an enemy under 25 % health it adds dmgAdd (skill 0 + skill 2 % of damage).
+// A charging effect shows after more than 3 s without a target while the store is not full.
+#include "heroes/base/HeroesController.h"
+
+namespace gk {
+class Image;
+}
+
+class WitchYellow1 : public HeroesController {
+ public:
+  void Attack() override;
+  void DealDamage() override;
+};
+
+class WitchYellow2 : public HeroesController {
+ public:
+  static constexpr float kFastInterval = 0.4f;  // seconds, from kFastPower stored
+  static constexpr float kFastPower = 3;
+  static constexpr float kWeakPercent = 25;     // health percent below which dmgAdd counts
+  static constexpr float kChargeAfter = 3;      // seconds without a target, strictly more
+  static constexpr float kPowerEvery = 1;       // seconds between power gains
+
+  float countPower = 0;
+  float maxPower = 15;
+  float timeCool = 0.25f;
+  float timePower = 0;
+  gk::Ref<gk::GameObject> effPower;
+  gk::Ref<gk::Image> clipPower;  // the gauge (template)
+  float dmgAdd = 0;
+
+  void Init() override;
+  void CheckStat() override;
+  void AttackTarget() override;
+  void FindTarget() override;
+  void Attack() override;
+  void DealDamage() override;
+
+  void InstanceEffectPower();
+  void DeleteEffectPower();
+  void CooldownPower();
+
+  // The gauge on a template: a small world-space bar at `offset` above the unit's origin.
+  static gk::Image* AddPowerGauge(gk::GameObject& unit, gk::Vector3 offset);
+
+ private:
+  void ShowPower(float fill);
+};
