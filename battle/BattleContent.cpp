@@ -4,6 +4,7 @@
 #include "battle/placement/Placement.h"
 #include "battle/results/ResultsContent.h"
 #include "battle/scene/BattleScenes.h"
+#include "battle/structures/StructuresContent.h"
 #include "battle/waves/WavesContent.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
@@ -19,5 +20,6 @@ void RegisterBattle() {
   RegisterWaves();
   RegisterHeroes();
   RegisterEnemies();
+  structures::RegisterStructures();
   placement::RegisterPlacement();
 }

@@ -13,7 +13,7 @@
 #include "state/events/EventManager.h"
 #include "state/sound/AudioController.h"
 #include "battle/grid/Goddess.h"
-#include "battle/grid/RecoverTemple.h"
+#include "battle/structures/Structures.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "battle/widgets/BarHpController.h"

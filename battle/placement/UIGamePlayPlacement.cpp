@@ -13,6 +13,8 @@
 #include "battle/panels/HeroesPrepare.h"
 #include "battle/placement/Placement.h"
 #include "battle/placement/Structures.h"
+#include "heroes/allies/Allies.h"
+#include "heroes/allies/AlliesPaths.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "heroes/HeroesPaths.h"
@@ -507,10 +509,15 @@ void UIGamePlayController::SpawnHeroTemple(const EventParam& param) {
   int typeInClass = gk::Random::Range(0, typeClass == 0 ? 4 : typeClass == 4 ? 3 : 5);
   int tier = typeInClass == 0 ? gk::Random::Range(0, 3) : (typeClass == 4 && typeInClass == 2) ? 1 : gk::Random::Range(1, 3);
   GridCell* cell = free[static_cast<size_t>(gk::Random::Range(0, static_cast<int>(free.size())))];
-  cell->gameObject()->SetActive(false);  // reserved: no build, no second temple hero
-  // Until the temple walker carries the hero over, it appears on its cell at once.
-  (void)param;
-  SpawnHeroTempleFinish(cell, typeClass, typeInClass, tier);
+  cell->gameObject()->SetActive(false);  // reserved until the walker arrives: no build, no second temple hero
+  gk::Transform* temple = param.data.transform();
+  gk::GameObject* go = temple != nullptr ? gk::Instantiate(allies_paths::kWalkTemple, temple->position()) : nullptr;
+  ::HeroWalkTemple* walker = go != nullptr ? go->GetComponent<::HeroWalkTemple>() : nullptr;  // the member of that name is a path
+  if (walker == nullptr) {
+    SpawnHeroTempleFinish(cell, typeClass, typeInClass, tier);  // no walker to carry it: the hero appears at once
+    return;
+  }
+  walker->SetData(cell, typeClass, typeInClass, tier, this);
 }
 
 void UIGamePlayController::SpawnHeroTempleFinish(GridCell* cell, int typeClass, int typeInClass, int tier) {

@@ -1,4 +1,66 @@
 #include "battle/structures/StormBase.h"
 
-void StormBase::ClickStormBase() { isOpen = true; }
-void StormBase::ClickStormBaseOut() { isOpen = false; }
+#include <string>
+
+#include "battle/panels/PanelKit.h"
+#include "battle/structures/Structures.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Widgets.h"
+#include "state/GameManager.h"
+#include "state/events/EventManager.h"
+
+void StormBase::Start() {
+  if (gk::Canvas* c = canvas.Get()) c->worldCamera = structures::CachedMainCamera(MainCamera);
+  if (type == 1) costBuild = 0;
+  SetTextCost();
+  SetBuildItem();
+  EventManager::TriggerEvent("StormBase", this);
+}
+
+void StormBase::OnEnable() { EventManager::RegisterListener("ChangeCoin", this, &StormBase::ChangeCoin); }
+void StormBase::OnDisable() { EventManager::RemoveListener("ChangeCoin", this, &StormBase::ChangeCoin); }
+
+void StormBase::ChangeCoin(const EventParam&) { SetBuildItem(); }
+
+void StormBase::ClickStormBase() {
+  isOpen = true;
+  if (gk::GameObject* panel = uiStorm.Get()) panel->SetActive(true);
+  SetBuildItem();
+}
+
+void StormBase::ClickStormBaseOut() {
+  isOpen = false;
+  isComfirm = false;
+  if (gk::GameObject* s = selected.Get()) s->SetActive(false);
+  if (gk::GameObject* panel = uiStorm.Get()) panel->SetActive(false);
+}
+
+void StormBase::SetBuildItem() {
+  panels::SetTappable(icon.Get(), GameManager::totalCoinStage >= costBuild);
+}
+
+void StormBase::SetTextCost() {
+  if (gk::Text* t = textCost.Get()) t->text = std::to_string(costBuild);
+}
+
+void StormBase::OnclickSkill() {
+  panels::ButtonSound();
+  if (!isComfirm) {
+    isComfirm = true;
+    if (gk::GameObject* s = selected.Get()) s->SetActive(true);
+    return;
+  }
+  if (GameManager::totalCoinStage >= costBuild) {
+    GameManager::totalCoinStage -= costBuild;
+    EventManager::TriggerEvent("ChangeCoin");
+    EventManager::TriggerEvent("ShowStorm");
+    if (type == 1) {
+      costBuild = kLaterPrice;
+      SetTextCost();
+    }
+  }
+  ClickStormBaseOut();
+  SetBuildItem();
+}

@@ -13,6 +13,8 @@
 #include "battle/effects/StormPriestForest.h"
 #include "battle/widgets/BarHpController.h"
 #include "heroes/HeroesPaths.h"
+#include "heroes/allies/Allies.h"
+#include "heroes/allies/AlliesContent.h"
 #include "heroes/archer/ArcherClasses.h"
 #include "heroes/archer/ArcherShot.h"
 #include "heroes/assassin/AssassinClasses.h"
@@ -40,16 +42,6 @@ std::string LastSegment(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop) {
-  auto* sprite = root.AddComponent<gk::SpriteRenderer>();
-  sprite->SetSprite(data);
-  auto* sk = root.AddComponent<gk::SkeletonAnimation>();
-  sk->skeletonDataName = data;
-  sk->startingAnimation = start;
-  sk->startingLoop = loop;
-  return sk;
-}
-
 // The hero fields every row carries.
 void ApplyHeroRow(HeroesController& h, const UnitRow& row) {
   h.typeBuild = row.Int("typeBuild");
@@ -74,6 +66,16 @@ void ApplyHeroRow(HeroesController& h, const UnitRow& row) {
 }
 
 }  // namespace
+
+gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop) {
+  auto* sprite = root.AddComponent<gk::SpriteRenderer>();
+  sprite->SetSprite(data);
+  auto* sk = root.AddComponent<gk::SkeletonAnimation>();
+  sk->skeletonDataName = data;
+  sk->startingAnimation = start;
+  sk->startingLoop = loop;
+  return sk;
+}
 
 const std::vector<std::string>& HeroTables() {
   static const std::vector<std::string> tables = {"units/heroes_soldiers", "units/heroes_archers", "units/heroes_witches",
@@ -107,6 +109,10 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
     std::map<std::string, HeroFactory, std::less<>> all = {
         {"Witch", MakeHero<Witch>()},
         {"Priest", MakeHero<Priest>()},
+        {"SupportHunter1", MakeHero<SupportHunter1>()},
+        {"SupportHunter2", MakeHero<SupportHunter2>()},
+        {"HeroesBlackSailor", MakeHero<HeroesBlackSailor>()},
+        {"HeroesRepairSailor", MakeHero<HeroesRepairSailor>()},
     };
     for (const auto* family : {&soldier_classes::All(), &archer_classes::All(), &assassin_classes::All(),
                                &named_classes::All()})
@@ -145,6 +151,7 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   assassin_classes::ApplyRow(*hero, row);
   named_classes::ApplyRow(*hero, row);
   if (auto* shooter = dynamic_cast<ArcherShot*>(hero)) shooter->fireArrow = row.Text("fireArrow");
+  allies::ApplyAllyRow(*hero, row);
   if (const HeroRowReader* read = RowReaderOf(cls)) (*read)(*hero, row);
   if (hero->isHaveArrow) {
     gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());
@@ -264,11 +271,17 @@ std::vector<std::string> RegisterAll() {
     auto table = std::make_shared<UnitTable>(UnitTable::Load(name));
     for (const UnitRow& row : table->rows) {
       std::string cls = row.Text("class");
+      const UnitRow* r = &row;
+      if (auto own = allies::ComponentClasses().find(cls); own != allies::ComponentClasses().end()) {
+        allies::RowBuilder build = own->second;
+        gk::Templates::Register(row.path, [table, r, build](gk::GameObject& root) { build(root, *r); });
+        paths.push_back(row.path);
+        continue;
+      }
       if (HeroClasses().find(cls) == HeroClasses().end()) {
         gk::LogError(row.source + ": class \"" + cls + "\" is not built; template left out");
         continue;
       }
-      const UnitRow* r = &row;
       gk::Templates::Register(row.path, [table, r](gk::GameObject& root) { BuildHero(root, *r); });
       paths.push_back(row.path);
     }

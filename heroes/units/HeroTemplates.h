@@ -10,8 +10,10 @@
 #include "heroes/units/UnitTable.h"
 #include "platform/core/Object.h"
 
-#include "platform/core/Object.h"
-
+namespace gk {
+class GameObject;
+class SkeletonAnimation;
+}
 class HeroesController;
 
 namespace hero_units {
@@ -30,6 +32,9 @@ HeroFactory MakeHero() {
 }
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses();  // class name -> adds it
 
+// A unit's look: the skeleton `data` (also its generated sprite), starting on `start`.
+gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop);
+
 // A family folder's classes: the component, and what its row sets beyond the shared columns
 // (templates it creates, extra parts of the unit); `readRow` may be empty.
 using HeroRowReader = std::function<void(HeroesController&, const UnitRow&)>;
@@ -40,7 +45,7 @@ struct HeroClass {
 };
 template <class T>
 HeroFactory Make() {
-  return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
+  return MakeHero<T>();
 }
 
 void BuildHero(gk::GameObject& root, const UnitRow& row);

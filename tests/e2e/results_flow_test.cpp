@@ -41,7 +41,7 @@ std::string DialogPath(const Component* dialog) { return "Canvas/PointMid/" + di
 
 // Builds soldiers by touches on the first free build cells while the coins last.
 int BuildSoldiers(GameSession& s, UIGamePlayController* ui, int most) {
-  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build0/Icon";
+  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Build0/Icon";
   int built = 0;
   for (auto& ref : std::vector<Ref<GridCell>>(ui->listGridCell)) {
     GridCell* cell = ref.Get();

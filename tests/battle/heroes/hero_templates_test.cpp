@@ -40,6 +40,7 @@ TEST_F(HeroTemplatesTest, EveryHeroRowInstantiatesWithItsIdentityClassAndValues)
   int sellPercent = prices["sellPercent"];
   int rows = 0;
   for (const std::string& table : hero_units::HeroTables()) {
+    if (table == "units/allies") continue;  // not bought, no family identity: the allies' own tests
     for (const UnitRow& row : UnitTable::Load(table).rows) {
       ++rows;
       SCOPED_TRACE(row.path);

@@ -1,0 +1,54 @@
+#include "heroes/allies/AlliesContent.h"
+
+#include "heroes/allies/Allies.h"
+#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/UnitTable.h"
+#include "platform/anim/Skeleton.h"
+
+namespace allies {
+
+namespace {
+
+gk::SkeletonAnimation* Skeleton(gk::GameObject& root, const UnitRow& row, const char* start) {
+  return hero_units::AddSkeleton(root, row.Text("skeleton"), start, true);
+}
+
+std::string Name(const UnitRow& row) {
+  auto slash = row.path.rfind('/');
+  return slash == std::string::npos ? row.path : row.path.substr(slash + 1);
+}
+
+// No collider and the "Default" layer: enemies cannot hit it and a tap passes through.
+void BuildFighter(gk::GameObject& root, const UnitRow& row) {
+  root.name = Name(row);
+  root.layer = 0;
+  gk::SkeletonAnimation* sk = Skeleton(root, row, "idle");
+  auto* f = root.AddComponent<SupportHunter3>();
+  f->skeleton = sk;
+  f->type = row.Int("type");
+}
+
+void BuildWalker(gk::GameObject& root, const UnitRow& row) {
+  root.name = Name(row);
+  root.layer = 0;
+  root.AddComponent<HeroWalkTemple>()->skeleton = Skeleton(root, row, "walk");
+}
+
+}  // namespace
+
+const std::map<std::string, RowBuilder, std::less<>>& ComponentClasses() {
+  static const std::map<std::string, RowBuilder, std::less<>> classes = {
+      {"SupportHunter3", BuildFighter},
+      {"HeroWalkTemple", BuildWalker},
+  };
+  return classes;
+}
+
+void ApplyAllyRow(HeroesController& hero, const UnitRow& row) {
+  if (auto* s = dynamic_cast<SupportHunter1*>(&hero)) {
+    s->effAttack2 = row.Text("effAttack2");
+    s->type = row.Int("type");
+  }
+}
+
+}  // namespace allies
