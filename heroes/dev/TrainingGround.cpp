@@ -26,6 +26,8 @@ constexpr float kUnitRow = 0.6f;
 constexpr float kLaneY = -0.3f;
 constexpr float kFormRow = -1.0f;  // the upgraded forms, below the lane
 constexpr float kFormStep = 0.6f;
+constexpr int kFormsPerRow = 20;
+constexpr float kFormRowStep = 0.5f;
 
 // Stats of a tier-0 unit: its stat row at star 0, or a fallback that lets it fight.
 void SetUp(HeroesController& h) {
@@ -96,8 +98,13 @@ void TrainingGround::Start() {
   for (const std::string& table : hero_units::HeroTables())
     for (const UnitRow& row : UnitTable::Load(table).rows) {
       if (row.Int("level") < 1 || row.Int("typeClass") > 4 || !gk::Templates::Exists(row.path)) continue;
-      float x = -5.7f + kFormStep * static_cast<float>(placed++);
-      gk::GameObject* go = gk::Instantiate(row.path, {x, kFormRow, 0});
+      // Rows of kFormsPerRow, alternately below and above the lane and further out each time,
+      // so that every form stands within reach of the dummies.
+      int line = placed / kFormsPerRow;
+      float x = -5.7f + kFormStep * static_cast<float>(placed++ % kFormsPerRow);
+      float out = kFormRow - kFormRowStep * static_cast<float>(line / 2);
+      float y = line % 2 == 0 ? out : 2 * kLaneY - out;
+      gk::GameObject* go = gk::Instantiate(row.path, {x, y, 0});
       auto* h = go != nullptr ? go->GetComponent<HeroesController>() : nullptr;
       if (h == nullptr) continue;
       SetUp(*h);
