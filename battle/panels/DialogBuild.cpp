@@ -22,16 +22,13 @@
 namespace {
 
 constexpr int kNamedHeroes = 7;
-constexpr int kNamedHeroPrice = 300;   // named heroes are not in the family tables
-constexpr int kDefensePrice = 100;     // until the defence forms have table rows
 
+// Every build price comes from the unit tables; a form without a template cannot be built, so it
+// shows no price.
 int PriceOf(int typeBuild, int n) {
-  if (typeBuild == 1) return kNamedHeroPrice;
   std::string path = placement::BuildTemplate(n, typeBuild);
-  // A form still to land has no row to price it yet; it cannot be built meanwhile anyway.
   int price = gk::Templates::Exists(path) ? hero_units::BuildPrice(path) : -1;
-  if (price >= 0) return price;
-  return typeBuild == 2 ? kDefensePrice : 0;
+  return price >= 0 ? price : 0;
 }
 
 std::string IconOf(int typeBuild, int n) {

@@ -1,39 +1,130 @@
 #include "heroes/assassin/Assassin.h"
 
-#include "heroes/projectiles/BulletHeroes.h"
+#include "battle/scene/UIGamePlayController.h"
+#include "enemies/EnemiesController.h"
+#include "heroes/assassin/AssassinRules.h"
 #include "heroes/rules/Chance.h"
 #include "heroes/rules/Shoot.h"
 #include "heroes/rules/Sound.h"
-#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Widgets.h"
+#include "state/GameManager.h"
+#include "state/ui/UiKit.h"
 #include "state/events/EventManager.h"
 
-void Assassin::Attack() { SetAnim("attack", false); }
+namespace {
 
-void Assassin::DealDamage() {
+// Play the assassin's sound, roll the theft, hit with `damage`, slash.
+void StealAndSlash(HeroesController& h, gk::Ref<gk::GameObject>& targetMoney, int coins, float damage) {
+  gk::GameObject* t = h.target.Get();
+  if (t == nullptr) return;
+  hero_rules::Play(&AudioController::SoundAssassin);
+  assassin_rules::TrySteal(t, targetMoney, coins);
+  // The slash goes where the target stood, also when the hit kills it.
+  gk::Ref<gk::GameObject> keep(t);
+  hero_rules::HitTarget(t, h.checkDamage(damage), &h);
+  if (keep) assassin_rules::Slash(h, keep.Get());
+}
+
+// A percent hit with `damage` and `percent` on the hero's target.
+void PercentHit(HeroesController& h, float damage, float percent) {
+  if (EnemiesController* e = h.TargetEnemy()) e->HitPercent(damage, percent, &h);
+}
+
+}  // namespace
+
+void Assassin::Attack() { SetAnim("attack", false); }
+void Assassin::DealDamage() { StealAndSlash(*this, targetMoney, kTheftCoins, damage); }
+
+void AssassinStealGold1::Attack() { SetAnim("attack", false); }
+void AssassinStealGold1::DealDamage() { StealAndSlash(*this, targetMoney, kTheftCoins, AttackValue()); }
+
+void AssassinStealGold2::Attack() { SetAnim("attack", false); }
+void AssassinStealGold2::DealDamage() { StealAndSlash(*this, targetMoney, kTheftCoins, AttackValue()); }
+
+void AssassinStealGold2::Init() {
+  MakeLoanButton();
+  if (uiSkill) uiSkill->SetActive(false);
+  if (levelSkill[0] <= 0 || GameManager::isSpawnGold || statSkill[0] <= 0) return;
+  GK_INVOKE(SpawnCoin, statSkill[0]);
+  GameManager::isSpawnGold = true;
+}
+
+void AssassinStealGold2::MakeLoanButton() {
+  if (uiSkill || isShadowCreate) return;
+  gk::GameObject* world = gk::GameObject::Find("CanvasWorld");
+  if (world == nullptr) return;  // no battle canvas (tests, the training ground)
+  gk::Ref<AssassinStealGold2> self(this);
+  gk::Button* b = UiKit::TextButton(world, "LendGold", kLoanTerm, {0, 0}, {150, 56}, [self] {
+    if (AssassinStealGold2* h = self.Get()) h->UseLendGold();
+  });
+  uiSkill = b->gameObject();
+  uiSkill->transform().SetPosition(trans->position() + gk::Vector3{0, kLoanButtonHeight, 0});
+}
+
+void AssassinStealGold2::OnDestroy() {
+  if (uiSkill) gk::Destroy(uiSkill.Get());
+}
+
+void AssassinStealGold2::SpawnCoin() {
+  if (GameManager::isStartGame) EventManager::TriggerEvent("CoinFly", trans, kIncomeCoins);
+  GK_INVOKE(SpawnCoin, statSkill[0]);
+}
+
+void AssassinStealGold2::CheckSkill() {
+  if (uiSkill) uiSkill->SetActive(!GameManager::isLendGold && levelSkill[1] != 0);
+}
+
+void AssassinStealGold2::UseLendGold() {
+  if (GameManager::isLendGold) return;
+  int n = static_cast<int>(statSkill[1]);
+  GameManager::totalCoinStage += n;
+  if (uiSkill) uiSkill->SetActive(false);
+  if (UIGamePlay) UIGamePlay->goldPay = n;
+  GameManager::isLendGold = true;
+}
+
+void AssassinKillBoss1::Attack() { SetAnim("attack", false); }
+
+void AssassinKillBoss1::DealDamage() {
   gk::GameObject* t = target.Get();
   if (t == nullptr) return;
   hero_rules::Play(&AudioController::SoundAssassin);
-  if (t != targetMoney.Get() && hero_rules::RollInt() <= kTheftChance) {
-    EventManager::TriggerEvent("CoinFly", &t->transform(), kTheftCoins);
-    targetMoney = t;
+  gk::Ref<gk::GameObject> keep(t);
+  // The check only decides a miss; its critical result is dropped.
+  if (checkDamage(damage) != 0) PercentHit(*this, AttackValue(), 2);
+  if (keep) assassin_rules::Slash(*this, keep.Get());
+}
+
+void AssassinKillBoss2::Update() {
+  HeroesController::Update();
+  if (GameManager::isStop || !GameManager::isStartGame) return;
+  // Focus gathers whatever the hero's state (tired or frozen too).
+  if (levelSkill[1] > 0) timeFocus += gk::Time::deltaTime;
+}
+
+void AssassinKillBoss2::Attack() { SetAnim("attack", false); }
+
+void AssassinKillBoss2::DealDamage() {
+  gk::GameObject* t = target.Get();
+  if (t == nullptr) return;
+  hero_rules::Play(&AudioController::SoundAssassin);
+  gk::Ref<gk::GameObject> keep(t);
+  float attack = AttackValue();
+  if (checkDamage(attack) != 0) {
+    if (hero_rules::Roll() < 15) {
+      gk::Vector3 at = t->transform().position();
+      hero_rules::HitTarget(t, attack * statSkill[0] / 100, this);
+      if (!effBackStab.empty()) gk::Instantiate(effBackStab, at, 0.0f);
+    } else {
+      float d = attack + statSkill[2];
+      if (timeFocus >= kFocusSeconds) {
+        d += d * statSkill[1] / 100;
+        timeFocus = 0;
+      }
+      PercentHit(*this, d, 3);
+    }
   }
-  gk::Vector3 at = t->transform().position();
-  hero_rules::HitTarget(t, checkDamage(damage), this);
-  // The slash: slides to the target from 0.5 before it on the hero's side.
-  gk::GameObject* slash = effAttack.empty() ? nullptr : gk::Instantiate(effAttack, trans->position(), 0.0f);
-  if (slash == nullptr) return;
-  auto* bullet = slash->GetComponent<BulletHeroes>();
-  if (bullet == nullptr) {
-    gk::LogError("Slash template \"" + effAttack + "\" lacks its projectile component");
-    gk::Destroy(slash);
-    return;
-  }
-  bullet->MoveBulletStealGold(at.x);
-  if (isRight) {
-    slash->transform().SetPosition(at - gk::Vector3{0.5f, 0, 0});
-  } else {
-    slash->transform().SetPosition(at + gk::Vector3{0.5f, 0, 0});
-    slash->transform().localScale = {-1, 1, 1};
-  }
+  if (keep) assassin_rules::Slash(*this, keep.Get());
 }

@@ -26,8 +26,8 @@ constexpr float kUnitRow = 0.6f;
 constexpr float kLaneY = -0.3f;
 constexpr float kFormRow = -1.0f;  // the upgraded forms, below the lane
 constexpr float kFormStep = 0.6f;
-constexpr int kFormsPerRow = 20;    // a row spans the dummies' lane; further forms start a new row
-constexpr float kFormRowStep = 0.7f;
+constexpr int kFormsPerRow = 20;  // a row spans the dummies' lane; further forms start a new row
+constexpr float kFormRowStep = 0.5f;
 
 // Stats of a tier-0 unit: its stat row at star 0, or a fallback that lets it fight.
 void SetUp(HeroesController& h) {
@@ -98,9 +98,12 @@ void TrainingGround::Start() {
   for (const std::string& table : hero_units::HeroTables())
     for (const UnitRow& row : UnitTable::Load(table).rows) {
       if (!IsUpgradedForm(row)) continue;
-      float x = -5.7f + kFormStep * static_cast<float>(placed % kFormsPerRow);
-      float y = kFormRow - kFormRowStep * static_cast<float>(placed / kFormsPerRow);
-      ++placed;
+      // Rows of kFormsPerRow, alternately below and above the lane and further out each time,
+      // so that every form stands within reach of the dummies.
+      int line = placed / kFormsPerRow;
+      float x = -5.7f + kFormStep * static_cast<float>(placed++ % kFormsPerRow);
+      float out = kFormRow - kFormRowStep * static_cast<float>(line / 2);
+      float y = line % 2 == 0 ? out : 2 * kLaneY - out;
       gk::GameObject* go = gk::Instantiate(row.path, {x, y, 0});
       auto* h = go != nullptr ? go->GetComponent<HeroesController>() : nullptr;
       if (h == nullptr) continue;

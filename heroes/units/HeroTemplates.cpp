@@ -17,8 +17,9 @@
 #include "heroes/allies/AlliesContent.h"
 #include "heroes/archer/ArcherClasses.h"
 #include "heroes/archer/ArcherShot.h"
-#include "heroes/assassin/Assassin.h"
+#include "heroes/assassin/AssassinClasses.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/named/NamedClasses.h"
 #include "heroes/priest/Priest.h"
 #include "heroes/priest/PriestClasses.h"
 #include "heroes/projectiles/BulletHeroes.h"
@@ -78,7 +79,7 @@ gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data
 
 const std::vector<std::string>& HeroTables() {
   static const std::vector<std::string> tables = {"units/heroes_soldiers", "units/heroes_archers", "units/heroes_witches",
-                                                  "units/heroes_priests", "units/heroes_assassins", "units/allies"};
+                                                  "units/heroes_priests", "units/heroes_assassins", "units/heroes_named", "units/allies"};
   return tables;
 }
 
@@ -108,13 +109,13 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
     std::map<std::string, HeroFactory, std::less<>> all = {
         {"Witch", MakeHero<Witch>()},
         {"Priest", MakeHero<Priest>()},
-        {"Assassin", MakeHero<Assassin>()},
         {"SupportHunter1", MakeHero<SupportHunter1>()},
         {"SupportHunter2", MakeHero<SupportHunter2>()},
         {"HeroesBlackSailor", MakeHero<HeroesBlackSailor>()},
         {"HeroesRepairSailor", MakeHero<HeroesRepairSailor>()},
     };
-    for (const auto* family : {&soldier_classes::All(), &archer_classes::All()})
+    for (const auto* family : {&soldier_classes::All(), &archer_classes::All(), &assassin_classes::All(),
+                               &named_classes::All()})
       for (const auto& [name, make] : *family) all.emplace(name, make);
     for (const HeroClass& c : FamilyClasses()) all.emplace(c.name, c.make);
     return all;
@@ -147,6 +148,8 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   HeroesController* hero = it->second(root);
   ApplyHeroRow(*hero, row);
   hero->skeletonHero = sk;
+  assassin_classes::ApplyRow(*hero, row);
+  named_classes::ApplyRow(*hero, row);
   if (auto* shooter = dynamic_cast<ArcherShot*>(hero)) shooter->fireArrow = row.Text("fireArrow");
   allies::ApplyAllyRow(*hero, row);
   if (const HeroRowReader* read = RowReaderOf(cls)) (*read)(*hero, row);

@@ -14,11 +14,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-TABLES = ["heroes_soldiers", "heroes_archers", "heroes_witches", "heroes_priests", "heroes_assassins"]
+TABLES = ["heroes_soldiers", "heroes_archers", "heroes_witches", "heroes_priests", "heroes_assassins", "heroes_named"]
+NAMED_FAMILY = 5
 
 
 def form_cost(prices, family, kind, tier):
     """(build price or None, total cost) of a form, or None when no road leads to it."""
+    if family == NAMED_FAMILY:
+        # The built form has level 2; the awakened forms (levels 3, 4) replace it without coins.
+        return (prices["named"] if tier == 2 else None), prices["named"]
     up = prices["upgradeCost"]
     special = prices["special"].get(str(family))
     if kind == 4 and special is not None:

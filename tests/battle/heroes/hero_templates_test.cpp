@@ -54,12 +54,20 @@ TEST_F(HeroTemplatesTest, EveryHeroRowInstantiatesWithItsIdentityClassAndValues)
       EXPECT_EQ(typeid(*hero), typeid(*expected));
       gk::Destroy(probe);
       // Identity against the path, the weapon kind is the family.
-      if (hero->typeClass <= 4) {
+      // (A ninja's clone is a unit of the ninja's identity under a path of its own.)
+      if (hero->typeClass <= 4 && !row.Flag("isClone")) {
         EXPECT_EQ(heroes_paths::HeroTemplate(hero->typeClass, hero->typeInClass, hero->level), row.path);
         EXPECT_EQ(hero->typeWeapon, hero->typeClass);
       }
-      EXPECT_GE(hero->level, 0);
-      EXPECT_LE(hero->level, 2);
+      if (hero->typeClass == 5) {
+        // Named heroes: built at level 2, awakened at 3 and 4, the form in the path.
+        EXPECT_EQ(heroes_paths::HeroTemplate(5, hero->typeInClass, hero->level - 2), row.path);
+        EXPECT_EQ(hero->typeBuild, 1);
+        EXPECT_EQ(row.Int("priceBuild") > 0, hero->level == 2);
+      } else {
+        EXPECT_GE(hero->level, 0);
+        EXPECT_LE(hero->level, 2);
+      }
       EXPECT_GT(hero->timeAtk, 0.2f);
       EXPECT_LE(hero->timeAtk, 5.0f);
       EXPECT_GE(hero->critChance, 0);

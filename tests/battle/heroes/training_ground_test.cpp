@@ -1,4 +1,8 @@
 // The dev scene: a 20 s headless run logs no error and every unit deals damage (or heals).
+#include <map>
+#include <set>
+#include <string>
+
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
@@ -8,9 +12,6 @@
 #include "platform/testing/GameSession.h"
 #include "tests/battle/heroes/HeroTestSupport.h"
 #include "tests/support/TempDir.h"
-
-#include <set>
-#include <string>
 
 namespace {
 
@@ -41,14 +42,19 @@ TEST(TrainingGroundRun, TwentySecondsWithoutErrorsAndEveryUnitDeals) {
     ASSERT_EQ(ground->units.size(), 5u + forms);
     // Forms whose harm waits for what the ground never makes: the shadow witch raises the dead of
     // kills (dummies stand up again), the seers reveal ghosts, the wolf priests answer enemy skills,
-    // the upgraded forest priest's storm waits for its trees.
+    // the upgraded forest priest's storm waits for its trees; the singers put enemies to sleep and
+    // never damage them.
     const std::set<std::string> waiting = {"Heroes2_4_1", "Heroes2_4_2", "Heroes3_2_1", "Heroes3_2_2",
-                                           "Heroes3_3_2", "Heroes3_4_1", "Heroes3_4_2"};
+                                           "Heroes3_3_2", "Heroes3_4_1", "Heroes3_4_2", "Heroes4_4_1",
+                                           "Heroes4_4_2"};
+    std::map<int, float> byFamily;
     for (const auto& u : ground->units) {
       ASSERT_TRUE(u);
+      byFamily[u->typeClass] += ground->Dealt(u.Get());
       if (waiting.count(u->gameObject()->name) != 0) continue;
       EXPECT_GT(ground->Dealt(u.Get()), 0) << u->gameObject()->name;
     }
+    for (int family = 0; family <= 4; ++family) EXPECT_GT(byFamily[family], 0) << "family " << family;
   }
   for (const auto& line : log.Lines())
     if (line.level == gk::LogLevel::Error) ADD_FAILURE() << line.text;

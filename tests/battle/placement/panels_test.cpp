@@ -86,17 +86,22 @@ TEST_F(PlacementTest, ARefusedCellChargesNothing) {
 }
 
 TEST_F(PlacementTest, AnUpgradeToAFormWithoutTemplateChargesNothing) {
-  Unlock(4, 3, 1);
+  // A tier-1 form whose template has not landed yet (the families land one by one).
+  int family = -1, kind = -1;
+  for (int c = 0; c < 4 && family < 0; ++c)
+    for (int k = 0; k < 4 && family < 0; ++k)
+      if (!gk::Templates::Exists(heroes_paths::HeroTemplate(c, k, 1))) family = c, kind = k;
+  if (family < 0) GTEST_SKIP() << "every tier-1 form has its template";
+  Unlock(family, kind, 1);
   OpenStage(0);
-  ASSERT_FALSE(gk::Templates::Exists(heroes_paths::HeroTemplate(4, 3, 1)));
   GameManager::totalCoinStage = 500;
   GridCell* cell = Cells()[0];
-  HeroesController* hero = Place(cell, 4, 0, 0);
+  HeroesController* hero = Place(cell, family, 0, 0);
   ASSERT_NE(hero, nullptr);
   ui->CheckUpgradeHero(hero);
-  ASSERT_TRUE(Shown(Option(3)));
-  Tap(Option(3)->iconBuild.Get());
-  Tap(Option(3)->iconBuild.Get());
+  ASSERT_TRUE(Shown(Option(kind)));
+  Tap(Option(kind)->iconBuild.Get());
+  Tap(Option(kind)->iconBuild.Get());
   EXPECT_EQ(GameManager::totalCoinStage, 500);
   EXPECT_EQ(cell->heroCon.Get(), hero);
   EXPECT_FALSE(hero->gameObject()->IsDestroying());
@@ -291,10 +296,10 @@ TEST_F(PlacementTest, BuildPricesFollowTheHeroTables) {
   const int families[5] = {70, 80, 100, 90, 90};
   for (int c = 0; c < 5; ++c) EXPECT_EQ(Soldier(c)->crrCostBuild, families[c]) << c;
   for (auto& named : ui->dialogBuild->buildItemHero) EXPECT_EQ(named->crrCostBuild, 300);
-  // The soldiers' special form has its table row; the assassins' one is not built yet.
-  const int specials[2] = {200, 100};
-  for (size_t i = 0; i < ui->dialogBuild->buildItemDefense.size() && i < 2; ++i)
-    EXPECT_EQ(ui->dialogBuild->buildItemDefense[i]->crrCostBuild, specials[i]) << i;
+  // The special builds: the shield soldier and the singer.
+  ASSERT_EQ(ui->dialogBuild->buildItemDefense.size(), 2u);
+  EXPECT_EQ(ui->dialogBuild->buildItemDefense[0]->crrCostBuild, 200);
+  EXPECT_EQ(ui->dialogBuild->buildItemDefense[1]->crrCostBuild, 180);
 }
 
 TEST_F(PlacementTest, TheBuildDialogClampsByTheShownCountAndSwitchesPages) {

@@ -127,7 +127,7 @@ TEST_F(PlacementScene, DefenceCellsBuildAndUpgradeTheSpecialForms) {
   EXPECT_FALSE(ui->dialogBuild->allTypeBuild[0]->activeSelf());
   BuildItem* wall = ui->dialogBuild->buildItemDefense[0].Get();
   ASSERT_TRUE(Shown(wall));
-  EXPECT_EQ(wall->costBuild, 200) << "the shield soldier's table price";
+  EXPECT_EQ(wall->costBuild, 200) << "the special build's price in the soldiers' table";
   Tap(wall->iconBuild.Get());
   ASSERT_TRUE(Tap(wall->iconBuild.Get()));
   EXPECT_EQ(GameManager::totalCoinStage, 800);
@@ -222,10 +222,10 @@ TEST_F(PlacementScene, TempleHeroesTakeAFreeCellNeverTheSelectedOneAndLeaveTheRi
   ASSERT_NE(ringHero, nullptr);
   ui->CheckUpgradeHero(ringHero);
   // Only cells[0] (selected) and cells[1] stay open.
-  for (size_t i = 3; i < cells.size(); ++i) cells[i]->gameObject()->SetActive(false);
-  // Tree and altar cells take temple heroes too: closed, so the draw has no other cell to pick.
+  // (Every other cell closes, of any kind: the temple may draw any open cell.)
   for (auto& c : ui->listGridCell)
-    if (GridCell* other = c.Get(); other != nullptr && other->idCell >= 100) other->gameObject()->SetActive(false);
+    if (GridCell* other = c.Get(); other != nullptr && other != cells[0] && other != cells[1])
+      other->gameObject()->SetActive(false);
   ui->gridCellOld = cells[0];
   ui->SpawnHeroTemple(EventParam{});
   EXPECT_EQ(cells[0]->heroCon.Get(), nullptr);

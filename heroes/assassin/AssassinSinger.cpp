@@ -1,0 +1,49 @@
+#include "enemies/EnemiesController.h"
+#include "heroes/assassin/Assassin.h"
+#include "heroes/rules/AreaHit.h"
+#include "platform/physics/LayerMask.h"
+
+namespace {
+
+void Sleep(HeroesController& h) {
+  if (EnemiesController* e = h.TargetEnemy()) e->Comatose();
+}
+
+}  // namespace
+
+void AssassinSinger1::Attack() { SetAnim("attack", false); }
+void AssassinSinger1::DealDamage() { Sleep(*this); }
+
+void AssassinSinger2::Attack() { SetAnim("attack", false); }
+void AssassinSinger2::DealDamage() { Sleep(*this); }
+
+void AssassinSinger2::Init() {
+  // A shadow copy gives no aura.
+  if (!isShadowCreate) GK_INVOKE(AddPower, kAuraSeconds);
+}
+
+void AssassinSinger2::Fake() { CancelInvoke("AddPower"); }
+
+void AssassinSinger2::CheckDestroy() { MinusAddPower(1); }
+
+void AssassinSinger2::AddPower() {
+  MinusAddPower(0);
+  GK_INVOKE(AddPower, kAuraSeconds);
+}
+
+void AssassinSinger2::MinusAddPower(int type) {
+  auto heroes = hero_rules::QueryComponents<HeroesController>(trans->position().xy(), radius,
+                                                              gk::LayerMask::GetMask("Heroes"));
+  for (HeroesController* h : heroes) {
+    if (h->typeWeapon != kAssassinWeapon) continue;
+    if (type == 0) {
+      h->damageConnect = statSkill[0];
+      if (levelSkill[1] > 0) h->AddStrength(statSkill[1]);
+      if (levelSkill[2] > 0) h->AddAgile(statSkill[2]);
+    } else {
+      h->damageConnect = 0;
+      if (levelSkill[1] > 0) h->MinusStrength(statSkill[1]);
+      if (levelSkill[2] > 0) h->MinusAgile(statSkill[2]);
+    }
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The named heroes' classes by the names the unit table's class column uses, and the template
+// values only they carry.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "heroes/units/HeroTemplates.h"
+
+namespace named_classes {
+const std::vector<std::pair<std::string, hero_units::HeroFactory>>& All();
+// Copies the row's named-hero cells (typeHero, fireArrow, bulletPoisonExplode, effSoul) onto
+// `hero` when it is of a class that has them.
+void ApplyRow(HeroesController& hero, const UnitRow& row);
+}  // namespace named_classes
