@@ -222,6 +222,14 @@ void Templates::Replace(const std::string& path, TemplateBuilder builder) {
   }
 }
 
+bool Templates::Remove(std::string_view path) {
+  auto& t = World::Get().templates;
+  auto it = t.find(std::string(path));
+  if (it == t.end()) return false;
+  t.erase(it);
+  return true;
+}
+
 bool Templates::Exists(std::string_view path) {
   auto& t = World::Get().templates;
   return t.find(path) != t.end();

@@ -108,6 +108,7 @@ class Templates {
   static bool Register(const std::string& path, TemplateBuilder builder, CodePlace where = {});
   static void RegisterAll(std::initializer_list<TemplateEntry> table, CodePlace where = {});
   static void Replace(const std::string& path, TemplateBuilder builder);  // tests: a stand-in builder
+  static bool Remove(std::string_view path);  // tests: a template not shipped yet; false when absent
   static bool Exists(std::string_view path);
   static std::vector<std::string> Paths();
   static void Clear();  // tests

@@ -86,12 +86,9 @@ TEST_F(PlacementTest, ARefusedCellChargesNothing) {
 }
 
 TEST_F(PlacementTest, AnUpgradeToAFormWithoutTemplateChargesNothing) {
-  // A tier-1 form whose template has not landed yet (the families land one by one).
-  int family = -1, kind = -1;
-  for (int c = 0; c < 4 && family < 0; ++c)
-    for (int k = 0; k < 4 && family < 0; ++k)
-      if (!gk::Templates::Exists(heroes_paths::HeroTemplate(c, k, 1))) family = c, kind = k;
-  if (family < 0) GTEST_SKIP() << "every tier-1 form has its template";
+  // A tier-1 form whose template is not shipped (a kind that lands later, a broken install).
+  const int family = 0, kind = 1;
+  ASSERT_TRUE(gk::Templates::Remove(heroes_paths::HeroTemplate(family, kind, 1)));
   Unlock(family, kind, 1);
   OpenStage(0);
   GameManager::totalCoinStage = 500;
