@@ -1,6 +1,7 @@
 // Land stages played as a player would, through the program itself: `gridkeep --headless --battle N
 // --script tests/e2e/land/stageN.play` builds heroes by touches where the script does, starts the
-// waves and runs the battle to its defeat dialog, with every land kind of the stage in the field.
+// waves and runs the battle to its result dialog (victory on stage 0, defeat on the others), with every
+// land kind of the stage in the field.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,8 +14,8 @@ namespace {
 
 using LandStages = GameRunTest;
 
-TEST_F(LandStages, FiveThirteenTwentyAndEightyThreePlayToTheirResult) {
-  for (int stage : {5, 13, 20, 83}) {
+TEST_F(LandStages, ZeroFiveThirteenTwentyAndEightyThreePlayToTheirResult) {
+  for (int stage : {0, 5, 13, 20, 83}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     std::filesystem::path data = dir_ / std::to_string(stage);
     std::filesystem::create_directories(data);
