@@ -2,6 +2,7 @@
 
 #include "battle/BattleContent.h"
 #include "economy/AllMissionManager.h"
+#include "economy/ads/AdsVideoController.h"
 #include "economy/EconomyTemplates.h"
 #include "economy/summon/SummonTemplates.h"
 #include "menu/MenuScenes.h"
@@ -21,7 +22,11 @@ namespace gridkeep {
 void RegisterGame() {
   auto& hooks = StateScenes::TitleServiceHooks();
   hooks.clear();
-  hooks.push_back([] { gk::GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>(); });
+  hooks.push_back([] {
+    gk::GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>();
+    AdsVideoController::MakeAtStartup();
+  });
+  AdsVideoController::InstallForBattle();
   StateScenes::Register();
   StateTemplates::Register();
   MenuScenes::Register();

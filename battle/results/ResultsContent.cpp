@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/BattlePaths.h"
-#include "battle/results/ResultAds.h"
+#include "battle/results/BattleAdsGateway.h"
 #include "battle/results/ResultPaths.h"
 #include "battle/results/SystemClearEndless.h"
 #include "battle/results/SystemEndless.h"
@@ -98,7 +98,7 @@ void BuildWin(GameObject& root) {
     win->imgStar.emplace_back(star);
   }
   win->spriteStar = {gk::Resources::LoadSprite(ResultPaths::kStarOn), gk::Resources::LoadSprite(ResultPaths::kStarOff)};
-  win->showAdsCon = ShowAdsController::AddTo(root);
+  win->showAdsCon = EndOfBattleAds::AddTo(root);
 }
 
 void BuildWinRaid(GameObject& root) { RewardDialog<SystemWinRaid>(root, "UIText/UI_RaidReward"); }
@@ -116,7 +116,7 @@ void BuildLose(GameObject& root) {
   // The replay's energy cost under its button, by mode.
   gk::Text* cost = UiKit::Label(&root, "TextEnergy", "", {300, -215}, {260, 40}, 24);
   cost->text = "-" + std::to_string(lose->numberEnergyCondition);
-  lose->showAdsCon = ShowAdsController::AddTo(root);
+  lose->showAdsCon = EndOfBattleAds::AddTo(root);
 }
 
 void BuildClearEndless(GameObject& root, bool raid) {
@@ -140,7 +140,7 @@ void BuildClearEndless(GameObject& root, bool raid) {
     Button<SystemClearEndless>(&root, "BtnContinue", "UIText/UI_Continue", {0, -240}, {280, 80}, ref,
                                &SystemClearEndless::OnclickContinue);
   }
-  clear->showAdsCon = ShowAdsController::AddTo(root);
+  clear->showAdsCon = EndOfBattleAds::AddTo(root);
 }
 
 gk::Text* LobbyLine(GameObject* board, const std::string& name, const std::string& term, float y) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/BattlePaths.h"
-#include "battle/results/ResultAds.h"
+#include "battle/results/BattleAdsGateway.h"
 #include "battle/results/StageRewardDialog.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -39,7 +39,7 @@ void SystemClearEndless::Start() {
   if (AudioController* audio = AudioController::Instance.Get()) audio->SoundWin();
   SlideBanner(imgClear.Get(), StageRewardDialog::kBannerY, this, nullptr);
   TurnLight(light.Get(), this);
-  ShowAdsController::ShowAds(showAdsCon.Get(), false);
+  EndOfBattleAds::ShowAds(showAdsCon.Get(), false);
 }
 
 void SystemClearEndless::OnclickContinue() {

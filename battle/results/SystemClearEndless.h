@@ -10,7 +10,7 @@ namespace gk {
 class Text;
 }
 
-class ShowAdsController;
+class EndOfBattleAds;
 
 class SystemClearEndless : public gk::Component {
  public:
@@ -22,7 +22,7 @@ class SystemClearEndless : public gk::Component {
   gk::Ref<gk::GameObject> imgClear;  // the banner (rect transform)
   gk::Ref<gk::Text> textWave;
   std::vector<gk::Ref<gk::Text>> textBonus;  // [0] gems, [1] medals
-  gk::Ref<ShowAdsController> showAdsCon;
+  gk::Ref<EndOfBattleAds> showAdsCon;
 
   virtual void SetWave(int _wave);  // pays at once
   void Start() override;

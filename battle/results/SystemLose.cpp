@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattlePaths.h"
-#include "battle/results/ResultAds.h"
+#include "battle/results/BattleAdsGateway.h"
 #include "battle/results/StageRewardDialog.h"
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
@@ -31,7 +31,7 @@ void SystemLose::Start() {
   LogEventLose();
 }
 
-void SystemLose::ShowAds() { ShowAdsController::ShowAds(showAdsCon.Get(), true); }
+void SystemLose::ShowAds() { EndOfBattleAds::ShowAds(showAdsCon.Get(), true); }
 
 void SystemLose::LogEventLose() {
   const int stage = GameManager::stage;

@@ -6,13 +6,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-class ShowAdsController;
+class EndOfBattleAds;
 
 class SystemLose : public gk::Component {
  public:
   gk::Ref<gk::GameObject> light;
   gk::Ref<gk::GameObject> imgLose;  // the banner (rect transform)
-  gk::Ref<ShowAdsController> showAdsCon;
+  gk::Ref<EndOfBattleAds> showAdsCon;
   gk::Ref<gk::GameObject> pointParent;  // where its toasts go
   int numberEnergyCondition = 3;        // energy a replay costs
   std::vector<int> energyCondition{3, 5, 8};  // by GameManager::key_modeStage

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/BattlePaths.h"
-#include "battle/results/ResultAds.h"
+#include "battle/results/BattleAdsGateway.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -149,7 +149,7 @@ void SystemWin::Start() {
   MissionWin();
 }
 
-void SystemWin::ShowAds() { ShowAdsController::ShowAds(showAdsCon.Get(), false); }
+void SystemWin::ShowAds() { EndOfBattleAds::ShowAds(showAdsCon.Get(), false); }
 
 void SystemWin::LogEventWin() { GameManager::LogWin(crrStage % 12 + 1, crrStage / 12 + 1, GameManager::key_modeStage); }
 
@@ -166,5 +166,5 @@ void SystemWin::OnclickContinue() {
 void SystemWin::OnclickDoubleCoin() {
   if (AudioController* audio = AudioController::Instance.Get()) audio->SoundButtonAll();
   if (gk::GameObject* b = btnDoubleCoin.Get()) b->SetActive(false);
-  AdsVideoController::Instance().ShowAdsDoubleCoin(&transform(), this);
+  BattleAdsGateway::ShowAdsDoubleCoin(&transform(), this);
 }

@@ -7,7 +7,7 @@
 
 #include "battle/results/StageRewardDialog.h"
 
-class ShowAdsController;
+class EndOfBattleAds;
 
 class SystemWin : public StageRewardDialog {
  public:
@@ -16,7 +16,7 @@ class SystemWin : public StageRewardDialog {
   gk::Ref<gk::GameObject> pointParent;  // parent of the new-feature pop-ups
   std::vector<gk::Ref<gk::Image>> imgStar;               // the three star slots
   std::vector<std::shared_ptr<gk::Sprite>> spriteStar;   // [0] lit, [1] unlit
-  gk::Ref<ShowAdsController> showAdsCon;
+  gk::Ref<EndOfBattleAds> showAdsCon;
   std::vector<int> bonusCoinFT;  // first-clear coins by stage (84)
   std::vector<int> bonusGemFT;   // first-clear gems by stage (84)
 

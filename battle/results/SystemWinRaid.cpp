@@ -1,6 +1,6 @@
 #include "battle/results/SystemWinRaid.h"
 
-#include "battle/results/ResultAds.h"
+#include "battle/results/BattleAdsGateway.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "state/GameManager.h"
@@ -57,5 +57,5 @@ void SystemWinRaid::OnclickContinue() { gk::Destroy(gameObject()); }
 void SystemWinRaid::OnclickDoubleCoin() {
   if (AudioController* audio = AudioController::Instance.Get()) audio->SoundButtonAll();
   if (gk::GameObject* b = btnDoubleCoin.Get()) b->SetActive(false);
-  AdsVideoController::Instance().ShowAdsDoubleCoinRaid(&transform(), this);
+  BattleAdsGateway::ShowAdsDoubleCoinRaid(&transform(), this);
 }

@@ -1,7 +1,7 @@
 #include "battle/scene/ReviveOffer.h"
 
 #include "battle/scene/UIGamePlayController.h"
-#include "platform/services/Services.h"
+#include "battle/results/BattleAdsGateway.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/records/VipInfo.h"
@@ -20,37 +20,11 @@ void DefaultGiftLose::OnclickAccept() {
     Close();
     return;
   }
-  gk::Ads& ads = gk::Services::Ads();
-  if (!ads.IsRewardedVideoAvailable()) {
-    GameManager::ShowNotification("Notification/Notifice_FailLoadAds", pointParent ? &pointParent->transform() : nullptr);
-    OnclickRefuse();
-    return;
-  }
   answered_ = true;
-  // The video answers later: the reward continues the battle, a close without it loses it.
-  gk::Ref<DefaultGiftLose> self(this);
-  auto rewarded = std::make_shared<bool>(false);
-  auto ids = std::make_shared<std::pair<int, int>>(0, 0);
-  auto finish = [self, ids]() {
-    gk::Ads& a = gk::Services::Ads();
-    a.onRewarded.Remove(ids->first);
-    a.onRewardedClosed.Remove(ids->second);
-    if (DefaultGiftLose* d = self.Get()) d->Close();
-  };
-  ids->first = ads.onRewarded.Add([self, rewarded, finish](const std::string& placement) {
-    if (placement != kPlacement || *rewarded) return;
-    *rewarded = true;
-    if (DefaultGiftLose* d = self.Get())
-      if (UIGamePlayController* c = d->uiGamePlay.Get()) c->ContinueGame();
-    finish();
-  });
-  ids->second = ads.onRewardedClosed.Add([self, rewarded, finish]() {
-    if (!*rewarded)
-      if (DefaultGiftLose* d = self.Get())
-        if (UIGamePlayController* c = d->uiGamePlay.Get()) c->Lose();
-    finish();
-  });
-  ads.ShowRewardedVideo(kPlacement);
+  // The gateway continues the battle when the video is watched, and loses it when the video is
+  // closed unwatched or none can be shown.
+  BattleAdsGateway::ShowAdsGamePlay(pointParent ? &pointParent->transform() : nullptr, uiGamePlay.Get());
+  Close();
 }
 
 void DefaultGiftLose::OnclickRefuse() {

@@ -3,10 +3,9 @@
 // of "UIGamePlay/systemGiftLose" carries a component implementing ReviveOfferDialog; accepting
 // calls the controller's ContinueGame, refusing (or no rewarded video) its Lose.
 //
-// The battle ships a default dialog: accepted at once at a VIP level above 4, otherwise after the
-// rewarded video "heart_plus"; when no video can be shown it shows the toast
-// "Notification/Notifice_FailLoadAds" and the battle is lost. The economy may register its own
-// dialog at the same path.
+// The battle ships a default dialog: accepted at once at a VIP level above 4, otherwise through the
+// advertisement gateway's continue video (BattleAdsGateway), which continues or loses the battle.
+// The economy may register its own dialog at the same path.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -20,7 +19,6 @@ class ReviveOfferDialog {
 
 class DefaultGiftLose : public gk::Component, public ReviveOfferDialog {
  public:
-  static constexpr const char* kPlacement = "heart_plus";
   gk::Ref<gk::GameObject> pointParent;
   gk::Ref<UIGamePlayController> uiGamePlay;
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 
 namespace gk {
 
@@ -252,6 +253,15 @@ class DesktopAdOverlay final : public Component {
   std::string label;
   float remaining = 1.5f;
   std::function<void()> done;
+  std::function<void()> skipped;  // the Skip button: ends the ad unwatched
+  void Skip() {
+    if (!skipped) return;
+    auto fn = std::move(skipped);
+    skipped = nullptr;
+    done = nullptr;
+    Destroy(gameObject());
+    fn();
+  }
   void Update() override {
     remaining -= Time::unscaledDeltaTime;
     if (remaining > 0 || !done) return;
@@ -290,7 +300,7 @@ bool DesktopAds::IsRewardedVideoAvailable() const {
   return initialized_ && !overlayShowing_ && Settings::GetBool("adsRewardedAvailable", true);
 }
 
-void DesktopAds::ShowOverlay(std::string label, std::function<void()> done) {
+void DesktopAds::ShowOverlay(std::string label, std::function<void()> done, std::function<void()> skipped) {
   overlayShowing_ = true;
   GameObject* go = GameObject::Create("AdOverlay");
   DontDestroyOnLoad(go);
@@ -313,6 +323,31 @@ void DesktopAds::ShowOverlay(std::string label, std::function<void()> done) {
     overlayShowing_ = false;
     done();
   };
+  if (skipped) {
+    // A rewarded video can be refused: "Skip" closes it at once, without the reward.
+    auto* skip = GameObject::Create("BtnSkip", &dim->transform());
+    auto* face = skip->AddComponent<Image>();
+    face->color = {0.3f, 0.3f, 0.3f, 1};
+    RectTransform* rt = face->rectTransform();
+    rt->SetAnchors({1, 0}, {1, 0});
+    rt->SetPivot({1, 0});
+    rt->SetAnchoredPosition({-40, 40});
+    rt->SetSizeDelta({200, 80});
+    auto* caption = GameObject::Create("Text", &skip->transform())->AddComponent<Text>();
+    caption->text = "Skip";
+    caption->fontSize = 32;
+    caption->alignment = TextAnchor::MiddleCenter;
+    caption->rectTransform()->Stretch();
+    Ref<DesktopAdOverlay> ref(overlay);
+    skip->AddComponent<Button>()->onClick.AddListener([ref] {
+      if (DesktopAdOverlay* o = ref.Get()) o->Skip();
+    });
+    overlay->skipped = [this, weak, skipped = std::move(skipped)] {
+      if (weak.expired()) return;
+      overlayShowing_ = false;
+      skipped();
+    };
+  }
 }
 
 void DesktopAds::ShowRewardedVideo(std::string placement) {
@@ -321,10 +356,16 @@ void DesktopAds::ShowRewardedVideo(std::string placement) {
     return;
   }
   LogInfo("Ads: rewarded video '" + placement + "' (desktop overlay)");
-  ShowOverlay("Rewarded: " + placement, [this, placement] {
-    onRewarded.Raise(placement);
-    onRewardedClosed.Raise();
-  });
+  ShowOverlay(
+      "Rewarded: " + placement,
+      [this, placement] {
+        onRewarded.Raise(placement);
+        onRewardedClosed.Raise();
+      },
+      [this, placement] {
+        LogInfo("Ads: rewarded video '" + placement + "' skipped");
+        onRewardedClosed.Raise();
+      });
 }
 
 void DesktopAds::LoadInterstitial() {

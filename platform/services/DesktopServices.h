@@ -85,7 +85,8 @@ class DesktopAttribution final : public Attribution {
 };
 
 // Shows a short overlay object ("AdOverlay", adsOverlaySeconds of real time), then rewards and
-// closes. Interstitials load at once unless adsInterstitialFill is false.
+// closes; its "Skip" button ("AdOverlay/Dim/BtnSkip") closes a rewarded video at once, unpaid.
+// Interstitials load at once unless adsInterstitialFill is false.
 class DesktopAds final : public Ads {
  public:
   DesktopAds();
@@ -103,7 +104,7 @@ class DesktopAds final : public Ads {
   bool overlayShowing() const { return overlayShowing_; }
 
  private:
-  void ShowOverlay(std::string label, std::function<void()> done);
+  void ShowOverlay(std::string label, std::function<void()> done, std::function<void()> skipped = {});
   bool initialized_ = false;
   bool interstitialReady_ = false;
   bool interstitialLoading_ = false;

@@ -6,9 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/BattleContent.h"
 #include "battle/BattlePaths.h"
+#include "battle/results/BattleAdsGateway.h"
+#include "battle/results/SystemWin.h"
+#include "battle/results/SystemWinRaid.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -36,6 +40,47 @@ inline void LoadShippedTables() {
   gk::GameObject::Create("CSVReader")->AddComponent<CSVReader>()->SetShippedAssets();
 }
 
+// The advertisement gateway as the battle sees it: records what the battle asks and lets a test
+// play the answer (Pay: the video watched; Close: closed unwatched).
+class TestBattleAds final : public BattleAdsGateway {
+ public:
+  struct EndStep : EndOfBattleAds {
+    std::vector<bool> shown;  // the isLose of every ShowAds
+    void ShowAds(bool isLose) override { shown.push_back(isLose); }
+  };
+  bool available = true;                // false: as if no video is ready (continue loses)
+  std::vector<std::string> requests;    // "continue", "double", "doubleRaid"
+  gk::Ref<UIGamePlayController> battle;
+  gk::Ref<SystemWin> win;
+  gk::Ref<SystemWinRaid> winRaid;
+
+  void RequestContinue(gk::Transform*, UIGamePlayController* b) override {
+    requests.push_back("continue");
+    battle = b;
+    if (!available && b != nullptr) b->Lose();
+  }
+  void RequestDoubleCoin(gk::Transform*, SystemWin* d) override {
+    requests.push_back("double");
+    win = d;
+  }
+  void RequestDoubleCoinRaid(gk::Transform*, SystemWinRaid* d) override {
+    requests.push_back("doubleRaid");
+    winRaid = d;
+  }
+  EndOfBattleAds* AddEndStep(gk::GameObject& dialog) override { return dialog.AddComponent<EndStep>(); }
+
+  void Pay() {
+    if (requests.empty() || !available) return;
+    const std::string& last = requests.back();
+    if (last == "continue" && battle) battle->ContinueGame();
+    if (last == "double" && win) win->DoubleCoin();
+    if (last == "doubleRaid" && winRaid) winRaid->DoubleCoin();
+  }
+  void Close() {
+    if (!requests.empty() && requests.back() == "continue" && battle) battle->Lose();
+  }
+};
+
 class BattleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,6 +91,9 @@ class BattleTest : public ::testing::Test {
     ResetGameState();
     gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
     services = gk::Services::InstallTestDoubles();
+    auto ads = std::make_unique<TestBattleAds>();
+    battleAds = ads.get();
+    BattleAdsGateway::Install(std::move(ads));
     gk::SpriteCatalogue::Install();  // sprites resolve as in a headless run
     LoadShippedTables();
     gk::Engine::Reset();  // the reader's object goes; its rows stay
@@ -63,6 +111,8 @@ class BattleTest : public ::testing::Test {
     ResetGameState();
     gk::SetPrefs(nullptr);
     gk::Services::UseDesktop();
+    BattleAdsGateway::Install(nullptr);
+    battleAds = nullptr;
     gk::Resources::SetSpriteProvider(nullptr);
     gk::Time::timeScale = 1;
     gk::SetLogToStderr(true);
@@ -102,6 +152,7 @@ class BattleTest : public ::testing::Test {
   }
 
   gk::TestServiceSet services{};
+  TestBattleAds* battleAds = nullptr;  // the advertisement gateway double, installed in SetUp
 };
 
 // Counts the raises of one bus key while it lives.

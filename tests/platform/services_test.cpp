@@ -15,6 +15,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
 #include "platform/services/TestServices.h"
+#include "platform/ui/Widgets.h"
 
 using namespace gk;
 
@@ -242,6 +243,33 @@ TEST_F(ServicesTest, DesktopAdsShowAnOverlayThenRewardAndClose) {
   Engine::Tick(kDt);
   EXPECT_EQ(GameObject::Find("AdOverlay"), nullptr);
   EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+}
+
+TEST_F(ServicesTest, DesktopAdsSkipClosesARewardedVideoUnpaid) {
+  Settings::Override("adsOverlaySeconds", "0.5");
+  DesktopAds ads;
+  ads.Init("");
+  std::vector<std::string> events;
+  ads.onRewarded.Add([&](const std::string& p) { events.push_back("reward:" + p); });
+  ads.onRewardedClosed.Add([&] { events.push_back("closed"); });
+  ads.ShowRewardedVideo("heart_plus");
+  GameObject* skip = GameObject::Find("AdOverlay/Dim/BtnSkip");
+  ASSERT_NE(skip, nullptr);
+  ASSERT_NE(skip->GetComponent<Button>(), nullptr);
+  skip->GetComponent<Button>()->Click();
+  skip->GetComponent<Button>()->Click();  // a second press: nothing more
+  EXPECT_EQ(events, std::vector<std::string>{"closed"});
+  Engine::StepSeconds(1.0f, kDt);  // the overlay's time runs out: still no reward
+  EXPECT_EQ(events, std::vector<std::string>{"closed"});
+  EXPECT_EQ(GameObject::Find("AdOverlay"), nullptr);
+  EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+
+  // An interstitial has nothing to refuse: no Skip on it.
+  ads.LoadInterstitial();
+  Engine::Tick(kDt);
+  ads.ShowInterstitial();
+  EXPECT_NE(GameObject::Find("AdOverlay"), nullptr);
+  EXPECT_EQ(GameObject::Find("AdOverlay/Dim/BtnSkip"), nullptr);
 }
 
 TEST_F(ServicesTest, DesktopInterstitialsLoadShowFailAndStopAfterRemoval) {

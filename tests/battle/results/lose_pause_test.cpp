@@ -2,7 +2,7 @@
 // interstitial or the rating prompt.
 #include <gtest/gtest.h>
 
-#include "battle/results/ResultAds.h"
+#include "battle/results/BattleAdsGateway.h"
 #include "battle/results/SystemLose.h"
 #include "battle/results/SystemPause.h"
 #include "battle/tools/ToolBar.h"
@@ -105,39 +105,21 @@ TEST_F(PauseTest, SwitchesToggleTheFlagsAndTheClickIsHeardOnlyWhenSoundWasOn) {
 
 using AdsTest = ResultsTest;
 
-TEST_F(AdsTest, TheRatingPromptComesEveryFifthResultUnlessRatedOrLost) {
-  struct Case {
-    int keyStage, countAdsAfterCreation, rated;
-    bool lose;
-    int prompts, interstitials;  // interstitial loads or shows
-  };
-  const Case cases[] = {
-      {0, 5, 0, false, 0, 0},  // nothing before the first stage is passed
-      {3, 5, 0, false, 1, 0},
-      {3, 5, 1, false, 0, 1},
-      {3, 5, 0, true, 0, 1},
-      {3, 4, 0, false, 0, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keyStage * 1000 + c.countAdsAfterCreation * 100 + c.rated * 10 + c.lose);
-    ResultsTest::SetUp();
-    GameManager::key_stage = c.keyStage;
-    GameManager::key_rate = c.rated;
-    GameManager::countAds = c.countAdsAfterCreation - 1;
-    auto* ads = ShowAdsController::AddTo(*gk::GameObject::Create("Result"));
-    EXPECT_EQ(GameManager::countAds, c.countAdsAfterCreation);
-    ads->ShowAds(c.lose);
-    EXPECT_EQ(services.rating->showCalls, c.prompts);
-    EXPECT_EQ(services.ads->interstitialLoadCalls + services.ads->interstitialShowCalls, c.interstitials);
-  }
+TEST_F(AdsTest, TheDefeatAsksForItsEndStepAsALossAfterItsBanner) {
+  auto* lose = Make<SystemLose>(BattlePaths::kSystemLose);
+  ASSERT_NE(lose, nullptr);
+  auto* step = dynamic_cast<battletest::TestBattleAds::EndStep*>(lose->showAdsCon.Get());
+  ASSERT_NE(step, nullptr);
+  gk::Engine::StepSeconds(2);
+  EXPECT_EQ(step->shown, std::vector<bool>{true});  // a loss: never the rating prompt
 }
 
-TEST_F(AdsTest, AnAttemptToRateStopsThePrompt) {
-  GameManager::key_stage = 3;
-  GameManager::countAds = 4;
-  services.rating->attemptOnShow = true;
-  ShowAdsController::AddTo(*gk::GameObject::Create("Result"))->ShowAds(false);
-  EXPECT_EQ(GameManager::key_rate, 1);
+TEST_F(AdsTest, WithoutAGatewayADialogHasNoEndStep) {
+  BattleAdsGateway::Install(nullptr);
+  auto* lose = Make<SystemLose>(BattlePaths::kSystemLose);
+  ASSERT_NE(lose, nullptr);
+  EXPECT_EQ(lose->showAdsCon.Get(), nullptr);
+  gk::Engine::StepSeconds(2);  // and its banner's end asks nobody
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // equipment piece, coins), the new-feature pop-ups, continue and the double coin.
 #include <gtest/gtest.h>
 
-#include "battle/results/ResultAds.h"
+#include "battle/results/BattleAdsGateway.h"
 #include "battle/results/ResultPaths.h"
 #include "battle/results/SystemWin.h"
 #include "battle/results/SystemWinRaid.h"
@@ -74,28 +74,31 @@ TEST_F(WinTest, TheCoinPercentAppliesAfterTheFirstClearAndTheDoubleCoinPaysOnce)
   EXPECT_EQ(Text(win->textCoinGem[0]), "x3600");
 }
 
-TEST_F(WinTest, DoubleCoinVideoPaysWhenWatchedAndTellsWhenNoneIsReady) {
+TEST_F(WinTest, DoubleCoinVideoPaysWhenWatched) {
   Unlock(0, 1);
   SystemWin* win = Win(3, 0, {kNo, kNo, 500});
   ASSERT_NE(win, nullptr);
   ASSERT_TRUE(Shown(win->btnDoubleCoin));
   const int paid = GameManager::totalCoin;
-  EventCounter daily("MissionDaily");
-  services.ads->rewardedAvailable = false;
   win->OnclickDoubleCoin();
   EXPECT_FALSE(Shown(win->btnDoubleCoin));
-  EXPECT_TRUE(services.ads->rewardedShown.empty());
-  EXPECT_NE(GameManager::Noti.Get(), nullptr);  // the notice
-  services.ads->rewardedAvailable = true;
-  win->OnclickDoubleCoin();
-  ASSERT_EQ(services.ads->rewardedShown.size(), 1u);
-  EXPECT_EQ(services.ads->rewardedShown[0], "win_reward");
+  ASSERT_EQ(battleAds->requests, std::vector<std::string>{"double"});
+  EXPECT_EQ(battleAds->win.Get(), win);
   EXPECT_EQ(GameManager::totalCoin, paid);  // not before the video ends
-  services.ads->FireRewarded("win_reward");
-  services.ads->FireRewardedClosed();
+  battleAds->Pay();
   EXPECT_EQ(GameManager::totalCoin - paid, win->bonusCoin);
-  EXPECT_EQ(daily.count, 1);
-  EXPECT_EQ(daily.last.data.ToString(), "7");
+}
+
+TEST_F(WinTest, WithoutAGatewayTheDoubleCoinTellsAndPaysNothing) {
+  Unlock(0, 1);
+  BattleAdsGateway::Install(nullptr);
+  SystemWin* win = Win(3, 0, {kNo, kNo, 500});
+  ASSERT_NE(win, nullptr);
+  const int paid = GameManager::totalCoin;
+  win->OnclickDoubleCoin();
+  EXPECT_NE(GameManager::Noti.Get(), nullptr);  // the notice
+  EXPECT_EQ(GameManager::totalCoin, paid);
+  EXPECT_TRUE(services.ads->rewardedShown.empty());
 }
 
 struct HardCase {
@@ -204,15 +207,18 @@ TEST_F(WinTest, StartRaisesTheFiveMissionKeysAndAsksForTheAdvertisement) {
   GameManager::key_stage = 3;
   GameManager::countAds = 0;
   EventCounter system("MissionSystem"), daily("MissionDaily"), pub("MissionPub"), pass("MissionBattlePass");
-  Win(3, 2, {kNo, kNo, 500});
+  SystemWin* win = Win(3, 2, {kNo, kNo, 500});
+  ASSERT_NE(win, nullptr);
   gk::Engine::StepFrames(1);
   EXPECT_EQ(system.count, 1);
   EXPECT_EQ(daily.count, 1);
   EXPECT_EQ(pub.count, 1);
   EXPECT_EQ(pass.count, 2);
-  EXPECT_EQ(services.ads->interstitialLoadCalls + services.ads->interstitialShowCalls, 0);  // after the banner
+  auto* step = dynamic_cast<battletest::TestBattleAds::EndStep*>(win->showAdsCon.Get());
+  ASSERT_NE(step, nullptr);
+  EXPECT_TRUE(step->shown.empty());  // after the banner
   gk::Engine::StepSeconds(0.3f);
-  EXPECT_EQ(services.ads->interstitialLoadCalls + services.ads->interstitialShowCalls, 1);
+  EXPECT_EQ(step->shown, std::vector<bool>{false});
 }
 
 TEST_F(WinTest, ContinueGoesToTheMapOrAfterTheFirstBattleToTheHub) {

@@ -168,13 +168,11 @@ TEST_F(ControllerTest, AcceptedReviveResumesWithOneHeartAfterOnePointTwoSeconds)
   ASSERT_NE(Offer(), nullptr);
   auto* offer = Offer()->GetComponent<DefaultGiftLose>();
   ASSERT_NE(offer, nullptr);
-  services.ads->rewardedAvailable = true;
   offer->OnclickAccept();
-  ASSERT_EQ(services.ads->rewardedShown.size(), 1u);
-  EXPECT_EQ(services.ads->rewardedShown[0], "heart_plus");
+  ASSERT_EQ(battleAds->requests, std::vector<std::string>{"continue"});
+  EXPECT_EQ(battleAds->battle.Get(), ui);
   EXPECT_EQ(gk::Time::timeScale, 0.0f);  // still waiting for the video
-  services.ads->FireRewarded("heart_plus");
-  services.ads->FireRewardedClosed();
+  battleAds->Pay();
   EXPECT_EQ(gk::Time::timeScale, 1.0f);
   EXPECT_EQ(ui->timeScale, 1.0f);
   EXPECT_NE(ui->toolGame->_bombKill.Get(), nullptr);  // the revive's show bomb falls
@@ -200,7 +198,7 @@ TEST_F(ControllerTest, VipAboveFourRevivesWithoutAVideo) {
   UIGamePlayController* ui = OpenAt(10, 0);
   Leak(ui, MakeEnemy());
   Offer()->GetComponent<DefaultGiftLose>()->OnclickAccept();
-  EXPECT_TRUE(services.ads->rewardedShown.empty());
+  EXPECT_TRUE(battleAds->requests.empty());
   gk::Engine::StepSeconds(1.3f);
   EXPECT_EQ(ui->heart, 1);
   EXPECT_FALSE(GameManager::isStop);
@@ -214,13 +212,12 @@ TEST_F(ControllerTest, RefusalOrNoVideoLosesTheBattle) {
     auto* offer = Offer()->GetComponent<DefaultGiftLose>();
     if (way == 0) offer->OnclickRefuse();
     if (way == 1) {
-      services.ads->rewardedAvailable = false;
+      battleAds->available = false;  // the gateway has no video: it loses the battle
       offer->OnclickAccept();
-      EXPECT_NE(GameManager::Noti.Get(), nullptr) << "the no-video toast";
     }
     if (way == 2) {
       offer->OnclickAccept();
-      services.ads->FireRewardedClosed();  // closed before the reward
+      battleAds->Close();  // closed before the reward
     }
     EXPECT_EQ(Loses(), 1) << way;
     EXPECT_EQ(gk::Time::timeScale, 1.0f);
