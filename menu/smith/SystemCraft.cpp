@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "menu/items/BagCells.h"
+#include "menu/smith/InfoItemCraftAndHero.h"
 #include "menu/smith/RecipeGodItem.h"
 #include "menu/smith/SystemBagGodItem.h"
 #include "platform/core/Log.h"
@@ -309,6 +310,8 @@ void SystemCraft::OnclickOK() {
     if (!OffersAwake(*itemPick)) return;
     if (!checkMaterialAwake()) return Toast("Notification/Notifice_DontHaveMaterial");
     itemPick->levelAwake = 1;
+    // The worn-item rows show the awakened mark from now on.
+    for (auto* card : gameObject()->GetComponentsInChildren<InfoItemCraftAndHero>(false)) card->InstanceItemEquiped();
   }
   if (DetailItemController* d = detailItem.Get()) d->SetInfomationItemAwake(itemPick);
   RefreshButtons();

@@ -251,7 +251,10 @@ TEST_F(DragonCaveTest, FeedingElevenLevelUpMaterialsAtLevelZeroGivesLevelOneAndF
   eat->OnclickLevelUp();
   EXPECT_EQ(GameManager::materialLevelUp[5], 11);
   EXPECT_TRUE(eat->gameObject()->activeSelf());
+  CellNamed<MaterialBag>(eat->contentMaterial, "Material0_2")->OnclickMyseft();
+  EXPECT_EQ(eat->textPointExp->text, "60");
   CellNamed<MaterialBag>(eat->contentMaterial, "Material1_5")->OnclickMyseft();
+  EXPECT_EQ(eat->countMaterial, 1);
   EXPECT_TRUE(eat->detailMaterial->gameObject()->activeSelf());
   EXPECT_EQ(eat->textPointExp->text, "300");
   eat->OnclickMinusNumber();

@@ -296,6 +296,27 @@ TEST_F(SmithTest, TheWornItemsPageShowsUnlockedHeroesWithTheirItemsByType) {
   EXPECT_FALSE(Shown(s->btnCraft));
   EXPECT_TRUE(Shown(s->btnReroll));
   EXPECT_TRUE(Shown(s->btnAwake));
+  EXPECT_TRUE(s->detailItem->textSubStat2->gameObject()->activeSelf());
+  // Awakened from the dialog: its row shows the mark at once.
+  GameManager::materialItemUpgrade = {25, 15, 5};
+  GameManager::totalGem = 20;
+  s->OnclickAwake();
+  s->OnclickOK();
+  EXPECT_EQ(DataController::ItemBags[0]->levelAwake, 1);
+  EXPECT_EQ(GameManager::totalGem, 0);
+  EXPECT_TRUE(s->detailItem->imgAwake->activeSelf());
+  Engine::StepFrames(1);
+  ItemEquippedHero* row = CellNamed<ItemEquippedHero>(card->bgItemEquipped[2], "Item1");
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->imgAwake->activeSelf());
+  // A recipe opened afterwards previews its definition without the worn item's sub-stats.
+  UnlockRecipe(0);
+  s->OnclickBtnAll(0);
+  Row(s, 0)->SetTalent();
+  Row(s, 0)->OnclickViewItem();
+  EXPECT_FALSE(s->detailItem->textSubStat->gameObject()->activeSelf());
+  EXPECT_FALSE(s->detailItem->textSubStat2->gameObject()->activeSelf());
+  EXPECT_FALSE(s->detailItem->imgAwake->activeSelf());
 }
 
 // What each colour offers and costs; paid whole or not at all.
@@ -347,6 +368,12 @@ TEST_F(SmithTest, RerollAndAwakeningByColourArePaidWholeOrNotAtAll) {
         for (int m : GameManager::materialItemUpgrade) EXPECT_EQ(m, 0);
         EXPECT_EQ(item->colour, colour);
         EXPECT_EQ(item->levelAwake, reroll ? 0 : 1);
+        if (reroll) {
+          // The item takes all three of the roller's kinds, those it did not draw included.
+          EXPECT_EQ(item->idSubStat, s->setDataItems->idSubStat);
+          EXPECT_EQ(item->idSubStat2, s->setDataItems->idSubStat2);
+          EXPECT_EQ(item->idSubStat3, s->setDataItems->idSubStat3);
+        }
         EXPECT_FALSE(Shown(s->btnAwake) && !reroll);
       }
     }
