@@ -7,6 +7,7 @@
 #include "menu/talents/SystemTalent.h"
 #include "menu/talents/TalentTemplates.h"
 #include "platform/core/Log.h"
+#include "state/stats/SetDataItems.h"
 #include "tests/menu/smith/smith_support.h"
 
 namespace smithtest {
