@@ -125,9 +125,12 @@ void SystemCraft::SetTextStoneCraft() {
 
 void SystemCraft::OnclickPickItemCraft(int slot) {
   if (IngredientKind(idGod, slot) < 0) return;
+  // One picker at a time: a second tap on a slot while it is open does nothing.
+  if (gk::GameObject* open = picker_.Get(); open != nullptr && !open->IsDestroying()) return;
   idPosGodItem = slot;
   gk::GameObject* go = gk::Instantiate(SmithPaths::kSystemBagGodItem);
   if (go == nullptr) return;
+  picker_ = go;
   if (auto* picker = go->GetComponent<SystemBagGodItem>()) picker->InstanceItem(this, IngredientKind(idGod, slot));
   Setchild(go);
 }

@@ -120,4 +120,5 @@ class SystemCraft : public gk::Component, public HubScreen {
   void Toast(const std::string& term);
   void RefreshButtons();
   ScreenSlide slide_;
+  gk::Ref<gk::GameObject> picker_;  // the ingredient picker while it is open
 };

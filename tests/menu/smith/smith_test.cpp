@@ -134,8 +134,11 @@ TEST_F(SmithTest, ThePickerListsUnwornItemsOfTheKindAtEveryColourAndLevelInBagOr
   ASSERT_NE(s, nullptr);
   Row(s, 0)->OnclickViewItem();
   s->OnclickPickItemCraft(1);  // kind 3
+  s->OnclickPickItemCraft(0);  // a second tap while the picker is open
   SystemBagGodItem* p = Picker();
   ASSERT_NE(p, nullptr);
+  EXPECT_EQ(gk::FindObjectsOfType<SystemBagGodItem>().size(), 1u);
+  EXPECT_EQ(s->idPosGodItem, 1);
   EXPECT_EQ(p->transform().parent(), hub_->PointHigh());
   EXPECT_EQ(Cells(p->content), (std::vector<std::string>{"Item1", "Item4", "Item6"}));
   EXPECT_EQ(p->ListAllItem.size(), 3u);
