@@ -7,7 +7,9 @@
 #include "economy/summon/SummonTemplates.h"
 #include "menu/MenuScenes.h"
 #include "menu/bag/BagTemplates.h"
+#include "menu/dragons/DragonTemplates.h"
 #include "menu/heroes/HeroTemplates.h"
+#include "menu/smith/SmithTemplates.h"
 #include "menu/talents/TalentTemplates.h"
 #include "menu/worldmap/WorldMapScenes.h"
 #include "platform/core/Log.h"
@@ -33,6 +35,8 @@ void RegisterGame() {
   HeroTemplates::Register();
   BagTemplates::Register();
   TalentTemplates::Register();
+  SmithTemplates::Register();
+  DragonTemplates::Register();
   WorldMapScenes::Register();
   EconomyTemplates::Register();
   RegisterBattle();

@@ -5,6 +5,7 @@
 
 #include "menu/bag/BagPaths.h"
 #include "menu/bag/SystemBagController.h"
+#include "menu/items/ItemWidgets.h"
 #include "menu/library/SystemLbr.h"
 #include "menu/pieces/SystemPiece.h"
 #include "platform/core/Scene.h"
@@ -42,23 +43,8 @@ GameObject* Hidden(GameObject* go) {
   return go;
 }
 
-// A scrolling page whose content places its cells in rows, the first at the top.
 GameObject* GridPage(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int columns) {
-  GameObject* page = UiKit::Node(parent, name, pos, size);
-  GameObject* view = UiKit::Node(page, "View", {0, 0}, size);
-  view->AddComponent<gk::RectMask2D>();
-  auto* scroll = view->AddComponent<gk::ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = UiKit::Node(view, "Content", {0, 0}, size);
-  auto* rt = gk::EnsureRect(content);
-  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-  rt->SetPivot({0.5f, 1});
-  rt->SetAnchoredPosition({0, 0});
-  auto* grid = content->AddComponent<CellGrid>();
-  grid->columns = columns;
-  grid->cell = {size.x / static_cast<float>(columns), size.x / static_cast<float>(columns)};
-  scroll->content = rt;
-  return content;
+  return ItemWidgets::GridPage(parent, name, pos, size, columns);
 }
 
 // Tab buttons over their pages; tab 0 shows first.
@@ -79,45 +65,18 @@ void Tabs(Screen* s, GameObject* b, const std::array<const char*, N>& terms, std
 // [SECTION] Equipment bag
 
 void BuildItemPanel(SystemBagController* bag, GameObject* b) {
-  gk::Image* panel = UiKit::Panel(b, "DetailItem", {400, -40}, {400, 500}, kInner);
-  GameObject* p = panel->gameObject();
-  auto* d = p->AddComponent<DetailItemController>();
-  d->board = p;
-  d->imageFrameItem = UiKit::Picture(p, "Frame", "UI/frameItem0", {-120, 170}, {104, 104});
-  d->imageItem = UiKit::Picture(p, "Icon", "IconItem/itemPic10000", {-120, 170}, {96, 96});
-  d->imgAwake = Hidden(UiKit::Picture(p, "ImgAwake", "UI/markAwake", {-80, 210}, {28, 28})->gameObject());
-  d->nameItem = Line(p, "TextName", {60, 195}, {250, 40}, 26);
-  d->textLevelRequiedInfo = Line(p, "TextRequired", {60, 150}, {250, 30}, 20);
-  const char* main[3] = {"TextCs1", "TextCs2", "TextCs3"};
-  gk::Ref<gk::Text>* mains[3] = {&d->textCs1, &d->textCs2, &d->textCs3};
-  for (int k = 0; k < 3; ++k) *mains[k] = Line(p, main[k], {0, 90.0f - 34.0f * static_cast<float>(k)}, {360, 30});
-  const char* sub[3] = {"TextSubStat", "TextSubStat2", "TextSubStat3"};
-  gk::Ref<gk::Text>* subs[3] = {&d->textSubStat, &d->textSubStat2, &d->textSubStat3};
-  for (int k = 0; k < 3; ++k) {
-    *subs[k] = Line(p, sub[k], {0, -20.0f - 34.0f * static_cast<float>(k)}, {360, 30}, 20, gk::TextAnchor::MiddleLeft);
-    (*subs[k])->color = {0.55f, 0.85f, 1, 1};
-  }
-  d->textSubStat2->gameObject()->SetActive(false);
-  d->textSubStat3->gameObject()->SetActive(false);
+  DetailItemController* d = ItemWidgets::DetailPanel(b, "DetailItem", {400, -40}, {400, 500});
+  GameObject* p = d->gameObject();
   UiKit::TermLabel(p, "LabelPrice", "UIText/UI_PriceSell", {-90, -140}, {180, 30}, 20);
   UiKit::Picture(p, "IconCoin", "IconMaterial/coin", {20, -140}, {32, 32});
   d->textPriceSell = Line(p, "TextPriceSell", {100, -140}, {120, 30});
   UiKit::TextButton(p, "BtnSell", "UIText/UI_Sell", {-95, -205}, {170, 58}, gk::Bind(bag, &SystemBagController::OnclickSell));
   UiKit::TextButton(p, "BtnDecays", "UIText/UI_Decays", {95, -205}, {170, 58}, gk::Bind(bag, &SystemBagController::OnclickDecays));
   bag->detailItem = d;
-  p->SetActive(false);
 }
 
 void BuildMaterialPanel(SystemBagController* bag, GameObject* b) {
-  gk::Image* panel = UiKit::Panel(b, "DetailMaterial", {400, -40}, {400, 500}, kInner);
-  GameObject* p = panel->gameObject();
-  auto* d = p->AddComponent<DetailMaterialController>();
-  d->imgMaterial = UiKit::Picture(p, "Icon", "IconMaterial/materialClass0", {0, 140}, {120, 120});
-  d->imgLa = Hidden(UiKit::Picture(p, "ImgLa", "UI/markLa", {50, 190}, {30, 30})->gameObject());
-  d->textName = UiKit::Label(p, "TextName", "", {0, 40}, {360, 40}, 26);
-  d->textDes = UiKit::Label(p, "TextDes", "", {0, -80}, {360, 180}, 20, gk::TextAnchor::UpperLeft);
-  bag->detailMaterial = d;
-  p->SetActive(false);
+  bag->detailMaterial = ItemWidgets::MaterialPanel(b, "DetailMaterial", {400, -40}, {400, 500});
 }
 
 void BuildQuestion(SystemBagController* bag, GameObject* root) {

@@ -193,7 +193,10 @@ void MaterialBag::SetImage() {
 }
 
 void MaterialBag::OnclickMyseft() {
-  if (SystemBagController* bag = systemBag.Get()) bag->SetInfoMaterial(typeMat, typeMatClass);
+  // A cell of the dragon cave's feeding panel has no bag.
+  SystemBagController* bag = systemBag.Get();
+  if (bag == nullptr) return OnclickMyseftDragon();
+  bag->SetInfoMaterial(typeMat, typeMatClass);
 }
 
 void MaterialBag::OnclickMyseftDragon() {

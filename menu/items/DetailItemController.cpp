@@ -102,6 +102,11 @@ void DetailItemController::SetInfomationItemCraft(int type, int classInType, int
   SetImageCraft();
   SetTextOther();
   MainStat();
+  // A definition has no sub-stats yet (the craft draws them): nothing of an item shown before stays.
+  ItemPanelText::Show(textSubStat.Get(), false);
+  ItemPanelText::Show(textSubStat2.Get(), false);
+  ItemPanelText::Show(textSubStat3.Get(), false);
+  ItemPanelText::Show(imgAwake, false);
 }
 
 void DetailItemController::SetImage() {

@@ -102,7 +102,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/Buttons/BtnMission", next, nullptr},
       {"Canvas/Buttons/BtnNewbieQuest", next, nullptr},
       {"Canvas/Buttons/BtnLibrary", "", HubPaths::kLibrary},
-      {"Canvas/Buttons/BtnDragonCave", next, nullptr},
+      {"Canvas/Buttons/BtnDragonCave", "", HubPaths::kDragonCave},
       {"Canvas/Buttons/BtnPub", next, nullptr},
       {"Canvas/Buttons/BtnShop", next, nullptr},
       {"Canvas/Buttons/BtnEndless", "", nullptr},  // the lobby opens
@@ -111,7 +111,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/PointBtnLowerLeft/BtnBag", "", HubPaths::kBag},
       {"Canvas/PointBtnLowerLeft/BtnSoulHeroBag", "", HubPaths::kPiece},
       {"Canvas/PointBtnLowerLeft/BtnTalent", "", HubPaths::kTalent},
-      {"Canvas/PointBtnLowerLeft/BtnBlackSmith", next, nullptr},
+      {"Canvas/PointBtnLowerLeft/BtnBlackSmith", "", HubPaths::kCraft},
       {"Canvas/TopBar/BtnAvatar", "", HubPaths::kSetting},
       {"Canvas/TopBar/BtnVIP", next, nullptr},
       {"Canvas/TopBar/BgCoin/BtnAdd", next, nullptr},
@@ -140,7 +140,8 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     s.StepFrames(1);
     EXPECT_EQ(Toast(), c.toast);
     for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero, HubPaths::kSummon, HubPaths::kBag,
-                              HubPaths::kPiece, HubPaths::kLibrary, HubPaths::kTalent})
+                              HubPaths::kPiece, HubPaths::kLibrary, HubPaths::kTalent, HubPaths::kCraft,
+                              HubPaths::kDragonCave})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");

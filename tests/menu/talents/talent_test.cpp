@@ -4,6 +4,7 @@
 
 #include "menu/talents/SystemTalent.h"
 #include "menu/talents/TalentTemplates.h"
+#include "menu/worldmap/EnergyRules.h"
 #include "platform/core/Log.h"
 #include "tests/menu/bag/bag_support.h"
 
@@ -190,6 +191,28 @@ TEST_F(TalentTest, TheReadersFollowThePurchases) {
   gk::Engine::StepSeconds(0.3f);
   EXPECT_EQ(hub_->OpenScreenAt(HubPaths::kTalent), nullptr);
   EXPECT_TRUE(hub_->pointRedSummon->activeSelf());
+}
+
+TEST_F(TalentTest, TheEnergyReadersFollowTheEnergyTalentsBoughtHere) {
+  GameManager::totalPointTalent = 1000;
+  SystemTalent* s = OpenTalents();
+  ASSERT_NE(s, nullptr);
+  const int max = EnergyRules::MaxEnergyOfPlayer();
+  EXPECT_EQ(EnergyRules::PeriodOfPlayer(), 360);
+  struct Step {
+    int number;
+    int maxGain, period, purchases;
+  };
+  const Step steps[] = {{0, 0, 360, 2}, {1, 15, 360, 2}, {2, 15, 300, 2}, {3, 15, 300, 3},
+                        {4, 30, 300, 3}, {5, 30, 300, 3}, {6, 30, 300, 4}, {7, 60, 300, 4}};
+  for (const Step& st : steps) {
+    SCOPED_TRACE("talent 3," + std::to_string(st.number));
+    Node(s, 3, st.number)->OnclickMySefl();
+    s->OnclickUpgrade();
+    EXPECT_EQ(EnergyRules::MaxEnergyOfPlayer(), max + st.maxGain);
+    EXPECT_EQ(EnergyRules::PeriodOfPlayer(), st.period);
+    EXPECT_EQ(GameManager::limitBuyEnergy, st.purchases);
+  }
 }
 
 TEST_F(TalentTest, TheTemplateBuildsWithKnownSpritesAndEveryTermExistsInBothLanguages) {
