@@ -17,6 +17,8 @@ bool ParseFloat(const std::string& s, float& out) {
 
 ScriptResult RunScript(GameSession& session, std::istream& script, const std::function<bool()>& stop) {
   auto stopping = [&] { return stop && stop(); };
+  // Every line the run writes, whatever its level, for expect-log.
+  LogCapture log;
   // Steps frame by frame so that a stop request is seen within one frame.
   auto step = [&](long frames) {
     for (long i = 0; i < frames; ++i) {
@@ -63,6 +65,9 @@ ScriptResult RunScript(GameSession& session, std::istream& script, const std::fu
       if (session.SceneName() != rest) return fail("expected scene " + rest + ", found " + session.SceneName());
     } else if (cmd == "expect-object") {
       if (session.Find(rest) == nullptr) return fail("no active object at " + rest);
+    } else if (cmd == "expect-log") {
+      if (rest.empty()) return fail("expected: expect-log TEXT");
+      if (!log.Contains(rest)) return fail("no log line so far contains '" + rest + "'");
     } else if (cmd == "screenshot") {
       if (rest.empty() || !session.Screenshot(rest)) return fail("cannot write screenshot " + rest);
     } else {

@@ -7,6 +7,8 @@
 //   key SPACE             press a key for one frame
 //   expect-scene Main     fail unless that scene is active
 //   expect-object PATH    fail unless an active object is at PATH
+//   expect-log TEXT       fail unless a line written since the script began (any level,
+//                         debug included) contains TEXT
 //   screenshot FILE       write a PNG of the current frame
 //   # ...                 comment; blank lines are ignored
 // The first failing line stops the script; its number and reason are reported. When `stop` is

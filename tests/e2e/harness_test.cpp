@@ -26,6 +26,7 @@ struct StartButton : Component, Clickable {
     if (!interactable) return false;
     Prefs().SetInt("launches", Prefs().GetInt("launches") + 1);
     ++g_starts;
+    LogDebug("tiny game: started");
     SceneManager::LoadScene("Main");
     return true;
   }
@@ -98,6 +99,11 @@ TEST_F(HarnessTest, ScriptsRunCommandsAndStopAtTheFirstFailureWithItsLine) {
       {"jump 3\n", false, 1, "unknown command"},
       {"touch 10\n", false, 1, "touch X Y"},
       {"frames 1\r\nexpect-object Canvas/BtnStart\r\n", true, 0, ""},
+      // Debug lines count too, though they never reach standard error.
+      {"tap Canvas/BtnStart\nexpect-log tiny game: started\n", true, 0, ""},
+      {"expect-log tiny game: started\ntap Canvas/BtnStart\n", false, 1, "no log line so far"},
+      {"tap Canvas/BtnStart\nexpect-log tiny game: stopped\n", false, 2, "tiny game: stopped"},
+      {"expect-log\n", false, 1, "expect-log TEXT"},
   };
   for (const auto& c : cases) {
     GameSession s(Options());
