@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRoads,
                          ::testing::Values(
                              // A soldier and an archer of each kind, with a priest behind the soldier.
                              Road{"sword_gun", 2}, Road{"horse_hunter", 2}, Road{"axe_machine", 2},
-                             Road{"hammer_normal", 2}, Road{"shield_poison", 2}),
+                             Road{"hammer_normal", 2}, Road{"shield_poison", 2},
+                             // A witch and a priest of each kind beside a plain soldier; the wolf priest
+                             // on stage 6, whose knights sprint past it.
+                             Road{"fire_damage", 2}, Road{"ice_healing", 2}, Road{"purple_seen", 2},
+                             Road{"yellow_forest", 2}, Road{"shadow_wolf", 6}),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.script); });
 
 }  // namespace
