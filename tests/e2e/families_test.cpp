@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRoads,
                              // A witch and a priest of each kind beside a plain soldier; the wolf priest
                              // on stage 6, whose knights sprint past it.
                              Road{"fire_damage", 2}, Road{"ice_healing", 2}, Road{"purple_seen", 2},
-                             Road{"yellow_forest", 2}, Road{"shadow_wolf", 6}),
+                             Road{"yellow_forest", 2}, Road{"shadow_wolf", 6},
+                             // An assassin of each kind beside a plain soldier, a priest and archers.
+                             Road{"assassin_killboss", 2}, Road{"assassin_stealgold", 2}, Road{"assassin_pirate", 2},
+                             Road{"assassin_ninja", 2}, Road{"assassin_singer", 2}),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.script); });
 
 }  // namespace
