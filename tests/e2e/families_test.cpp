@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRoads,
                              Road{"yellow_forest", 2}, Road{"shadow_wolf", 6},
                              // An assassin of each kind beside a plain soldier, a priest and archers.
                              Road{"assassin_killboss", 2}, Road{"assassin_stealgold", 2}, Road{"assassin_pirate", 2},
-                             Road{"assassin_ninja", 2}, Road{"assassin_singer", 2}),
+                             Road{"assassin_ninja", 2}, Road{"assassin_singer", 2},
+                             // Each named hero, awakened with the stone of stage 6's treasure goblin.
+                             Road{"named_sword", 6}, Road{"named_horse", 6}, Road{"named_poison_archer", 6},
+                             Road{"named_soul_mage", 6}, Road{"named_hammer", 6}, Road{"named_pike", 6},
+                             Road{"named_assassin", 6}),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.script); });
 
 }  // namespace
