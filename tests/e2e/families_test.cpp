@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRoads,
                              // Each named hero, awakened with the stone of stage 6's treasure goblin.
                              Road{"named_sword", 6}, Road{"named_horse", 6}, Road{"named_poison_archer", 6},
                              Road{"named_soul_mage", 6}, Road{"named_hammer", 6}, Road{"named_pike", 6},
-                             Road{"named_assassin", 6}),
+                             Road{"named_assassin", 6},
+                             // The temple of stage 6 lends heroes; the storm of a fog stage lifts the fog.
+                             Road{"temple_stage6", 6}, Road{"fog_storm", 36}),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.script); });
 
 }  // namespace
