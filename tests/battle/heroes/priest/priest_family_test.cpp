@@ -152,8 +152,10 @@ TEST_F(PriestFamilyTest, WolfTotemsPulseWhileTheWolfIsTired) {
   ASSERT_TRUE(p->totemHp);
   EXPECT_TRUE(p->totemHp->activeSelf());
   p->isDeath = true;
+  gk::LogCapture log;
   Seconds(6.1f);
   EXPECT_FLOAT_EQ(ally->currentHealth, 50 + 19) << "1.96 x 10, truncated";
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Debug, "Battle: " + p->gameObject()->name + " first heal")) << "the hp totem heals";
   EXPECT_FALSE(e->hits.empty()) << "the fire totem hit at 5 s";
 }
 
