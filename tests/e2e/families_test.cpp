@@ -56,7 +56,9 @@ TEST_P(FamilyRoads, PlaysToItsResultWithEveryFieldedFormActing) {
   ASSERT_TRUE(std::filesystem::exists(script)) << script;
   const std::string text = ReadFile(script);
   // A road ends at a result dialog and checks that its heroes acted.
-  EXPECT_NE(text.find("expect-object Canvas/PointMid/system"), std::string::npos) << "no result dialog checked";
+  EXPECT_TRUE(text.find("wait-for Canvas/PointMid/systemWin ") != std::string::npos ||
+              text.find("wait-for Canvas/PointMid/systemLose ") != std::string::npos)
+      << "no result dialog awaited";
   EXPECT_NE(text.find("expect-log Battle: "), std::string::npos) << "no hero checked";
 
   PrepareSave();
