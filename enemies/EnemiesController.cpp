@@ -231,6 +231,7 @@ void EnemiesController::get_hit(float _damage, bool isEffect, HeroesController* 
       barHp->SetClipHp(currentHealth);
       barHp->ShowBar();
     }
+    if (heroCon != nullptr && h > 0) heroCon->NoteAct(HeroesController::Act::Hit);
     ReturnDamage(h / 5, heroCon);
     HideGhost();
   }

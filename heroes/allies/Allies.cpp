@@ -13,6 +13,7 @@
 #include "heroes/rules/Sound.h"
 #include "heroes/witch/WitchShadow.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -217,6 +218,9 @@ void HeroWalkTemple::Update() {
 }
 
 void HeroWalkTemple::FinishRun() {
+  // The battle trace names the lent form (its own first hit follows under that name).
+  gk::LogDebug("Battle: a temple walker arrives with Heroes" + std::to_string(typeClass) + "_" + std::to_string(typeInClass) +
+               "_" + std::to_string(tier));
   if (UIGamePlayController* ui = _UIGamePlay.Get()) ui->SpawnHeroTempleFinish(gridCell.Get(), typeClass, typeInClass, tier);
   gk::Destroy(gameObject());
 }

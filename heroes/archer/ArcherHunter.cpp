@@ -1,5 +1,6 @@
 #include "heroes/archer/ArcherHunter.h"
 
+#include "heroes/allies/Allies.h"
 #include "heroes/archer/ArcherPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -89,10 +90,14 @@ void ArcherHunter2::Init() {
     if (c == nullptr) continue;  // removed (a shadow copy's companions)
     Join(*this, *c, i == 0 ? damage : statSkill[0]);
   }
-  // The strong companion's bonus (skill 1) is handed over by the companion class itself once the
-  // allies land; until then the first companion shoots plain arrows.
-  if (!allChild.empty() && allChild[0] && statSkill[1] > 0)
-    gk::LogWarning("Hunter companion 0 takes no strong-arrow bonus: its class is not built");
+  // The first companion's strong arrows carry skill 1's bonus; a companion 0 of another class
+  // (a stand-in template) shoots plain arrows.
+  if (!allChild.empty() && allChild[0]) {
+    if (auto* strong = dynamic_cast<SupportHunter1*>(allChild[0].Get()))
+      strong->SetChance(statSkill[1]);
+    else
+      gk::LogWarning("Hunter companion 0 is no strong-arrow companion; it takes no bonus");
+  }
   if (levelSkill[2] > 0 && !GameManager::isOnlyBear) {
     InstanceBear();
     GameManager::isOnlyBear = true;

@@ -6,7 +6,10 @@
 namespace {
 
 void Sleep(HeroesController& h) {
-  if (EnemiesController* e = h.TargetEnemy()) e->Comatose();
+  if (EnemiesController* e = h.TargetEnemy()) {
+    e->Comatose();
+    h.NoteAct(HeroesController::Act::Sleep);
+  }
 }
 
 }  // namespace

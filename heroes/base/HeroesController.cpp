@@ -263,6 +263,16 @@ void HeroesController::FlipHeroes() {
   if (skeletonHero != nullptr) skeletonHero->skeleton().scaleX = isRight ? 1.0f : -1.0f;
 }
 
+// [SECTION] Acts noted
+
+void HeroesController::NoteAct(Act act) {
+  const unsigned bit = static_cast<unsigned>(act);
+  if ((actsNoted_ & bit) != 0) return;
+  actsNoted_ |= bit;
+  const char* what = act == Act::Hit ? "hit" : act == Act::Heal ? "heal" : "sleep";
+  gk::LogDebug("Battle: " + gameObject()->name + " first " + what);
+}
+
 // [SECTION] Hit roll
 
 float HeroesController::checkDamage(float _damage) {

@@ -173,6 +173,11 @@ class HeroesController : public gk::Component {
   EnemiesController* TargetEnemy() const;    // the target's enemy component, or none
   HeroesController* TargetHero() const;      // the support target's hero component, or none
 
+  // The first time this unit lands a hit, heals or puts an enemy to sleep, a debug line says so
+  // ("Battle: Heroes1_2_1 first hit"): a trace of which units took part in a battle.
+  enum class Act : unsigned { Hit = 1, Heal = 2, Sleep = 4 };
+  void NoteAct(Act act);
+
   // [SECTION] Damage and life
   void Death();
   void Tired();
@@ -246,4 +251,5 @@ class HeroesController : public gk::Component {
   bool desAtkSpdActive_ = false;
   float damageArg_ = 0;  // the damage SetData was given, before the anvil
   float statGain_ = 0;   // what CheckStat added to damage
+  unsigned actsNoted_ = 0;
 };

@@ -10,5 +10,7 @@ void Priest::DealDamage() {
   HeroesController* ally = TargetHero();
   if (ally == nullptr) return;
   hero_rules::Play(&AudioController::SoundHeal);
-  ally->Buff(static_cast<int>(std::trunc(checkDamage(damage))));
+  int amount = static_cast<int>(std::trunc(checkDamage(damage)));
+  ally->Buff(amount);
+  if (amount > 0) NoteAct(Act::Heal);
 }

@@ -39,5 +39,8 @@ void PriestDamage2::DealDamage() {
       break;
     }
   // With nobody hurt the drain goes to the hero of an earlier blast, wherever it is now.
-  if (HeroesController* h = targetBuff.Get()) priest_rules::Heal(*h, value * static_cast<float>(countEnemies) * statSkill[2] / 100);
+  if (HeroesController* h = targetBuff.Get()) {
+    priest_rules::Heal(*h, value * static_cast<float>(countEnemies) * statSkill[2] / 100);
+    NoteAct(Act::Heal);
+  }
 }

@@ -16,6 +16,7 @@ void HealTarget(HeroesController& priest) {
   if (ally == nullptr) return;
   hero_rules::Play(&AudioController::SoundHeal);
   priest_rules::Heal(*ally, priest.damage);
+  priest.NoteAct(HeroesController::Act::Heal);
 }
 
 void OutTakeDamage(EnemiesController& e) { e.OutTakeDamage(); }

@@ -50,7 +50,10 @@ void SeerPriest::Attack() {
   if (checkDamage(damage) == 0) return;
   hit2 = hero_rules::CircleHits(trans->position().xy(), radius, "Heroes");
   for (HeroesController* h : priest_rules::HeroesOf(hit2))
-    if (priest_rules::IsHurt(*h)) priest_rules::Heal(*h, checkDamage(damage));
+    if (priest_rules::IsHurt(*h)) {
+      priest_rules::Heal(*h, checkDamage(damage));
+      NoteAct(Act::Heal);
+    }
 }
 
 void SeerPriest::CheckDestroy() { priest_rules::ReleaseAll(listEnemies, &OutSeen); }

@@ -69,7 +69,10 @@ void PriestWolf2::BuffHpTeammate() {
   tarBuff.Reset();
   for (HeroesController* h : priest_rules::HeroesInReach(*this))
     if (priest_rules::IsHurt(*h)) tarBuff = h;
-  if (HeroesController* h = tarBuff.Get()) h->BuffNoEff(static_cast<int>(std::trunc(damageBuff)));
+  if (HeroesController* h = tarBuff.Get()) {
+    h->BuffNoEff(static_cast<int>(std::trunc(damageBuff)));
+    NoteAct(Act::Heal);
+  }
   GK_INVOKE(BuffHpTeammate, kHealEvery);
 }
 

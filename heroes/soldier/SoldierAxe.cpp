@@ -16,9 +16,11 @@ gk::Ref<FlameAngry> MakeFlame(gk::Transform& parent) {
   gk::GameObject* go = gk::GameObject::Create("FlameAngry", &parent);
   go->AddComponent<gk::SpriteRenderer>()->SetSprite(soldier_paths::kFlameAngry);
   auto* sk = go->AddComponent<gk::SkeletonAnimation>();
-  sk->skeletonDataName = soldier_paths::kFlameAngry;
   sk->startingAnimation = "idle";
   sk->startingLoop = true;
+  // The component woke with no data as it was added: bind the flame's clips now, or its first
+  // roar would play before any frame had looked the skeleton up.
+  sk->SetSkeletonData(soldier_paths::kFlameAngry);
   auto* flame = go->AddComponent<FlameAngry>();
   flame->skeleton = sk;
   go->SetActive(false);

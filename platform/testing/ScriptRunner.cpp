@@ -17,6 +17,8 @@ bool ParseFloat(const std::string& s, float& out) {
 
 ScriptResult RunScript(GameSession& session, std::istream& script, const std::function<bool()>& stop) {
   auto stopping = [&] { return stop && stop(); };
+  // Every line the run writes, whatever its level, for expect-log.
+  LogCapture log;
   // Steps frame by frame so that a stop request is seen within one frame.
   auto step = [&](long frames) {
     for (long i = 0; i < frames; ++i) {
@@ -45,6 +47,20 @@ ScriptResult RunScript(GameSession& session, std::istream& script, const std::fu
       float v = 0;
       if (!ParseFloat(rest, v) || v < 0) return fail("expected a number after " + cmd);
       if (!step(cmd == "wait" ? session.FramesIn(v) : static_cast<long>(v))) break;
+    } else if (cmd == "wait-for") {
+      // The limit is the last word: object names may hold spaces.
+      size_t cut = rest.find_last_of(' ');
+      std::string path = cut == std::string::npos ? "" : rest.substr(0, cut);
+      float v = 0;
+      if (path.empty() || !ParseFloat(rest.substr(cut + 1), v) || v < 0) return fail("expected: wait-for PATH SECONDS");
+      const long frames = session.FramesIn(v);
+      bool found = session.Find(path) != nullptr;
+      for (long i = 0; i < frames && !found && !stopping(); ++i) {
+        session.StepFrames(1);
+        found = session.Find(path) != nullptr;
+      }
+      if (stopping()) break;
+      if (!found) return fail("no active object at " + path + " within " + rest.substr(cut + 1) + " s");
     } else if (cmd == "tap") {
       if (!session.Tap(rest)) return fail("cannot tap " + rest);
       if (!step(1)) break;
@@ -63,6 +79,9 @@ ScriptResult RunScript(GameSession& session, std::istream& script, const std::fu
       if (session.SceneName() != rest) return fail("expected scene " + rest + ", found " + session.SceneName());
     } else if (cmd == "expect-object") {
       if (session.Find(rest) == nullptr) return fail("no active object at " + rest);
+    } else if (cmd == "expect-log") {
+      if (rest.empty()) return fail("expected: expect-log TEXT");
+      if (!log.Contains(rest)) return fail("no log line so far contains '" + rest + "'");
     } else if (cmd == "screenshot") {
       if (rest.empty() || !session.Screenshot(rest)) return fail("cannot write screenshot " + rest);
     } else {

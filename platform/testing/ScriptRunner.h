@@ -2,11 +2,15 @@
 // Runs a play script against a session, one command per line:
 //   wait 1.5              step 1.5 game seconds
 //   frames 10             step 10 frames
+//   wait-for PATH 30      step until an active object is at PATH; fail if none comes within
+//                         30 game seconds (at time scale 1, as wait counts them)
 //   tap Canvas/BtnStart   press the button at that object path
 //   touch 640 360         tap a screen point (pixels)
 //   key SPACE             press a key for one frame
 //   expect-scene Main     fail unless that scene is active
 //   expect-object PATH    fail unless an active object is at PATH
+//   expect-log TEXT       fail unless a line written since the script began (any level,
+//                         debug included) contains TEXT
 //   screenshot FILE       write a PNG of the current frame
 //   # ...                 comment; blank lines are ignored
 // The first failing line stops the script; its number and reason are reported. When `stop` is

@@ -26,8 +26,17 @@ struct StartButton : Component, Clickable {
     if (!interactable) return false;
     Prefs().SetInt("launches", Prefs().GetInt("launches") + 1);
     ++g_starts;
+    LogDebug("tiny game: started");
     SceneManager::LoadScene("Main");
     return true;
+  }
+};
+
+// Shows "Late" half a second (30 frames of 1/60 s) after the scene opens.
+struct AppearsLater : Component {
+  int frames = 0;
+  void Update() override {
+    if (++frames == 30) GameObject::Create("Late");
   }
 };
 
@@ -45,7 +54,7 @@ void RegisterTinyGame() {
     saver->AddComponent<SavesOnPause>();
     DontDestroyOnLoad(saver);
   });
-  SceneManager::RegisterScene("Main", [](Scene&) { GameObject::Create("Hub"); });
+  SceneManager::RegisterScene("Main", [](Scene&) { GameObject::Create("Hub")->AddComponent<AppearsLater>(); });
 }
 
 class HarnessTest : public GameRunTest {
@@ -98,6 +107,18 @@ TEST_F(HarnessTest, ScriptsRunCommandsAndStopAtTheFirstFailureWithItsLine) {
       {"jump 3\n", false, 1, "unknown command"},
       {"touch 10\n", false, 1, "touch X Y"},
       {"frames 1\r\nexpect-object Canvas/BtnStart\r\n", true, 0, ""},
+      // Debug lines count too, though they never reach standard error.
+      {"tap Canvas/BtnStart\nexpect-log tiny game: started\n", true, 0, ""},
+      {"expect-log tiny game: started\ntap Canvas/BtnStart\n", false, 1, "no log line so far"},
+      {"tap Canvas/BtnStart\nexpect-log tiny game: stopped\n", false, 2, "tiny game: stopped"},
+      {"expect-log\n", false, 1, "expect-log TEXT"},
+      {"wait-for Canvas/BtnStart 0\n", true, 0, ""},  // already there: no frame needed
+      {"tap Canvas/BtnStart\nwait-for Hub 2\nexpect-scene Main\n", true, 0, ""},
+      {"wait-for Hub 0.5\n", false, 1, "no active object at Hub within 0.5 s"},
+      {"tap Canvas/BtnStart\nwait-for Late 1\nexpect-object Late\n", true, 0, ""},
+      {"tap Canvas/BtnStart\nwait-for Late 0.25\n", false, 2, "no active object at Late within 0.25 s"},
+      {"wait-for Hub\n", false, 1, "wait-for PATH SECONDS"},
+      {"wait-for Hub soon\n", false, 1, "wait-for PATH SECONDS"},
   };
   for (const auto& c : cases) {
     GameSession s(Options());

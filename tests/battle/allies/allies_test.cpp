@@ -13,6 +13,7 @@
 #include "heroes/units/UnitTable.h"
 #include "heroes/witch/WitchShadow.h"
 #include "platform/anim/AnimationLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "../heroes/HeroTestSupport.h"
 #include "state/events/EventManager.h"
@@ -159,10 +160,13 @@ TEST_F(AlliesTest, TheTempleWalkerArrivesAfterDistanceOverSpeed) {
   walker->SetData(cell, 1, 2, 1, nullptr);
   EXPECT_EQ(walker->skeleton->skeletonDataName, "SkeletonSoldier/Soldier1_2_1");
   EXPECT_EQ(walker->skeleton->AnimationName(), "walk");
+  gk::LogCapture log;
   Seconds(4.9f);
   EXPECT_TRUE(alive);
+  EXPECT_FALSE(log.Contains("temple walker arrives"));
   Seconds(0.2f);
   EXPECT_FALSE(alive) << "5 units at 1 unit/s";
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Debug, "Battle: a temple walker arrives with Heroes1_2_1"));
 }
 
 TEST_F(AlliesTest, ABlackSailorActsBeforeTheWavesHitsHiddenEnemiesAndIsRemovedAtZeroHealth) {

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "battle/widgets/BarHpController.h"
+#include "platform/core/Log.h"
 #include "enemy_test_support.h"
 
 using namespace enemytest;
@@ -113,6 +114,28 @@ TEST_F(DamageIntakeTest, AReturnDamageEnemyReflectsAFifthToTheHeroWithoutArmour)
   EXPECT_TRUE(e->effReturnDmg);
   e->get_hit(100, false, nullptr);  // no hero credited: nothing reflected
   EXPECT_FLOAT_EQ(h->currentHealth, 980);
+}
+
+TEST_F(DamageIntakeTest, TheCreditedHeroNotesItsFirstLandedHitOnce) {
+  gk::LogCapture log;
+  auto firstHits = [&](const std::string& name) {
+    int n = 0;
+    for (const auto& l : log.Lines()) n += l.level == gk::LogLevel::Debug && l.text == "Battle: " + name + " first hit";
+    return n;
+  };
+  EnemiesController* e = Enemy("SkeletonSword", 1000, 0, 10);
+  HeroesController* h = Hero({1, 0, 0}, 1000);
+  const std::string name = h->gameObject()->name;
+  e->get_hit(5, false, h);  // all taken by armour: nothing landed
+  EXPECT_EQ(firstHits(name), 0);
+  e->get_hit(50, false, nullptr);  // nobody credited
+  EXPECT_EQ(firstHits(name), 0);
+  e->get_hit(50, false, h);
+  e->get_hit(50, false, h);
+  EXPECT_EQ(firstHits(name), 1);
+  EnemiesController* other = Enemy("SkeletonSword", 1000, 0, 0);
+  other->get_hit(50, true, h);
+  EXPECT_EQ(firstHits(name), 1) << "one line per unit, whichever enemy it hits";
 }
 
 }  // namespace

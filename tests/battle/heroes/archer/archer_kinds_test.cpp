@@ -2,6 +2,7 @@
 // with fixed frames, real clip events and scripted rolls.
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
+#include "heroes/allies/Allies.h"
 #include "heroes/archer/ArcherGun.h"
 #include "heroes/archer/ArcherHunter.h"
 #include "heroes/archer/ArcherMachine.h"
@@ -189,6 +190,26 @@ TEST_F(ArcherKindsTest, OnlyTheFirstTierTwoHunterWithSkillTwoCallsForABear) {
   Unit<ArcherHunter2>(1, 2, {3, 0}, {1, 1, 1}, {5, 5, 5});
   Frame();
   EXPECT_TRUE(GameManager::isOnlyBear);
+}
+
+TEST_F(ArcherKindsTest, TheFirstCompanionOfATierTwoHunterShootsStrongArrowsWithSkillOnesBonus) {
+  struct Case {
+    std::vector<int> levels;
+    std::vector<float> stats;
+    float bonus;
+  };
+  const Case cases[] = {{{1, 1, 0}, {12, 7, 0}, 7}, {{1, 0, 0}, {12, 0, 0}, 0}};
+  for (const Case& c : cases) {
+    Fresh();
+    auto* hunter = Unit<ArcherHunter2>(1, 2, {0, 0}, c.levels, c.stats);
+    Frame();
+    ASSERT_EQ(hunter->allChild.size(), 2u);
+    auto* strong = dynamic_cast<SupportHunter1*>(hunter->allChild[0].Get());
+    ASSERT_NE(strong, nullptr) << "companion 0 is the strong-arrow companion";
+    EXPECT_EQ(strong->type, 100) << "it rolls for its strong arrow";
+    EXPECT_FLOAT_EQ(strong->dmgAdd, c.bonus);
+    EXPECT_EQ(dynamic_cast<SupportHunter1*>(hunter->allChild[1].Get()), nullptr) << "the other shoots plain arrows";
+  }
 }
 
 TEST_F(ArcherKindsTest, CompanionsTakeTheHuntersStatsAndFallAndWakeWithIt) {

@@ -8,6 +8,7 @@
 #include "heroes/priest/PriestWolf.h"
 #include "heroes/priest/PriestForest.h"
 #include "heroes/priest/Priest.h"
+#include "platform/core/Log.h"
 #include "state/events/EventManager.h"
 #include "tests/battle/heroes/HeroTestSupport.h"
 
@@ -48,8 +49,11 @@ TEST_F(PriestFamilyTest, PlainHealCanCritHealingPriestsNeverAndAMissSkipsIt) {
     ally->currentHealth = 50;
     p->target = ally->gameObject();
     gk::Random::ScriptForTest({0});
+    gk::LogCapture log;
     p->DealDamage();
     EXPECT_FLOAT_EQ(ally->currentHealth - 50, c.expected) << c.kind << "_" << c.tier << " miss " << c.missAll;
+    EXPECT_EQ(log.Contains(gk::LogLevel::Debug, "Battle: " + p->gameObject()->name + " first heal"), c.expected > 0)
+        << "the battle trace names a priest that healed, and only then";
     gk::Engine::Reset();
     RegisterHeroes();
   }
@@ -148,8 +152,10 @@ TEST_F(PriestFamilyTest, WolfTotemsPulseWhileTheWolfIsTired) {
   ASSERT_TRUE(p->totemHp);
   EXPECT_TRUE(p->totemHp->activeSelf());
   p->isDeath = true;
+  gk::LogCapture log;
   Seconds(6.1f);
   EXPECT_FLOAT_EQ(ally->currentHealth, 50 + 19) << "1.96 x 10, truncated";
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Debug, "Battle: " + p->gameObject()->name + " first heal")) << "the hp totem heals";
   EXPECT_FALSE(e->hits.empty()) << "the fire totem hit at 5 s";
 }
 

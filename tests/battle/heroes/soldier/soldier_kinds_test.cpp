@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "battle/widgets/FlameAngry.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/core/Log.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/soldier/SoldierAxe.h"
@@ -89,6 +91,7 @@ TEST_F(SoldierKindsTest, SwordTwoQuickSwingsLastUntilTheNextCombo) {
 }
 
 TEST_F(SoldierKindsTest, AxeAngerStartsOnAnyHeroHitAndIsNotExtended) {
+  gk::LogCapture log;
   auto* axe = Unit<SoldierAxe1>(2, 1);
   float calm = axe->timeAtk;
   axe->get_hitEnemy(5, false, false);  // its own wound raises "HitTeammate"
@@ -97,6 +100,12 @@ TEST_F(SoldierKindsTest, AxeAngerStartsOnAnyHeroHitAndIsNotExtended) {
   EXPECT_FLOAT_EQ(axe->timeAtk, calm / 2);
   ASSERT_TRUE(axe->skeletonFlame);
   EXPECT_TRUE(axe->skeletonFlame->gameObject()->activeSelf());
+  // The flame roars with its own clip at once, not a placeholder of a skeleton it has not looked up.
+  gk::SkeletonAnimation* flame = axe->skeletonFlame->skeleton.Get();
+  ASSERT_NE(flame, nullptr);
+  EXPECT_EQ(flame->state().skeletonName(), flame->skeletonDataName);
+  EXPECT_EQ(flame->state().GetCurrent(0)->animationName(), "angry");
+  EXPECT_FALSE(log.Contains(gk::LogLevel::Warning, "has no animation"));
   Seconds(4);
   EXPECT_FALSE(axe->isAngrying) << "the roar has ended";
   EventManager::TriggerEvent("HitTeammate");

@@ -28,8 +28,7 @@ TEST_F(PlacementTest, EveryWitchAndPriestFormFightsThroughAStageOneBattle) {
         gk::Engine::StepSeconds(30, 1.0f / 60);
         EXPECT_FALSE(hero->gameObject()->IsDestroying());
         for (const auto& line : log.Lines())
-          if (line.level == gk::LogLevel::Error && line.text.find("Heroes/HeroesUndead") == std::string::npos)
-            ADD_FAILURE() << line.text;
+          if (line.level == gk::LogLevel::Error) ADD_FAILURE() << line.text;
       }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/effects/FirePillar.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
+#include "heroes/allies/AlliesPaths.h"
 #include "heroes/allies/SupportHunter1.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/witch/WitchFire.h"
@@ -190,7 +191,7 @@ TEST_F(WitchFamilyTest, StoredPowerGivesFastStrikesThenTheNormalInterval) {
 }
 
 TEST_F(WitchFamilyTest, SixPayingKillsRaiseFiveUndeadAndTheSixthMarkWaits) {
-  gk::Templates::Replace("Heroes/HeroesUndeadFighter", [](gk::GameObject& root) { root.AddComponent<SupportHunter1>(); });
+  gk::Templates::Replace(allies_paths::kUndeadFighter, [](gk::GameObject& root) { root.AddComponent<SupportHunter1>(); });
   auto* w = Witch<WitchShadow1>(4, 1);
   w->timeAtk = 1;
   Frame();  // starts: the stand places are free
@@ -214,6 +215,19 @@ TEST_F(WitchFamilyTest, SixPayingKillsRaiseFiveUndeadAndTheSixthMarkWaits) {
   EXPECT_LE(w->listChild.size(), 5u);
 }
 
+TEST_F(WitchFamilyTest, TheShadowWitchesSummonTheAlliesTemplates) {
+  auto* one = Witch<WitchShadow1>(4, 1);
+  auto* two = Witch<WitchShadow2>(4, 2, {1, 1, 1}, {10, 30, 5});
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(one->child, allies_paths::kUndeadFighter);
+  EXPECT_EQ(two->child, allies_paths::kUndeadFighter);
+  EXPECT_EQ(two->childPriest, allies_paths::kUndeadPriest);
+  EXPECT_EQ(two->childWarrior, allies_paths::kWarrior);
+  for (const std::string& path : {one->child, two->child, two->childPriest, two->childWarrior, two->bombSkeleton})
+    EXPECT_TRUE(gk::Templates::Exists(path)) << path;
+}
+
 TEST_F(WitchFamilyTest, AnEleventhMarkIsDropped) {
   auto* w = Witch<WitchShadow1>(4, 1);
   w->timeAtk = 100;
@@ -226,7 +240,7 @@ TEST_F(WitchFamilyTest, AnEleventhMarkIsDropped) {
 
 TEST_F(WitchFamilyTest, OnlyOneWarriorPerBattle) {
   int warriors = 0;
-  gk::Templates::Replace("Heroes/HeroesShadowWarrior", [&warriors](gk::GameObject&) { ++warriors; });
+  gk::Templates::Replace(allies_paths::kWarrior, [&warriors](gk::GameObject&) { ++warriors; });
   Witch<WitchShadow2>(4, 2, {1, 1, 0}, {10, 30, 0});
   Frame();
   Witch<WitchShadow2>(4, 2, {1, 1, 0}, {10, 30, 0});
