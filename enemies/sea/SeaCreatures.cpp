@@ -14,6 +14,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
 
 using land_kinds::HeldHero;
@@ -266,6 +267,8 @@ void Shell::Hide() {
 
 void Shell::SetAlpha(float a) {
   if (skeleton != nullptr) skeleton->skeleton().a = a;
+  // Unseen, it must not take the player's touch on its cell: the cell under it is built on.
+  if (auto* drawn = GetComponent<gk::SpriteRenderer>()) drawn->SetEnabled(a > 0);
 }
 
 void Shell::Update() {
