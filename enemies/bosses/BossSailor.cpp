@@ -58,14 +58,7 @@ void BossSailor::AnimationComplete(gk::TrackEntry& entry) {
 
 void BossSailor::TriggerBucket() { sea_kinds::BoxSailor(*this, SeaPaths::kBossSailorBox); }
 
-void BossSailor::Death(bool isAddGold) {
-  if (isRemoved) return;
-  if (id == sea_kinds::kBucketId) {
-    BreakBucket();
-    isAddGold = false;
-  }
-  EnemiesController::Death(isAddGold);
-}
+void BossSailor::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold); }
 
 void BossSailor::BreakBucket() { sea_kinds::FreeSailor(*this, SeaPaths::kBossSailor); }
 

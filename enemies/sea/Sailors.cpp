@@ -69,8 +69,6 @@ void ThrowBottle(EnemiesController& e, std::array<gk::Vector3, 3>& pointPath, bo
   e.targetOther.Reset();
 }
 
-// Death of a boxable kind: a box frees its sailor first and pays nothing.
-bool DiesAsBox(EnemiesController& e) { return e.id == sea_kinds::kBucketId; }
 
 }  // namespace
 
@@ -96,16 +94,8 @@ void BlackSailor::TriggerBucket() {
   sea_kinds::BoxSailor(*this, isDropGold ? SeaPaths::kBlackSailorBoxNoGold : SeaPaths::kBlackSailorBox);
 }
 
-void BlackSailor::Death(bool isAddGold) {
-  if (isRemoved) return;
-  if (DiesAsBox(*this)) {
-    BreakBucket();
-    isAddGold = false;
-  }
-  // The boss's lowered sailors and their boxes pay nothing.
-  if (isDropGold) isAddGold = false;
-  EnemiesController::Death(isAddGold);
-}
+// The boss's lowered sailors and their boxes pay nothing.
+void BlackSailor::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold && !isDropGold); }
 
 void BlackSailor::BreakBucket() {
   sea_kinds::FreeSailor(*this, isDropGold ? SeaPaths::kBlackSailorNoGold : SeaPaths::kBlackSailor);
@@ -149,14 +139,7 @@ void BlueSailor::SummonBucket(EnemiesController* bucket) {
 
 void BlueSailor::TriggerBucket() { sea_kinds::BoxSailor(*this, SeaPaths::kBlueSailorBox); }
 
-void BlueSailor::Death(bool isAddGold) {
-  if (isRemoved) return;
-  if (DiesAsBox(*this)) {
-    BreakBucket();
-    isAddGold = false;
-  }
-  EnemiesController::Death(isAddGold);
-}
+void BlueSailor::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold); }
 
 void BlueSailor::BreakBucket() { sea_kinds::FreeSailor(*this, SeaPaths::kBlueSailor); }
 
@@ -178,14 +161,7 @@ void RedSailor::DealDamage() { ThrowBottle(*this, pointPath, false); }
 
 void RedSailor::TriggerBucket() { sea_kinds::BoxSailor(*this, SeaPaths::kRedSailorBox); }
 
-void RedSailor::Death(bool isAddGold) {
-  if (isRemoved) return;
-  if (DiesAsBox(*this)) {
-    BreakBucket();
-    isAddGold = false;
-  }
-  EnemiesController::Death(isAddGold);
-}
+void RedSailor::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold); }
 
 void RedSailor::BreakBucket() { sea_kinds::FreeSailor(*this, SeaPaths::kRedSailor); }
 
@@ -207,14 +183,7 @@ void Barman::DealDamage() { ThrowBottle(*this, pointPath, true); }
 
 void Barman::TriggerBucket() { sea_kinds::BoxSailor(*this, SeaPaths::kBarmanBox); }
 
-void Barman::Death(bool isAddGold) {
-  if (isRemoved) return;
-  if (DiesAsBox(*this)) {
-    BreakBucket();
-    isAddGold = false;
-  }
-  EnemiesController::Death(isAddGold);
-}
+void Barman::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold); }
 
 void Barman::BreakBucket() { sea_kinds::FreeSailor(*this, SeaPaths::kBarman); }
 
@@ -249,14 +218,7 @@ void BarmanRed::AnimationComplete(gk::TrackEntry& entry) {
 
 void BarmanRed::TriggerBucket() { sea_kinds::BoxSailor(*this, SeaPaths::kBarmanRedBox); }
 
-void BarmanRed::Death(bool isAddGold) {
-  if (isRemoved) return;
-  if (DiesAsBox(*this)) {
-    BreakBucket();
-    isAddGold = false;
-  }
-  EnemiesController::Death(isAddGold);
-}
+void BarmanRed::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold); }
 
 void BarmanRed::BreakBucket() { sea_kinds::FreeSailor(*this, SeaPaths::kBarmanRed); }
 

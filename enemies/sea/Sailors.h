@@ -23,6 +23,18 @@ bool BoxSailor(EnemiesController& sailor, const char* boxPath);
 // The dying box frees its sailor from `freePath` at full health on the rest of the box's path.
 void FreeSailor(EnemiesController& box, const char* freePath);
 
+// Death of a boxable kind (and of the sailor boss): a box frees its sailor first and pays
+// nothing; any other form dies as the base does.
+template <class Kind>
+void SailorDeath(Kind& k, bool isAddGold) {
+  if (k.isRemoved) return;
+  if (k.id == kBucketId) {
+    k.BreakBucket();
+    isAddGold = false;
+  }
+  k.EnemiesController::Death(isAddGold);
+}
+
 }  // namespace sea_kinds
 
 // [SECTION] Melee sailors

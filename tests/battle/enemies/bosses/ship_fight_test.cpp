@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "../../battle_support.h"
+#include "../enemy_test_support.h"
 #include "battle/grid/GridCell.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "enemies/BulletEnemies.h"
@@ -43,17 +43,7 @@ class ShipFightTest : public battletest::BattleTest {
     while (!boss->CanBeHit() && gk::Time::time - t0 < 30) gk::Engine::Tick(kDt);
     return gk::Time::time - t0;
   }
-  static HeroesController* Hero(gk::Vector3 at, float hp = 5000) {
-    gk::GameObject* go = gk::GameObject::Create("Hero");
-    go->tag = "Heroes";
-    go->layer = gk::LayerMask::NameToLayer("Heroes");
-    go->transform().localPosition = at;
-    go->AddComponent<gk::BoxCollider2D>()->size = {0.4f, 0.6f};
-    auto* h = go->AddComponent<HeroesController>();
-    h->SetData(hp, 10, 0, 1.5f);
-    h->SetEnabled(false);
-    return h;
-  }
+  static HeroesController* Hero(gk::Vector3 at, float hp = 5000) { return enemytest::PlainHero(at, hp); }
   static bool Live(const gk::Ref<gk::GameObject>& r) { return r && !r->IsDestroying(); }
 
   UIGamePlayController* ui = nullptr;

@@ -3,12 +3,15 @@
 #include <functional>
 #include <set>
 
+#include "battle/BattlePaths.h"
 #include "battle/effects/BulletCrabColor.h"
+#include "battle/grid/MapTemplates.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "enemies/BulletEnemies.h"
 #include "enemies/land/Fighters.h"
 #include "enemies/sea/Sailors.h"
 #include "enemies/sea/SeaCreatures.h"
+#include "platform/physics/Physics2D.h"
 #include "sea_support.h"
 
 using namespace seatest;
@@ -298,6 +301,11 @@ TEST_F(SeaTest, AShellHidesBitesTheHeroOnItsCellOnceAndGoesWithoutPayOrEvent) {
   Frame();
   EXPECT_TRUE(shell->isHide);
   EXPECT_FLOAT_EQ(shell->skeleton->skeleton().a, 0);
+  MapTemplates::Register();
+  gk::GameObject* cell = gk::Instantiate(BattlePaths::kGridCell, gk::Vector3{2, 1, 0});
+  gk::Physics2D::SyncTransforms();
+  EXPECT_EQ(gk::Physics2D::PickTopmost({2, 1}), cell) << "a touch on its cell reaches the cell";
+  gk::Destroy(cell);
   shell->ShowGhost();
   EXPECT_FLOAT_EQ(shell->skeleton->skeleton().a, 0.5f);
   shell->OutSeen();
@@ -321,6 +329,22 @@ TEST_F(SeaTest, AShellHidesBitesTheHeroOnItsCellOnceAndGoesWithoutPayOrEvent) {
   Frame();
   Kill(killed);
   EXPECT_TRUE(log.killGold.empty()) << "a shell killed by heroes pays nothing either";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeaTest, NoSeaOrSailorClassPlaysAsPlainMelee) {
+  const char* classes[] = {"BlackSailor", "BlueSailor",    "RedSailor", "Barman", "BarmanRed", "Bucket",
+                           "FishMan",     "FishManYellow", "Turtle",    "Sepia",  "CrabColor", "Medusa",
+                           "Naga",        "FishManBig",    "NagaPrince", "NagaKing", "Shell",  "BossSailor",
+                           "Ocopus",      "Repairer"};
+  const auto& pending = enemy_units::PendingClasses();
+  for (const char* c : classes) {
+    EXPECT_EQ(std::find(pending.begin(), pending.end(), c), pending.end()) << c;
+    EXPECT_EQ(enemy_units::EnemyClasses().count(c), 1u) << c;
+  }
 }
 
 }  // namespace
