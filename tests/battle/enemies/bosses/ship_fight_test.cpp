@@ -61,6 +61,7 @@ TEST_F(ShipFightTest, FromTheCueToEatTheMonsterCannotBeHitAndTheBattleIsNotWon) 
     gk::Vector3 p = c->transform().position();
     if (std::hypot(p.x - 0.35f, p.y - 0.85f) < 0.9f) ++cellsNear;
   }
+  ASSERT_GT(cellsNear, 0) << "build cells lie where the captain breaks the ship";
   EXPECT_FALSE(boss->IsAwake());
   At(2.1f);
   EXPECT_NE(gk::FindObjectOfType<CaptainStory>(), nullptr) << "the captain walks in at the cue";

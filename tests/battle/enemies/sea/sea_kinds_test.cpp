@@ -239,6 +239,10 @@ TEST_F(SeaTest, TheMedusaPetrifiesHeroesOnItsLinesOnceAndFreesThemWhenTheyLeaveO
   auto* medusa = dynamic_cast<Medusa*>(Start("Medusa"));
   ASSERT_NE(medusa, nullptr);
   medusa->stopMove = true;
+  // A second line over the first: a hero on both is held once.
+  gk::GameObject* twin = gk::GameObject::Create("PointEnd2", &medusa->transform());
+  twin->transform().localPosition = {-2.2f, 0.45f, 0};
+  medusa->pointEnd.emplace_back(twin);
   HeroesController* onLine = Hero({-1.5f, 0.45f, 0});
   HeroesController* off = Hero({-1.5f, 2, 0});
   Frame();
@@ -246,6 +250,7 @@ TEST_F(SeaTest, TheMedusaPetrifiesHeroesOnItsLinesOnceAndFreesThemWhenTheyLeaveO
   EXPECT_TRUE(onLine->isRope);
   EXPECT_FALSE(off->isRope);
   EXPECT_EQ(medusa->listHeroesOld.size(), 1u);
+  EXPECT_EQ(medusa->listHeroesCurrent.size(), 1u);
   onLine->transform().SetPosition({-1.5f, 2.5f, 0});
   Frame();
   Frame();
