@@ -14,6 +14,7 @@
 #include "heroes/allies/Allies.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Random.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 
@@ -209,6 +210,55 @@ TEST_F(ShipFightTest, ARoarInksEachHeroInReachOnceAndAnAttackSetsAtMostFiveTraps
   boss->listPoint.clear();
   boss->AttackTrap();
   EXPECT_EQ(gk::FindObjectsOfType<TrapOcopus>().size(), 5u) << "an exhausted list sets no traps";
+}
+
+TEST_F(ShipFightTest, ARepairerComesFromTheSideTheTrapAsksAndNoneComesWithoutATrap) {
+  Cue();
+  UntilFighting();
+  boss->CancelInvoke("AttackDamage");  // no attack sets traps of its own here
+  boss->SpawnRepairSailor();
+  EXPECT_TRUE(gk::FindObjectsOfType<HeroesRepairSailor>().empty()) << "no trap, nobody";
+  EXPECT_TRUE(boss->IsInvoking("SpawnRepairSailor")) << "the next call comes all the same";
+  struct Case {
+    gk::Vector3 trap;
+    float fromX;
+  };
+  const Case cases[] = {{{-2, 1, 0}, 7}, {{0, 0.5f, 0}, 7}, {{2, 1, 0}, -6}, {{-2, -1, 0}, -6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trap.x);
+    gk::GameObject* trap = gk::Instantiate(boss->bulletTrap, c.trap);
+    gk::Physics2D::SyncTransforms();
+    boss->SpawnRepairSailor();
+    std::vector<HeroesRepairSailor*> came = gk::FindObjectsOfType<HeroesRepairSailor>();
+    ASSERT_EQ(came.size(), 1u);
+    EXPECT_FLOAT_EQ(came[0]->transform().position().x, c.fromX);
+    EXPECT_FLOAT_EQ(came[0]->transform().position().y, c.trap.y) << "at the trap's height";
+    EXPECT_EQ(came[0]->isRight, c.fromX < 0) << "facing across the ship";
+    EXPECT_FLOAT_EQ(came[0]->healthMax, 600);
+    gk::Destroy(came[0]->gameObject());
+    gk::Destroy(trap);
+    gk::Engine::Tick(kDt);
+  }
+}
+
+TEST_F(ShipFightTest, ATrapStrikesTheHeroesJustBelowItEveryFiveSecondsForHalfTheMonstersDamage) {
+  Cue();
+  UntilFighting();
+  boss->CancelInvoke("AttackDamage");
+  HeroesController* below = Hero({-3, -0.35f, 0});
+  HeroesController* aside = Hero({-1.5f, -0.35f, 0});
+  gk::GameObject* go = gk::Instantiate(boss->bulletTrap, gk::Vector3{-3, 0, 0});
+  auto* trap = go->GetComponent<TrapOcopus>();
+  trap->SetDamage(boss->damage * 0.5f + 0.7f);
+  EXPECT_FLOAT_EQ(trap->damage, std::trunc(boss->damage * 0.5f + 0.7f)) << "truncated";
+  float t = gk::Time::time;
+  while (gk::Time::time < t + 4.9f) gk::Engine::Tick(kDt);
+  EXPECT_FLOAT_EQ(below->currentHealth, 5000);
+  while (gk::Time::time < t + 6) gk::Engine::Tick(kDt);
+  EXPECT_FLOAT_EQ(below->currentHealth, 5000 - trap->damage);
+  while (gk::Time::time < t + 11) gk::Engine::Tick(kDt);
+  EXPECT_FLOAT_EQ(below->currentHealth, 5000 - 2 * trap->damage);
+  EXPECT_FLOAT_EQ(aside->currentHealth, 5000);
 }
 
 TEST_F(ShipFightTest, KillingTheMonsterWinsTheStage) {
