@@ -72,6 +72,22 @@ void Ocopus::Awake() {
   if (box != nullptr) box->SetEnabled(false);
 }
 
+void Ocopus::Update() {
+  // It stays in the sea and keeps its rhythm: a taunting hero would otherwise drag it across the
+  // ship and make it strike the ship out of turn. The taunt is refused as a second one would be.
+  if (gk::GameObject* go = targetTaunt.Get()) {
+    if (auto* hero = go->GetComponent<HeroesController>(); hero != nullptr && hero->targetTaunt.Get() == gameObject())
+      hero->RemoveTargetTaunt();
+    targetTaunt.Reset();
+    CancelInvoke("EndTaunt");
+    if (effTaunt) {
+      gk::Destroy(effTaunt.Get());
+      effTaunt.Reset();
+    }
+  }
+  EnemiesController::Update();
+}
+
 void Ocopus::OnEnable() {
   EventManager::RegisterListener("ShowBossOcopus", this, &Ocopus::ShowBossOcopus);
   EventManager::RegisterListener("SaveShip", this, &Ocopus::SaveShip);

@@ -42,6 +42,7 @@ class Ocopus : public EnemiesController {
   std::vector<gk::Ref<HeroesController>> listObject;  // heroes still to get ink this roar
 
   void Awake() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void AnimationComplete(gk::TrackEntry& entry) override;

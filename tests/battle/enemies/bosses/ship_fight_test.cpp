@@ -261,6 +261,21 @@ TEST_F(ShipFightTest, ATrapStrikesTheHeroesJustBelowItEveryFiveSecondsForHalfThe
   EXPECT_FLOAT_EQ(aside->currentHealth, 5000);
 }
 
+TEST_F(ShipFightTest, ATauntingHeroNeitherMovesTheMonsterNorMakesItStrikeOutOfTurn) {
+  Cue();
+  UntilFighting();
+  boss->CancelInvoke("AttackDamage");
+  gk::Vector3 at = boss->transform().position();
+  HeroesController* taunter = Hero({at.x + 2, at.y, 0});
+  boss->Taunt(taunter->gameObject());
+  float hp = boss->currentHP;
+  gk::Engine::StepSeconds(5);
+  EXPECT_FLOAT_EQ(boss->transform().position().x, at.x);
+  EXPECT_FLOAT_EQ(boss->transform().position().y, at.y);
+  EXPECT_FLOAT_EQ(boss->currentHP, hp);
+  EXPECT_FALSE(boss->targetTaunt);
+}
+
 TEST_F(ShipFightTest, KillingTheMonsterWinsTheStage) {
   Cue();
   UntilFighting();
