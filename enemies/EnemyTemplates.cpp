@@ -15,6 +15,7 @@
 #include "enemies/land/LandKinds.h"
 #include "enemies/movement/MovementEnemies.h"
 #include "enemies/sea/CrabColor.h"
+#include "enemies/sea/SeaKinds.h"
 #include "heroes/units/HeroTemplates.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -127,6 +128,7 @@ const EnemyClassMap& EnemyClasses() {
         {"Worm", Make<Worm>()},
     };
     for (const auto& [name, make] : land_kinds::LandClasses()) c.emplace(name, make);
+    for (const auto& [name, make] : sea_kinds::SeaClasses()) c.emplace(name, make);
     return c;
   }();
   return classes;
@@ -266,6 +268,7 @@ Registered RegisterAll() {
       out.paths.push_back(row.path);
     }
   }
+  sea_kinds::RegisterTemplates(out.paths);
   out.pendingClasses.assign(pending.begin(), pending.end());
   Pending() = out.pendingClasses;
   if (!pending.empty())

@@ -181,7 +181,7 @@ void SpawnEnemies::FinishWave(bool scheduleIcon) {
   if (scheduleIcon) GK_INVOKE(ShowIconNextWave, kIconDelay);
   // Entries that created nothing (a missing template) can leave the field empty with no removal
   // to come: test it now as a removal would.
-  if (MapIsEmpty()) CheckFieldCleared();
+  if (FieldEmpty()) CheckFieldCleared();
 }
 
 gk::Routine SpawnEnemies::SpawnChild() {
@@ -210,7 +210,10 @@ void SpawnEnemies::SpawnChildEntry(int id, int level) {
     case kOcopus:
       if (_UIGamePlay) _UIGamePlay->MoveCameraOcopus();
       if (gk::GameObject* intro = gk::Instantiate(EnemyPaths::kCaptainStory, gk::Vector3{7, 0.85f, 0})) {
-        if (auto* story = intro->GetComponent<CaptainStory>()) story->SetParam(this);
+        if (auto* story = intro->GetComponent<CaptainStory>()) {
+          BossOnTheWay();
+          story->SetParam(this);
+        }
       }
       return;
     case kMachineBoss:
@@ -459,7 +462,14 @@ void SpawnEnemies::EnemyDeath(const EventParam& param) {
     EventManager::TriggerEvent("ChangeCoin");
     for (const auto& [key, type] : kKillMissions) EventManager::TriggerEvent(key, type, 1);
   }
-  if (MapIsEmpty()) CheckFieldCleared();
+  if (FieldEmpty()) CheckFieldCleared();
+}
+
+bool SpawnEnemies::FieldEmpty() const { return bossesOnTheWay_ == 0 && MapIsEmpty(); }
+
+void SpawnEnemies::BossArrived() {
+  if (bossesOnTheWay_ > 0) --bossesOnTheWay_;
+  if (FieldEmpty()) CheckFieldCleared();
 }
 
 void SpawnEnemies::CheckFieldCleared() {

@@ -96,6 +96,14 @@ class SpawnEnemies : public gk::Component {
   void SpawnEnemiesShell(gk::Vector3 pos);
   void SpawnEnemiesShell(float x, float y, float z) { SpawnEnemiesShell(gk::Vector3{x, y, z}); }
 
+  // [SECTION] Bosses on their way
+  // An opening that brings a boss onto the field counts as a live enemy for the win from its cue
+  // until the boss joins the live enemies (BossArrived); a boss that never comes is reported the
+  // same way, and the field is then tested as a removal would.
+  void BossOnTheWay() { ++bossesOnTheWay_; }
+  void BossArrived();
+  int BossesOnTheWay() const { return bossesOnTheWay_; }
+
   // [SECTION] State for tests and the battle
   bool IconShown() const { return iconShown_; }
   static std::string TemplatePathOf(int id);  // "Enemies/Monster_" + name; "" for a bad id
@@ -134,6 +142,8 @@ class SpawnEnemies : public gk::Component {
   void EndEndlessRun();
   void SpawnStormOn(const WaypointList& path, bool carryDetours);
 
+  bool FieldEmpty() const;  // no live enemy and no boss on its way
   bool iconShown_ = false;
   bool endlessOver_ = false;
+  int bossesOnTheWay_ = 0;
 };

@@ -1,12 +1,17 @@
 #pragma once
 // A fixture for whole-game runs: a fresh data folder per test, removed afterwards, and the options
-// that boot a given game in it.
+// that boot a given game in it, and a stage's play script run through the program itself.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "app/Game.h"
 #include "platform/core/Log.h"
@@ -40,5 +45,32 @@ class GameRunTest : public ::testing::Test {
     o.resetGameState = std::move(resetGameState);
     return o;
   }
+  // Runs `gridkeep --headless --seed 1 --battle <stage> --script tests/e2e/<folder>/stage<stage>.play`
+  // in its own data folder: the exit code (-1 when it did not exit) and what it wrote to stderr.
+#ifdef GK_GAME_BINARY  // the e2e program's own: it knows where the game binary is
+  struct ScriptRun {
+    int exitCode = -1;
+    std::string stderrText;
+  };
+  ScriptRun RunStageScript(const std::string& folder, int stage) {
+    ScriptRun out;
+    std::filesystem::path data = dir_ / std::to_string(stage);
+    std::filesystem::create_directories(data);
+    std::filesystem::path script =
+        std::filesystem::path(GK_SOURCE_DIR) / ("tests/e2e/" + folder + "/stage" + std::to_string(stage) + ".play");
+    if (!std::filesystem::exists(script)) {
+      out.stderrText = "no script " + script.string();
+      return out;
+    }
+    std::filesystem::path err = data / "stderr.txt";
+    std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
+                      std::to_string(stage) + " --script " + script.string() + " 2>" + err.string();
+    int rc = std::system(cmd.c_str());
+    std::ifstream in(err);
+    out.stderrText.assign(std::istreambuf_iterator<char>(in), {});
+    if (WIFEXITED(rc)) out.exitCode = WEXITSTATUS(rc);
+    return out;
+  }
+#endif
   std::filesystem::path dir_;
 };

@@ -11,6 +11,9 @@ source per stage, so running the script again reproduces the committed tables by
                                               # and StagePathsData.inc
     python3 tools/mapgen/mapgen.py --check    # exit 1 if the committed files differ
 
+It also writes assets/units/map_structures_water.csv: the water squares ("Sea" tiles) and the
+naga prince's axe points that the maps lay over their paths.
+
 Every pirate spot lies on its way, over an empty square or a defence cell, stage 21 included: no
 way crosses a build cell.
 
@@ -277,6 +280,16 @@ FORK_PREFIX = {7: 2, 13: 3, 78: 2}
 # One-path stages whose waves send an enemy along path 2: "FishManYellow" before stage 36 walks a
 # copy of path 1; "NagaPrince" (68) and "NagaKing" (71) circle, so path 2 there is a loop.
 SIDE_PATH = {30: 'copy', 31: 'copy', 34: 'copy', 68: 'loop', 71: 'loop'}
+
+# Water on the way ("Sea" tiles, where the yellow fish-man swims): all of path 2 where it walks a
+# copy of path 1, and every second leg of path 1 (from the second on; the only one of a one-leg
+# way) on the sea stages 60 to 71.
+WATER_COPY = (30, 31, 34)
+WATER_LEGS = range(60, 72)
+
+# Axe points ("PointAxe" triggers) of the naga prince: corners of stage 68's path-2 loop, by their
+# index among the loop's corners after its entry.
+AXE_CORNERS = {68: (1, 3)}
 
 # Squares left without a cell whatever the design: stage 83 keeps its top three rows open.
 FORCED_EMPTY = {83: {(r, c) for r in range(3) for c in range(11)}}
@@ -856,6 +869,43 @@ def emit_paths(out):
     return '\n'.join(lines) + '\n'
 
 
+def water_of(stage, path_list):
+    """Water squares (row, col) of a stage, in walking order, each once."""
+    squares = []
+    if stage in WATER_COPY and len(path_list) > 1:
+        squares = expand(path_list[1])
+    elif stage in WATER_LEGS:
+        corners = path_list[0]
+        legs = list(zip(corners, corners[1:]))
+        picked = legs[1::2] or legs[:1]
+        for a, b in picked:
+            squares += expand([a, b])
+    out = []
+    for p in squares:
+        if p not in out:
+            out.append(p)
+    return out
+
+
+def emit_water(out):
+    lines = ['stage,template,col,row',
+             '# ' + HEADER.strip()[3:],
+             '# Water squares of the ways (GridGamePlay/Sea) and the naga prince\'s axe points',
+             '# (GridGamePlay/PointAxe), as squares of the stage grid.']
+    for s in range(84):
+        grid, _, _, path_list = out[s]
+        R, C = len(grid), len(grid[0])
+        for r, c in water_of(s, path_list):
+            if inside(R, C, (r, c)):
+                lines.append('%d,GridGamePlay/Sea,%d,%d' % (s, c, r))
+        if s in AXE_CORNERS:
+            loop = path_list[1][1:]
+            for i in AXE_CORNERS[s]:
+                r, c = loop[i]
+                lines.append('%d,GridGamePlay/PointAxe,%d,%d' % (s, c, r))
+    return '\n'.join(lines) + '\n'
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--check', action='store_true', help='compare with the committed files')
@@ -865,6 +915,7 @@ def main():
     files = {
         os.path.join(args.root, 'stage_tables', 'generated', 'StageMapsData.inc'): emit_maps(out),
         os.path.join(args.root, 'stage_tables', 'generated', 'StagePathsData.inc'): emit_paths(out),
+        os.path.join(args.root, 'assets', 'units', 'map_structures_water.csv'): emit_water(out),
     }
     stale = []
     for path, text in files.items():

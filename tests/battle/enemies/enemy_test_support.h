@@ -47,6 +47,19 @@ struct EventLog {
   EventLog& operator=(const EventLog&) = delete;
 };
 
+// A plain hero standing still (its own steps off) on layer "Heroes".
+inline HeroesController* PlainHero(gk::Vector3 at, float hp = 1000) {
+  gk::GameObject* go = gk::GameObject::Create("Hero");
+  go->tag = "Heroes";
+  go->layer = gk::LayerMask::NameToLayer("Heroes");
+  go->transform().localPosition = at;
+  go->AddComponent<gk::BoxCollider2D>()->size = {0.4f, 0.6f};
+  auto* h = go->AddComponent<HeroesController>();
+  h->SetData(hp, 10, 0, 1.5f);
+  h->SetEnabled(false);
+  return h;
+}
+
 class EnemyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,17 +104,7 @@ class EnemyTest : public ::testing::Test {
   }
 
   // A plain hero standing still (its own steps off) on layer "Heroes".
-  static HeroesController* Hero(gk::Vector3 at, float hp = 1000) {
-    gk::GameObject* go = gk::GameObject::Create("Hero");
-    go->tag = "Heroes";
-    go->layer = gk::LayerMask::NameToLayer("Heroes");
-    go->transform().localPosition = at;
-    go->AddComponent<gk::BoxCollider2D>()->size = {0.4f, 0.6f};
-    auto* h = go->AddComponent<HeroesController>();
-    h->SetData(hp, 10, 0, 1.5f);
-    h->SetEnabled(false);
-    return h;
-  }
+  static HeroesController* Hero(gk::Vector3 at, float hp = 1000) { return PlainHero(at, hp); }
 
   // Live child objects of the enemy whose names start with "Effect_" (attached status effects).
   static int AttachedEffects(EnemiesController* e) {

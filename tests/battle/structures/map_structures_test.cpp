@@ -8,6 +8,7 @@
 
 #include "battle/grid/MapTemplates.h"
 #include "battle/structures/StructuresContent.h"
+#include "enemies/sea/SeaPaths.h"
 #include "../heroes/HeroTestSupport.h"
 #include "stage_tables/DataGamePlay.h"
 #include "stage_tables/StageMaps.h"
@@ -52,6 +53,9 @@ TEST_F(MapStructuresTest, StormButtonsOnFogStagesAndTemplesOnPathOneOfEachMapsSe
     } else if (m.templatePath == structures::kRecoverTemple) {
       EXPECT_TRUE(temples.emplace(m.stage, at).second) << "one temple a stage";
       EXPECT_EQ(Squares(StagePaths::Get(m.stage).at(0)).count({m.col, m.row}), 1u) << "on path 1";
+    } else if (m.templatePath == SeaPaths::kSeaTile || m.templatePath == SeaPaths::kPointAxe ||
+               m.templatePath == SeaPaths::kOcopus) {
+      // the sea stages' water, axe points and monster; their own tests check where they lie
     } else {
       ADD_FAILURE() << "unexpected map object";
     }

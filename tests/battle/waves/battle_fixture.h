@@ -69,11 +69,21 @@ inline void BuildTestEnemy(gk::GameObject& root, int id) {
   mover->speed = TestEnemySpeed();
 }
 
+// The ship fight's opening, cut short: the monster here is a test enemy already on the map, so the
+// opening only reports that its boss has come.
+class CaptainStandIn : public CaptainStory {
+ public:
+  void Start() override {
+    if (SpawnEnemies* s = spawnEnemies.Get()) s->BossArrived();
+    gk::Destroy(gameObject());
+  }
+};
+
 inline void RegisterTestEnemies() {
   for (int id = 0; id < static_cast<int>(GameManager::nameMonster.size()); ++id)
     gk::Templates::Replace(EnemyPaths::Monster(GameManager::nameMonster[static_cast<size_t>(id)]),
                             [id](gk::GameObject& root) { BuildTestEnemy(root, id); });
-  gk::Templates::Replace(EnemyPaths::kCaptainStory, [](gk::GameObject& root) { root.AddComponent<CaptainStory>(); });
+  gk::Templates::Replace(EnemyPaths::kCaptainStory, [](gk::GameObject& root) { root.AddComponent<CaptainStandIn>(); });
 }
 
 // Plain stand-ins for the result dialogs until their templates are part of the battle.

@@ -1,0 +1,20 @@
+#pragma once
+// The sea and sailor kinds and the sea bosses by the class names of the enemy tables, and the
+// templates of their non-enemy pieces (the boss's rope, the ship fight's traps, tentacles and
+// broken piece, the map's water tiles and axe points).
+//
+//   enemy_units::EnemyClasses()     includes SeaClasses()
+//   sea_kinds::RegisterTemplates()  called once with the enemy templates
+#include <string>
+#include <vector>
+
+#include "enemies/EnemyTemplates.h"
+
+namespace sea_kinds {
+
+const enemy_units::EnemyClassMap& SeaClasses();
+
+// Registers the pieces above; their paths are appended to `paths`.
+void RegisterTemplates(std::vector<std::string>& paths);
+
+}  // namespace sea_kinds
