@@ -132,6 +132,14 @@ const EnemyClassMap& EnemyClasses() {
   return classes;
 }
 
+const EffectClassMap& EffectClasses() {
+  static const EffectClassMap classes = [] {
+    EffectClassMap c;
+    return c;
+  }();
+  return classes;
+}
+
 // [SECTION] Enemies
 
 void BuildEnemy(gk::GameObject& root, const UnitRow& row) {
@@ -227,6 +235,11 @@ void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
 }
 
 void BuildEffect(gk::GameObject& root, const UnitRow& row) {
+  if (auto it = EffectClasses().find(row.Text("class")); it != EffectClasses().end()) {
+    it->second(root, row);
+    AddLifetime(root, row.Float("lifetime"));
+    return;
+  }
   if (row.Text("class") == "Shard") {
     hero_units::BuildProjectile(root, row);
     AddLifetime(root, row.Float("lifetime"));
