@@ -12,6 +12,7 @@
 #include "enemies/PlainMelee.h"
 #include "enemies/bosses/CaptainStory.h"
 #include "enemies/bosses/Worm.h"
+#include "enemies/forest/ForestKinds.h"
 #include "enemies/land/LandKinds.h"
 #include "enemies/movement/MovementEnemies.h"
 #include "enemies/sea/CrabColor.h"
@@ -127,6 +128,7 @@ const EnemyClassMap& EnemyClasses() {
         {"Worm", Make<Worm>()},
     };
     for (const auto& [name, make] : land_kinds::LandClasses()) c.emplace(name, make);
+    for (const auto& [name, make] : forest_kinds::ForestClasses()) c.emplace(name, make);
     return c;
   }();
   return classes;
@@ -135,6 +137,7 @@ const EnemyClassMap& EnemyClasses() {
 const EffectClassMap& EffectClasses() {
   static const EffectClassMap classes = [] {
     EffectClassMap c;
+    for (const auto& [name, build] : forest_kinds::ForestEffects()) c.emplace(name, build);
     return c;
   }();
   return classes;

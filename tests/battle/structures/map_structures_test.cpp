@@ -8,6 +8,7 @@
 
 #include "battle/grid/MapTemplates.h"
 #include "battle/structures/StructuresContent.h"
+#include "enemies/EnemyPaths.h"
 #include "../heroes/HeroTestSupport.h"
 #include "stage_tables/DataGamePlay.h"
 #include "stage_tables/StageMaps.h"
@@ -52,6 +53,11 @@ TEST_F(MapStructuresTest, StormButtonsOnFogStagesAndTemplesOnPathOneOfEachMapsSe
     } else if (m.templatePath == structures::kRecoverTemple) {
       EXPECT_TRUE(temples.emplace(m.stage, at).second) << "one temple a stage";
       EXPECT_EQ(Squares(StagePaths::Get(m.stage).at(0)).count({m.col, m.row}), 1u) << "on path 1";
+    } else if (m.templatePath == EnemyPaths::Monster("TreeFinalBoss")) {
+      EXPECT_EQ(m.stage, 35) << "the final tree sleeps on its own stage";
+      EXPECT_EQ(DataGamePlay::DataGridMap[35][static_cast<size_t>(m.row)][static_cast<size_t>(m.col)], 0)
+          << "not on a build cell";
+      for (const StagePath& p : StagePaths::Get(m.stage)) EXPECT_EQ(Squares(p).count({m.col, m.row}), 0u) << "off the road";
     } else {
       ADD_FAILURE() << "unexpected map object";
     }
