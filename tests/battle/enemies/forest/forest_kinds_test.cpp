@@ -3,6 +3,7 @@
 #include "battle/grid/GridCell.h"
 #include "battle/grid/TreeController.h"
 #include "enemies/PlainMelee.h"
+#include "enemies/forest/ForestKinds.h"
 #include "enemies/forest/TreeKinds.h"
 #include "enemies/forest/TreeMagic.h"
 #include "forest_support.h"
@@ -87,6 +88,30 @@ TEST_P(EveryForestAndFogKind, UsesItsSkillOnTimeFightsAndPaysAsItsKindDoes) {
 
 INSTANTIATE_TEST_SUITE_P(ForestFog, EveryForestAndFogKind, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ForestTest, NoClassOfTheseStagesIsPendingAndWhatTheyThrowCarriesItsComponent) {
+  const auto& pending = enemy_units::PendingClasses();
+  for (const auto& [name, make] : forest_kinds::ForestClasses())
+    EXPECT_EQ(std::count(pending.begin(), pending.end(), name), 0) << name;
+  struct Thrown {
+    const char* path;
+    bool (*has)(gk::GameObject&);
+  };
+  const Thrown thrown[] = {
+      {"EffectGamePlay/SeedElder", [](gk::GameObject& g) { return g.GetComponent<SeedElder>() != nullptr; }},
+      {"EffectGamePlay/TreeBossMagic", [](gk::GameObject& g) { return g.GetComponent<TreeBossMagic>() != nullptr; }},
+      {"EffectGamePlay/TreeYellowMagic", [](gk::GameObject& g) { return g.GetComponent<TreeYellowMagic>() != nullptr; }},
+      {"EffectGamePlay/Effect_LightFog", [](gk::GameObject& g) { return g.CompareTag("LightFog"); }},
+  };
+  for (const Thrown& t : thrown) {
+    gk::GameObject* go = gk::Instantiate(t.path, gk::Vector3{0, 0, 0});
+    ASSERT_NE(go, nullptr) << t.path;
+    EXPECT_TRUE(t.has(*go)) << t.path;
+  }
+  auto* seed = gk::FindObjectOfType<SeedElder>();
+  ASSERT_NE(seed, nullptr);
+  EXPECT_TRUE(gk::Templates::Exists(seed->effAttack)) << "the seed's circle";
+}
 
 // [SECTION] Trees that create trees: how many, where, on which route, and their gold
 
