@@ -42,6 +42,9 @@ constexpr float kBlueAt = 10, kBlueReach = 1.1f;
 constexpr float kYellowMin = 12, kYellowMax = 20, kYellowReach = 10, kYellowTouch = 0.25f;
 constexpr float kYellowCircleDrop = 0.235f;
 
+// Its "attack" is playing: a walk that replaced it would lose the clip's event and its end.
+bool Lashing(const EnemiesController& e) { return e.skeleton != nullptr && e.skeleton->AnimationName() == "attack"; }
+
 }  // namespace
 
 // [SECTION] Fighters
@@ -140,6 +143,10 @@ void TreeBoss::DealDamage() {
   }
 }
 
+void TreeBoss::Run() {
+  if (!Lashing(*this)) EnemiesController::Run();
+}
+
 void TreeBoss::AnimationComplete(gk::TrackEntry& entry) {
   if (entry.animationName() == "attack") stopMove = false;
   EnemiesController::AnimationComplete(entry);
@@ -156,8 +163,7 @@ void TreeVines::Start() {
 
 void TreeVines::Run() {
   // Walking on must not cut its lash short before the tree comes out.
-  if (skeleton != nullptr && skeleton->AnimationName() == "attack") return;
-  EnemiesController::Run();
+  if (!Lashing(*this)) EnemiesController::Run();
 }
 
 void TreeVines::AttackVine() {

@@ -70,6 +70,7 @@ class TreeBoss : public EnemiesController {
   void AnimationComplete(gk::TrackEntry& entry) override;
   void DealDamage() override;  // the row of spawn circles
   void Attack() override {}
+  void Run() override;         // a taunt fight's walk does not cut its lash short
   void Skill();
   void Spawn(gk::Vector3 pos);  // a green tree at pos + (0, 0.35), walking on along this tree's route
 };

@@ -182,6 +182,21 @@ TEST_F(ForestTest, TheBossCastsEveryTwentyFiveSecondsStandingOnlyWhileItLashes) 
   EXPECT_FALSE(boss->stopMove) << "walks on when the lash ends";
   At(31.6f);
   EXPECT_EQ(Alive("TreeGreenNoGold").size(), 16u);
+
+  // Taunted from afar while it lashes, it walks to its hero but the lash plays out.
+  EnemiesController* taunted = Start("TreeBoss", {0, 8, 0});
+  taunted->movementEnemies->listPointMove = Route(2, -6, 30);
+  HeroesController* hero = Hero({2, 8, 0});
+  At(5.05f);
+  taunted->Taunt(hero->gameObject());
+  const float x = taunted->trans->position().x;
+  At(5.3f);
+  EXPECT_EQ(taunted->skeleton->AnimationName(), "attack");
+  EXPECT_GT(taunted->trans->position().x, x) << "walking to its hero";
+  At(6);
+  EXPECT_FALSE(taunted->stopMove) << "the lash ended";
+  At(6.5f);
+  EXPECT_EQ(Alive("TreeGreenNoGold").size(), 24u) << "and its circles grew their trees";
 }
 
 TEST_F(ForestTest, CirclesStillGrowingWhenTheirBossDiesOrLeaksCreateNothing) {
