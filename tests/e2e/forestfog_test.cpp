@@ -4,10 +4,7 @@
 // fog kinds of those waves in the field; nothing may log an error on the way.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sys/wait.h>
-
+#include "battle_script.h"
 #include "e2e_support.h"
 
 namespace {
@@ -17,20 +14,10 @@ using ForestFogStages = GameRunTest;
 TEST_F(ForestFogStages, ThirtyOneThirtyFiveFortyTwoAndFortySevenPlayToTheirResult) {
   for (int stage : {31, 35, 42, 47}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
-    std::filesystem::path data = dir_ / std::to_string(stage);
-    std::filesystem::create_directories(data);
-    std::filesystem::path script =
-        std::filesystem::path(GK_SOURCE_DIR) / ("tests/e2e/forestfog/stage" + std::to_string(stage) + ".play");
-    ASSERT_TRUE(std::filesystem::exists(script)) << script;
-    std::filesystem::path err = data / "stderr.txt";
-    std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
-                      std::to_string(stage) + " --script " + script.string() + " 2>" + err.string();
-    int rc = std::system(cmd.c_str());
-    std::ifstream in(err);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << text;
-    EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+    BattleRun run = RunBattleScript(dir_, "forestfog", stage);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("[error]"), std::string::npos) << run.stderrText;
   }
 }
 
