@@ -4,6 +4,7 @@
 #include "battle/grid/GridCell.h"
 #include "enemies/fog/FogKinds.h"
 #include "enemies/fog/FogMagic.h"
+#include "enemies/movement/MovementStorm.h"
 
 using namespace foresttest;
 
@@ -179,6 +180,14 @@ TEST_F(FogTest, ACreatorInLightFogNeverFogsAndInMapFogItFogsOnceAfterTenSeconds)
   EXPECT_NEAR(made->transform().position().y, 4, 0.01f);
   At(60);
   EXPECT_EQ(lightFogs(), 1) << "once, and never in light fog";
+
+  // Only a storm clears it.
+  gk::Templates::Replace(MovementStorm::kTemplatePath, MovementStorm::BuildTemplate);
+  gk::GameObject* storm = gk::Instantiate(MovementStorm::kTemplatePath, gk::Vector3{0, 4, 0});
+  ASSERT_NE(storm, nullptr);
+  storm->GetComponent<MovementStorm>()->OnTriggerEnter2D(made->GetComponent<gk::BoxCollider2D>());
+  Frame();
+  EXPECT_EQ(lightFogs(), 0);
 }
 
 // [SECTION] The shadow demons
