@@ -89,6 +89,7 @@ void EnemiesController::Start() {
 }
 
 void EnemiesController::OnDestroy() {
+  ReleaseHeld();
   // Destroyed without the removal (scene change, a kind's own destroy): never left in the list.
   auto& all = GameManager::AllEnemies;
   all.erase(std::remove_if(all.begin(), all.end(),
@@ -316,6 +317,7 @@ void EnemiesController::WhenDeath(bool isAddGold) {
   if (isRemoved) return;
   isRemoved = true;
   isDeath = true;
+  ReleaseHeld();
   gk::GameObject* self = gameObject();
   if (UIGamePlayController* ui = UIGamePlay.Get(); ui != nullptr && ui->generalTarget.Get() == self)
     ui->UnTargetGeneral();

@@ -124,6 +124,9 @@ class EnemiesController : public gk::Component, public gk::TriggerListener {
   virtual void Death(bool isAddGold);
   virtual void DeathDestroy(bool isAddGold);
   virtual void EndRunSpeed() {}
+  // A kind lets go of what it holds (bound heroes, fog cells): every removal and the object's
+  // destruction call it, so nothing stays held whichever way the enemy leaves.
+  virtual void ReleaseHeld() {}
 
   void OnDestroy() override;  // leaves AllEnemies if still listed (destroyed without its removal)
 

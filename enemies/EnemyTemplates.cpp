@@ -12,6 +12,7 @@
 #include "enemies/PlainMelee.h"
 #include "enemies/bosses/CaptainStory.h"
 #include "enemies/bosses/Worm.h"
+#include "enemies/forest/ForestKinds.h"
 #include "enemies/land/LandKinds.h"
 #include "enemies/movement/MovementEnemies.h"
 #include "enemies/sea/CrabColor.h"
@@ -129,6 +130,16 @@ const EnemyClassMap& EnemyClasses() {
     };
     for (const auto& [name, make] : land_kinds::LandClasses()) c.emplace(name, make);
     for (const auto& [name, make] : sea_kinds::SeaClasses()) c.emplace(name, make);
+    for (const auto& [name, make] : forest_kinds::ForestClasses()) c.emplace(name, make);
+    return c;
+  }();
+  return classes;
+}
+
+const EffectClassMap& EffectClasses() {
+  static const EffectClassMap classes = [] {
+    EffectClassMap c;
+    for (const auto& [name, build] : forest_kinds::ForestEffects()) c.emplace(name, build);
     return c;
   }();
   return classes;
@@ -229,6 +240,11 @@ void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
 }
 
 void BuildEffect(gk::GameObject& root, const UnitRow& row) {
+  if (auto it = EffectClasses().find(row.Text("class")); it != EffectClasses().end()) {
+    it->second(root, row);
+    AddLifetime(root, row.Float("lifetime"));
+    return;
+  }
   if (row.Text("class") == "Shard") {
     hero_units::BuildProjectile(root, row);
     AddLifetime(root, row.Float("lifetime"));

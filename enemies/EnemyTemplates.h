@@ -33,6 +33,11 @@ using EnemyFactory = std::function<EnemiesController*(gk::GameObject&, const Uni
 using EnemyClassMap = std::map<std::string, EnemyFactory, std::less<>>;
 const EnemyClassMap& EnemyClasses();  // built classes, the kinds folders' included
 
+// Builders of the enemy-side effect templates whose class is a kinds folder's own component.
+using EffectBuilder = std::function<void(gk::GameObject&, const UnitRow&)>;
+using EffectClassMap = std::map<std::string, EffectBuilder, std::less<>>;
+const EffectClassMap& EffectClasses();  // the kinds folders' effect classes
+
 void BuildEnemy(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);
 void BuildEffect(gk::GameObject& root, const UnitRow& row);

@@ -9,6 +9,7 @@
 #include "battle/grid/MapTemplates.h"
 #include "battle/structures/StructuresContent.h"
 #include "enemies/sea/SeaPaths.h"
+#include "enemies/EnemyPaths.h"
 #include "../heroes/HeroTestSupport.h"
 #include "stage_tables/DataGamePlay.h"
 #include "stage_tables/StageMaps.h"
@@ -56,6 +57,11 @@ TEST_F(MapStructuresTest, StormButtonsOnFogStagesAndTemplesOnPathOneOfEachMapsSe
     } else if (m.templatePath == SeaPaths::kSeaTile || m.templatePath == SeaPaths::kPointAxe ||
                m.templatePath == SeaPaths::kOcopus) {
       // the sea stages' water, axe points and monster; their own tests check where they lie
+    } else if (m.templatePath == EnemyPaths::Monster("TreeFinalBoss")) {
+      EXPECT_EQ(m.stage, 35) << "the final tree sleeps on its own stage";
+      EXPECT_EQ(DataGamePlay::DataGridMap[35][static_cast<size_t>(m.row)][static_cast<size_t>(m.col)], 0)
+          << "not on a build cell";
+      for (const StagePath& p : StagePaths::Get(m.stage)) EXPECT_EQ(Squares(p).count({m.col, m.row}), 0u) << "off the road";
     } else {
       ADD_FAILURE() << "unexpected map object";
     }

@@ -195,15 +195,19 @@ TEST_F(SpawnerTest, BossEntriesHoldTheirSlotAndAnnounceTheBoss) {
     EXPECT_EQ(events.Count(boss.key), std::ranges::count(row, boss.id));
     const size_t slot = static_cast<size_t>(std::ranges::find(row, boss.id) - row.begin());
     if (row.size() == 1 || std::ranges::count(row, boss.id) == 1) EXPECT_NEAR(announced - t0, 2.0 * (slot + 1), 0.02);
-    // Every created entry keeps its own slot: the boss's 2 s pass without a creation.
+    // Every created entry keeps its own slot: the boss's 2 s pass without a creation. A boss that
+    // sleeps on its map was made with the map, before the waves began.
+    std::vector<Spawned> byWave;
+    for (const Spawned& s : SpawnLog())
+      if (s.time >= t0) byWave.push_back(s);
     size_t created = 0;
     for (size_t j = 0; j < row.size(); ++j) {
       if (row[j] == 30 || row[j] == 42 || row[j] == 62 || row[j] == 63) continue;
-      ASSERT_LT(created, SpawnLog().size());
-      EXPECT_NEAR(SpawnLog()[created].time - t0, 2.0 * (j + 1), 0.02) << j;
+      ASSERT_LT(created, byWave.size());
+      EXPECT_NEAR(byWave[created].time - t0, 2.0 * (j + 1), 0.02) << j;
       ++created;
     }
-    EXPECT_EQ(created, SpawnLog().size());
+    EXPECT_EQ(created, byWave.size());
     if (boss.id == 30) EXPECT_EQ(GameManager::openRadius, 3);
   }
 }
