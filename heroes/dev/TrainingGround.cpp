@@ -33,7 +33,7 @@ constexpr float kFormRow = -1.0f;  // the upgraded forms, below the lane
 constexpr float kFormStep = 0.6f;
 constexpr int kFormsPerRow = 20;  // a row spans the dummies' lane; further forms start a new row
 constexpr float kFormRowStep = 0.5f;
-constexpr float kPikeRow = 2.0f;  // the pikes and their dragons, above the lane within their reach
+constexpr float kPikeRow = 1.2f;  // the pikes and their dragons, above the units within their reach
 constexpr float kPikeStep = 1.2f;
 constexpr int kPikeForm = 5;      // the named pike hero, as built
 
