@@ -5,10 +5,6 @@
 // its result dialog.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sys/wait.h>
-
 #include "e2e_support.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
@@ -49,15 +45,10 @@ TEST_F(DragonRoads, EachDragonFliesBesideItsPikeThroughAMapOneStage) {
     std::filesystem::path script =
         std::filesystem::path(GK_SOURCE_DIR) / (std::string("tests/e2e/dragons/") + kinds[kind] + ".play");
     ASSERT_TRUE(std::filesystem::exists(script)) << script;
-    std::filesystem::path err = data / "stderr.txt";
-    std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
-                      std::to_string(kStage) + " --script " + script.string() + " 2>" + err.string();
-    int rc = std::system(cmd.c_str());
-    std::ifstream in(err);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << text;
-    EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+    GameRun run = RunBattleScript(data, kStage, script);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 0) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
   }
 }
 

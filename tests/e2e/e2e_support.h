@@ -3,9 +3,13 @@
 // that boot a given game in it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/Game.h"
@@ -42,3 +46,28 @@ class GameRunTest : public ::testing::Test {
   }
   std::filesystem::path dir_;
 };
+
+#ifdef GK_GAME_BINARY  // the e2e program knows where the game is
+// What a run of the program itself left: whether it exited, its exit code and what it wrote to
+// stderr (the log).
+struct GameRun {
+  bool exited = false;
+  int code = -1;
+  std::string log;
+};
+
+// `gridkeep --headless --seed 1 --data-dir DATA --battle STAGE --script SCRIPT`, its stderr kept in
+// DATA/stderr.txt.
+inline GameRun RunBattleScript(const std::filesystem::path& data, int stage, const std::filesystem::path& script) {
+  std::filesystem::path err = data / "stderr.txt";
+  std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
+                    std::to_string(stage) + " --script " + script.string() + " 2>" + err.string();
+  int rc = std::system(cmd.c_str());
+  std::ifstream in(err);
+  GameRun run;
+  run.log.assign(std::istreambuf_iterator<char>(in), {});
+  run.exited = WIFEXITED(rc);
+  run.code = run.exited ? WEXITSTATUS(rc) : -1;
+  return run;
+}
+#endif
