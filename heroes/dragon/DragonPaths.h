@@ -20,6 +20,5 @@ const char* SizePrefix(int level);
 
 // The skeleton data of every battle dragon; its clips are the prefixed "idle", "attack", "breath".
 inline constexpr const char* kSkeleton = "SkeletonDragon";
-inline constexpr const char* kExplodeShadow = "EffectGamePlay/Effect_ExplodeBombDrop";
 
 }  // namespace dragon_paths

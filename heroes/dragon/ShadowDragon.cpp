@@ -1,8 +1,8 @@
 #include "heroes/dragon/ShadowDragon.h"
 
+#include "battle/results/ResultPaths.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "enemies/EnemiesController.h"
-#include "heroes/dragon/DragonPaths.h"
 #include "heroes/named/HeroNamed.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -51,7 +51,7 @@ void ShadowDragon::LastSkill() {
 
 void ShadowDragon::Exlode() {
   gk::GameObject* shade = heroP.Get();
-  gk::Instantiate(dragon_paths::kExplodeShadow, shade != nullptr ? shade->transform().position() : trans->position(), 0.0f);
+  gk::Instantiate(ResultPaths::kEffectExplodeBombDrop, shade != nullptr ? shade->transform().position() : trans->position(), 0.0f);
   // The blast is centred on the field, wherever the pike stands.
   ForEachEnemyCollider({0, 0}, kBlastReach,
                        [this](EnemiesController* enemy) { enemy->get_hit(damage * kBlastFactor, false, nullptr); });

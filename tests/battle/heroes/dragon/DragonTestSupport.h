@@ -1,8 +1,10 @@
 #pragma once
 // Fixtures of the dragon tests: the real dragon and pike templates on an empty field, fixed frames
 // of 1/60 s, the shipped clips (whose "attack" events fire the shots) and scripted rolls.
+#include <memory>
 #include <string>
 
+#include "battle/results/ResultsContent.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
@@ -17,16 +19,22 @@ class DragonTest : public HeroTest {
 
   void SetUp() override {
     HeroTest::SetUp();
+    log_ = std::make_unique<gk::LogCapture>();
     GameManager::tutorial = 20;
     Register();
   }
   void TearDown() override {
+    // Whatever the dragons did, nothing they name is missing and nothing failed.
+    for (const auto& line : log_->Lines())
+      if (line.level == gk::LogLevel::Error) ADD_FAILURE() << line.text;
+    log_.reset();
     gk::Random::ScriptForTest({});
     HeroTest::TearDown();
   }
   static void Register() {
     RegisterHeroes();
     RegisterEnemies();  // the statuses the dragons cause attach the enemy table's effects
+    RegisterResults();  // the shadow blast's explosion
   }
   void Restart() {
     gk::Engine::Reset();
@@ -69,4 +77,5 @@ class DragonTest : public HeroTest {
   }
   void ResetClock() { elapsed_ = 0; }
   float elapsed_ = 0;
+  std::unique_ptr<gk::LogCapture> log_;
 };
