@@ -9,6 +9,10 @@ void MagicDragon::InitStart() {
   if (stars > 2) GK_INVOKE(LastSkill, kBlackHoleAt);
 }
 
+void MagicDragon::OnDestroy() {
+  if (gk::GameObject* go = blHole.Get()) gk::Destroy(go);
+}
+
 void MagicDragon::AfterSetData() {
   if (stars > 1)
     if (HeroPike* pike = heroPike.Get()) pike->AttackMagic();

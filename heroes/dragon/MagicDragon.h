@@ -19,6 +19,7 @@ class MagicDragon : public DragonController {
   std::string blackHole;  // template
   gk::Ref<gk::GameObject> blHole;
 
+  void OnDestroy() override;  // an open hole closes with its dragon (the pike sold meanwhile)
   void InitStart() override;
   void AfterSetData() override;
   void DealDamage() override;

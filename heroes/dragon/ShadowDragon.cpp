@@ -19,6 +19,10 @@ void ShadowDragon::InitStart() {
   if (stars > 0) SpawnShadow();
 }
 
+void ShadowDragon::OnDestroy() {
+  if (gk::GameObject* go = heroP.Get()) gk::Destroy(go);
+}
+
 void ShadowDragon::AfterSetData() {
   if (stars > 1 && !isClone)
     if (HeroPike* pike = heroPike.Get()) pike->AttackShadow();

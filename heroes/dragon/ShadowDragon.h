@@ -23,6 +23,7 @@ class ShadowDragon : public DragonController {
   std::string cloneHeroPike;  // template: the shadow copy of the pike hero
   gk::Ref<gk::GameObject> heroP;
 
+  void OnDestroy() override;  // a standing shadow pike goes with its dragon
   void InitStart() override;
   void AfterSetData() override;
   void DealDamage() override;

@@ -301,6 +301,22 @@ TEST_F(DragonTimeline, TheBlastAndTheBlackHoleReachExactlyTheEnemiesWithinTenOfT
   }
 }
 
+TEST_F(DragonTimeline, TheBlackHoleClosesAfterTenSecondsOrWithItsDragon) {
+  for (bool sold : {false, true}) {
+    SCOPED_TRACE(sold ? "pike sold" : "kept");
+    Restart();
+    HeroPike* pike = Pike();
+    auto* d = dynamic_cast<MagicDragon*>(Dragon(kMagic, 3, pike));
+    Seconds(30.2f);
+    gk::Ref<gk::GameObject> hole = d->blHole;
+    ASSERT_TRUE(hole);
+    EXPECT_EQ(hole->name, "Effect_BlackHole");
+    if (sold) gk::Destroy(pike->gameObject());
+    Seconds(sold ? 0.1f : 10);
+    EXPECT_FALSE(hole);
+  }
+}
+
 TEST_F(DragonTimeline, TheShadowCloneHasHalfTheDamageNoElementAndNoCloneOfItsOwn) {
   struct Case {
     int stars;
