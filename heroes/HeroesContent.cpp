@@ -2,10 +2,12 @@
 
 #include "heroes/HeroesPaths.h"
 #include "heroes/dev/TrainingGround.h"
+#include "heroes/dragon/DragonTemplates.h"
 #include "heroes/units/HeroTemplates.h"
 #include "platform/core/Scene.h"
 
 void RegisterHeroes() {
   hero_units::RegisterAll();
+  dragon_units::RegisterAll();
   gk::SceneManager::RegisterScene(heroes_paths::kTrainingGround, BuildTrainingGround);
 }

@@ -19,6 +19,9 @@
 #include "battle/waves/SpawnEnemies.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/dragon/DragonController.h"
+#include "heroes/dragon/DragonPaths.h"
+#include "heroes/named/HeroNamed.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -151,11 +154,7 @@ std::string UpgradeTemplate(int typeClass, int typeBuild, int typeInClass, int t
   return heroes_paths::HeroTemplate(typeClass, typeInClass, tier);
 }
 
-std::string DragonTemplate(int idDragon, int star) {
-  static const char* const kNames[5] = {"WhiteDragon", "FrostDragon", "ShadowDragon", "FireDragon", "MagicDragon"};
-  if (idDragon < 0 || idDragon > 4) return "Dragons/WhiteDragon0";
-  return std::string("Dragons/") + kNames[idDragon] + std::to_string(star);
-}
+std::string DragonTemplate(int idDragon, int star) { return dragon_paths::Template(idDragon, star); }
 
 bool CanBuild(UIGamePlayController& ui, int n, int typeBuild) {
   GridCell* cell = ui.gridCellOld.Get();
@@ -548,19 +547,28 @@ void UIGamePlayController::CreateShadow(float damage, float radius, gk::Vector3 
 void UIGamePlayController::InstanceDragon(HeroesController* heroPike) {
   if (heroPike == nullptr) return;
   int id = GameManager::idDragonBattle;
+  if (id < 0 || id >= dragon_paths::kKinds) {
+    gk::LogWarning("Battle: dragon " + std::to_string(id) + " is no kind; the white dragon fights");
+    id = 0;
+  }
   auto info = DataController::GetInfoDragonByType(id);
   SetDataDragon& stats = DragonStats(*this);
-  int star = 0;
-  if (info != nullptr && stats.SetDataInfo(id, info)) star = stats.star;
-  std::string path = placement::DragonTemplate(id, star);
-  if (!gk::Templates::Exists(path)) {
-    gk::LogWarning("Battle: no dragon template \"" + path + "\"; the pike hero fights alone");
+  bool haveStats = info != nullptr && stats.SetDataInfo(id, info);
+  if (!haveStats) gk::LogWarning("Battle: no stats for dragon " + std::to_string(id) + "; the pike hero fights alone");
+  // A star count without a template takes the highest template below it.
+  std::string path = haveStats ? dragon_paths::ExistingTemplate(id, stats.star) : std::string();
+  if (path.empty()) return;
+  gk::Vector3 at = heroPike->transform().position();
+  gk::GameObject* go = gk::Instantiate(path, {at.x + 0.45f, at.y + 0.4f, at.z});
+  if (go == nullptr) return;
+  auto* dragon = go->GetComponent<DragonController>();
+  if (dragon == nullptr) {
+    gk::LogError("Battle: dragon template \"" + path + "\" has no DragonController");
+    gk::Destroy(go);
     return;
   }
-  gk::Vector3 at = heroPike->transform().position();
-  gk::GameObject* dragon = gk::Instantiate(path, {at.x + 0.45f, at.y + 0.4f, at.z});
-  if (dragon == nullptr) return;
-  dragon->transform().SetParent(&heroPike->transform(), true);
+  dragon->SetData(stats.sumHp, stats.sumAtk, stats.radius, stats.star, this, dynamic_cast<HeroPike*>(heroPike));
+  go->transform().SetParent(&heroPike->transform(), true);
 }
 
 // [SECTION] Hammer structures and anvil power

@@ -5,6 +5,9 @@
 
 #include "heroes/HeroesPaths.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/dragon/DragonController.h"
+#include "heroes/dragon/DragonPaths.h"
+#include "heroes/named/HeroNamed.h"
 #include "heroes/units/HeroTemplates.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/anim/Skeleton.h"
@@ -17,6 +20,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/records/DragonInfo.h"
+#include "state/stats/SetDataDragon.h"
 
 namespace {
 
@@ -28,6 +33,9 @@ constexpr float kFormRow = -1.0f;  // the upgraded forms, below the lane
 constexpr float kFormStep = 0.6f;
 constexpr int kFormsPerRow = 20;  // a row spans the dummies' lane; further forms start a new row
 constexpr float kFormRowStep = 0.5f;
+constexpr float kPikeRow = 1.2f;  // the pikes and their dragons, above the units within their reach
+constexpr float kPikeStep = 1.2f;
+constexpr int kPikeForm = 5;      // the named pike hero, as built
 
 // Stats of a tier-0 unit: its stat row at star 0, or a fallback that lets it fight.
 void SetUp(HeroesController& h) {
@@ -111,6 +119,7 @@ void TrainingGround::Start() {
       units.emplace_back(h);
       lastHealth_[h] = h->currentHealth;
     }
+  PlaceDragons();
   for (int i = 0; i < kDummies; ++i) {
     gk::GameObject* go = gk::GameObject::Create("Dummy" + std::to_string(i));
     go->tag = "Enemy";
@@ -125,6 +134,44 @@ void TrainingGround::Start() {
   }
   InvokeRepeating("Scratch", kScratchEvery, kScratchEvery, [this] { Scratch(); });
   InvokeRepeating("Report", kReportEvery, kReportEvery, [this] { Report(); });
+}
+
+void TrainingGround::PlaceDragons() {
+  int placed = 0;
+  for (int kind = 0; kind < dragon_paths::kKinds; ++kind)
+    for (int star : kDragonStars) {
+      float x = -5.4f + kPikeStep * static_cast<float>(placed++);
+      gk::GameObject* pikeGo = gk::Instantiate(heroes_paths::HeroTemplate(5, kPikeForm, 0), {x, kPikeRow, 0});
+      auto* pike = pikeGo != nullptr ? pikeGo->GetComponent<HeroPike>() : nullptr;
+      if (pike == nullptr) {
+        gk::LogError("TrainingGround: the pike hero is missing");
+        return;
+      }
+      SetUp(*pike);
+      units.emplace_back(pike);
+      lastHealth_[pike] = pike->currentHealth;
+      const std::string path = dragon_paths::Template(kind, star);
+      gk::GameObject* go = gk::Instantiate(path, {x + 0.45f, kPikeRow + 0.4f, 0});
+      auto* dragon = go != nullptr ? go->GetComponent<DragonController>() : nullptr;
+      if (dragon == nullptr) {
+        gk::LogError("TrainingGround: dragon \"" + path + "\" is missing");
+        continue;
+      }
+      // A level-0 dragon of that star count.
+      DragonInfo info;
+      info.type = kind;
+      info.star = star;
+      SetDataDragon stats;
+      if (!stats.SetDataInfo(kind, info)) {
+        stats.sumHp = 600;
+        stats.sumAtk = 50;
+        stats.radius = 3;
+        stats.star = star;
+      }
+      dragon->SetData(stats.sumHp, stats.sumAtk, stats.radius, star, nullptr, pike);
+      go->transform().SetParent(&pike->transform(), true);
+      dragons.emplace_back(dragon);
+    }
 }
 
 bool TrainingGround::IsUpgradedForm(const UnitRow& row) {
@@ -165,6 +212,7 @@ void TrainingGround::Report() const {
   for (const auto& u : units)
     if (const HeroesController* h = u.Get())
       line += " " + h->gameObject()->name + " " + std::to_string(static_cast<int>(Dealt(h)));
+  if (!dragons.empty()) line += " dragons " + std::to_string(static_cast<int>(Dealt(nullptr)));
   gk::LogInfo(line);
 }
 

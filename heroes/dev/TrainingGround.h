@@ -1,7 +1,8 @@
 #pragma once
 // The dev scene "TrainingGround": the five tier-0 units on a row of cells, training dummies
-// walking past them along a lane, and a tally of what each unit dealt (damage, or heals for a
-// priest), logged every 5 s. The dummies scratch the units now and then, so healers have work.
+// walking past them along a lane, each battle dragon at 0 and 3 stars beside a pike hero of its
+// own, and a tally of what each unit dealt (damage, or heals for a priest; the dragons together,
+// as they credit no hero), logged every 5 s. The dummies scratch the units now and then, so healers have work.
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace gk {
 class Scene;
 }
+class DragonController;
 class HeroesController;
 
 void BuildTrainingGround(gk::Scene& scene);
@@ -39,6 +41,10 @@ class TrainingGround : public gk::Component {
 
   std::vector<gk::Ref<HeroesController>> units;
   std::vector<gk::Ref<TrainingDummy>> dummies;
+  std::vector<gk::Ref<DragonController>> dragons;
+
+  // The dragon stars shown beside the pikes: without skills, and with every skill.
+  static constexpr int kDragonStars[2] = {0, 3};
 
   // An upgraded family form the player can build (allies and summons have rows too, but fight
   // only beside their summoner).
@@ -46,11 +52,12 @@ class TrainingGround : public gk::Component {
 
   void Start() override;
   void OnDestroy() override;
-  float Dealt(const HeroesController* unit) const;  // damage dealt, or health healed
+  float Dealt(const HeroesController* unit) const;  // damage dealt, or health healed; nullptr: the dragons
   void Report() const;
 
  private:
   void Scratch();
+  void PlaceDragons();
   std::map<const HeroesController*, float> healed_;
   std::map<const HeroesController*, float> lastHealth_;
 };

@@ -19,6 +19,7 @@
 #include "heroes/archer/ArcherShot.h"
 #include "heroes/assassin/AssassinClasses.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/named/HeroNamed.h"
 #include "heroes/named/NamedClasses.h"
 #include "heroes/priest/Priest.h"
 #include "heroes/priest/PriestClasses.h"
@@ -226,6 +227,8 @@ bool BuildEffect(gk::GameObject& root, const UnitRow& row) {
     auto* sr = root.AddComponent<gk::SpriteRenderer>();
     sr->SetSprite(skeleton);
     root.AddComponent<BulletPriestHitspread>()->graphic = sr;
+  } else if (cls == "HeroPikeShadow") {
+    root.AddComponent<HeroPikeShadow>()->skeleton = addSkeleton(row.Has("startAnim") ? row.Text("startAnim").c_str() : "idle");
   } else if (cls == "FreezeCanBreak") {
     addSkeleton("idle");
     root.AddComponent<FreezeCanBreak>();

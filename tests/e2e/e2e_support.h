@@ -19,6 +19,31 @@
 #include "platform/render/Backend.h"
 #include "platform/testing/GameSession.h"
 
+#ifdef GK_GAME_BINARY  // the e2e program knows where the game is
+// What a run of the program itself left: whether it exited, its exit code and what it wrote to
+// stderr (the log).
+struct GameRun {
+  bool exited = false;
+  int code = -1;
+  std::string log;
+};
+
+// `gridkeep --headless --seed 1 --data-dir DATA --battle STAGE --script SCRIPT`, its stderr kept in
+// DATA/stderr.txt.
+inline GameRun RunBattleScript(const std::filesystem::path& data, int stage, const std::filesystem::path& script) {
+  std::filesystem::path err = data / "stderr.txt";
+  std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
+                    std::to_string(stage) + " --script " + script.string() + " 2>" + err.string();
+  int rc = std::system(cmd.c_str());
+  std::ifstream in(err);
+  GameRun run;
+  run.log.assign(std::istreambuf_iterator<char>(in), {});
+  run.exited = WIFEXITED(rc);
+  run.code = run.exited ? WEXITSTATUS(rc) : -1;
+  return run;
+}
+#endif
+
 class GameRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,15 +87,12 @@ class GameRunTest : public ::testing::Test {
       out.stderrText = "no script " + script.string();
       return out;
     }
-    std::filesystem::path err = data / "stderr.txt";
-    std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
-                      std::to_string(stage) + " --script " + script.string() + " 2>" + err.string();
-    int rc = std::system(cmd.c_str());
-    std::ifstream in(err);
-    out.stderrText.assign(std::istreambuf_iterator<char>(in), {});
-    if (WIFEXITED(rc)) out.exitCode = WEXITSTATUS(rc);
+    GameRun run = RunBattleScript(data, stage, script);
+    out.stderrText = run.log;
+    out.exitCode = run.code;
     return out;
   }
 #endif
   std::filesystem::path dir_;
 };
+

@@ -7,6 +7,7 @@
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/dev/TrainingGround.h"
+#include "heroes/dragon/DragonController.h"
 #include "heroes/units/HeroTemplates.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/testing/GameSession.h"
@@ -39,7 +40,14 @@ TEST(TrainingGroundRun, TwentySecondsWithoutErrorsAndEveryUnitDeals) {
       for (const UnitRow& row : UnitTable::Load(table).rows)
         if (TrainingGround::IsUpgradedForm(row)) ++forms;
     EXPECT_GE(forms, 20u) << "the soldiers' and archers' kinds at tiers 1 and 2";
-    ASSERT_EQ(ground->units.size(), 5u + forms);
+    // Beside them, each dragon kind at 0 and 3 stars with a pike hero of its own.
+    ASSERT_EQ(ground->units.size(), 5u + forms + 10u);
+    ASSERT_EQ(ground->dragons.size(), 10u);
+    for (const auto& d : ground->dragons) {
+      ASSERT_TRUE(d);
+      EXPECT_TRUE(d->heroPike) << d->gameObject()->name;
+    }
+    EXPECT_GT(ground->Dealt(nullptr), 0) << "the dragons";
     // Forms whose harm waits for what the ground never makes: the shadow witch raises the dead of
     // kills (dummies stand up again), the seers reveal ghosts, the wolf priests answer enemy skills,
     // the upgraded forest priest's storm waits for its trees; the singers put enemies to sleep and

@@ -5,6 +5,8 @@
 
 #include "battle/grid/TreeController.h"
 #include "battle/placement/Structures.h"
+#include "heroes/dragon/DragonController.h"
+#include "heroes/named/HeroNamed.h"
 #include "platform/core/Random.h"
 #include "tests/battle/placement/placement_support.h"
 
@@ -293,21 +295,78 @@ TEST_F(PlacementScene, AShadowCopyStandsBesideWithoutACellAndGoesAfterFifteenSec
   EXPECT_TRUE(gk::FindObjectsOfType<HeroesController>().empty());
 }
 
-TEST_F(PlacementScene, TheDragonJoinsThePikeHeroWhenItsTemplateExists) {
+TEST_F(PlacementScene, ThePikeHeroBringsTheChosenDragonSetUpByItsRecord) {
+  struct Case {
+    int idDragon, star, level;
+    const char* removed;   // a template taken away first
+    const char* expected;  // the dragon that comes; "" none
+    float damage, radius;
+    int element;
+  };
+  // Fire 3 at level 2: 131 + 11 x 2; frost 4 without its template flies as frost 3 with the stats
+  // of 4 stars; an unknown kind is the white dragon; a kind without any template leaves the pike alone.
+  const Case cases[] = {
+      {3, 3, 2, nullptr, "FireDragon3", 153, 3.1f, 1},
+      {1, 4, 0, "Dragons/FrostDragon4", "FrostDragon3", 132, 3.2f, 0},
+      {9, 0, 0, nullptr, "WhiteDragon0", 51, 3.0f, -1},
+      {2, 0, 0, "Dragons/ShadowDragon0", "", 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dragon " << c.idDragon << " star " << c.star);
+    gk::Engine::Reset();
+    OpenStage(0);
+    if (c.removed != nullptr) gk::Templates::Remove(c.removed);
+    GameManager::idDragonBattle = c.idDragon;
+    auto info = DataController::GetInfoDragonByType(c.idDragon >= 0 && c.idDragon < 5 ? c.idDragon : 0);
+    ASSERT_NE(info, nullptr);
+    info->star = c.star;
+    info->level = c.level;
+    HeroesController* pike = Place(Cells()[0], 5, 5, 0);
+    ASSERT_NE(pike, nullptr);
+    gk::Engine::StepFrames(1);  // the pike starts and brings its dragon
+    auto dragons = gk::FindObjectsOfType<DragonController>();
+    if (c.expected[0] == '\0') {
+      EXPECT_TRUE(dragons.empty());
+      continue;
+    }
+    ASSERT_EQ(dragons.size(), 1u);
+    DragonController* d = dragons[0];
+    EXPECT_EQ(d->gameObject()->name, c.expected);
+    EXPECT_EQ(d->transform().parent(), &pike->transform());
+    gk::Vector3 at = d->transform().position() - pike->transform().position();
+    EXPECT_NEAR(at.x, 0.45f, 1e-4);
+    EXPECT_NEAR(at.y, 0.4f, 1e-4);
+    EXPECT_FLOAT_EQ(d->damage, c.damage);
+    EXPECT_FLOAT_EQ(d->radius, c.radius);
+    EXPECT_EQ(d->stars, c.star);
+    EXPECT_EQ(d->UIGamePlay.Get(), ui);
+    EXPECT_EQ(static_cast<HeroesController*>(d->heroPike.Get()), pike);
+    EXPECT_EQ(dynamic_cast<HeroPike*>(pike)->isEffect, c.element);
+  }
+}
+
+TEST_F(PlacementScene, EveryAwakeningOfThePikeBringsANewDragon) {
   OpenStage(0);
-  HeroesController* pike = Place(Cells()[0], 0, 0, 0);
+  GameManager::idDragonBattle = 4;
+  DataController::GetInfoDragonByType(4)->star = 2;
+  HeroesController* pike = Place(Cells()[0], 5, 5, 0);
   ASSERT_NE(pike, nullptr);
-  int before = pike->transform().childCount();
-  ASSERT_FALSE(gk::Templates::Exists("Dragons/WhiteDragon0"));  // no dragons yet: the pike hero fights alone
-  ui->InstanceDragon(pike);
-  EXPECT_EQ(pike->transform().childCount(), before);
-  gk::Templates::Replace("Dragons/WhiteDragon0", [](gk::GameObject&) {});
-  GameManager::idDragonBattle = 9;
-  ui->InstanceDragon(pike);
-  ASSERT_EQ(pike->transform().childCount(), before + 1);
-  gk::Vector3 at = pike->transform().GetChild(before)->position() - pike->transform().position();
-  EXPECT_NEAR(at.x, 0.45f, 1e-4);
-  EXPECT_NEAR(at.y, 0.4f, 1e-4);
+  gk::Engine::StepFrames(1);
+  auto first = gk::FindObjectsOfType<DragonController>();
+  ASSERT_EQ(first.size(), 1u);
+  gk::Ref<DragonController> old = first[0];
+  gk::Engine::StepSeconds(5, 0.1f);
+  ui->heroOld = pike;
+  ui->UpgradeHero(0, true);
+  gk::Engine::StepFrames(2);
+  EXPECT_FALSE(old) << "gone with the pike it served";
+  auto now = gk::FindObjectsOfType<DragonController>();
+  ASSERT_EQ(now.size(), 1u);
+  auto* awake = dynamic_cast<HeroPike*>(now[0]->heroPike.Get());
+  ASSERT_NE(awake, nullptr);
+  EXPECT_EQ(awake->level, 3);
+  EXPECT_EQ(awake->isEffect, 3) << "the new dragon gives the element again";
+  EXPECT_LT(now[0]->crrTime, 1) << "its timers start afresh";
 }
 
 TEST_F(PlacementScene, HammerStructuresArePlacedOnceEachAndGoWithTheHammerHero) {

@@ -1,0 +1,24 @@
+#pragma once
+// Resource paths of the battle dragons and of what they create.
+#include <string>
+
+namespace dragon_paths {
+
+inline constexpr int kKinds = 5;
+inline constexpr int kMaxStars = 4;
+
+// The class name of dragon kind 0..4 ("WhiteDragon" .. "MagicDragon"); "" outside.
+const char* KindName(int kind);
+// "Dragons/<Kind><stars>", e.g. "Dragons/FireDragon3"; an unknown kind gives "Dragons/WhiteDragon0".
+std::string Template(int kind, int stars);
+// The template the battle creates for (kind, stars): the highest star count at or below `stars`
+// that has a template, with a warning when it is not `stars` itself; "" (warned) when none has one.
+std::string ExistingTemplate(int kind, int stars);
+
+// The size prefix of a template `level`: "", "M_", "L_", "XL_", "XXL_"; nullptr outside 0..4.
+const char* SizePrefix(int level);
+
+// The skeleton data of every battle dragon; its clips are the prefixed "idle", "attack", "breath".
+inline constexpr const char* kSkeleton = "SkeletonDragon";
+
+}  // namespace dragon_paths
