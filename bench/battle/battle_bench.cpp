@@ -1,0 +1,96 @@
+// The battle's cost on the campaign's heaviest stage (its largest wave is the campaign's largest):
+//   BM_BattleFrame  one frame of game logic (no drawing) with a full field of heroes and every wave
+//                   called at once; counters give the heroes, enemies and shots on the field
+//   BM_WholeStage   the whole stage played headless by the default plan; `realtime` is how many
+//                   times faster than real time it simulates
+// The goal: a heavy frame within a twentieth of a 60 Hz frame (0.8 ms), a stage 500 times faster
+// than real time.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/Game.h"
+#include "battle/scene/UIGamePlayController.h"
+#include "heroes/base/HeroesController.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Backend.h"
+#include "platform/testing/GameSession.h"
+#include "state/GameManager.h"
+#include "state/scenes/MenuController.h"
+#include "tools/stagerunner/StageRunner.h"
+
+namespace {
+
+constexpr const char* kNextWave[] = {"CanvasWorld/ClipNextWave", "CanvasWorld/ClipNextWave2", "CanvasWorld/ClipNextWave3"};
+
+std::unique_ptr<gk::GameSession> HeavyField(int stage) {
+  gk::SetLogToStderr(false);
+  if (!gk::DisplayIsOpen()) {
+    gk::BackendOptions display;
+    display.headless = true;
+    gk::OpenDisplay(display);
+  }
+  gk::SessionOptions so;
+  so.dataDir = std::filesystem::temp_directory_path() / "gk-bench-battle";
+  std::filesystem::remove_all(so.dataDir);
+  so.registerGame = [] {
+    gk::SceneManager::ClearRegistrations();
+    gridkeep::RegisterGame();
+  };
+  so.resetGameState = gridkeep::ResetGameState;
+  auto s = std::make_unique<gk::GameSession>(so);
+  s->StepUntil([] { return MenuController::startupDone; }, 10);
+  stagerunner::EnterStage(*s, stage, 0, stagerunner::ProfileFor(6));
+  GameManager::totalCoinStage = 10000000;
+  stagerunner::BuildEverywhere(*s, stagerunner::Plan{}, stage);
+  s->Tap("CanvasWorld/StartWave");
+  // Every wave called as soon as it can be, until the field is at its fullest.
+  size_t most = 0;
+  for (int i = 0; i < 600; ++i) {
+    s->StepFrames(6);
+    for (const char* clip : kNextWave)
+      if (s->Find(clip) != nullptr) s->Tap(clip);
+    most = std::max(most, GameManager::AllEnemies.size());
+    if (GameManager::AllEnemies.size() + 20 < most) break;  // past the peak
+  }
+  return s;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  const int stage = stagerunner::HeaviestStage();
+  auto s = HeavyField(stage);
+  size_t enemies = 0, frames = 0;
+  for (auto _ : state) {
+    s->StepFrames(1);
+    enemies += GameManager::AllEnemies.size();
+    ++frames;
+  }
+  state.counters["stage"] = stage;
+  state.counters["heroes"] = static_cast<double>(gk::FindObjectsOfType<HeroesController>().size());
+  state.counters["enemies"] = frames > 0 ? static_cast<double>(enemies) / frames : 0;
+  state.counters["budget_ms"] = 0.8;
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_WholeStage(benchmark::State& state) {
+  const int stage = stagerunner::HeaviestStage();
+  double game = 0, wall = 0;
+  for (auto _ : state) {
+    stagerunner::RunOptions o;
+    o.stage = stage;
+    o.chapter = 6;
+    stagerunner::RunResult r = stagerunner::RunStage(o);
+    game += r.gameSeconds;
+    wall += r.wallSeconds;
+  }
+  state.counters["stage"] = stage;
+  state.counters["realtime"] = wall > 0 ? game / wall : 0;
+  state.counters["goal_realtime"] = 500;
+}
+BENCHMARK(BM_WholeStage)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,61 @@
+// The stage runner: a stage played twice with the same seed, profile and plan ends the same way;
+// a stage with no hero placed is lost; the first stage is won by the default plan.
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "tools/stagerunner/StageRunner.h"
+
+namespace {
+
+stagerunner::RunResult Play(int stage, bool empty = false, uint64_t seed = 7) {
+  stagerunner::RunOptions o;
+  o.stage = stage;
+  o.seed = seed;
+  o.plan.placeNothing = empty;
+  o.usePlanTable = !empty;
+  o.maxGameSeconds = 1200;
+  gk::SetLogToStderr(false);
+  stagerunner::RunResult r = stagerunner::RunStage(o);
+  gk::SetLogToStderr(true);
+  return r;
+}
+
+TEST(StageRunner, TheSameSeedProfileAndPlanReplayTheSameResult) {
+  for (int stage : {0, 5, 13}) {
+    SCOPED_TRACE(stage);
+    const stagerunner::RunResult a = Play(stage), b = Play(stage);
+    ASSERT_TRUE(a.finished) << a.Line();
+    EXPECT_EQ(a.won, b.won);
+    EXPECT_EQ(a.stars, b.stars);
+    EXPECT_EQ(a.coins, b.coins);
+    EXPECT_EQ(a.hearts, b.hearts);
+    EXPECT_EQ(a.waves, b.waves);
+    EXPECT_EQ(a.heroesBuilt, b.heroesBuilt);
+    EXPECT_EQ(a.gameSeconds, b.gameSeconds);
+  }
+}
+
+TEST(StageRunner, TheFirstStageIsWonByTheDefaultPlanAndLostWithNoHero) {
+  const stagerunner::RunResult played = Play(0);
+  EXPECT_TRUE(played.won) << played.Line();
+  EXPECT_GE(played.stars, 1);
+  EXPECT_GT(played.heroesBuilt, 0);
+  const stagerunner::RunResult empty = Play(0, true);
+  EXPECT_TRUE(empty.finished) << empty.Line();
+  EXPECT_FALSE(empty.won) << empty.Line();
+  EXPECT_EQ(empty.heroesBuilt, 0);
+}
+
+TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
+  const auto& profiles = stagerunner::Profiles();
+  ASSERT_FALSE(profiles.empty());
+  EXPECT_EQ(profiles.front().chapter, 0);
+  for (size_t i = 1; i < profiles.size(); ++i) {
+    EXPECT_GT(profiles[i].chapter, profiles[i - 1].chapter);
+    EXPECT_GE(profiles[i].level, profiles[i - 1].level);
+    EXPECT_GE(profiles[i].star, profiles[i - 1].star);
+  }
+  EXPECT_EQ(stagerunner::ProfileFor(99).chapter, profiles.back().chapter);
+}
+
+}  // namespace

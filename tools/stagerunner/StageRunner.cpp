@@ -1,0 +1,428 @@
+#include "tools/stagerunner/StageRunner.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/BattleLaunch.h"
+#include "app/Game.h"
+#include "battle/grid/GridCell.h"
+#include "battle/panels/BuildItem.h"
+#include "battle/panels/CircleUpgrade.h"
+#include "battle/panels/DialogBuild.h"
+#include "battle/panels/UpgradeItem.h"
+#include "battle/results/SystemLose.h"
+#include "battle/results/SystemWin.h"
+#include "battle/scene/ReviveOffer.h"
+#include "battle/scene/UIGamePlayController.h"
+#include "battle/waves/SpawnEnemies.h"
+#include "heroes/base/HeroesController.h"
+#include "menu/heroes/CheckNewHero.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/Backend.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/testing/GameSession.h"
+#include "stage_tables/StagePaths.h"
+#include "stage_tables/WaveLookups.h"
+#include "state/DataController.h"
+#include "state/GameManager.h"
+#include "state/records/HeroInfo.h"
+#include "state/records/StageInfo.h"
+#include "state/scenes/MenuController.h"
+
+namespace stagerunner {
+
+namespace {
+
+constexpr const char* kBuildIcon = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build";
+constexpr const char* kUpgradeIcon = "CanvasWorld/CircleUpgrade/Options/Upgrade";
+constexpr const char* kRefuseRevive = "Canvas/PointMid/systemGiftLose/Board/BtnRefuse";
+constexpr float kStep = 0.25f;  // game seconds between two looks at the field
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> out;
+  std::stringstream ss(line);
+  std::string cell;
+  while (std::getline(ss, cell, ',')) out.push_back(cell);
+  return out;
+}
+
+// Rows of a small table of ours: the header and "#" lines are skipped.
+std::vector<std::vector<std::string>> Rows(const std::filesystem::path& file) {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream in(file);
+  if (!in) {
+    gk::LogError("stagerunner: cannot read " + file.string());
+    return rows;
+  }
+  std::string line;
+  bool header = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    rows.push_back(Cells(line));
+  }
+  return rows;
+}
+
+int Int(const std::vector<std::string>& row, size_t i, int fallback) {
+  if (i >= row.size()) return fallback;
+  try {
+    return std::stoi(row[i]);
+  } catch (...) {
+    return fallback;
+  }
+}
+
+bool TouchWorld(gk::GameSession& s, gk::Vector3 world) {
+  gk::Camera* cam = gk::Camera::main();
+  if (cam == nullptr) return false;
+  gk::Vector3 p = cam->WorldToScreenPoint(world);  // origin bottom-left; touches count from the top
+  return s.Touch(p.x, static_cast<float>(gk::Screen::height) - p.y);
+}
+
+float SegmentDistance(gk::Vector3 p, gk::Vector3 a, gk::Vector3 b) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float len2 = dx * dx + dy * dy;
+  float t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0f;
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+  return std::sqrt(ex * ex + ey * ey);
+}
+
+// One battle, played by a plan.
+class Player {
+ public:
+  Player(gk::GameSession& s, UIGamePlayController* ui, const Plan& plan, int stage)
+      : s_(s), ui_(ui), plan_(plan), stage_(stage) {
+    const auto& paths = StagePaths::Get(stage);
+    for (int p = 0; p < static_cast<int>(paths.size()); ++p)
+      ways_.push_back(StagePaths::WorldWaypoints(stage, p, GameManager::aspectRatio));
+  }
+
+  bool BuildOnce(RunResult& r) { return TryBuild(r); }
+  bool HasFreeCell() const { return !FreeCells().empty(); }
+
+  void Act(RunResult& r) {
+    if (s_.Find(kRefuseRevive) != nullptr) {
+      s_.Tap(kRefuseRevive);
+      return;
+    }
+    if (plan_.callEarly && GameManager::AllEnemies.empty())
+      for (const char* clip : {"CanvasWorld/ClipNextWave", "CanvasWorld/ClipNextWave2", "CanvasWorld/ClipNextWave3"})
+        if (s_.Find(clip) != nullptr) s_.Tap(clip);
+    if (plan_.placeNothing) return;
+    if (TryBuild(r)) return;
+    if (plan_.upgrade) TryUpgrade(r);
+  }
+
+ private:
+  int Coins() const { return GameManager::totalCoinStage; }
+
+  float PathDistance(gk::Vector3 p) const {
+    float best = 1e9f;
+    for (const auto& way : ways_)
+      for (size_t i = 1; i < way.size(); ++i) best = std::min(best, SegmentDistance(p, way[i - 1], way[i]));
+    return best;
+  }
+
+  std::vector<GridCell*> FreeCells() const {
+    std::vector<GridCell*> cells;
+    for (auto& ref : ui_->listGridCell) {
+      GridCell* c = ref.Get();
+      if (c == nullptr || c->idCell != 1 || !c->gameObject()->activeInHierarchy() || c->heroCon) continue;
+      if (std::find(refused_.begin(), refused_.end(), c) != refused_.end()) continue;
+      cells.push_back(c);
+    }
+    std::stable_sort(cells.begin(), cells.end(), [this](GridCell* a, GridCell* b) {
+      return PathDistance(a->transform().position()) < PathDistance(b->transform().position());
+    });
+    return cells;
+  }
+
+  bool Select(GridCell* cell) {
+    if (!ui_->isActiveGrid) {
+      s_.Touch(640, 400);  // the battlefield: the grid shows
+      s_.StepFrames(1);
+    }
+    if (!TouchWorld(s_, cell->transform().position())) return false;
+    s_.StepFrames(1);
+    return ui_->gridCellOld.Get() == cell;
+  }
+
+  bool TryBuild(RunResult& r) {
+    if (r.heroesBuilt >= plan_.maxHeroes || Coins() < cheapestBuild_) return false;
+    std::vector<GridCell*> cells = FreeCells();
+    if (cells.empty()) return false;
+    GridCell* cell = cells.front();
+    if (!Select(cell)) {
+      refused_.push_back(cell);
+      return false;
+    }
+    auto* dialog = gk::FindObjectOfType<DialogBuild>();
+    if (dialog == nullptr) return false;
+    int pick = -1, pickCost = 0, cheapest = 1 << 30;
+    for (int family : plan_.families) {
+      if (family < 0 || family >= static_cast<int>(dialog->buildItemSoldier.size())) continue;
+      BuildItem* item = dialog->buildItemSoldier[static_cast<size_t>(family)].Get();
+      if (item == nullptr || !item->gameObject()->activeInHierarchy()) continue;
+      cheapest = std::min(cheapest, item->costBuild);
+      if (item->costBuild <= Coins() && (pick < 0 || item->costBuild < pickCost)) {
+        pick = family;
+        pickCost = item->costBuild;
+      }
+    }
+    cheapestBuild_ = cheapest;
+    if (pick < 0) return false;
+    const std::string icon = kBuildIcon + std::to_string(pick) + "/Icon";
+    s_.Tap(icon);
+    s_.Tap(icon);
+    s_.StepFrames(1);
+    if (cell->heroCon) {
+      ++r.heroesBuilt;
+      return true;
+    }
+    refused_.push_back(cell);
+    return false;
+  }
+
+  bool TryUpgrade(RunResult& r) {
+    // The hero whose cheapest next form costs least, if the coins reach it.
+    for (auto& ref : ui_->listGridCell) {
+      GridCell* cell = ref.Get();
+      if (cell == nullptr || !cell->heroCon) continue;
+      HeroesController* hero = cell->heroCon.Get();
+      auto known = nextCost_.find(hero);
+      if (known != nextCost_.end() && known->second > Coins()) continue;
+      gk::Vector3 at = hero->transform().position();
+      if (!TouchWorld(s_, {at.x, at.y + 0.35f, 0})) continue;
+      s_.StepFrames(1);
+      if (ui_->heroOld.Get() != hero) continue;
+      auto* ring = gk::FindObjectOfType<CircleUpgrade>();
+      if (ring == nullptr) continue;
+      int pick = -1, pickCost = 0, cheapest = 1 << 30;
+      for (size_t i = 0; i < ring->upgradeItemAll.size(); ++i) {
+        UpgradeItem* item = ring->upgradeItemAll[i].Get();
+        if (item == nullptr || !item->gameObject()->activeInHierarchy() || item->typeClass == 5) continue;
+        cheapest = std::min(cheapest, item->costUpgrade);
+        if (item->costUpgrade <= Coins() && (pick < 0 || item->costUpgrade < pickCost)) {
+          pick = static_cast<int>(i);
+          pickCost = item->costUpgrade;
+        }
+      }
+      nextCost_[hero] = cheapest;
+      if (pick < 0) continue;
+      const std::string icon = kUpgradeIcon + std::to_string(pick) + "/Icon";
+      s_.Tap(icon);
+      s_.Tap(icon);
+      s_.StepFrames(2);
+      if (cell->heroCon.Get() != hero) {
+        ++r.upgrades;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  gk::GameSession& s_;
+  UIGamePlayController* ui_;
+  Plan plan_;
+  int stage_;
+  std::vector<std::vector<gk::Vector3>> ways_;
+  std::vector<GridCell*> refused_;
+  std::map<HeroesController*, int> nextCost_;
+  int cheapestBuild_ = 0;
+};
+
+std::filesystem::path ScratchFolder(int stage) {
+  static std::atomic<int> counter{0};
+  return std::filesystem::temp_directory_path() /
+         ("gk-stagerunner-" + std::to_string(::getpid()) + "-" + std::to_string(stage) + "-" +
+          std::to_string(counter++));
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder() { return STAGERUNNER_DATA_DIR; }
+
+const std::vector<Profile>& Profiles() {
+  static const std::vector<Profile> profiles = [] {
+    std::vector<Profile> out;
+    for (const auto& row : Rows(DataFolder() / "profiles.csv"))
+      out.push_back({Int(row, 0, 0), Int(row, 1, 1), Int(row, 2, 0), Int(row, 3, 1)});
+    std::sort(out.begin(), out.end(), [](const Profile& a, const Profile& b) { return a.chapter < b.chapter; });
+    return out;
+  }();
+  return profiles;
+}
+
+Profile ProfileFor(int chapter) {
+  Profile best;
+  for (const Profile& p : Profiles())
+    if (p.chapter <= chapter) best = p;
+  return best;
+}
+
+const std::map<int, Plan>& StagePlans() {
+  static const std::map<int, Plan> plans = [] {
+    std::map<int, Plan> out;
+    for (const auto& row : Rows(DataFolder() / "plans.csv")) {
+      Plan p;
+      if (row.size() > 1 && !row[1].empty()) {
+        p.families.clear();
+        for (char c : row[1])
+          if (c >= '0' && c <= '4') p.families.push_back(c - '0');
+      }
+      p.maxHeroes = Int(row, 2, p.maxHeroes);
+      p.upgrade = Int(row, 3, 1) != 0;
+      p.callEarly = Int(row, 4, 1) != 0;
+      out[Int(row, 0, -1)] = p;
+    }
+    return out;
+  }();
+  return plans;
+}
+
+std::string RunResult::Line() const {
+  char buf[256];
+  std::snprintf(buf, sizeof buf,
+                "stage %2d %s  %-10s stars %d  hearts %2d  coins %5d  waves %2d/%-2d  heroes %2d  upgrades %2d  "
+                "game %6.1f s  wall %5.2f s",
+                stage, mode == 0 ? "easy" : "hard", !finished ? "UNFINISHED" : won ? "won" : "lost", stars, hearts,
+                coins, waves, wavesTotal, heroesBuilt, upgrades, gameSeconds, wallSeconds);
+  return buf;
+}
+
+int BuildEverywhere(gk::GameSession& s, const Plan& plan, int stage) {
+  auto* ui = gk::FindObjectOfType<UIGamePlayController>();
+  if (ui == nullptr) return 0;
+  Player player(s, ui, plan, stage);
+  RunResult r;
+  for (size_t tries = 0; tries < ui->listGridCell.size(); ++tries) {
+    const int before = r.heroesBuilt;
+    player.BuildOnce(r);
+    if (r.heroesBuilt == before && !player.HasFreeCell()) break;
+    s.StepSeconds(0.3f);
+  }
+  return r.heroesBuilt;
+}
+
+int HeaviestStage() {
+  int best = 0;
+  size_t most = 0;
+  for (int stage = 0; stage < StagePaths::kStageCount; ++stage)
+    for (int w = 0; w < WaveLookups::CampaignPlayableWaves(stage); ++w)
+      if (auto wave = WaveLookups::CampaignWave(stage, w); wave && wave->enemies->size() > most) {
+        most = wave->enemies->size();
+        best = stage;
+      }
+  return best;
+}
+
+bool EnterStage(gk::GameSession& s, int stage, int mode, const Profile& profile) {
+  GameManager::tutorial = 20;
+  GameManager::key_stage = std::max(GameManager::key_stage, stage);
+  for (int p = 0; p < stage && p < static_cast<int>(GameManager::key_star.size()); ++p) {
+    GameManager::key_star[static_cast<size_t>(p)] = 3;
+    if (mode == 1) GameManager::key_starHard[static_cast<size_t>(p)] = 3;
+  }
+  if (mode == 1 && stage < static_cast<int>(GameManager::key_star.size()))
+    GameManager::key_star[static_cast<size_t>(stage)] = 3;
+  {
+    gk::GameObject* go = gk::GameObject::Create("StageRunnerUnlocks");
+    auto* check = go->AddComponent<CheckNewHero>();
+    for (int p = 0; p < stage; ++p) check->CheckUnlockHero(p);
+    gk::Destroy(go);
+  }
+  for (auto& hero : DataController::ListHeroInfo) {
+    if (hero->isUnlock == 0) continue;
+    hero->level = std::max(hero->level, profile.level);
+    hero->star = std::max(hero->star, profile.star);
+    for (int& skill : hero->levelSkill) skill = std::max(skill, profile.skill);
+  }
+  gridkeep::BattleLaunch launch;
+  launch.stage = stage;
+  launch.mode = mode;
+  if (!gridkeep::EnterBattle(s, launch)) return false;
+  if (!s.StepUntil([&] { return s.SceneName() == "GamePlay"; }, 10)) return false;
+  s.StepFrames(2);
+  return gk::FindObjectOfType<UIGamePlayController>() != nullptr;
+}
+
+RunResult RunStage(const RunOptions& o) {
+  const auto wall0 = std::chrono::steady_clock::now();
+  RunResult r;
+  r.stage = o.stage;
+  r.mode = o.mode;
+  Plan plan = o.plan;
+  if (o.usePlanTable)
+    if (auto it = StagePlans().find(o.stage); it != StagePlans().end()) plan = it->second;
+  const bool scratch = o.dataDir.empty();
+  const std::filesystem::path dir = scratch ? ScratchFolder(o.stage) : o.dataDir;
+  if (scratch) std::filesystem::remove_all(dir);
+  if (!gk::DisplayIsOpen()) {
+    gk::BackendOptions display;
+    display.headless = true;
+    gk::OpenDisplay(display);
+  }
+  {
+    gk::SessionOptions so;
+    so.dataDir = dir;
+    so.seed = o.seed;
+    so.registerGame = [] {
+      gk::SceneManager::ClearRegistrations();
+      gridkeep::RegisterGame();
+    };
+    so.resetGameState = gridkeep::ResetGameState;
+    gk::GameSession s(so);
+    const int chapter = o.chapter >= 0 ? o.chapter : o.stage / 12;
+    if (s.booted() && s.StepUntil([] { return MenuController::startupDone; }, 10) &&
+        EnterStage(s, o.stage, o.mode, ProfileFor(chapter))) {
+      auto* ui = gk::FindObjectOfType<UIGamePlayController>();
+      Player player(s, ui, plan, o.stage);
+      s.Tap("Canvas/BtnSpeed");  // 2.5x
+      s.Tap("CanvasWorld/StartWave");
+      const double t0 = gk::Time::time;
+      while (gk::Time::time - t0 < o.maxGameSeconds) {
+        s.StepSeconds(kStep);
+        if (gk::FindObjectOfType<SystemWin>() != nullptr) {
+          r.finished = r.won = true;
+          break;
+        }
+        if (gk::FindObjectOfType<SystemLose>() != nullptr) {
+          r.finished = true;
+          break;
+        }
+        player.Act(r);
+      }
+      r.gameSeconds = gk::Time::time - t0;
+      r.hearts = ui->heart;
+      r.coins = GameManager::totalCoinStage;
+      if (ui->spawnEnemies) r.waves = ui->spawnEnemies->countWave + 1;  // the wave reached, from 1
+      if (ui->stageInfo) r.wavesTotal = ui->stageInfo->wave;
+      const auto& stars = o.mode == 0 ? GameManager::key_star : GameManager::key_starHard;
+      if (r.won && o.stage < static_cast<int>(stars.size())) r.stars = stars[static_cast<size_t>(o.stage)];
+    } else {
+      gk::LogError("stagerunner: stage " + std::to_string(o.stage) + " could not be entered");
+    }
+  }
+  if (scratch) std::filesystem::remove_all(dir);
+  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  return r;
+}
+
+}  // namespace stagerunner

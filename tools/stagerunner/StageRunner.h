@@ -1,0 +1,84 @@
+#pragma once
+// Plays campaign stages headless through the real game, as a player would, to measure whether the
+// campaign can be won with the heroes a player has by then. Used by the `stagerunner` command, the
+// balance and replay tests and the battle benchmark.
+//
+//   stagerunner::RunOptions o;
+//   o.stage = 13;                      // index 0..83
+//   stagerunner::RunResult r = stagerunner::RunStage(o);
+//   std::puts(r.Line().c_str());       // stage, result, stars, hearts, coins, waves, seconds
+//
+// A run boots the game in a scratch data folder, gives the player the progress of the stage's
+// chapter (every earlier stage cleared with three stars, the heroes those stages unlock, at the
+// profile's level and stars), enters the stage as the stage panel does, and plays it with a plan:
+// taps on the grid and the build and upgrade panels, the next-wave call, speed 2.5x. A revive offer
+// is refused, so a lost stage is lost.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gk {
+class GameSession;
+}
+
+namespace stagerunner {
+
+// What a player can reasonably have at a chapter (12 stages a chapter).
+struct Profile {
+  int chapter = 0;
+  int level = 1;  // every unlocked hero
+  int star = 0;
+  int skill = 1;  // level of each learnt skill
+};
+
+// How a run places heroes. The default builds the cheapest affordable hero of the preferred
+// families on the free build cell nearest the paths, upgrades when the coins allow, and calls the
+// next wave as soon as the field is clear.
+struct Plan {
+  std::vector<int> families{0, 1, 2, 3, 4};  // build order of preference, by family
+  int maxHeroes = 99;
+  bool upgrade = true;
+  bool callEarly = true;
+  bool placeNothing = false;  // start the waves and watch
+};
+
+struct RunOptions {
+  int stage = 0;
+  int mode = 0;        // 0 easy, 1 hard
+  uint64_t seed = 1;
+  int chapter = -1;    // the profile's chapter; -1: the stage's own
+  Plan plan;
+  bool usePlanTable = true;       // a stage's own plan from the plan table wins over `plan`
+  float maxGameSeconds = 1800;    // a battle still running then counts as unfinished
+  std::filesystem::path dataDir;  // empty: a fresh scratch folder, removed afterwards
+};
+
+struct RunResult {
+  int stage = 0, mode = 0;
+  bool finished = false, won = false;
+  int stars = 0, hearts = 0, coins = 0;
+  int waves = 0, wavesTotal = 0;
+  int heroesBuilt = 0, upgrades = 0;
+  double gameSeconds = 0, wallSeconds = 0;
+  std::string Line() const;
+};
+
+const std::vector<Profile>& Profiles();         // tools/stagerunner/profiles.csv
+Profile ProfileFor(int chapter);                // the nearest row at or below the chapter
+const std::map<int, Plan>& StagePlans();        // tools/stagerunner/plans.csv, by stage
+std::filesystem::path DataFolder();             // where the two tables live
+
+RunResult RunStage(const RunOptions& options);
+
+// Lower layer, for the benchmark: gives `session` (booted, start-up done) the progress of a chapter
+// and enters the stage; true once the battle scene runs.
+bool EnterStage(gk::GameSession& session, int stage, int mode, const Profile& profile);
+// Builds the plan's cheapest heroes by taps on every free build cell while the stage's coins last;
+// the number built.
+int BuildEverywhere(gk::GameSession& session, const Plan& plan, int stage);
+// The stage whose largest wave is the largest of the campaign.
+int HeaviestStage();
+
+}  // namespace stagerunner
