@@ -134,7 +134,7 @@ class HeroesController : public gk::Component {
   virtual void LiveChild() {}
   virtual void Fake() {}
 
-  // Engine steps mapped onto the Part's ones.
+  // The engine's steps, mapped onto the hero's own creation and per-frame steps.
   void Awake() override;
   void Start() override;
 
