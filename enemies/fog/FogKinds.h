@@ -42,45 +42,40 @@ class FogCreater : public EnemiesController {
   bool isFog = false;
 };
 
-class FogDemonGreen : public EnemiesController {
+// The three demons that change in fog: their walk and idle follow the fog they stand in.
+class FogDemon : public EnemiesController {
+ public:
+  void Run() override { fog_kinds::Walk(*this, isFog); }
+  void Idle() override { fog_kinds::Stand(*this, isFog); }
+  void AnimationComplete(gk::TrackEntry& entry) override { fog_kinds::Completed(*this, entry); }
+  void DealDamage() override { AttackTargetTaunt(); }
+
+  bool isFog = false;
+};
+
+class FogDemonGreen : public FogDemon {
  public:
   static constexpr float kEvery = 15;
   static constexpr float kReach = 4;
   static constexpr float kMissileFactor = 1.5f;
   void Update() override;
-  void Run() override { fog_kinds::Walk(*this, isFog); }
-  void Idle() override { fog_kinds::Stand(*this, isFog); }
-  void AnimationComplete(gk::TrackEntry& entry) override { fog_kinds::Completed(*this, entry); }
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 
-  bool isFog = false;
   float crrTimeSkill = 0;
 };
 
-class FogDemonPurple : public EnemiesController {
+class FogDemonPurple : public FogDemon {
  public:
   static constexpr float kSwing = 2.5f;
   void Update() override;
-  void Run() override { fog_kinds::Walk(*this, isFog); }
-  void Idle() override { fog_kinds::Stand(*this, isFog); }
-  void AnimationComplete(gk::TrackEntry& entry) override { fog_kinds::Completed(*this, entry); }
-  void DealDamage() override { AttackTargetTaunt(); }
-
-  bool isFog = false;
 };
 
-class FogDemonRed : public EnemiesController {
+class FogDemonRed : public FogDemon {
  public:
   static constexpr float kEvery = 1.5f;
   void Update() override;
-  void Run() override { fog_kinds::Walk(*this, isFog); }
-  void Idle() override { fog_kinds::Stand(*this, isFog); }
-  void AnimationComplete(gk::TrackEntry& entry) override { fog_kinds::Completed(*this, entry); }
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 
-  bool isFog = false;
   float crrTimeSkill = 0;
 };
 

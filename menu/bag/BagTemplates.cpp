@@ -263,15 +263,10 @@ void BuildSystemLbr(GameObject& r) {
 }  // namespace
 
 void BagTemplates::Register() {
-  struct Entry {
-    const char* path;
-    gk::TemplateBuilder builder;
-  };
-  const Entry templates[] = {
+  gk::Templates::RegisterAll({
       {BagPaths::kSystemBag, BuildSystemBag},   {BagPaths::kItemNotEquip, BuildItemCell},
       {BagPaths::kMaterialBag, BuildMaterialCell}, {BagPaths::kSystemPiece, BuildSystemPiece},
       {BagPaths::kPieceHero, BuildPieceHero},   {BagPaths::kPieceItems, BuildPieceItem},
       {BagPaths::kSystemLbr, BuildSystemLbr},
-  };
-  for (const Entry& e : templates) gk::Templates::Register(e.path, e.builder);
+  });
 }

@@ -146,10 +146,5 @@ void BuildSystemDragonCave(GameObject& r) {
 }  // namespace
 
 void DragonTemplates::Register() {
-  struct Entry {
-    const char* path;
-    gk::TemplateBuilder builder;
-  };
-  const Entry templates[] = {{DragonPaths::kSystemDragonCave, BuildSystemDragonCave}};
-  for (const Entry& e : templates) gk::Templates::Register(e.path, e.builder);
+  gk::Templates::RegisterAll({{DragonPaths::kSystemDragonCave, BuildSystemDragonCave}});
 }

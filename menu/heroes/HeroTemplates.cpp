@@ -405,11 +405,7 @@ void BuildItemEquippedHero(GameObject& root) {
 }  // namespace
 
 void HeroTemplates::Register() {
-  struct Entry {
-    const char* path;
-    gk::TemplateBuilder builder;
-  };
-  const Entry templates[] = {
+  gk::Templates::RegisterAll({
       {HeroPaths::kSystemHero, BuildSystemHero},
       {SystemHeroController::kStar, [](GameObject& r) { BuildStar(r, "UI/starYellow"); }},
       {SystemHeroController::kStarBlue, [](GameObject& r) { BuildStar(r, "UI/starBlue"); }},
@@ -421,7 +417,6 @@ void HeroTemplates::Register() {
       {HeroPaths::kInfoAwakeHero, BuildInfoAwakeHero},
       {HeroPaths::kItemEquipHero, BuildItemEquipHero},
       {HeroPaths::kItemEquippedHero, BuildItemEquippedHero},
-  };
-  for (const Entry& e : templates) gk::Templates::Register(e.path, e.builder);
+  });
   StateScenes::TitleServiceHooks().push_back(CheckNewHero::Listen);
 }

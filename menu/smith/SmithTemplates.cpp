@@ -203,14 +203,9 @@ void BuildItemCraft(GameObject& root) {
 }  // namespace
 
 void SmithTemplates::Register() {
-  struct Entry {
-    const char* path;
-    gk::TemplateBuilder builder;
-  };
-  const Entry templates[] = {
+  gk::Templates::RegisterAll({
       {SmithPaths::kSystemCraft, BuildSystemCraft},
       {SmithPaths::kSystemBagGodItem, BuildSystemBagGodItem},
       {SmithPaths::kItemCraft, BuildItemCraft},
-  };
-  for (const Entry& e : templates) gk::Templates::Register(e.path, e.builder);
+  });
 }

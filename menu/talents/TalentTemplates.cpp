@@ -81,10 +81,5 @@ void BuildSystemTalent(GameObject& r) {
 }  // namespace
 
 void TalentTemplates::Register() {
-  struct Entry {
-    const char* path;
-    gk::TemplateBuilder builder;
-  };
-  const Entry templates[] = {{TalentPaths::kSystemTalent, BuildSystemTalent}};
-  for (const Entry& e : templates) gk::Templates::Register(e.path, e.builder);
+  gk::Templates::RegisterAll({{TalentPaths::kSystemTalent, BuildSystemTalent}});
 }
