@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e_support.h"
+#include "platform/store/PrefsStore.h"
 
 namespace {
 
@@ -13,6 +14,17 @@ using LandStages = GameRunTest;
 TEST_F(LandStages, ZeroFiveThirteenTwentyAndEightyThreePlayToTheirResult) {
   for (int stage : {0, 5, 13, 20, 83}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
+    {
+      // A player past the tutorial who has seen its tips: stage 0 without its guided acts, the
+      // next-wave clips counting down, no tip holding the battle.
+      std::filesystem::path data = dir_ / std::to_string(stage);
+      std::filesystem::create_directories(data);
+      auto store = gk::SqlitePrefsStore::Open(data);
+      ASSERT_TRUE(store);
+      store->SetInt("tutorial", 20);
+      store->SetIntArray("tipGame", std::vector<int>(15, 1));
+      store->Commit();
+    }
     ScriptRun run = RunStageScript("land", stage);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.stderrText.find("could not shed"), std::string::npos) << run.stderrText;
