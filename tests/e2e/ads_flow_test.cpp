@@ -17,6 +17,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/records/TalentInfo.h"
+#include "state/scenes/MenuController.h"
 #include "e2e_support.h"
 
 namespace {
@@ -33,7 +34,11 @@ class AdsFlow : public GameRunTest {
     gk::ScriptResult r = gk::RunScript(s, in);
     ASSERT_TRUE(r.ok) << file << ":" << r.line << ": " << r.message;
   }
+  // Into a stage as a player past the tutorial who has seen its tips.
   static void Enter(gk::GameSession& s, int stage) {
+    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
+    GameManager::tutorial = 20;
+    GameManager::tipGame.assign(GameManager::tipGame.size(), 1);
     gridkeep::BattleLaunch launch;
     launch.stage = stage;
     ASSERT_TRUE(gridkeep::EnterBattle(s, launch));
@@ -89,7 +94,6 @@ TEST_F(AdsFlow, TheReviveOfferWatchedSkippedOrWithoutAVideo) {
     gk::Settings::Override("adsRewardedAvailable", c.available ? "true" : "false");
     gk::GameSession s(Options());
     ASSERT_TRUE(s.booted());
-    GameManager::tutorial = 20;
     Enter(s, 13);
     ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == "GamePlay"; }, 5));
     s.StepFrames(2);
