@@ -21,6 +21,7 @@
 #include "battle/results/SystemWin.h"
 #include "battle/scene/ReviveOffer.h"
 #include "battle/scene/UIGamePlayController.h"
+#include "battle/tutorial/TipTutorial.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "heroes/base/HeroesController.h"
 #include "menu/heroes/CheckNewHero.h"
@@ -46,6 +47,7 @@ namespace {
 
 constexpr const char* kBuildIcon = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build";
 constexpr const char* kUpgradeIcon = "CanvasWorld/CircleUpgrade/Options/Upgrade";
+constexpr const char* kPauseBoard = "Canvas/SystemPause";
 constexpr const char* kRefuseRevive = "Canvas/PointMid/systemGiftLose/Board/BtnRefuse";
 constexpr float kStep = 0.25f;  // game seconds between two looks at the field
 
@@ -95,6 +97,12 @@ bool TouchWorld(gk::GameSession& s, gk::Vector3 world) {
   return s.Touch(p.x, static_cast<float>(gk::Screen::height) - p.y);
 }
 
+std::string PathOf(gk::GameObject* go) {
+  std::string path = go->name;
+  for (gk::Transform* t = go->transform().parent(); t != nullptr; t = t->parent()) path = t->gameObject()->name + "/" + path;
+  return path;
+}
+
 float SegmentDistance(gk::Vector3 p, gk::Vector3 a, gk::Vector3 b) {
   const float dx = b.x - a.x, dy = b.y - a.y;
   const float len2 = dx * dx + dy * dy;
@@ -122,6 +130,7 @@ class Player {
       s_.Tap(kRefuseRevive);
       return;
     }
+    if (CloseWhatATouchOpened()) return;
     if (plan_.callEarly && GameManager::AllEnemies.empty())
       for (const char* clip : {"CanvasWorld/ClipNextWave", "CanvasWorld/ClipNextWave2", "CanvasWorld/ClipNextWave3"})
         if (s_.Find(clip) != nullptr) s_.Tap(clip);
@@ -154,13 +163,31 @@ class Player {
     return cells;
   }
 
+  // A touch on the field that landed on an interface button (the pause, the tip button) opened
+  // its board: close it as a player would. True when something was closed.
+  bool CloseWhatATouchOpened() {
+    if (s_.Find(kPauseBoard) != nullptr) {
+      s_.Tap(std::string(kPauseBoard) + "/Board/BtnContinue");
+      s_.StepFrames(1);
+      return true;
+    }
+    if (auto* tip = gk::FindObjectOfType<TipTutorial>()) {
+      s_.Tap(PathOf(tip->gameObject()) + "/Board/BtnClose");
+      s_.StepFrames(1);
+      return true;
+    }
+    return false;
+  }
+
   bool Select(GridCell* cell) {
     if (!ui_->isActiveGrid) {
       s_.Touch(640, 400);  // the battlefield: the grid shows
       s_.StepFrames(1);
+      if (CloseWhatATouchOpened()) return false;
     }
     if (!TouchWorld(s_, cell->transform().position())) return false;
     s_.StepFrames(1);
+    if (CloseWhatATouchOpened()) return false;  // the cell lies under a button: not for touches
     return ui_->gridCellOld.Get() == cell;
   }
 
@@ -211,6 +238,10 @@ class Player {
       gk::Vector3 at = hero->transform().position();
       if (!TouchWorld(s_, {at.x, at.y + 0.35f, 0})) continue;
       s_.StepFrames(1);
+      if (CloseWhatATouchOpened()) {
+        nextCost_[hero] = 1 << 30;  // under a button: not for touches
+        continue;
+      }
       if (ui_->heroOld.Get() != hero) continue;
       auto* ring = gk::FindObjectOfType<CircleUpgrade>();
       if (ring == nullptr) continue;
@@ -335,6 +366,7 @@ int HeaviestStage() {
 
 bool EnterStage(gk::GameSession& s, int stage, int mode, const Profile& profile) {
   GameManager::tutorial = 20;
+  GameManager::tipGame.assign(GameManager::tipGame.size(), 1);  // the tips of earlier stages seen
   GameManager::key_stage = std::max(GameManager::key_stage, stage);
   for (int p = 0; p < stage && p < static_cast<int>(GameManager::key_star.size()); ++p) {
     GameManager::key_star[static_cast<size_t>(p)] = 3;
@@ -397,7 +429,10 @@ RunResult RunStage(const RunOptions& o) {
       s.Tap("Canvas/BtnSpeed");  // 2.5x
       s.Tap("CanvasWorld/StartWave");
       const double t0 = gk::Time::time;
-      while (gk::Time::time - t0 < o.maxGameSeconds) {
+      // A battle held at time scale 0 (a dialog waiting for a tap) still ends the run: the steps are
+      // counted too, at most those of the whole game time at speed 1.
+      const long maxSteps = static_cast<long>(o.maxGameSeconds / kStep);
+      for (long step = 0; step < maxSteps && gk::Time::time - t0 < o.maxGameSeconds; ++step) {
         s.StepSeconds(kStep);
         if (gk::FindObjectOfType<SystemWin>() != nullptr) {
           r.finished = r.won = true;
