@@ -24,6 +24,7 @@ void WriteRecords(const gk::SessionOptions& base, const std::filesystem::path& d
   ASSERT_TRUE(s.booted());
   s.StepFrames(2);  // the title's start-up made the new player's records
   GameManager::tutorial = 20;
+  GameManager::tipGame.assign(GameManager::tipGame.size(), 1);  // and seen its tips
   GameManager::idDragonBattle = kind;
   auto dragon = DataController::GetInfoDragonByType(kind);
   ASSERT_NE(dragon, nullptr);

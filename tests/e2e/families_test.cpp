@@ -36,6 +36,7 @@ class FamilyRoads : public GameRunTest, public ::testing::WithParamInterface<Roa
     ASSERT_TRUE(s.booted());
     ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
     GameManager::tutorial = 20;
+    GameManager::tipGame.assign(GameManager::tipGame.size(), 1);  // and seen its tips
     for (auto& h : DataController::ListHeroInfo) {
       h->isUnlock = 1;
       h->levelSkill = {1, 1, 1};
