@@ -3,6 +3,7 @@
 //   wait 1.5              step 1.5 game seconds
 //   frames 10             step 10 frames
 //   tap Canvas/BtnStart   press the button at that object path
+//   try-tap PATH          press it if it is there and pressable; else nothing (never fails)
 //   touch 640 360         tap a screen point (pixels)
 //   key SPACE             press a key for one frame
 //   expect-scene Main     fail unless that scene is active

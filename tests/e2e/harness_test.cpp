@@ -98,6 +98,10 @@ TEST_F(HarnessTest, ScriptsRunCommandsAndStopAtTheFirstFailureWithItsLine) {
       {"jump 3\n", false, 1, "unknown command"},
       {"touch 10\n", false, 1, "touch X Y"},
       {"frames 1\r\nexpect-object Canvas/BtnStart\r\n", true, 0, ""},
+      // try-tap: nothing happens where there is nothing to press, or it cannot be pressed
+      {"try-tap Canvas/Nope\ntry-tap Canvas/Disabled\nexpect-scene Title\ntry-tap Canvas/BtnStart\nwait 0.5\n"
+       "expect-scene Main\n",
+       true, 0, ""},
   };
   for (const auto& c : cases) {
     GameSession s(Options());
