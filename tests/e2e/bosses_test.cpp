@@ -5,10 +5,9 @@
 // the field. The program must end cleanly and log no error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
 #include "e2e_support.h"
 #include "state/DataController.h"
@@ -48,15 +47,10 @@ TEST_P(BossStages, PlaysToItsResultAndEndsCleanly) {
   std::filesystem::path script =
       std::filesystem::path(GK_SOURCE_DIR) / ("tests/e2e/bosses/stage" + std::to_string(stage) + ".play");
   ASSERT_TRUE(std::filesystem::exists(script)) << script;
-  std::filesystem::path err = data / "stderr.txt";
-  std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
-                    std::to_string(stage) + " --script " + script.string() + " 2>" + err.string();
-  int rc = std::system(cmd.c_str());
-  std::ifstream in(err);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  ASSERT_TRUE(WIFEXITED(rc));
-  EXPECT_EQ(WEXITSTATUS(rc), 0) << text;
-  for (const std::string& line : ErrorLines(text)) ADD_FAILURE() << line;
+  BattleRun run = RunBattleScript(data, stage, script);
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0) << run.log;
+  for (const std::string& line : ErrorLines(run.log)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BossStages, testing::Values(11, 23, 32, 44, 56));

@@ -4,10 +4,6 @@
 // land kind of the stage in the field.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sys/wait.h>
-
 #include "e2e_support.h"
 
 namespace {
@@ -22,14 +18,10 @@ TEST_F(LandStages, ZeroFiveThirteenTwentyAndEightyThreePlayToTheirResult) {
     std::filesystem::path script =
         std::filesystem::path(GK_SOURCE_DIR) / ("tests/e2e/land/stage" + std::to_string(stage) + ".play");
     ASSERT_TRUE(std::filesystem::exists(script)) << script;
-    std::filesystem::path err = data / "stderr.txt";
-    std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
-                      std::to_string(stage) + " --script " + script.string() + " 2>" + err.string();
-    int rc = std::system(cmd.c_str());
-    std::ifstream in(err);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << text;
+    BattleRun run = RunBattleScript(data, stage, script);
+    const std::string& text = run.log;
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << text;
     EXPECT_EQ(text.find("could not shed"), std::string::npos) << text;
     EXPECT_EQ(text.find("has no stats"), std::string::npos) << text;
   }
