@@ -1,8 +1,9 @@
 // The boss stages played as a player would, through the program itself: `gridkeep --headless
 // --battle N --script tests/e2e/bosses/stageN.play` on a player's data folder past the first
-// tutorial (so the next-wave icons count down on their own), heroes built by touches where the
-// script does, the waves started and the battle run to its result dialog with the stage's boss in
-// the field. The program must end cleanly and log no error.
+// tutorial (so the next-wave icons count down on their own) with developed heroes, heroes built
+// by touches where the script does, the waves started and the battle run to its result dialog:
+// victory on stage 11 (its worm falls), defeat on the others. The program must end cleanly and
+// log no error.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -47,7 +48,8 @@ TEST_P(BossStages, PlaysToItsResultAndEndsCleanly) {
   std::filesystem::path script =
       std::filesystem::path(GK_SOURCE_DIR) / ("tests/e2e/bosses/stage" + std::to_string(stage) + ".play");
   ASSERT_TRUE(std::filesystem::exists(script)) << script;
-  BattleRun run = RunBattleScript(data, stage, script);
+  // Stage 11 is played on a seed whose run the heroes win, the worm falling with the last wave.
+  BattleRun run = RunBattleScript(data, stage, script, stage == 11 ? 2 : 1);
   ASSERT_TRUE(run.exited);
   EXPECT_EQ(run.status, 0) << run.log;
   for (const std::string& line : ErrorLines(run.log)) ADD_FAILURE() << line;
