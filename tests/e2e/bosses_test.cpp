@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_run.h"
 #include "e2e_support.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"

@@ -3,13 +3,9 @@
 // that boot a given game in it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/Game.h"
@@ -46,25 +42,3 @@ class GameRunTest : public ::testing::Test {
   }
   std::filesystem::path dir_;
 };
-
-// The game program run headless with seed `seed` on the data folder `data`, straight into stage
-// `stage`, playing `script`: whether it exited, its exit status and everything it logged.
-struct BattleRun {
-  bool exited = false;
-  int status = -1;
-  std::string log;
-};
-inline BattleRun RunBattleScript(const std::filesystem::path& data, int stage, const std::filesystem::path& script,
-                                 int seed = 1) {
-  std::filesystem::path err = data / "stderr.txt";
-  std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed " + std::to_string(seed) + " --data-dir " +
-                    data.string() + " --battle " + std::to_string(stage) + " --script " + script.string() + " 2>" +
-                    err.string();
-  int rc = std::system(cmd.c_str());
-  BattleRun run;
-  run.exited = WIFEXITED(rc);
-  run.status = run.exited ? WEXITSTATUS(rc) : -1;
-  std::ifstream in(err);
-  run.log.assign(std::istreambuf_iterator<char>(in), {});
-  return run;
-}

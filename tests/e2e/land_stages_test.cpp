@@ -4,6 +4,7 @@
 // land kind of the stage in the field.
 #include <gtest/gtest.h>
 
+#include "battle_run.h"
 #include "e2e_support.h"
 
 namespace {
