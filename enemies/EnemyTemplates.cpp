@@ -11,10 +11,11 @@
 #include "enemies/EnemyPaths.h"
 #include "enemies/PlainMelee.h"
 #include "enemies/bosses/CaptainStory.h"
-#include "enemies/bosses/Worm.h"
+#include "enemies/bosses/BossKinds.h"
 #include "enemies/forest/ForestKinds.h"
 #include "enemies/land/LandKinds.h"
 #include "enemies/movement/MovementEnemies.h"
+#include "enemies/movement/MovementSnake.h"
 #include "enemies/sea/CrabColor.h"
 #include "enemies/sea/SeaKinds.h"
 #include "heroes/units/HeroTemplates.h"
@@ -75,7 +76,7 @@ gk::Vector2 Pair(const UnitRow& row, std::string_view column) {
 const std::set<std::string, std::less<>>& KnownFlags() {
   static const std::set<std::string, std::less<>> flags = {"isBoss",      "isHaveArmor", "isHardArmor", "isReturnDmg",
                                                            "isInvi",      "isStatic",    "isMachine",   "isInvincible",
-                                                           "moverStatic", "isBombWall"};
+                                                           "moverStatic", "isBombWall", "moverSnake"};
   return flags;
 }
 
@@ -126,11 +127,11 @@ const EnemyClassMap& EnemyClasses() {
     EnemyClassMap c = {
         {"PlainMelee", Make<PlainMelee>()},
         {"CrabColor", Make<CrabColor>()},
-        {"Worm", Make<Worm>()},
     };
     for (const auto& [name, make] : land_kinds::LandClasses()) c.emplace(name, make);
     for (const auto& [name, make] : sea_kinds::SeaClasses()) c.emplace(name, make);
     for (const auto& [name, make] : forest_kinds::ForestClasses()) c.emplace(name, make);
+    for (const auto& [name, make] : boss_kinds::BossClasses()) c.emplace(name, make);
     return c;
   }();
   return classes;
@@ -168,7 +169,9 @@ void BuildEnemy(gk::GameObject& root, const UnitRow& row) {
   box->offset = {0, size.y / 2};
   box->isTrigger = true;
 
-  auto* mover = root.AddComponent<MovementEnemies>();
+  // The worm wanders on its own mover, its head the first of its body parts.
+  MovementEnemies* mover = has("moverSnake") ? MovementSnake::AddTo(root, row.Float("speed"))
+                                             : root.AddComponent<MovementEnemies>();
   mover->speed = row.Float("speed");
   mover->typeMove = row.Int("typeMove");
   mover->isStatic = has("moverStatic");
@@ -296,4 +299,7 @@ const std::vector<std::string>& PendingClasses() { return Pending(); }
 
 }  // namespace enemy_units
 
-void RegisterEnemies() { enemy_units::RegisterAll(); }
+void RegisterEnemies() {
+  enemy_units::RegisterAll();
+  boss_kinds::RegisterBossTemplates();
+}

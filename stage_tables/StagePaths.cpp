@@ -20,6 +20,12 @@ struct StagePathSource {
   PathSpan paths[3];
 };
 
+struct StageBossRouteSource {
+  int stage;
+  int count;
+  PathSpan routes[3];
+};
+
 #include "stage_tables/generated/StagePathsData.inc"
 
 static_assert(sizeof(kStagePathSources) / sizeof(kStagePathSources[0]) == StagePaths::kStageCount);
@@ -40,7 +46,42 @@ const std::vector<std::vector<StagePath>>& AllPaths() {
   return all;
 }
 
+const std::vector<std::vector<StagePath>>& AllBossRoutes() {
+  static const std::vector<std::vector<StagePath>> all = [] {
+    std::vector<std::vector<StagePath>> stages(StagePaths::kStageCount);
+    for (const StageBossRouteSource& src : kStageBossRouteSources) {
+      for (int i = 0; i < src.count; ++i)
+        stages[static_cast<size_t>(src.stage)].emplace_back(src.routes[i].points, src.routes[i].points + src.routes[i].size);
+    }
+    return stages;
+  }();
+  return all;
+}
+
+std::vector<gk::Vector3> ToWorld(int stage, const StagePath& path, float aspectRatio) {
+  std::vector<gk::Vector3> out;
+  const int rows = StageMaps::Rows(StageMaps::IsCampaignStage(stage) ? stage : 0);
+  for (const GridPoint& p : path) out.push_back(StageMaps::WorldPosition(p.row, p.col, rows, aspectRatio));
+  return out;
+}
+
 }  // namespace
+
+const std::vector<StagePath>& StagePaths::BossRoutes(int stage) {
+  static const std::vector<StagePath> none;
+  if (stage < 0 || stage >= kStageCount) return none;
+  return AllBossRoutes()[static_cast<size_t>(stage)];
+}
+
+std::vector<gk::Vector3> StagePaths::WorldBossRoute(int stage, int route, float aspectRatio) {
+  const std::vector<StagePath>& routes = BossRoutes(stage);
+  if (route < 0 || route >= static_cast<int>(routes.size())) {
+    gk::LogError("StagePaths::WorldBossRoute: stage " + std::to_string(stage) + " has no boss route " +
+                 std::to_string(route + 1));
+    return {};
+  }
+  return ToWorld(stage, routes[static_cast<size_t>(route)], aspectRatio);
+}
 
 const std::vector<StagePath>& StagePaths::Get(int stage) {
   if (stage < 0 || stage >= kStageCount) {
@@ -72,9 +113,5 @@ std::vector<gk::Vector3> StagePaths::WorldWaypoints(int stage, int path, float a
                  std::to_string(path + 1));
     return out;
   }
-  const int rows = StageMaps::Rows(StageMaps::IsCampaignStage(stage) ? stage : 0);
-  for (const GridPoint& p : paths[static_cast<size_t>(path)]) {
-    out.push_back(StageMaps::WorldPosition(p.row, p.col, rows, aspectRatio));
-  }
-  return out;
+  return ToWorld(stage, paths[static_cast<size_t>(path)], aspectRatio);
 }

@@ -42,4 +42,10 @@ class StagePaths {
   // Waypoints of path `path` (0-based) as world positions for a battle set up with this screen
   // factor (GameManager::aspectRatio); empty when the stage has no such path (logged).
   static std::vector<gk::Vector3> WorldWaypoints(int stage, int path, float aspectRatio);
+
+  // Routes of a scene boss that sends enemies along routes of its own (the captain of stage 56:
+  // three, start first, over squares without a build cell); empty for every other stage.
+  static const std::vector<StagePath>& BossRoutes(int stage);
+  // Route `route` (0-based) as world positions; empty when the stage has no such route (logged).
+  static std::vector<gk::Vector3> WorldBossRoute(int stage, int route, float aspectRatio);
 };

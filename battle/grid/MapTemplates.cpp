@@ -15,6 +15,7 @@
 #include "battle/grid/TreePriestForest.h"
 #include "battle/grid/WaterPirate.h"
 #include "battle/widgets/BarHpController.h"
+#include "enemies/bosses/BossKinds.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -121,6 +122,7 @@ void BuildMap(GameObject& root, int stage) {
     if (placed != nullptr)
       placed->transform().localPosition = StageMaps::WorldPosition(stage, GridPoint{m.col, m.row}, GameManager::aspectRatio);
   }
+  boss_kinds::PlaceSceneBosses(root, stage, *paths);
   if (StagePaths::WayOfStage(stage) == 4) {
     GameObject* ship = gk::Instantiate(BattlePaths::kShip, &root.transform());
     if (ship != nullptr) {

@@ -64,6 +64,11 @@ ScriptResult RunScript(GameSession& session, std::istream& script, const std::fu
     } else if (cmd == "tap") {
       if (!session.Tap(rest)) return fail("cannot tap " + rest);
       if (!step(1)) break;
+    } else if (cmd == "try-tap") {
+      // A press the player makes only when the button is there and can be pressed (a build icon
+      // greyed out while the coins fall short); otherwise the line does nothing.
+      if (session.Find(rest) != nullptr) session.Tap(rest);
+      if (!step(1)) break;
     } else if (cmd == "touch") {
       std::istringstream xy(rest);
       std::string xs, ys;

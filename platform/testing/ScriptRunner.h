@@ -5,6 +5,7 @@
 //   wait-for PATH 30      step until an active object is at PATH; fail if none comes within
 //                         30 game seconds (at time scale 1, as wait counts them)
 //   tap Canvas/BtnStart   press the button at that object path
+//   try-tap PATH          press it if it is there and pressable; else nothing (never fails)
 //   touch 640 360         tap a screen point (pixels)
 //   key SPACE             press a key for one frame
 //   expect-scene Main     fail unless that scene is active

@@ -28,12 +28,14 @@ struct GameRun {
   std::string log;
 };
 
-// `gridkeep --headless --seed 1 --data-dir DATA --battle STAGE --script SCRIPT`, its stderr kept in
-// DATA/stderr.txt.
-inline GameRun RunBattleScript(const std::filesystem::path& data, int stage, const std::filesystem::path& script) {
+// `gridkeep --headless --seed SEED --data-dir DATA --battle STAGE --script SCRIPT`, its stderr kept
+// in DATA/stderr.txt.
+inline GameRun RunBattleScript(const std::filesystem::path& data, int stage, const std::filesystem::path& script,
+                               int seed = 1) {
   std::filesystem::path err = data / "stderr.txt";
-  std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --battle " +
-                    std::to_string(stage) + " --script " + script.string() + " 2>" + err.string();
+  std::string cmd = std::string(GK_GAME_BINARY) + " --headless --seed " + std::to_string(seed) + " --data-dir " +
+                    data.string() + " --battle " + std::to_string(stage) + " --script " + script.string() + " 2>" +
+                    err.string();
   int rc = std::system(cmd.c_str());
   std::ifstream in(err);
   GameRun run;

@@ -119,6 +119,10 @@ TEST_F(HarnessTest, ScriptsRunCommandsAndStopAtTheFirstFailureWithItsLine) {
       {"tap Canvas/BtnStart\nwait-for Late 0.25\n", false, 2, "no active object at Late within 0.25 s"},
       {"wait-for Hub\n", false, 1, "wait-for PATH SECONDS"},
       {"wait-for Hub soon\n", false, 1, "wait-for PATH SECONDS"},
+      // try-tap: nothing happens where there is nothing to press, or it cannot be pressed
+      {"try-tap Canvas/Nope\ntry-tap Canvas/Disabled\nexpect-scene Title\ntry-tap Canvas/BtnStart\nwait 0.5\n"
+       "expect-scene Main\n",
+       true, 0, ""},
   };
   for (const auto& c : cases) {
     GameSession s(Options());

@@ -274,6 +274,13 @@ WAY_SKETCH = {
     82: [[(3, 0), (3, 4), (0, 4), (-1, 4)], [(3, 10), (3, 4), (0, 4), (-1, 4)]],
 }
 
+# Boss routes (row, col), start first: the captain of stage 56 sends his three shadows from the
+# right-hand entry along the top row, the middle row and the bottom row. They run over squares
+# without a build cell, and no two are the same.
+BOSS_ROUTES = {
+    56: [[(3, 12), (0, 12), (0, -1)], [(3, 12), (3, -1)], [(3, 12), (6, 12), (6, -1)]],
+}
+
 # Squares shared by the two branches of a forking way before they part.
 FORK_PREFIX = {7: 2, 13: 3, 78: 2}
 
@@ -906,6 +913,33 @@ def emit_water(out):
     return '\n'.join(lines) + '\n'
 
 
+def emit_boss_routes(out):
+    """The boss routes of BOSS_ROUTES, checked against the stage's grid: every square free of
+    build cells, the routes distinct."""
+    lines = ['', '// Boss routes of the stages whose scene boss sends enemies along routes of its own:',
+             '// waypoints as {col, row}, start first.', '']
+    for s in sorted(BOSS_ROUTES):
+        grid = out[s][0]
+        R, C = len(grid), len(grid[0])
+        routes = BOSS_ROUTES[s]
+        squares = [expand(r) for r in routes]
+        for sq in squares:
+            for p in sq:
+                assert not inside(R, C, p) or grid[p[0]][p[1]] in (0, 4), ('boss route over a cell', s, p)
+        assert len({tuple(sq) for sq in squares}) == len(squares), ('boss routes repeat', s)
+        for i, route in enumerate(routes):
+            pts = ', '.join('{%d, %d}' % (c, r) for r, c in route)
+            lines.append('constexpr GridPoint kBossRoute%d%s[] = {%s};' % (s, 'abc'[i], pts))
+    lines.append('')
+    lines.append('constexpr StageBossRouteSource kStageBossRouteSources[] = {')
+    for s in sorted(BOSS_ROUTES):
+        routes = BOSS_ROUTES[s]
+        spans = ', '.join('{kBossRoute%d%s, %d}' % (s, 'abc'[i], len(r)) for i, r in enumerate(routes))
+        lines.append('    {%d, %d, {%s}},' % (s, len(routes), spans))
+    lines.append('};')
+    return '\n'.join(lines) + '\n'
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--check', action='store_true', help='compare with the committed files')
@@ -914,7 +948,7 @@ def main():
     out = design_all()
     files = {
         os.path.join(args.root, 'stage_tables', 'generated', 'StageMapsData.inc'): emit_maps(out),
-        os.path.join(args.root, 'stage_tables', 'generated', 'StagePathsData.inc'): emit_paths(out),
+        os.path.join(args.root, 'stage_tables', 'generated', 'StagePathsData.inc'): emit_paths(out) + emit_boss_routes(out),
         os.path.join(args.root, 'assets', 'units', 'map_structures_water.csv'): emit_water(out),
     }
     stale = []

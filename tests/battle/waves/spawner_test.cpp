@@ -191,6 +191,9 @@ TEST_F(SpawnerTest, BossEntriesHoldTheirSlotAndAnnounceTheBoss) {
     b.spawner->StartSpawn();
     Seconds(60);
     EventManager::RemoveListener(boss.key, this, "when");
+    // The fortress woken on its map sends waves of its own from 5.5 s after the call.
+    if (boss.id == 30)
+      std::erase_if(SpawnLog(), [&](const Spawned& s) { return s.time >= announced + 5.5 - 0.05; });
     const IntTable1& row = *WaveLookups::CampaignWave(stage, wave)->enemies;
     EXPECT_EQ(events.Count(boss.key), std::ranges::count(row, boss.id));
     const size_t slot = static_cast<size_t>(std::ranges::find(row, boss.id) - row.begin());
