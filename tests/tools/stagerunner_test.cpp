@@ -21,7 +21,8 @@ stagerunner::RunResult Play(int stage, bool empty = false, uint64_t seed = 7) {
 }
 
 TEST(StageRunner, TheSameSeedProfileAndPlanReplayTheSameResult) {
-  for (int stage : {0, 5, 13}) {
+  // On stage 6 a tap meant for a cell opens the pause board: the run must resume and still finish.
+  for (int stage : {0, 5, 6, 13}) {
     SCOPED_TRACE(stage);
     const stagerunner::RunResult a = Play(stage), b = Play(stage);
     ASSERT_TRUE(a.finished) << a.Line();
@@ -56,6 +57,16 @@ TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
     EXPECT_GE(profiles[i].star, profiles[i - 1].star);
   }
   EXPECT_EQ(stagerunner::ProfileFor(99).chapter, profiles.back().chapter);
+  // Within what the hero screens allow: level 1..14, star 0..10, a learnt skill 1..10.
+  for (const stagerunner::Profile& p : profiles) {
+    SCOPED_TRACE(p.chapter);
+    EXPECT_GE(p.level, 1);
+    EXPECT_LE(p.level, 14);
+    EXPECT_GE(p.star, 0);
+    EXPECT_LE(p.star, 10);
+    EXPECT_GE(p.skill, 1);
+    EXPECT_LE(p.skill, 10);
+  }
 }
 
 }  // namespace

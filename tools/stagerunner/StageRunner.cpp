@@ -47,6 +47,7 @@ namespace {
 constexpr const char* kBuildIcon = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build";
 constexpr const char* kUpgradeIcon = "CanvasWorld/CircleUpgrade/Options/Upgrade";
 constexpr const char* kRefuseRevive = "Canvas/PointMid/systemGiftLose/Board/BtnRefuse";
+constexpr const char* kResume = "Canvas/SystemPause/Board/BtnContinue";
 constexpr float kStep = 0.25f;  // game seconds between two looks at the field
 
 std::vector<std::string> Cells(const std::string& line) {
@@ -120,6 +121,11 @@ class Player {
   void Act(RunResult& r) {
     if (s_.Find(kRefuseRevive) != nullptr) {
       s_.Tap(kRefuseRevive);
+      return;
+    }
+    // A tap meant for a cell under the pause button opens the pause board: resume at once.
+    if (s_.Find(kResume) != nullptr) {
+      s_.Tap(kResume);
       return;
     }
     if (plan_.callEarly && GameManager::AllEnemies.empty())
@@ -397,7 +403,9 @@ RunResult RunStage(const RunOptions& o) {
       s.Tap("Canvas/BtnSpeed");  // 2.5x
       s.Tap("CanvasWorld/StartWave");
       const double t0 = gk::Time::time;
-      while (gk::Time::time - t0 < o.maxGameSeconds) {
+      // Bounded in frames too: a battle held at time scale 0 would never reach the game-time limit.
+      const int maxLooks = static_cast<int>(o.maxGameSeconds / kStep);
+      for (int look = 0; look < maxLooks && gk::Time::time - t0 < o.maxGameSeconds; ++look) {
         s.StepSeconds(kStep);
         if (gk::FindObjectOfType<SystemWin>() != nullptr) {
           r.finished = r.won = true;
