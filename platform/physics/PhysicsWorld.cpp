@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -17,14 +19,21 @@ uint64_t g_next_collider_index = 1;
 
 void Deliver(Collider2D* self, Collider2D* other, int kind) {
   GameObject* go = self->gameObject();
-  std::vector<Ref<Component>> comps;
-  for (auto& c : go->components())
-    if (dynamic_cast<TriggerListener*>(c.get()) != nullptr) comps.emplace_back(c.get());
+  // On a crowded field the cross-cast costs more than the handlers it finds: each component type
+  // is asked once whether it listens, and only listeners are cast, once.
+  static std::unordered_map<std::type_index, bool> listens;
+  std::vector<std::pair<Ref<Component>, TriggerListener*>> comps;
+  for (auto& c : go->components()) {
+    Component* comp = c.get();
+    auto known = listens.find(typeid(*comp));
+    if (known == listens.end())
+      known = listens.emplace(typeid(*comp), dynamic_cast<TriggerListener*>(comp) != nullptr).first;
+    if (known->second) comps.emplace_back(comp, dynamic_cast<TriggerListener*>(comp));
+  }
   Ref<Collider2D> otherRef(other);
-  for (auto& r : comps) {
+  for (auto& [r, l] : comps) {
     Component* c = r.Get();
     if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled() || !otherRef) continue;
-    auto* l = dynamic_cast<TriggerListener*>(c);
     if (kind == 0) l->OnTriggerEnter2D(other);
     else if (kind == 1) l->OnTriggerStay2D(other);
     else l->OnTriggerExit2D(other);

@@ -46,6 +46,13 @@ TEST(StageRunner, TheFirstStageIsWonByTheDefaultPlanAndLostWithNoHero) {
   EXPECT_EQ(empty.heroesBuilt, 0);
 }
 
+TEST(StageRunner, ARunResumesWhenATapMeantForACellOpensThePauseBoard) {
+  // On stage 6 a tap meant for a build cell lands on the pause button.
+  const stagerunner::RunResult r = Play(6);
+  EXPECT_TRUE(r.finished) << r.Line();
+  EXPECT_GT(r.heroesBuilt, 0);
+}
+
 TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
   const auto& profiles = stagerunner::Profiles();
   ASSERT_FALSE(profiles.empty());
@@ -56,6 +63,16 @@ TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
     EXPECT_GE(profiles[i].star, profiles[i - 1].star);
   }
   EXPECT_EQ(stagerunner::ProfileFor(99).chapter, profiles.back().chapter);
+  // Within what the hero screens allow: level 1..14, star 0..10, a learnt skill 1..10.
+  for (const stagerunner::Profile& p : profiles) {
+    SCOPED_TRACE(p.chapter);
+    EXPECT_GE(p.level, 1);
+    EXPECT_LE(p.level, 14);
+    EXPECT_GE(p.star, 0);
+    EXPECT_LE(p.star, 10);
+    EXPECT_GE(p.skill, 1);
+    EXPECT_LE(p.skill, 10);
+  }
 }
 
 }  // namespace

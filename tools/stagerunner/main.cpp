@@ -47,12 +47,14 @@ int main(int argc, char** argv) {
   int mode = 0, chapter = -1, jobs = 1;
   uint64_t seed = 1;
   bool empty = false;
+  int maxHeroes = -1;
   float maxSeconds = 1800;
   cli.add_option("--stages", stagesArg, "Stages to play: 5, 0-11, 3,7,20-23 (default every stage)");
   cli.add_option("--mode", mode, "0 easy, 1 hard")->check(CLI::Range(0, 1));
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--chapter", chapter, "Play with this chapter's progress profile (default: the stage's own)");
   cli.add_flag("--empty", empty, "Place no hero");
+  cli.add_option("--max-heroes", maxHeroes, "Build at most this many heroes, then only upgrade (default plan only)");
   cli.add_option("--jobs", jobs, "Stages played at once, in separate processes")->check(CLI::Range(1, 64));
   cli.add_option("--max-seconds", maxSeconds, "Game seconds after which a battle counts as unfinished");
   CLI11_PARSE(cli, argc, argv);
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     o.chapter = chapter;
     o.plan.placeNothing = empty;
     o.usePlanTable = !empty;
+    if (maxHeroes >= 0) o.plan.maxHeroes = maxHeroes;
     o.maxGameSeconds = maxSeconds;
     return stagerunner::RunStage(o);
   };
