@@ -8,6 +8,7 @@
 #include "menu/bag/BagTemplates.h"
 #include "menu/heroes/HeroTemplates.h"
 #include "menu/talents/TalentTemplates.h"
+#include "menu/tutorial/TutorialTemplates.h"
 #include "menu/worldmap/WorldMapScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
   HeroTemplates::Register();
   BagTemplates::Register();
   TalentTemplates::Register();
+  TutorialTemplates::Register();
   WorldMapScenes::Register();
   EconomyTemplates::Register();
   RegisterBattle();
