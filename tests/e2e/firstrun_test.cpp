@@ -210,6 +210,23 @@ TEST_F(FirstRun, AtStageTenTheHubPointsNowhereAndShowsItsTopBar) {
   EXPECT_NE(s.Find("Canvas/AllTop"), nullptr);
 }
 
+// What the last act leaves: a restart keeps 20, the hub points nowhere, shows its top bar and asks
+// for a nickname.
+TEST_F(FirstRun, OnceFinishedARestartKeepsItShowsTheTopBarAndAsksForANickname) {
+  SaveAtStage(20, 3);
+  GameSession s(Options());
+  s.StepFrames(2);
+  ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
+  ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == "Main"; }, 5));
+  s.StepFrames(2);
+  EXPECT_EQ(GameManager::tutorial, 20);
+  EXPECT_EQ(Pointer(), nullptr);
+  EXPECT_NE(s.Find("Canvas/AllTop"), nullptr);
+  MainController* hub = s.Find("Canvas")->GetComponent<MainController>();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_NE(hub->OpenScreenAt(HubPaths::kEnterName), nullptr);
+}
+
 TEST_F(FirstRun, ADamagedStageCountsAsFinished) {
   SaveAtStage(7, 3);
   GameSession s(Options());
