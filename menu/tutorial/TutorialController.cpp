@@ -158,6 +158,10 @@ void TutorialController::UIGamePlayTut(gk::Component* screen) {
 
 void TutorialController::ClearBackground() {
   if (gk::Image* bg = bgChe.Get()) bg->color = gk::Color(0, 0, 0, 0);
+  if (gk::RectTransform* tap = tapTarget.Get()) {
+    tap->SetAnchoredPosition({0, 0});
+    tap->SetSizeDelta(kBattleTapSize);
+  }
 }
 
 // [SECTION] Text and analytics

@@ -59,7 +59,10 @@ class TutorialController : public gk::Component, public SummonTutorialPointer, p
   static constexpr const char* kEvent = "tutorial_complete";
   static inline const gk::Vector2 kHandTo{24, -30};
   static constexpr float kHandSeconds = 0.5f;  // each way
-  static inline const gk::Vector2 kTapSize{160, 160};  // with no pointed button (the battle)
+  static inline const gk::Vector2 kTapSize{160, 160};  // before a button is held
+  // In battle the pointer holds no button and its clear background takes every press: a tap
+  // anywhere is the step's tap.
+  static inline const gk::Vector2 kBattleTapSize{4000, 4000};
 
   enum class Form { Listener, Overlay };
 

@@ -331,13 +331,15 @@ TEST_F(TutorialTest, TheHandLoopsToItsPointAndBackHalfASecondEachWay) {
   Time::timeScale = 1;
 }
 
-TEST_F(TutorialTest, TheBattleBindingsClearTheBackgroundAndTheMenuOnesKeepItDark) {
+TEST_F(TutorialTest, TheBattleBindingsClearTheBackgroundAndTakeATapAnywhere) {
   TutorialController* menu = NewPointer();
   menu->MainControllerTut(Screen<FakeHub>("Hub"));
   EXPECT_GT(menu->bgChe->color.a, 0.3f);
+  EXPECT_EQ(menu->tapTarget->sizeDelta, TutorialController::kTapSize);
   TutorialController* battle = NewPointer();
   battle->BattleTut(Screen<FakeBattle>("Battle"));
   EXPECT_EQ(battle->bgChe->color.a, 0);
+  EXPECT_EQ(battle->tapTarget->sizeDelta, TutorialController::kBattleTapSize) << "a tap anywhere in battle";
   TutorialController* screen = NewPointer();
   screen->UIGamePlayTut(Screen<FakeHub>("UIGamePlay"));
   EXPECT_EQ(screen->bgChe->color.a, 0);
