@@ -52,6 +52,12 @@ class FirstRun : public MenuRunTest {
     TutorialController* p = Pointer();
     return p != nullptr && p->held() != nullptr ? p->held()->name : "";
   }
+  // The title's start button, into the hub.
+  static void TitleToHub(GameSession& s) {
+    ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
+    ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == "Main"; }, 5));
+    s.StepFrames(2);
+  }
   static void Go(GameSession& s, const char* scene) {
     SceneManager::LoadScene(scene);
     ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == scene; }, 5));
@@ -68,6 +74,7 @@ TEST_F(FirstRun, FromTheHubAfterTheFirstBattleToTheSecondBattleThroughEveryPoint
   const int energyBefore = GameManager::totalEnergy;
   services.analytics->checkAnswer = true;
   GameManager::isAvailableAnalytics = true;
+  TitleToHub(s);
   RunPlay(s, "tests/e2e/firstrun/summons.play");
   EXPECT_EQ(GameManager::tutorial, 4);
   RunPlay(s, "tests/e2e/firstrun/heroes.play");
@@ -103,6 +110,7 @@ TEST_F(FirstRun, TheSummonRoadFromTheFirstRunsFreeSummonsToPaidOnesKeptOverARest
     s.StepFrames(2);
     const int keys = GameManager::totalKeySummon, coins = GameManager::totalCoin;
     const std::vector<int> classBefore = GameManager::materialClass;
+    TitleToHub(s);
     RunPlay(s, "tests/e2e/firstrun/summons.play");
     EXPECT_EQ(GameManager::tutorial, 4);
     EXPECT_EQ(GameManager::tutorialNoSave, 0);
@@ -216,9 +224,7 @@ TEST_F(FirstRun, OnceFinishedARestartKeepsItShowsTheTopBarAndAsksForANickname) {
   SaveAtStage(20, 3);
   GameSession s(Options());
   s.StepFrames(2);
-  ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
-  ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == "Main"; }, 5));
-  s.StepFrames(2);
+  TitleToHub(s);
   EXPECT_EQ(GameManager::tutorial, 20);
   EXPECT_EQ(Pointer(), nullptr);
   EXPECT_NE(s.Find("Canvas/AllTop"), nullptr);
