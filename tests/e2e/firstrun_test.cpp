@@ -233,6 +233,31 @@ TEST_F(FirstRun, OnceFinishedARestartKeepsItShowsTheTopBarAndAsksForANickname) {
   EXPECT_NE(hub->OpenScreenAt(HubPaths::kEnterName), nullptr);
 }
 
+// The equipment step with no item of type 0 in the bag (the summoned card was a tool): the
+// tutorial ends there and the hub reloads.
+TEST_F(FirstRun, WithNoItemToWearTheEquipmentStepEndsTheTutorial) {
+  SaveAtStage(5, 1);
+  GameSession s(Options());
+  s.StepFrames(2);
+  DataController::ItemBags.clear();
+  Go(s, "Main");
+  ASSERT_TRUE(s.Tap("Canvas/PointHigh/Tutorial/BtnHero"));
+  s.StepFrames(s.FramesIn(0.6f));
+  ASSERT_TRUE(s.Tap("Canvas/PointHigh/Tutorial/Tap"));
+  s.StepFrames(2);
+  ASSERT_EQ(Held(), "BtnItem0");
+  int loads = 0;
+  const int listener = SceneManager::AddLoadRequestedListener([&](const std::string& n) { loads += n == "Main"; });
+  ASSERT_TRUE(s.Tap("Canvas/PointHigh/Tutorial/Tap"));
+  s.StepFrames(s.FramesIn(0.3f));
+  SceneManager::RemoveListener(listener);
+  EXPECT_EQ(GameManager::tutorial, 20);
+  EXPECT_EQ(loads, 1);
+  s.StepFrames(3);
+  EXPECT_EQ(s.SceneName(), "Main");
+  EXPECT_EQ(Pointer(), nullptr);
+}
+
 TEST_F(FirstRun, ADamagedStageCountsAsFinished) {
   SaveAtStage(7, 3);
   GameSession s(Options());
