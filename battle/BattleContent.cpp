@@ -5,6 +5,7 @@
 #include "battle/results/ResultsContent.h"
 #include "battle/scene/BattleScenes.h"
 #include "battle/structures/StructuresContent.h"
+#include "battle/tutorial/TutorialContent.h"
 #include "battle/waves/WavesContent.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
@@ -12,6 +13,7 @@
 void RegisterBattleScene() {
   BattleScenes::Register();
   MapTemplates::Register();
+  RegisterTutorial();
 }
 
 void RegisterBattle() {

@@ -11,6 +11,8 @@
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/tools/ToolBar.h"
 #include "battle/tools/ToolGameController.h"
+#include "battle/tutorial/TutorialGamePlay.h"
+#include "battle/tutorial/TutorialPaths.h"
 #include "battle/waves/ClipNextWave.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "battle/widgets/CircleUpgrade.h"
@@ -178,6 +180,8 @@ void BuildBattle(bool isEndless) {
   GameObject* pointMid = UiKit::Stretch(canvas, "PointMid");
   GameObject* upperCenter = UiKit::Node(canvas, "UpperCenter", {0, 0}, {400, 80});
   Anchor(upperCenter, {0.5f, 1}, {0, 0});
+  // The tutorial's overlay and tips, above the dialogs.
+  GameObject* pointHigh = UiKit::Stretch(canvas, "PointHigh");
 
   // Start-wave and next-wave buttons stand on the map, at each path's first spot.
   GameObject* start1 = WorldButton(world, "StartWave", "UIGamePlay/start_wave", [ref] {
@@ -213,6 +217,23 @@ void BuildBattle(bool isEndless) {
     go->SetActive(false);
     clips[i] = clip;
   }
+
+  // ---- the battle tutorial: starts after the controller, whose start lays the grid ----
+  GameObject* tutorialObject = GameObject::Create("TutorialGamePlay");
+  auto* tutorial = tutorialObject->AddComponent<TutorialGamePlay>();
+  gk::Ref<TutorialGamePlay> tutorialRef(tutorial);
+  gk::Button* tip = UiKit::ImageButton(canvas, "BtnTip", tutorial_paths::kTipButtonPicture, {0, 0}, {84, 84}, [tutorialRef] {
+    if (TutorialGamePlay* t = tutorialRef.Get()) t->OnclickTip();
+  });
+  Anchor(tip->gameObject(), {1, 1}, {-260, -50});
+  UiKit::Label(tip->gameObject(), "Icon", "?", {0, 0}, {84, 84}, 40)->raycastTarget = false;
+  tip->transform().SetSiblingIndex(pointMid->transform().GetSiblingIndex());  // under the dialogs
+  tutorial->UIGamePlay = ui;
+  tutorial->pointHigh = pointHigh;
+  tutorial->btnPause = pause->gameObject();
+  if (gk::Transform* tools = canvas->transform().Find("ToolClose")) tutorial->btnSupport = tools->gameObject();
+  tutorial->btnTip = tip->gameObject();
+  spawner->tutorialGP = tutorial;
 
   // ---- the spawner ----
   spawner->pointBg = pointBg;

@@ -35,6 +35,7 @@ class TutorialGamePlay : public gk::Component {
     kIconSwapHero = 6, kIconHeroSword = 7, kIconStartWave = 8, kIconUpgradeArcher = 9, kIconNextWave = 10,
     kIconDefense = 11, kBuffHp = 12, kIconPriest = 13,
   };
+  static constexpr int kExecutionOrder = 100;     // starts after the battle controller
   static constexpr float kSeenDelay = 5.0f;       // first wave -> TutorialSeen (second battle)
   static constexpr float kTutHeroDelay = 22.0f;   // ReadyForTutHero -> TutorialSpawnHero
   static constexpr int kCoinsTutHero = 350, kCoinsSeen = 120, kCoinsDefense = 100;
@@ -96,15 +97,14 @@ class TutorialGamePlay : public gk::Component {
   void ShowTutorial(gk::Transform* btn);  // a new overlay at btn's world position, bound to this
   void ChangePosHand(int idPos);          // moves tu to a hand point; other ids leave it
   gk::Transform* HandTarget(int idPos) const;  // the transform of a hand point, or null
-  void TutorialTip(const std::string& name);       // "UIGamePlay/" + name, linked back to this
-  void TutorialTipStory(const std::string& name);  // the same without the back link
+  gk::GameObject* TutorialTip(const std::string& name);       // "UIGamePlay/" + name, linked back to this
+  gk::GameObject* TutorialTipStory(const std::string& name);  // the same without the back link
   TutorialOverlay* Overlay() const;       // the live overlay, or null
 
   // [SECTION] Battle hooks
   void CheckTutorial();      // the first wave has started
   void TipTutorialAwake();   // the first "TreasureGlobin"
   void TipTutorialClown();   // the first "Joker"
-  void CloseEnemyTip();      // an enemy tip closed: the speed and freeze it found come back
   void SetTimeScale();       // the battle's speed button action
   void OnclickTip();         // the tip button
   static bool checkTip(int id);  // true once per saved flag id, setting it
@@ -120,8 +120,7 @@ class TutorialGamePlay : public gk::Component {
   void ShowCell(gk::Ref<gk::Collider2D>& box);
   gk::Ref<gk::Collider2D> HideCellAt(const gk::Ref<gk::GameObject>& point);
   void Text(const std::string& direction, int idText);
-  void EnemyTip(int id, const char* name);
-  bool enemyTipOpen_ = false;   // a kept speed waits for the enemy tip's close
-  float keptTimeScale_ = 1.0f;  // the engine time scale an enemy tip found
-  bool keptIsStop_ = false;     // the freeze an enemy tip found
+  void EnemyTip(int id);
+  void HoldForStep(int coins, gk::Transform* at);  // coins, the battle held, the overlay at `at`
+  gk::Vector3 OverlayPoint(gk::Transform* target) const;  // where the overlay shows a target
 };

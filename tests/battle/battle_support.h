@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/BattleContent.h"
+#include "battle/grid/GridCell.h"
 #include "battle/BattlePaths.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "platform/core/Engine.h"
@@ -23,6 +24,7 @@
 #include "state/GameStateReset.h"
 #include "state/StateTemplates.h"
 #include "enemies/EnemiesController.h"
+#include "heroes/base/HeroesController.h"
 #include "state/events/EventManager.h"
 #include "state/scenes/TitleStartup.h"
 #include "state/tables/CSVReader.h"
@@ -51,6 +53,8 @@ class BattleTest : public ::testing::Test {
     gk::Engine::Reset();  // the reader's object goes; its rows stay
     TitleStartup::CopyCsvRows();
     TitleStartup::CreateDefaultRecords();
+    // A player who has seen the tutorial's one-time tips: none of them holds a battle under test.
+    GameManager::tipGame.assign(GameManager::tipGame.size(), 1);
     gk::SceneManager::RegisterScene("Start", [](gk::Scene&) {});
     gk::SceneManager::RegisterScene("Loading", [](gk::Scene&) {});
     StateTemplates::Register();
@@ -75,6 +79,13 @@ class BattleTest : public ::testing::Test {
     gk::Engine::Boot(endless ? BattlePaths::kEndless : BattlePaths::kGamePlay);
     gk::Engine::StepFrames(2);
     return gk::FindObjectOfType<UIGamePlayController>();
+  }
+
+  // Takes the early stages' gift heroes off the grid, for a battle nobody defends.
+  static void RemoveGiftHeroes(UIGamePlayController* ui) {
+    for (auto& cell : ui->listGridCell)
+      if (cell && cell->heroCon) ui->CheckDestroyHero(cell->heroCon.Get());
+    gk::Engine::StepFrames(1);
   }
 
   // A plain enemy of the running battle (joins GameManager::AllEnemies when created).

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "e2e_support.h"
+#include "platform/store/PrefsStore.h"
 
 namespace {
 
@@ -19,6 +20,15 @@ TEST_F(LandStages, ZeroFiveThirteenTwentyAndEightyThreePlayToTheirResult) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     std::filesystem::path data = dir_ / std::to_string(stage);
     std::filesystem::create_directories(data);
+    {
+      // A player past the tutorial who has seen its tips: stage 0 without its guided acts, the
+      // next-wave clips counting down, no tip holding the battle.
+      auto store = gk::SqlitePrefsStore::Open(data);
+      ASSERT_TRUE(store);
+      store->SetInt("tutorial", 20);
+      store->SetIntArray("tipGame", std::vector<int>(15, 1));
+      store->Commit();
+    }
     std::filesystem::path script =
         std::filesystem::path(GK_SOURCE_DIR) / ("tests/e2e/land/stage" + std::to_string(stage) + ".play");
     ASSERT_TRUE(std::filesystem::exists(script)) << script;

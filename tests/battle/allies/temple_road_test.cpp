@@ -33,6 +33,7 @@ TEST_F(TempleRoadTest, AnEnemyAtTheTempleSendsAWalkerWhoseHeroFightsOnItsCell) {
   ASSERT_NE(ui, nullptr);
   ASSERT_NE(gk::FindObjectOfType<RecoverTemple>(), nullptr) << "stage 6 carries its temple";
   ui->heart = 1000;  // leaks cost nothing: the road is about the temple
+  RemoveGiftHeroes(ui);  // the enemies must get through to the temple
   ui->OnclickStartWave();
   // Each lending draws a random kind; a kind whose forms have not landed yet builds nothing, so the
   // road waits for the temple's next lending.

@@ -32,6 +32,7 @@ TEST_F(LeakTest, UndefendedStagesEndInADefeatThroughTheReviveOfferWhileItIsOffer
     EventCounter kills({"EnemyKiller"});
     UIGamePlayController* ui = Open(stage);
     ASSERT_NE(ui, nullptr);
+    RemoveGiftHeroes(ui);
     ui->OnclickStartWave();
     ASSERT_TRUE(PlayUntil([&] { return ui->isLose; }, 900)) << "hearts left " << ui->heart;
     const bool offered = ui->spawnEnemies->countWave < ui->spawnEnemies->wave - 2;
