@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "menu/heroes/InfoHero.h"
 #include "menu/heroes/SystemHeroController.h"
@@ -64,6 +65,47 @@ class FirstRun : public MenuRunTest {
     s.StepFrames(2);
   }
 };
+
+// The whole first run as one play script from a fresh data folder: the first battle tap by tap to
+// its win, the summons through the real summon screen, level-up, equipment, skill, the world map,
+// the second and third battles' acts, to 20 in the save; a restart keeps it.
+TEST_F(FirstRun, AFreshFolderPlaysTheWholeTutorialToItsEndAndARestartKeepsIt) {
+  std::string script;
+  for (const char* part : {"battle1", "summons", "heroes", "battles"}) {
+    std::ifstream in(std::filesystem::path(GK_SOURCE_DIR) / "tests/e2e/firstrun" / (std::string(part) + ".play"));
+    ASSERT_TRUE(in.good()) << part;
+    script += std::string((std::istreambuf_iterator<char>(in)), {}) + "\n";
+  }
+  SessionOptions o = Options();
+  o.seed = 2;  // under it the tutorial's equipment card is an item, so the equipment step has one to wear
+  GameSession s(o);
+  s.StepFrames(2);
+  GameManager::isAvailableAnalytics = true;
+  services.analytics->events.clear();
+  std::istringstream in(script);
+  LogCapture log;
+  ScriptResult r = RunScript(s, in);
+  ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(GameManager::tutorial, 20);
+  EXPECT_GE(GameManager::key_stage, 3);
+  std::vector<int> ids;
+  for (const auto& e : services.analytics->events)
+    if (e.name == "tutorial_complete") ids.push_back(static_cast<int>(e.parameters.at(0).intValue()));
+  // 0 the title into the first battle, 1 its opening story, 3 .. 12 the first battle, 13 .. 21 the
+  // menus and the way to the second battle, 4 again the third battle's defence.
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 4}));
+  EXPECT_EQ(s.SceneName(), "Main");
+  s.Restart();
+  s.StepFrames(2);
+  EXPECT_EQ(GameManager::tutorial, 20);
+  TitleToHub(s);
+  EXPECT_EQ(Pointer(), nullptr);
+  EXPECT_NE(s.Find("Canvas/AllTop"), nullptr);
+  MainController* hub = s.Find("Canvas")->GetComponent<MainController>();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_NE(hub->OpenScreenAt(HubPaths::kEnterName), nullptr) << "a finished tutorial asks for a nickname";
+}
 
 TEST_F(FirstRun, FromTheHubAfterTheFirstBattleToTheSecondBattleThroughEveryPointer) {
   SaveAtStage(1, 1);
