@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UI.h"
 #include "stage_tables/StageMaps.h"
 #include "state/GameManager.h"
 
@@ -54,6 +55,14 @@ bool OnScreenCanvas(const gk::Transform& t) {
 void Dock(gk::GameObject* go, gk::Transform* parent) {
   go->transform().SetParent(parent, false);
   go->transform().localScale = {GameManager::aspectRatio, 1, 1};
+  if (auto* rect = go->GetComponent<gk::RectTransform>()) rect->Apply();  // laid out under its new parent
+}
+
+// Moves a docked widget to a point of its canvas; its rect takes the place as its anchored
+// position, so the layout passes keep it there.
+void PlaceAt(gk::GameObject* go, gk::Vector3 at) {
+  go->transform().SetPosition(at);
+  if (auto* rect = go->GetComponent<gk::RectTransform>()) rect->Apply();
 }
 
 }  // namespace
@@ -175,6 +184,8 @@ TutorialOverlay* TutorialGamePlay::Overlay() const {
 }
 
 gk::Vector3 TutorialGamePlay::OverlayPoint(gk::Transform* target) const {
+  // A button of a panel the act has just opened takes its place in the layout pass.
+  if (target->gameObject()->GetComponent<gk::RectTransform>() != nullptr) gk::UI::UpdateLayout();
   gk::Vector3 at = target->position();
   gk::Transform* high = TransformOf(pointHigh);
   if (high == nullptr || OnScreenCanvas(*high) == OnScreenCanvas(*target)) return at;
@@ -209,7 +220,7 @@ void TutorialGamePlay::ShowTutorial(gk::Transform* btn) {
   overlay->TutorialGamePlayTut(this);
   Dock(go, TransformOf(pointHigh));
   if (btn != nullptr) {
-    go->transform().SetPosition(OverlayPoint(btn));
+    PlaceAt(go, OverlayPoint(btn));
   } else {
     gk::LogWarning("Tutorial: the overlay has no point to show");
   }
@@ -243,7 +254,7 @@ void TutorialGamePlay::ChangePosHand(int idPos) {
   gk::GameObject* overlay = tu.Get();
   gk::Transform* target = HandTarget(idPos);
   if (overlay == nullptr || target == nullptr) return;
-  overlay->transform().SetPosition(OverlayPoint(target));
+  PlaceAt(overlay, OverlayPoint(target));
 }
 
 void TutorialGamePlay::Text(const std::string& direction, int idText) {

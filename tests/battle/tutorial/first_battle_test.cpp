@@ -8,6 +8,7 @@
 #include "battle/tutorial/TipTutorial.h"
 #include "battle/waves/ClipNextWave.h"
 #include "battle/waves/SpawnEnemies.h"
+#include "platform/ui/UI.h"
 #include "tests/battle/tutorial/tutorial_support.h"
 
 namespace {
@@ -32,6 +33,7 @@ class FirstBattleTest : public TutorialTest {
   void ExpectOverlayAt(gk::Transform* target, const char* what) {
     ASSERT_NE(Overlay(), nullptr) << what;
     ASSERT_NE(target, nullptr) << what;
+    gk::UI::UpdateLayout();  // as before a frame is drawn: the overlay must keep its place
     gk::Vector3 want = OnScreen(target->position());
     gk::Vector3 at = tut->tu->transform().position();
     EXPECT_NEAR(at.x, want.x, 0.5f) << what;

@@ -5,6 +5,7 @@
 #include "battle/tutorial/TipTutorial.h"
 #include "battle/waves/ClipNextWave.h"
 #include "battle/waves/SpawnEnemies.h"
+#include "platform/ui/UI.h"
 #include "tests/battle/tutorial/tutorial_support.h"
 
 namespace {
@@ -34,6 +35,7 @@ TEST_F(LaterBattlesTest, SecondBattleUpgradesTheGiftPriestFreeAfterFiveSeconds) 
   EXPECT_EQ(GameManager::totalCoinStage - coins, 120);
   EXPECT_TRUE(GameManager::isStop);
   EXPECT_EQ(GameManager::tutorialNoSave, 1);
+  gk::UI::UpdateLayout();
   gk::Vector3 want = OnScreen(tut->posBuffHp1->transform().position());
   EXPECT_NEAR(tut->tu->transform().position().x, want.x, 0.5f);
   EXPECT_NEAR(tut->tu->transform().position().y, want.y, 0.5f);
@@ -78,6 +80,7 @@ TEST_F(LaterBattlesTest, ThirdBattleTenTapsBuildTheDefenceAndThePriest) {
   EXPECT_FALSE(tut->boxHp->gameObject()->activeSelf());
   gk::Engine::StepFrames(1);
   ASSERT_NE(Overlay(), nullptr);
+  gk::UI::UpdateLayout();
   gk::Vector3 want = OnScreen(tut->posDefense->transform().position());
   EXPECT_NEAR(tut->tu->transform().position().x, want.x, 0.5f);
 
