@@ -251,6 +251,38 @@ TEST_F(FirstRun, ARestartInEachStageShowsThePointerWhoseTapPerformsItsRow) {
   }
 }
 
+// The summon screen opened in a summon stage without the hub's step (a restart, another way in):
+// its pointer stands on the row it performs.
+TEST_F(FirstRun, TheSummonScreensPointerStandsOnItsOwnStep) {
+  for (int stage : {1, 2, 3}) {
+    SCOPED_TRACE(stage);
+    SaveAtStage(stage, 1);
+    GameSession s(Options());
+    s.StepFrames(2);
+    Go(s, "Main");
+    MainController* hub = s.Find("Canvas")->GetComponent<MainController>();
+    ASSERT_NE(hub, nullptr);
+    // Without the hub's own pointer and its step.
+    ASSERT_NE(hub->tu.Get(), nullptr);
+    Destroy(hub->tu.Get());
+    s.StepFrames(1);
+    GameManager::tutorialNoSave = 0;
+    hub->OnclickSummon();
+    s.StepFrames(s.FramesIn(0.6f));
+    const char* pointed[] = {"BtnSummonHeroOne", "BtnSummonEquipmentOne", "BtnSummonMaterialOne"};
+    ASSERT_NE(s.Find(std::string("Canvas/PointHigh/Tutorial/") + pointed[stage - 1]), nullptr);
+    EXPECT_EQ(GameManager::tutorialNoSave, 1);
+    ASSERT_TRUE(s.Tap("Canvas/PointHigh/Tutorial/Tap"));
+    s.Tap("Canvas/PointHigh/Tutorial/Tap");  // queued: one free summon only
+    s.StepFrames(1);
+    EXPECT_EQ(GameManager::tutorial, stage + 1);
+    int panels = 0;
+    Transform& high = s.Find("Canvas/PointHigh")->transform();
+    for (int i = 0; i < high.childCount(); ++i) panels += high.GetChild(i)->gameObject()->name == "InfoSummon";
+    EXPECT_EQ(panels, 1);
+  }
+}
+
 TEST_F(FirstRun, AtStageTenTheHubPointsNowhereAndShowsItsTopBar) {
   SaveAtStage(10, 1);
   GameSession s(Options());
