@@ -11,6 +11,7 @@
 #include "menu/heroes/HeroTemplates.h"
 #include "menu/smith/SmithTemplates.h"
 #include "menu/talents/TalentTemplates.h"
+#include "menu/tutorial/TutorialTemplates.h"
 #include "menu/worldmap/WorldMapScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -37,6 +38,7 @@ void RegisterGame() {
   TalentTemplates::Register();
   SmithTemplates::Register();
   DragonTemplates::Register();
+  TutorialTemplates::Register();
   WorldMapScenes::Register();
   EconomyTemplates::Register();
   RegisterBattle();

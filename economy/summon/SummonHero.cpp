@@ -227,10 +227,11 @@ void SummonHero::OnclickBackTut() {
 
 void SummonHero::ProgressTutorial() {
   if (closing_) return;
+  // The summon pointers stand on their own step, whatever a restart left in it.
   switch (GameManager::tutorial) {
-    case 1: ShowPointer(btnSummonHeroOne, 0, "left", 5); break;
-    case 2: ShowPointer(btnSummonEquipmentOne, 1, "right", 6); break;
-    case 3: ShowPointer(btnSummonMaterialOne, 2, "right", 7); break;
+    case 1: GameManager::tutorialNoSave = 1; ShowPointer(btnSummonHeroOne, 0, "left", 5); break;
+    case 2: GameManager::tutorialNoSave = 1; ShowPointer(btnSummonEquipmentOne, 1, "right", 6); break;
+    case 3: GameManager::tutorialNoSave = 1; ShowPointer(btnSummonMaterialOne, 2, "right", 7); break;
     case 4:
       if (GameManager::tutorialNoSave == 10) ShowPointer(btnBack, 3, nullptr, 0);
       break;

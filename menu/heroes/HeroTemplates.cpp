@@ -164,7 +164,6 @@ void BuildSideBoards(InfoHero* info, GameObject* root) {
     info->textPriceSkill[k] = Line(up, "TextPrice", {-130, 0}, {110, 40}, 22);
     if (k == 0) info->btnUpgradeSkill1 = btn->gameObject();
   }
-  info->pointBgUpgradeSkill = s;
 
   gk::Image* items = side("BoardItems", "UIText/Attribute_Item");
   info->boardItems = items->rectTransform();
@@ -254,6 +253,7 @@ void BuildInfoHero(GameObject& root) {
   info->btnShowSkill = UiKit::TextButton(tab1, "BtnSkill", "UIText/Attribute_Skill", {95, 0}, {100, 56},
                                          Call(info, &InfoHero::OnclickSkillHero))
                            ->gameObject();
+  info->pointBgUpgradeSkill = tab1;  // where the skill button returns after its tutorial pointer
 
   GameObject* tab2 = UiKit::Node(b, "TabEquipment", {0, -180}, {600, 90});
   info->allTabs[2] = tab2;

@@ -84,7 +84,10 @@ void InfoHero::SetInfoHero(std::shared_ptr<HeroInfo> hero, gk::Transform* parent
   SetBtnUnlockHero();
 }
 
-void InfoHero::Start() { SetTextBook(); }
+void InfoHero::Start() {
+  SetTextBook();
+  ProgressTutorial();
+}
 
 void InfoHero::SetSkeleton() {
   if (infoHero != nullptr) SetHeroSkeleton(skeletonGraphic.Get(), *infoHero);

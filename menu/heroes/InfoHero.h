@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/tutorial/TutorialScreens.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
@@ -28,8 +29,9 @@ class SetDataHeroes;
 class SystemHeroController;
 class UpgradeSuccess;
 class ItemEquipHero;
+class TutorialController;
 
-class InfoHero : public gk::Component {
+class InfoHero : public gk::Component, public TutorialHeroDetail {
  public:
   // Control groups of allTabs: 0 level-up, 1 skills, 2 equipment, 3 souls and awakening, 4 the note
   // shown for tier-1 heroes.
@@ -109,26 +111,38 @@ class InfoHero : public gk::Component {
   bool checkAwakePointRed() const;
   void Setchild(gk::GameObject* child);
 
-  void OnclickShowLevelUp();
+  void OnclickShowLevelUp() override;
   void OnclickCloseLevelUp();
-  void OnclickLevelUp();
+  void OnclickLevelUp() override;
   void OnclickAwake();
   void OnclickUnlockHero();
   void OnclickDetailHero();
-  void OnClickClose();
+  void OnClickClose() override;
 
-  // The tutorial's equip step (its pointers come with the tutorial controller): equips the first
-  // card this screen made, or ends the tutorial and reloads "Main" when there was none.
-  void OnclickEquipItemTutorial();
+  // [SECTION] Tutorial (stages 4, 5, 6; overlay form). The equip step equips the first card this
+  // screen made, or ends the tutorial and reloads "Main" when there was none.
+  gk::Ref<TutorialController> tutorialCon;  // the pointer currently shown
+  static constexpr float kTutorialDelay = 0.25f;
+  void ProgressTutorial();
+  void TutorialUpgradeLevelUp();
+  void TutorialUpgradeLevelUp2();
+  void TutorialEquipment();
+  void TutorialEquipItem();
+  void TutorialUpgradeSkill();
+  void TutorialUpgradeSkill2();
+  // Pointer on `target` standing on `step`, with the text when `direction` is given.
+  void ShowTutorial(gk::GameObject* target, int step, const char* direction = nullptr, int idText = 0);
+  void BtnComeBack(int step) override;
+  void OnclickEquipItemTutorial() override;
 
   // [SECTION] Skills and equipment (InfoHeroGear.cpp)
   void SetSkill();
   void SetTextBook();
-  void OnclickSkillHero();
-  void OnclickUpgradeSkill(int skill);
+  void OnclickSkillHero() override;
+  void OnclickUpgradeSkill(int skill) override;
   void InstanceItemEquiped();
   void DeleteChildEquiped();
-  void OnclickItems(int itemType);
+  void OnclickItems(int itemType) override;
   void InstanceItem();
   void DeleteChild();
   void SapXep();

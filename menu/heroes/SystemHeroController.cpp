@@ -4,6 +4,8 @@
 #include "menu/heroes/HeroRules.h"
 #include "menu/heroes/InfoHero.h"
 #include "menu/hub/MainController.h"
+#include "menu/tutorial/TutorialController.h"
+#include "menu/tutorial/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
@@ -127,7 +129,7 @@ void SystemHeroController::Start() {
   SetPointRedHero();
 }
 
-void SystemHeroController::AnimStart() { slide_.In(board.Get(), this); }
+void SystemHeroController::AnimStart() { slide_.In(board.Get(), this, gk::Bind(this, &SystemHeroController::CheckTutorial)); }
 
 void SystemHeroController::OnclickBtnAll(int tab) {
   Click();
@@ -222,4 +224,24 @@ void SystemHeroController::OnclickWarrior() {
 void SystemHeroController::OnclickBackTutorial() {
   if (MainController* m = main()) m->TutorialSelectMap();
   gk::Destroy(gameObject());
+}
+
+// [SECTION] Tutorial
+
+void SystemHeroController::CheckTutorial() {
+  const int stage = TutorialSteps::ReadStage();
+  if (stage >= 4 && stage <= 6) TutorialTapToWarrior();
+}
+
+void SystemHeroController::TutorialTapToWarrior() {
+  ButtonHeroController* warrior = buttonWarrior.Get();
+  ShowTutorial(warrior != nullptr ? warrior->gameObject() : nullptr, 1);
+  if (TutorialController* con = tutorialCon.Get()) con->SettextMain("down", 9);
+}
+
+void SystemHeroController::TutorialBack() { ShowTutorial(btnBack.Get(), 11); }
+
+void SystemHeroController::ShowTutorial(gk::GameObject* target, int step) {
+  tutorialCon = TutorialController::Point(pointParent(), target, TutorialController::Form::Overlay, step,
+                                          [this](TutorialController& con) { con.HeroTut(this); });
 }

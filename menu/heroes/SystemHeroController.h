@@ -9,6 +9,7 @@
 #include <string>
 
 #include "menu/hub/HubScreen.h"
+#include "menu/tutorial/TutorialScreens.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
@@ -17,6 +18,7 @@
 #include "state/records/HeroStat.h"
 
 class SystemHeroController;
+class TutorialController;
 
 class ButtonHeroController : public gk::Component {
  public:
@@ -42,7 +44,7 @@ class ButtonHeroController : public gk::Component {
   void SetTransformStar(gk::Transform& star);
 };
 
-class SystemHeroController : public gk::Component, public HubScreen {
+class SystemHeroController : public gk::Component, public HubScreen, public TutorialHeroList {
  public:
   static constexpr int kTabs = 6;
   static constexpr const char* kStar = "Main/starYellow";     // one yellow star
@@ -71,10 +73,15 @@ class SystemHeroController : public gk::Component, public HubScreen {
   void Setchild(gk::GameObject* child);
   void AnimStart();
   void AnimEnd();
-  // The tutorial's hooks that act (its pointers come with the tutorial controller).
-  void BtnWarriorComeBack();
-  void OnclickWarrior();
-  void OnclickBackTutorial();
+  // [SECTION] Tutorial: the warrior card's pointer (stages 4 to 6) and the back button's (overlay form)
+  gk::Ref<TutorialController> tutorialCon;  // the pointer currently shown
+  void CheckTutorial();  // end of the slide-in
+  void TutorialTapToWarrior();
+  void ShowTutorial(gk::GameObject* target, int step);
+  void TutorialBack();
+  void BtnWarriorComeBack() override;
+  void OnclickWarrior() override;
+  void OnclickBackTutorial() override;
   bool checkMaterial(const HeroStat& stat, const HeroInfo& hero) const;
   bool checkAwake(const HeroInfo& hero) const;
 

@@ -17,13 +17,15 @@ gk::Transform* HubScreen::PointParent() const {
 
 MainController* HubScreen::main() const { return main_.Get(); }
 
-void ScreenSlide::In(gk::RectTransform* board, gk::Component* owner) {
+void ScreenSlide::In(gk::RectTransform* board, gk::Component* owner, std::function<void()> done) {
   if (board == nullptr) {
     gk::LogError("Screen slide: no board to slide in");
+    if (done) done();
     return;
   }
   tween_.Kill();
   tween_ = gk::DOAnchorPosX(board, 0, kInSeconds).SetEase(gk::Ease::OutSine).SetLink(owner);
+  if (done) tween_.OnComplete(std::move(done));
 }
 
 bool ScreenSlide::Out(gk::RectTransform* board, gk::Component* owner, gk::Ref<MainController> hub,

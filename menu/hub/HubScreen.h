@@ -44,8 +44,9 @@ class ScreenSlide {
   static constexpr float kOutSeconds = 0.25f;
   static constexpr float kOutX = -1500.0f;
 
-  // Anchored x of the board to 0. A null board is logged and skipped.
-  void In(gk::RectTransform* board, gk::Component* owner);
+  // Anchored x of the board to 0, then `done` (the screen's tutorial pointer). A null board is
+  // logged and skipped, and `done` runs at once.
+  void In(gk::RectTransform* board, gk::Component* owner, std::function<void()> done = {});
   // Anchored x to kOutX, then `refresh` with the hub when it still lives, then owner's object is
   // destroyed. A second call while closing is ignored (returns false). A null board closes at once.
   bool Out(gk::RectTransform* board, gk::Component* owner, gk::Ref<MainController> hub,

@@ -4,6 +4,8 @@
 
 #include "menu/MenuScenes.h"
 #include "menu/hub/HubScreen.h"
+#include "menu/tutorial/TutorialController.h"
+#include "menu/tutorial/TutorialSteps.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
@@ -224,27 +226,41 @@ void MainController::CheckPromoPackage() {
 // [SECTION] Tutorial
 
 void MainController::ProgressTutorial() {
-  switch (GameManager::tutorial) {
+  const int stage = TutorialSteps::ReadStage();
+  switch (stage) {
     case 0: TutorialSelectMap(); break;
     case 1: case 2: case 3: TutorialSummon(); break;
     case 4: case 5: case 6: TutorialHero(); break;
     default: break;
   }
-  if (GameManager::tutorial <= 9) Show(btnAllTop, false);
+  if (stage <= 9) Show(btnAllTop, false);
 }
 
-namespace {
-void BackHome(const gk::Ref<gk::GameObject>& button, const gk::Ref<gk::GameObject>& home) {
-  gk::GameObject* b = button.Get();
-  gk::GameObject* h = home.Get();
-  if (b == nullptr || h == nullptr) return;
-  b->transform().SetParent(&h->transform(), true);
-  b->transform().localScale = {1, 1, 1};
+void MainController::TutorialSelectMap() {
+  ShowTutorial(btnFight.Get());
+  if (TutorialController* con = tutorialCon.Get()) con->SettextMain("left", 0);
 }
-}  // namespace
 
-void MainController::BtnSummonComeBack() { BackHome(btnSummon, pointBg); }
-void MainController::BtnHeroComeBack() { BackHome(btnHero, pointBtnLowerLeft); }
+void MainController::TutorialSummon() {
+  ShowTutorial(btnSummon.Get());
+  if (TutorialController* con = tutorialCon.Get()) con->SettextMain("up", 4);
+}
+
+void MainController::TutorialHero() {
+  ShowTutorial(btnHero.Get());
+  if (TutorialController* con = tutorialCon.Get()) con->SettextMain("right", 8);
+}
+
+// Every hub pointer stands on the step 0 of its stage. One pointer at a time: a second call while
+// one is shown leaves it.
+void MainController::ShowTutorial(gk::GameObject* btn) {
+  if (TutorialController* con = TutorialController::PointOnce(tu, PointHigh(), btn, TutorialController::Form::Listener, 0,
+                                                              [this](TutorialController& c) { c.MainControllerTut(this); }))
+    tutorialCon = con;
+}
+
+void MainController::BtnSummonComeBack() { TutorialController::ComeBack(btnSummon.Get(), pointBg.Get()); }
+void MainController::BtnHeroComeBack() { TutorialController::ComeBack(btnHero.Get(), pointBtnLowerLeft.Get()); }
 
 // [SECTION] Opening screens
 

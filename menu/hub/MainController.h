@@ -23,6 +23,7 @@
 #include "platform/ui/Graphic.h"
 #include "state/records/VipInfo.h"
 #include "state/settings/HubView.h"
+#include "menu/tutorial/TutorialScreens.h"
 
 namespace gk {
 class Transform;
@@ -94,7 +95,9 @@ struct HubCalendar {
   static constexpr int64_t kMonthSeconds = 2592000;
 };
 
-class MainController : public gk::Component, public HubView {
+class TutorialController;
+
+class MainController : public gk::Component, public HubView, public TutorialHub {
  public:
   MainController() = default;
 
@@ -109,6 +112,7 @@ class MainController : public gk::Component, public HubView {
   gk::Ref<gk::Text> textVIP;
   gk::Ref<gk::Image> imgAvatar;
   gk::Ref<gk::GameObject> tu;  // the tutorial pointer, once the hub made one
+  gk::Ref<TutorialController> tutorialCon;
   std::shared_ptr<VipInfo> vipInfo;
   gk::Ref<gk::GameObject> btnValueGift;
   gk::Ref<gk::GameObject> pointRedValueGift, pointRedQuest, pointRedDailyReward, pointRedPub, pointRedNewbieQuest,
@@ -146,13 +150,14 @@ class MainController : public gk::Component, public HubView {
   void CheckBtnMain();
   void CheckPromoPackage();
 
-  // [SECTION] Tutorial (the pointer steps come with the tutorial controller)
+  // [SECTION] Tutorial: the pointer on the fight, summon or hero button (listener form)
   void ProgressTutorial();
-  void TutorialSelectMap() {}
-  void TutorialSummon() {}
-  void TutorialHero() {}
-  void BtnSummonComeBack();
-  void BtnHeroComeBack();
+  void TutorialSelectMap();
+  void TutorialSummon();
+  void TutorialHero();
+  void ShowTutorial(gk::GameObject* btn);
+  void BtnSummonComeBack() override;
+  void BtnHeroComeBack() override;
 
   // [SECTION] Calendar (MainCalendar.cpp)
   void CalculatorDayValueGift();
@@ -177,9 +182,9 @@ class MainController : public gk::Component, public HubView {
   void SetPointRedBattlePass();
 
   // [SECTION] Buttons (MainController.cpp)
-  void OnclickFight();
-  void OnclickSummon();
-  void OnclickHero();
+  void OnclickFight() override;
+  void OnclickSummon() override;
+  void OnclickHero() override;
   void OnclickBag();
   void OnclickSoulHeroBag();
   void OnclickMission();

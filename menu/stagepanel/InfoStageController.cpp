@@ -1,5 +1,7 @@
 #include "menu/stagepanel/InfoStageController.h"
 
+#include "menu/tutorial/TutorialController.h"
+#include "menu/tutorial/TutorialSteps.h"
 #include "menu/worldmap/EnergyRules.h"
 #include "menu/worldmap/WorldMap.h"
 #include "menu/worldmap/WorldMapPaths.h"
@@ -59,6 +61,22 @@ void InfoStageController::SetInfoStage(gk::Transform* anchor) {
   SetStar();
   SetBonus();
   SetEnemiesStage();
+  ProgressTutorial();
+}
+
+void InfoStageController::ProgressTutorial() {
+  if (TutorialSteps::ReadStage() == 10) TutorialBattle();
+}
+
+void InfoStageController::TutorialBattle() {
+  ShowTutorial(btnBattle.Get());
+  if (TutorialController* con = tutorialCon.Get()) con->SettextMain("up", 3);
+}
+
+void InfoStageController::ShowTutorial(gk::GameObject* target) {
+  if (TutorialController* con = TutorialController::PointOnce(tu, PointParent(), target, TutorialController::Form::Listener, 3,
+                                                              [this](TutorialController& c) { c.InfoStageTut(this); }))
+    tutorialCon = con;
 }
 
 void InfoStageController::SetButtonRaid() { Show(btnRaid, ValidStage(crrStage) && StarsHere() == 3); }

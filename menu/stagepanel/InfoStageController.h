@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "menu/tutorial/TutorialScreens.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
 
 class WindowStage;
+class TutorialController;
 
-class InfoStageController : public gk::Component {
+class InfoStageController : public gk::Component, public TutorialStagePanel {
  public:
   static constexpr int kTicketPrice = 30;
   static constexpr int kMaxTickets = 9999;  // the chosen count stops here, and with it the price
@@ -36,8 +38,15 @@ class InfoStageController : public gk::Component {
   int priceGem = 30;
   int numberRaidTicket = 1;
 
+  gk::Ref<gk::GameObject> tu;  // the tutorial pointer while one is shown
+  gk::Ref<TutorialController> tutorialCon;
+
   void SetInfoStage(gk::Transform* anchor);
-  void OnclickBattle();
+  void OnclickBattle() override;
+  // At stage 10 of the tutorial: the pointer on the battle button (listener form), on step 3.
+  void ProgressTutorial();
+  void TutorialBattle();
+  void ShowTutorial(gk::GameObject* target);
   void OpenGamePlay();
   void OnclickRaid();
   void WinRaid();

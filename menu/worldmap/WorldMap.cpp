@@ -1,6 +1,8 @@
 #include "menu/worldmap/WorldMap.h"
 
 #include "menu/stagepanel/InfoStageController.h"
+#include "menu/tutorial/TutorialController.h"
+#include "menu/tutorial/TutorialSteps.h"
 #include "menu/worldmap/EnergyRules.h"
 #include "menu/worldmap/WorldMapPaths.h"
 #include "platform/clock/TrustedClock.h"
@@ -49,9 +51,22 @@ void SelectMapController::Start() {
     arrow->SetActive(onMap);
     if (onMap) arrow->transform().SetPosition(allMap[static_cast<size_t>(idMap)]->transform().position());
   }
-  // The first map's tutorial pointer comes with the tutorial; a finished tutorial reopens the map
-  // the win screen asked for.
-  if (GameManager::tutorial > 10) CheckClickMap();
+  // Back from the hero screens the tutorial points at the first map; once past it the map the win
+  // screen asked for reopens.
+  const int stage = TutorialSteps::ReadStage();
+  if (stage == 10) TutorialMap1();
+  if (stage > 10) CheckClickMap();
+}
+
+void SelectMapController::TutorialMap1() {
+  ShowTutorial(allMap.empty() ? nullptr : allMap[0].Get());
+  if (TutorialController* con = tutorialCon.Get()) con->SettextMain("right", 1);
+}
+
+void SelectMapController::ShowTutorial(gk::GameObject* target) {
+  if (TutorialController* con = TutorialController::PointOnce(tu, PointMid(), target, TutorialController::Form::Listener, 1,
+                                                              [this](TutorialController& c) { c.SelectMapTut(this); }))
+    tutorialCon = con;
 }
 
 void SelectMapController::CheckClickMap() {
@@ -170,7 +185,33 @@ void StageController::OnclickMySelf() {
   if (WindowStage* w = windowStage.Get()) w->ShowInfoStage();
 }
 
+void StageController::BtnComeBack() {
+  if (MapController* map = mapCon.Get()) map->BtnComeBack(&transform());
+}
+
 // [SECTION] One map's stage buttons
+
+void MapController::Start() {
+  if (TutorialSteps::ReadStage() == 10) TutorialStage();
+}
+
+void MapController::TutorialStage() {
+  const size_t index = GameManager::key_stage != 0 ? 1 : 0;
+  ShowTutorial(index < allStage.size() ? allStage[index].Get() : nullptr);
+  if (TutorialController* con = tutorialCon.Get()) con->SettextMain("right", 2);
+}
+
+void MapController::ShowTutorial(StageController* target) {
+  gk::GameObject* anchor = pointMid.Get();
+  if (TutorialController* con = TutorialController::PointOnce(
+          tu, anchor != nullptr ? &anchor->transform() : transform().parent(), target != nullptr ? target->gameObject() : nullptr,
+          TutorialController::Form::Listener, 2, [target](TutorialController& c) { c.StageTut(target); }))
+    tutorialCon = con;
+}
+
+void MapController::BtnComeBack(gk::Transform* stage) {
+  TutorialController::ComeBack(stage != nullptr ? stage->gameObject() : nullptr, gameObject());
+}
 
 void MapController::SetWindowStage(WindowStage* window, gk::Transform* anchor) {
   pointMid = anchor != nullptr ? anchor->gameObject() : nullptr;

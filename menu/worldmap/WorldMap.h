@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "menu/tutorial/TutorialScreens.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
@@ -13,26 +14,33 @@
 #include "state/records/RewardStar.h"
 
 class InfoStageController;
+class TutorialController;
 class MapController;
 class WindowStage;
 
-class SelectMapController : public gk::Component {
+class SelectMapController : public gk::Component, public TutorialWorldMap {
  public:
   int idMap = 0;
   gk::Ref<gk::GameObject> arrowMap;
   gk::Ref<gk::GameObject> pointMid;
   std::vector<gk::Ref<gk::GameObject>> allMap;
 
+  gk::Ref<gk::GameObject> tu;  // the tutorial pointer while one is shown
+  gk::Ref<TutorialController> tutorialCon;
+
   void Start() override;
-  void OnclickMap(int map);
+  void OnclickMap(int map) override;
   void OnclickBackMap();
   void CheckClickMap();
+  // At stage 10 of the tutorial: the pointer on map 1 (listener form), standing on step 1.
+  void TutorialMap1();
+  void ShowTutorial(gk::GameObject* target);
   void Setchild(gk::GameObject* window);
   gk::Transform* PointMid() const;
   WindowStage* OpenWindow() const;  // the stage window on screen, or nullptr
 };
 
-class StageController : public gk::Component {
+class StageController : public gk::Component, public TutorialStageButton {
  public:
   int idStage = 0;
   int keyStage = 0;
@@ -46,7 +54,8 @@ class StageController : public gk::Component {
 
   void Start() override;
   void SetStage();
-  void OnclickMySelf();
+  void OnclickMySelf() override;
+  void BtnComeBack() override;  // the map takes the button back from a tutorial pointer
   void SetParam(WindowStage* window) { windowStage = window; }
   void checkStars();
   void checkStarsHard();
@@ -64,9 +73,15 @@ class MapController : public gk::Component {
  public:
   std::vector<gk::Ref<StageController>> allStage;
   gk::Ref<gk::GameObject> pointMid;
+  gk::Ref<gk::GameObject> tu;  // the tutorial pointer while one is shown
+  gk::Ref<TutorialController> tutorialCon;
 
+  void Start() override;  // the stage pointer at stage 10 of the tutorial
   void SetWindowStage(WindowStage* window, gk::Transform* anchor);
   void SetAllStage();
+  void BtnComeBack(gk::Transform* stage);
+  void TutorialStage();
+  void ShowTutorial(StageController* target);
 };
 
 class WindowStage : public gk::Component {

@@ -350,8 +350,12 @@ TEST_F(HubRouting, ButtonsAreHiddenOrShownByStageOncePerVisit) {
     EXPECT_TRUE(Shown(hub->btnAllTop));
     Leave();
   }
-  GameManager::tutorial = 9;
+  GameManager::tutorial = 6;
   EXPECT_FALSE(Shown(Hub()->btnAllTop));
+  Leave();
+  // 9 names no tutorial stage (only a damaged save holds it): read as finished, the bar shows.
+  GameManager::tutorial = 9;
+  EXPECT_TRUE(Shown(Hub()->btnAllTop));
 }
 
 TEST_F(HubRouting, TheHeroListShowsTheSoulStoneCounterAndTheHeroDotHidesIt) {
