@@ -308,20 +308,27 @@ Profile ProfileFor(int chapter) {
   return best;
 }
 
-const std::map<int, Plan>& StagePlans() {
-  static const std::map<int, Plan> plans = [] {
-    std::map<int, Plan> out;
+const std::map<std::pair<int, int>, Plan>& StagePlans() {
+  static const std::map<std::pair<int, int>, Plan> plans = [] {
+    std::map<std::pair<int, int>, Plan> out;
     for (const auto& row : Rows(DataFolder() / "plans.csv")) {
       Plan p;
-      if (row.size() > 1 && !row[1].empty()) {
+      if (row.size() > 2 && !row[2].empty()) {
         p.families.clear();
-        for (char c : row[1])
+        for (char c : row[2])
           if (c >= '0' && c <= '4') p.families.push_back(c - '0');
       }
-      p.maxHeroes = Int(row, 2, p.maxHeroes);
-      p.upgrade = Int(row, 3, 1) != 0;
-      p.callEarly = Int(row, 4, 1) != 0;
-      out[Int(row, 0, -1)] = p;
+      p.maxHeroes = Int(row, 3, p.maxHeroes);
+      p.upgrade = Int(row, 4, 1) != 0;
+      p.callEarly = Int(row, 5, 1) != 0;
+      int stage = Int(row, 0, -1);
+      // An empty mode is a plan for both modes.
+      if (row.size() < 2 || row[1].empty()) {
+        out[{stage, 0}] = p;
+        out[{stage, 1}] = p;
+      } else {
+        out[{stage, Int(row, 1, 0)}] = p;
+      }
     }
     return out;
   }();
@@ -402,7 +409,7 @@ RunResult RunStage(const RunOptions& o) {
   r.mode = o.mode;
   Plan plan = o.plan;
   if (o.usePlanTable)
-    if (auto it = StagePlans().find(o.stage); it != StagePlans().end()) plan = it->second;
+    if (auto it = StagePlans().find({o.stage, o.mode}); it != StagePlans().end()) plan = it->second;
   const bool scratch = o.dataDir.empty();
   const std::filesystem::path dir = scratch ? ScratchFolder(o.stage) : o.dataDir;
   if (scratch) std::filesystem::remove_all(dir);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,8 @@ struct RunResult {
 
 const std::vector<Profile>& Profiles();         // tools/stagerunner/profiles.csv
 Profile ProfileFor(int chapter);                // the nearest row at or below the chapter
-const std::map<int, Plan>& StagePlans();        // tools/stagerunner/plans.csv, by stage
+// tools/stagerunner/plans.csv, by stage and mode (0 easy, 1 hard)
+const std::map<std::pair<int, int>, Plan>& StagePlans();
 std::filesystem::path DataFolder();             // where the two tables live
 
 RunResult RunStage(const RunOptions& options);

@@ -89,6 +89,9 @@ def stage_table(b):
         waves = min(WAVE_ROWS[stage], LEVEL_ENTRIES[stage])
         way = 1 if stage in two else 3 if stage in three else 4 if stage in ship else 0
         gold = rnd((s["goldBase"] + s["goldPerMap"] * (stage // 12) + s["goldPerWave"] * waves) / 10.0) * 10
+        override = s.get("goldByStage", {}).get(str(stage))
+        if override is not None:
+            gold = int(override)
         extension = s["extensionBySize"][MAP_SIZES.get(stage, "6x11")]
         rows.append([stage, way, waves, gold, extension])
     return csv_text(["id", "way", "wave", "gold", "extension"], rows)
