@@ -210,7 +210,9 @@ class Player {
     auto* dialog = gk::FindObjectOfType<DialogBuild>();
     if (dialog == nullptr) return false;
     int pick = -1, pickCost = 0, cheapest = 1 << 30;
-    for (int family : plan_.families) {
+    for (size_t i = 0; i < plan_.families.size(); ++i) {
+      const int family = plan_.families[i];
+      if (plan_.inTurn && i != static_cast<size_t>(r.heroesBuilt) % plan_.families.size()) continue;
       if (family < 0 || family >= static_cast<int>(dialog->buildItemSoldier.size())) continue;
       BuildItem* item = dialog->buildItemSoldier[static_cast<size_t>(family)].Get();
       if (item == nullptr || !item->gameObject()->activeInHierarchy()) continue;
@@ -342,6 +344,7 @@ Plan PlanFromRow(const std::vector<std::string>& row) {
     for (size_t f = 0; f < row[6].size() && f < p.kinds.size(); ++f)
       p.kinds[f] = row[6][f] >= '0' && row[6][f] <= '4' ? row[6][f] - '0' : -1;
   p.retryCells = static_cast<float>(std::max(0, Int(row, 7, 0)));
+  p.inTurn = Int(row, 8, 0) != 0;
   return p;
 }
 

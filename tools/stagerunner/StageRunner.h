@@ -49,6 +49,9 @@ struct Plan {
   // A cell whose tap was taken by something standing on it (an enemy walking past) is tried again
   // this many game seconds later; 0 gives it up for the battle.
   float retryCells = 0;
+  // The families take turns, in the order given (a family may stand twice: 221), instead of the
+  // cheapest affordable one building; a turn waits for its family's price.
+  bool inTurn = false;
 };
 
 struct RunOptions {
@@ -75,7 +78,7 @@ struct RunResult {
 const std::vector<Profile>& Profiles();         // tools/stagerunner/profiles.csv
 Profile ProfileFor(int chapter);                // the nearest row at or below the chapter
 // One row of plans.csv after its stage and mode: families, maxHeroes, upgrade, callEarly, kinds,
-// retryCells; a missing or empty cell keeps the default plan's value.
+// retryCells, inTurn; a missing or empty cell keeps the default plan's value.
 Plan PlanFromRow(const std::vector<std::string>& row);
 // tools/stagerunner/plans.csv, by stage and mode (0 easy, 1 hard)
 const std::map<std::pair<int, int>, Plan>& StagePlans();
