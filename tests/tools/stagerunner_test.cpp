@@ -53,6 +53,36 @@ TEST(StageRunner, ARunResumesWhenATapMeantForACellOpensThePauseBoard) {
   EXPECT_GT(r.heroesBuilt, 0);
 }
 
+TEST(StageRunner, APlanRowKeepsTheDefaultsOfItsMissingCells) {
+  struct Case {
+    std::vector<std::string> row;
+    std::vector<int> families, kinds;
+    int maxHeroes;
+    bool upgrade, callEarly;
+    float retryCells;
+    bool inTurn;
+  };
+  const std::vector<int> all{0, 1, 2, 3, 4}, cheapest{-1, -1, -1, -1, -1};
+  const Case cases[] = {
+      {{"7", ""}, all, cheapest, 99, true, true, 0, false},
+      {{"7", "0", "21", "12", "0", "0"}, {2, 1}, cheapest, 12, false, false, 0, false},
+      {{"7", "", "221", "", "", "", "--0--", "5", "1"}, {2, 2, 1}, {-1, -1, 0, -1, -1}, 99, true, true, 5, true},
+      // Short or bad kinds leave the rest to the cheapest; a negative retry gives cells up.
+      {{"7", "", "", "", "", "", "3x", "-4"}, all, {3, -1, -1, -1, -1}, 99, true, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.row));
+    const stagerunner::Plan p = stagerunner::PlanFromRow(c.row);
+    EXPECT_EQ(p.families, c.families);
+    EXPECT_EQ(p.kinds, c.kinds);
+    EXPECT_EQ(p.maxHeroes, c.maxHeroes);
+    EXPECT_EQ(p.upgrade, c.upgrade);
+    EXPECT_EQ(p.callEarly, c.callEarly);
+    EXPECT_EQ(p.retryCells, c.retryCells);
+    EXPECT_EQ(p.inTurn, c.inTurn);
+  }
+}
+
 TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
   const auto& profiles = stagerunner::Profiles();
   ASSERT_FALSE(profiles.empty());

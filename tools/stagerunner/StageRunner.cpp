@@ -154,7 +154,7 @@ class Player {
     for (auto& ref : ui_->listGridCell) {
       GridCell* c = ref.Get();
       if (c == nullptr || c->idCell != 1 || !c->gameObject()->activeInHierarchy() || c->heroCon) continue;
-      if (std::find(refused_.begin(), refused_.end(), c) != refused_.end()) continue;
+      if (Refused(c)) continue;
       cells.push_back(c);
     }
     std::stable_sort(cells.begin(), cells.end(), [this](GridCell* a, GridCell* b) {
@@ -162,6 +162,13 @@ class Player {
     });
     return cells;
   }
+
+  bool Refused(GridCell* c) const {
+    auto it = refused_.find(c);
+    if (it == refused_.end()) return false;
+    return plan_.retryCells <= 0 || gk::Time::time < it->second + plan_.retryCells;
+  }
+  void Refuse(GridCell* c) { refused_[c] = gk::Time::time; }
 
   // A touch on the field that landed on an interface button (the pause, the tip button) opened
   // its board: close it as a player would. True when something was closed.
@@ -197,13 +204,15 @@ class Player {
     if (cells.empty()) return false;
     GridCell* cell = cells.front();
     if (!Select(cell)) {
-      refused_.push_back(cell);
+      Refuse(cell);
       return false;
     }
     auto* dialog = gk::FindObjectOfType<DialogBuild>();
     if (dialog == nullptr) return false;
     int pick = -1, pickCost = 0, cheapest = 1 << 30;
-    for (int family : plan_.families) {
+    for (size_t i = 0; i < plan_.families.size(); ++i) {
+      const int family = plan_.families[i];
+      if (plan_.inTurn && i != static_cast<size_t>(r.heroesBuilt) % plan_.families.size()) continue;
       if (family < 0 || family >= static_cast<int>(dialog->buildItemSoldier.size())) continue;
       BuildItem* item = dialog->buildItemSoldier[static_cast<size_t>(family)].Get();
       if (item == nullptr || !item->gameObject()->activeInHierarchy()) continue;
@@ -223,7 +232,7 @@ class Player {
       ++r.heroesBuilt;
       return true;
     }
-    refused_.push_back(cell);
+    Refuse(cell);
     return false;
   }
 
@@ -245,10 +254,22 @@ class Player {
       if (ui_->heroOld.Get() != hero) continue;
       auto* ring = gk::FindObjectOfType<CircleUpgrade>();
       if (ring == nullptr) continue;
+      auto offered = [&](size_t i) {
+        UpgradeItem* item = ring->upgradeItemAll[i].Get();
+        return item != nullptr && item->gameObject()->activeInHierarchy() && item->typeClass != 5;
+      };
+      // The first upgrade of a built family chooses the kind: the plan's own, while it is offered.
+      int only = -1;
+      if (hero->level == 0 && hero->typeBuild == 0 && hero->typeClass >= 0 &&
+          hero->typeClass < static_cast<int>(plan_.kinds.size())) {
+        const int kind = plan_.kinds[static_cast<size_t>(hero->typeClass)];
+        if (kind >= 0 && kind < static_cast<int>(ring->upgradeItemAll.size()) && offered(static_cast<size_t>(kind)))
+          only = kind;
+      }
       int pick = -1, pickCost = 0, cheapest = 1 << 30;
       for (size_t i = 0; i < ring->upgradeItemAll.size(); ++i) {
+        if (!offered(i) || (only >= 0 && static_cast<int>(i) != only)) continue;
         UpgradeItem* item = ring->upgradeItemAll[i].Get();
-        if (item == nullptr || !item->gameObject()->activeInHierarchy() || item->typeClass == 5) continue;
         cheapest = std::min(cheapest, item->costUpgrade);
         if (item->costUpgrade <= Coins() && (pick < 0 || item->costUpgrade < pickCost)) {
           pick = static_cast<int>(i);
@@ -274,7 +295,7 @@ class Player {
   Plan plan_;
   int stage_;
   std::vector<std::vector<gk::Vector3>> ways_;
-  std::vector<GridCell*> refused_;
+  std::map<GridCell*, double> refused_;  // the game time of the refusal
   std::map<HeroesController*, int> nextCost_;
   int cheapestBuild_ = 0;
 };
@@ -308,19 +329,30 @@ Profile ProfileFor(int chapter) {
   return best;
 }
 
+Plan PlanFromRow(const std::vector<std::string>& row) {
+  Plan p;
+  if (row.size() > 2 && !row[2].empty()) {
+    p.families.clear();
+    for (char c : row[2])
+      if (c >= '0' && c <= '4') p.families.push_back(c - '0');
+  }
+  p.maxHeroes = Int(row, 3, p.maxHeroes);
+  p.upgrade = Int(row, 4, 1) != 0;
+  p.callEarly = Int(row, 5, 1) != 0;
+  // kinds: one character a family, a digit or "-" for the cheapest, e.g. "30-0-".
+  if (row.size() > 6)
+    for (size_t f = 0; f < row[6].size() && f < p.kinds.size(); ++f)
+      p.kinds[f] = row[6][f] >= '0' && row[6][f] <= '4' ? row[6][f] - '0' : -1;
+  p.retryCells = static_cast<float>(std::max(0, Int(row, 7, 0)));
+  p.inTurn = Int(row, 8, 0) != 0;
+  return p;
+}
+
 const std::map<std::pair<int, int>, Plan>& StagePlans() {
   static const std::map<std::pair<int, int>, Plan> plans = [] {
     std::map<std::pair<int, int>, Plan> out;
     for (const auto& row : Rows(DataFolder() / "plans.csv")) {
-      Plan p;
-      if (row.size() > 2 && !row[2].empty()) {
-        p.families.clear();
-        for (char c : row[2])
-          if (c >= '0' && c <= '4') p.families.push_back(c - '0');
-      }
-      p.maxHeroes = Int(row, 3, p.maxHeroes);
-      p.upgrade = Int(row, 4, 1) != 0;
-      p.callEarly = Int(row, 5, 1) != 0;
+      Plan p = PlanFromRow(row);
       int stage = Int(row, 0, -1);
       // An empty mode is a plan for both modes.
       if (row.size() < 2 || row[1].empty()) {

@@ -43,6 +43,15 @@ struct Plan {
   bool upgrade = true;
   bool callEarly = true;
   bool placeNothing = false;  // start the waves and watch
+  // The kind each family's first upgrade takes, by family (-1: the cheapest kind offered). A kind
+  // that the roster has not unlocked is not offered, and the cheapest is taken instead.
+  std::vector<int> kinds{-1, -1, -1, -1, -1};
+  // A cell whose tap was taken by something standing on it (an enemy walking past) is tried again
+  // this many game seconds later; 0 gives it up for the battle.
+  float retryCells = 0;
+  // The families take turns, in the order given (a family may stand twice: 221), instead of the
+  // cheapest affordable one building; a turn waits for its family's price.
+  bool inTurn = false;
 };
 
 struct RunOptions {
@@ -68,6 +77,9 @@ struct RunResult {
 
 const std::vector<Profile>& Profiles();         // tools/stagerunner/profiles.csv
 Profile ProfileFor(int chapter);                // the nearest row at or below the chapter
+// One row of plans.csv after its stage and mode: families, maxHeroes, upgrade, callEarly, kinds,
+// retryCells, inTurn; a missing or empty cell keeps the default plan's value.
+Plan PlanFromRow(const std::vector<std::string>& row);
 // tools/stagerunner/plans.csv, by stage and mode (0 easy, 1 hard)
 const std::map<std::pair<int, int>, Plan>& StagePlans();
 std::filesystem::path DataFolder();             // where the two tables live
