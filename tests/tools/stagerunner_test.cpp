@@ -2,7 +2,14 @@
 // a stage with no hero placed is lost; the first stage is won by the default plan.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "battle/grid/GridCell.h"
+#include "battle/scene/UIGamePlayController.h"
+#include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "state/GameManager.h"
+#include "state/scenes/MenuController.h"
 #include "tools/stagerunner/StageRunner.h"
 
 namespace {
@@ -81,6 +88,36 @@ TEST(StageRunner, APlanRowKeepsTheDefaultsOfItsMissingCells) {
     EXPECT_EQ(p.retryCells, c.retryCells);
     EXPECT_EQ(p.inTurn, c.inTurn);
   }
+}
+
+// Once a hero stands at the middle of the screen, a touch there opens its ring rather than showing
+// the grid: the runner must still reach every free build cell, not give up on half of them.
+TEST(StageRunner, WithCoinsEnoughEveryFreeBuildCellGetsAHero) {
+  gk::SetLogToStderr(false);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-cells";
+  std::filesystem::remove_all(dir);
+  {
+    gk::GameSession s(stagerunner::HeadlessSession(dir));
+    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+    const int stage = 56;  // 42 build cells on both sides of the road, the middle ones among them
+    ASSERT_TRUE(stagerunner::EnterStage(s, stage, 0, stagerunner::ProfileFor(stage / 12)));
+    GameManager::totalCoinStage = 10000000;
+    const int built = stagerunner::BuildEverywhere(s, stagerunner::Plan{}, stage);
+    auto* ui = gk::FindObjectOfType<UIGamePlayController>();
+    ASSERT_NE(ui, nullptr);
+    int withHero = 0, free = 0;
+    for (auto& ref : ui->listGridCell) {
+      GridCell* c = ref.Get();
+      if (c == nullptr) continue;
+      if (c->heroCon) ++withHero;
+      else if (c->idCell == 1 && c->gameObject()->activeInHierarchy()) ++free;
+    }
+    EXPECT_EQ(free, 0);
+    EXPECT_EQ(built, withHero);
+    EXPECT_GE(withHero, 40);
+  }
+  std::filesystem::remove_all(dir);
+  gk::SetLogToStderr(true);
 }
 
 TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {

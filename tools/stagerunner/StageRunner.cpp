@@ -188,7 +188,10 @@ class Player {
 
   bool Select(GridCell* cell) {
     if (!ui_->isActiveGrid) {
-      s_.Touch(640, 400);  // the battlefield: the grid shows
+      // The first touch on the field shows the grid. It goes to the cell itself: a hero standing
+      // elsewhere (the middle of the screen, say) would open its ring instead, the grid would stay
+      // hidden and the cell would count as one that cannot be built on.
+      if (!TouchWorld(s_, cell->transform().position())) return false;
       s_.StepFrames(1);
       if (CloseWhatATouchOpened()) return false;
     }
@@ -403,6 +406,23 @@ int HeaviestStage() {
   return best;
 }
 
+gk::SessionOptions HeadlessSession(const std::filesystem::path& dataDir, uint64_t seed) {
+  if (!gk::DisplayIsOpen()) {
+    gk::BackendOptions display;
+    display.headless = true;
+    gk::OpenDisplay(display);
+  }
+  gk::SessionOptions so;
+  so.dataDir = dataDir;
+  so.seed = seed;
+  so.registerGame = [] {
+    gk::SceneManager::ClearRegistrations();
+    gridkeep::RegisterGame();
+  };
+  so.resetGameState = gridkeep::ResetGameState;
+  return so;
+}
+
 bool EnterStage(gk::GameSession& s, int stage, int mode, const Profile& profile) {
   GameManager::tutorial = 20;
   GameManager::tipGame.assign(GameManager::tipGame.size(), 1);  // the tips of earlier stages seen
@@ -445,21 +465,8 @@ RunResult RunStage(const RunOptions& o) {
   const bool scratch = o.dataDir.empty();
   const std::filesystem::path dir = scratch ? ScratchFolder(o.stage) : o.dataDir;
   if (scratch) std::filesystem::remove_all(dir);
-  if (!gk::DisplayIsOpen()) {
-    gk::BackendOptions display;
-    display.headless = true;
-    gk::OpenDisplay(display);
-  }
   {
-    gk::SessionOptions so;
-    so.dataDir = dir;
-    so.seed = o.seed;
-    so.registerGame = [] {
-      gk::SceneManager::ClearRegistrations();
-      gridkeep::RegisterGame();
-    };
-    so.resetGameState = gridkeep::ResetGameState;
-    gk::GameSession s(so);
+    gk::GameSession s(HeadlessSession(dir, o.seed));
     const int chapter = o.chapter >= 0 ? o.chapter : o.stage / 12;
     if (s.booted() && s.StepUntil([] { return MenuController::startupDone; }, 10) &&
         EnterStage(s, o.stage, o.mode, ProfileFor(chapter))) {

@@ -20,9 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace gk {
-class GameSession;
-}
+#include "platform/testing/GameSession.h"
 
 namespace stagerunner {
 
@@ -86,7 +84,10 @@ std::filesystem::path DataFolder();             // where the two tables live
 
 RunResult RunStage(const RunOptions& options);
 
-// Lower layer, for the benchmark: gives `session` (booted, start-up done) the progress of a chapter
+// Lower layer, for the benchmark and the tests: opens the headless display if none is open and
+// gives the options of a session of the whole game on the data folder `dataDir`.
+gk::SessionOptions HeadlessSession(const std::filesystem::path& dataDir, uint64_t seed = 1);
+// Gives `session` gives `session` (booted, start-up done) the progress of a chapter
 // and enters the stage; true once the battle scene runs.
 bool EnterStage(gk::GameSession& session, int stage, int mode, const Profile& profile);
 // Builds the plan's cheapest heroes by taps on every free build cell while the stage's coins last;

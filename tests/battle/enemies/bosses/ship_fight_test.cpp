@@ -276,6 +276,24 @@ TEST_F(ShipFightTest, ATauntingHeroNeitherMovesTheMonsterNorMakesItStrikeOutOfTu
   EXPECT_FALSE(boss->targetTaunt);
 }
 
+// The monster is fought like any enemy: a hero in reach takes it as its target by itself, with no
+// focus marked by the player (a stationary target would wait for one).
+TEST_F(ShipFightTest, AHeroInReachTargetsTheWokenMonsterWithoutAFocus) {
+  Cue();
+  UntilFighting();
+  ASSERT_TRUE(boss->CanBeHit());
+  boss->CancelInvoke("AttackDamage");
+  ui->generalTarget.Reset();
+  EXPECT_FALSE(boss->isStatic);
+  EXPECT_EQ(boss->gameObject()->layer, gk::LayerMask::NameToLayer("Enemy"));
+  gk::Vector3 at = boss->transform().position();
+  HeroesController* hero = Hero({at.x + 1, at.y, 0});
+  hero->SetEnabled(true);
+  GameManager::isStartGame = true;
+  gk::Engine::StepSeconds(1);
+  EXPECT_EQ(hero->target.Get(), boss->gameObject());
+}
+
 TEST_F(ShipFightTest, KillingTheMonsterWinsTheStage) {
   Cue();
   UntilFighting();
