@@ -6,6 +6,7 @@
 // Where a case fails, the balance data changes, not this check.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,13 @@ stagerunner::RunResult Play(int stage, int mode, int chapter, bool empty, bool p
   o.chapter = chapter;
   o.plan.placeNothing = empty;
   o.usePlanTable = planTable;
+  // Well past the longest battle of the campaign played with early calls: a battle still running
+  // then is a fault, and the bound keeps such a case inside the test time limit.
+  o.maxGameSeconds = 1200;
   gk::SetLogToStderr(false);  // the game's own log would bury the runner's line
   stagerunner::RunResult r = stagerunner::RunStage(o);
   gk::SetLogToStderr(true);
+  std::printf("%s\n", r.Line().c_str());  // in the test's log, passed or not, for the balance work
   return r;
 }
 
