@@ -1,6 +1,8 @@
 #include "platform/testing/ScriptRunner.h"
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -53,11 +55,24 @@ ScriptResult RunScript(GameSession& session, std::istream& script, const std::fu
       std::string path = cut == std::string::npos ? "" : rest.substr(0, cut);
       float v = 0;
       if (path.empty() || !ParseFloat(rest.substr(cut + 1), v) || v < 0) return fail("expected: wait-for PATH SECONDS");
+      // "A|B": whichever comes first, for a road whose end may be either of two dialogs.
+      std::vector<std::string> paths;
+      for (size_t from = 0;;) {
+        const size_t bar = path.find('|', from);
+        paths.push_back(path.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+      }
+      if (std::ranges::any_of(paths, [](const std::string& p) { return p.empty(); }))
+        return fail("expected: wait-for PATH[|PATH...] SECONDS");
+      auto anyThere = [&] {
+        return std::ranges::any_of(paths, [&](const std::string& p) { return session.Find(p) != nullptr; });
+      };
       const long frames = session.FramesIn(v);
-      bool found = session.Find(path) != nullptr;
+      bool found = anyThere();
       for (long i = 0; i < frames && !found && !stopping(); ++i) {
         session.StepFrames(1);
-        found = session.Find(path) != nullptr;
+        found = anyThere();
       }
       if (stopping()) break;
       if (!found) return fail("no active object at " + path + " within " + rest.substr(cut + 1) + " s");

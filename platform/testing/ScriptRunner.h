@@ -4,6 +4,7 @@
 //   frames 10             step 10 frames
 //   wait-for PATH 30      step until an active object is at PATH; fail if none comes within
 //                         30 game seconds (at time scale 1, as wait counts them)
+//   wait-for A|B 30       the same for whichever of several paths comes first
 //   tap Canvas/BtnStart   press the button at that object path
 //   try-tap PATH          press it if it is there and pressable; else nothing (never fails)
 //   touch 640 360         tap a screen point (pixels)

@@ -2,8 +2,8 @@
 // --battle N --script tests/e2e/bosses/stageN.play` on a player's data folder past the first
 // tutorial (so the next-wave icons count down on their own) with developed heroes, heroes built
 // by touches where the script does, the waves started and the battle run to its result dialog:
-// victory on stage 11 (its worm falls), defeat on the others. The program must end cleanly and
-// log no error.
+// victory on stage 11 (its worm falls), on the others whichever the developed heroes reach. The
+// program must end cleanly and log no error.
 #include <gtest/gtest.h>
 
 #include <sstream>

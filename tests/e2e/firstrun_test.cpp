@@ -71,7 +71,7 @@ class FirstRun : public MenuRunTest {
 // the second and third battles' acts, to 20 in the save; a restart keeps it.
 TEST_F(FirstRun, AFreshFolderPlaysTheWholeTutorialToItsEndAndARestartKeepsIt) {
   std::string script;
-  for (const char* part : {"battle1", "summons", "heroes", "battles"}) {
+  for (const char* part : {"battle1", "summons", "heroes", "battle2", "battle3"}) {
     std::ifstream in(std::filesystem::path(GK_SOURCE_DIR) / "tests/e2e/firstrun" / (std::string(part) + ".play"));
     ASSERT_TRUE(in.good()) << part;
     script += std::string((std::istreambuf_iterator<char>(in)), {}) + "\n";

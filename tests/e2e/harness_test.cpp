@@ -119,6 +119,11 @@ TEST_F(HarnessTest, ScriptsRunCommandsAndStopAtTheFirstFailureWithItsLine) {
       {"tap Canvas/BtnStart\nwait-for Late 0.25\n", false, 2, "no active object at Late within 0.25 s"},
       {"wait-for Hub\n", false, 1, "wait-for PATH SECONDS"},
       {"wait-for Hub soon\n", false, 1, "wait-for PATH SECONDS"},
+      // One of several paths: whichever comes first ends the wait.
+      {"tap Canvas/BtnStart\nwait-for Nope|Hub 2\nexpect-scene Main\n", true, 0, ""},
+      {"wait-for Canvas/BtnStart|Nope 0\n", true, 0, ""},
+      {"wait-for Nope|Other 0.25\n", false, 1, "no active object at Nope|Other within 0.25 s"},
+      {"wait-for Hub| 1\n", false, 1, "wait-for PATH[|PATH...] SECONDS"},
       // try-tap: nothing happens where there is nothing to press, or it cannot be pressed
       {"try-tap Canvas/Nope\ntry-tap Canvas/Disabled\nexpect-scene Title\ntry-tap Canvas/BtnStart\nwait 0.5\n"
        "expect-scene Main\n",

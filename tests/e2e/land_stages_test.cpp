@@ -1,7 +1,8 @@
 // Land stages played as a player would, through the program itself: `gridkeep --headless --battle N
 // --script tests/e2e/land/stageN.play` builds heroes by touches where the script does, starts the
-// waves and runs the battle to its result dialog (victory on stage 0, defeat on the others), with every
-// land kind of the stage in the field.
+// waves and runs the battle to its result dialog (victory on stage 0 and defeat on 13, 20 and 83 with
+// the heroes the scripts build; stage 5's gift heroes alone may hold), with every land kind of the
+// stage in the field.
 #include <gtest/gtest.h>
 
 #include "e2e_support.h"
