@@ -181,7 +181,9 @@ class Player {
 
   bool Select(GridCell* cell) {
     if (!ui_->isActiveGrid) {
-      s_.Touch(640, 400);  // the battlefield: the grid shows
+      // The first touch on the field shows the grid. It goes to the cell itself: a fixed spot
+      // could land on a hero standing there, which opens its ring and leaves the grid hidden.
+      if (!TouchWorld(s_, cell->transform().position())) return false;
       s_.StepFrames(1);
       if (CloseWhatATouchOpened()) return false;
     }
