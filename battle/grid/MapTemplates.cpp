@@ -17,6 +17,7 @@
 #include "battle/widgets/BarHpController.h"
 #include "enemies/bosses/BossKinds.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -41,6 +42,12 @@ bool& StructuresLoaded() {
   static bool loaded = false;
   return loaded;
 }
+// An engine reset ends a run: rows set for it go, and the next run reads the shipped table again.
+void ForgetStructures() {
+  StructuresLoaded() = false;
+  StructureRows().clear();
+}
+[[maybe_unused]] const bool kResetHooked = (gk::Engine::AddResetListener(&ForgetStructures), true);
 
 bool ParseInt(const std::string& cell, int& out) {
   try {

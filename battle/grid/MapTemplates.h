@@ -12,6 +12,7 @@ struct MapStructure {
   std::string templatePath;
   int col = 0;
   int row = 0;
+  bool operator==(const MapStructure&) const = default;
 };
 
 class MapTemplates {
@@ -20,7 +21,8 @@ class MapTemplates {
 
   // Rows of a structure table; bad rows are logged and skipped.
   static std::vector<MapStructure> ParseStructures(std::string_view csv, std::string_view source);
-  // The shipped table, read on first use; SetStructures replaces it (tests).
+  // The shipped table, read on first use; SetStructures replaces it (tests) until the next engine
+  // reset, after which the shipped table is read again.
   static const std::vector<MapStructure>& Structures();
   static void SetStructures(std::vector<MapStructure> rows);
 };

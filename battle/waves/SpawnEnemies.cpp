@@ -176,6 +176,15 @@ std::optional<WaveEntry> SpawnEnemies::PlayedWave() {
   return entry;
 }
 
+bool SpawnEnemies::BattleLost() const {
+  const UIGamePlayController* ui = _UIGamePlay.Get();
+  return ui != nullptr && ui->isLose;
+}
+
+gk::WaitWhile SpawnEnemies::WhileBattleLost() const {
+  return gk::WaitWhile{[this] { return BattleLost(); }};
+}
+
 void SpawnEnemies::FinishWave(bool scheduleIcon) {
   isSpawnFinish = true;
   if (scheduleIcon) GK_INVOKE(ShowIconNextWave, kIconDelay);
@@ -190,6 +199,7 @@ gk::Routine SpawnEnemies::SpawnChild() {
   const IntTable1& row = *entry->enemies;
   for (size_t j = 0; j < row.size(); ++j) {
     co_await gk::WaitForSeconds{kSpacingOnePath};
+    if (BattleLost()) co_await WhileBattleLost();
     const int id = row[j];
     int level = entry->level;
     if (GameManager::tutorial == 0 && GameManager::tutorialNoSave > kTutorialLevelFromStep) level = kTutorialLevel;
@@ -271,6 +281,7 @@ gk::Routine SpawnEnemies::SpawnChild2() {
   const IntTable1& row = *entry->enemies;
   for (size_t j = 0; j < row.size(); ++j) {
     co_await gk::WaitForSeconds{kSpacingManyPaths};
+    if (BattleLost()) co_await WhileBattleLost();
     const bool firstPath = j % 2 == 0 || (crrStage == 1 && countWave <= 1);
     SpawnOnPath(row[j], entry->level, firstPath ? listPath : listPath2);
   }
@@ -286,6 +297,7 @@ gk::Routine SpawnEnemies::SpawnChild3() {
   const WaypointList* paths[] = {&listPath, &listPath2, &listPath3};
   for (size_t j = 0; j < row.size(); ++j) {
     co_await gk::WaitForSeconds{kSpacingManyPaths};
+    if (BattleLost()) co_await WhileBattleLost();
     SpawnOnPath(row[j], entry->level, *paths[j % 3]);
   }
   FinishWave(!IsLastWave());
@@ -361,6 +373,7 @@ gk::Routine SpawnEnemies::SpawnChildEndless() {
   const IntTable1& row = *entry->enemies;
   for (size_t j = 0; j < row.size(); ++j) {
     co_await gk::WaitForSeconds{kSpacingOnePath};
+    if (BattleLost()) co_await WhileBattleLost();
     const int id = row[j];
     if (id == kWorm || id == kMachineBoss || id == kWaterDragon || id == kTreeFinalBoss) continue;
     if (listPath.empty()) {

@@ -104,6 +104,14 @@ class SpawnEnemies : public gk::Component {
   void BossArrived();
   int BossesOnTheWay() const { return bossesOnTheWay_; }
 
+  // [SECTION] Sending enemies
+  // A lost battle (its defeat, endless result or revive offer showing) sends nobody more: its
+  // field is frozen, so every new enemy would stand at the entrance on top of the others for as
+  // long as the dialog stands. The wave routines here and the fortress's gate wait it out and go
+  // on where they were should the battle go on.
+  bool BattleLost() const;
+  gk::WaitWhile WhileBattleLost() const;
+
   // [SECTION] State for tests and the battle
   bool IconShown() const { return iconShown_; }
   static std::string TemplatePathOf(int id);  // "Enemies/Monster_" + name; "" for a bad id

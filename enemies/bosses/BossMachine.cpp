@@ -78,6 +78,8 @@ void BossMachine::Spawn() {
 gk::Routine BossMachine::SpawnChild() {
   for (int idEnemy : idMonster) {
     co_await gk::WaitForSeconds{kSpacing};
+    if (SpawnEnemies* spawner = spawnEnemies.Get(); spawner != nullptr && spawner->BattleLost())
+      co_await spawner->WhileBattleLost();
     SpawnOne(idEnemy, BossLevel());
   }
   if (!isExplode) GK_INVOKE(Spawn, kWavePause);

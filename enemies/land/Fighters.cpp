@@ -211,6 +211,14 @@ void TreasureGlobin::Death(bool isAddGold) {
   GameManager::treasure += 1;
 }
 
+// Hits never bring the jester down, so a taunting hero beside its road would take it again after
+// every cooldown and hold it there for good, the wave never ending. Once its first taunt has
+// ended it keeps the cooldown and walks on to a way out.
+void Joker::Update() {
+  if (isTaunt) CancelInvoke("AfterEndTaunt");
+  EnemiesController::Update();
+}
+
 void Joker::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
   if (isRemoved) return;
   if (!isShield) EnemiesController::get_hit(_damage, isEffect, heroCon);

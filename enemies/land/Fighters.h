@@ -198,6 +198,7 @@ class TreasureGlobin : public EnemiesController {
 
 class Joker : public EnemiesController {
  public:
+  void Update() override;  // the taunt fight; its first taunt's cooldown never ends
   void get_hit(float _damage, bool isEffect, HeroesController* heroCon) override;
   int CoinDrop() const { return coinDrop; }
 

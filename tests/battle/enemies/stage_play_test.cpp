@@ -2,11 +2,15 @@
 // (the build panel's own placement is not part of this build yet, so the test puts the heroes'
 // templates there itself), the first wave is started and the battle runs to its end.
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "../battle_support.h"
 #include "battle/grid/GridCell.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "enemies/EnemiesController.h"
+#include "enemies/EnemyPaths.h"
+#include "enemies/EnemyTemplates.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -14,7 +18,44 @@
 
 namespace {
 
-class StagePlayTest : public battletest::BattleTest {};
+class StagePlayTest : public battletest::BattleTest {
+ protected:
+  // `count` heroes on the build cells nearest the first waypoints, soldiers (who taunt) and
+  // archers by turns.
+  static void PlaceHeroes(UIGamePlayController* ui, size_t count, float hp, float atk) {
+    SpawnEnemies* spawner = ui->spawnEnemies.Get();
+    std::vector<GridCell*> cells;
+    for (GridCell* c : gk::FindObjectsOfType<GridCell>())
+      if (c->idCell == 1) cells.push_back(c);
+    ASSERT_GE(cells.size(), count);
+    gk::Vector3 entry = spawner->listPath[std::min<size_t>(2, spawner->listPath.size() - 1)]->transform().position();
+    std::ranges::sort(cells, [&](GridCell* a, GridCell* b) {
+      return gk::Vector3::Distance(a->transform().position(), entry) < gk::Vector3::Distance(b->transform().position(), entry);
+    });
+    for (size_t i = 0; i < count; ++i) {
+      gk::GameObject* go = gk::Instantiate(i % 2 == 0 ? "Heroes/Heroes0_0_0" : "Heroes/Heroes1_0_0", cells[i]->transform().position());
+      ASSERT_NE(go, nullptr);
+      auto* hero = go->GetComponent<HeroesController>();
+      hero->UIGamePlay = ui;
+      hero->gridCell = cells[i];
+      hero->SetData(hp, atk, 5, 1.6f);
+    }
+  }
+
+  // Runs the waves, calling each next one as soon as it is offered, and `everySecond` after each
+  // second; true when the battle ended.
+  static bool PlayOut(UIGamePlayController* ui, int seconds, const std::function<void()>& everySecond = {}) {
+    SpawnEnemies* spawner = ui->spawnEnemies.Get();
+    ui->OnclickStartWave();
+    for (int s = 0; s < seconds; ++s) {
+      gk::Engine::StepSeconds(1.0f);
+      if (ui->isWin || ui->isLose) return true;
+      if (spawner->IconShown()) spawner->checkNextWave();
+      if (everySecond) everySecond();
+    }
+    return false;
+  }
+};
 
 struct Tally {
   int kills = 0;       // "EnemyKiller" with gold
@@ -34,31 +75,9 @@ TEST_F(StagePlayTest, StageZeroPlaysToItsEndKillsPayAndLeaksCostHearts) {
   });
   EventManager::RegisterListener("MinusHeart", &tally, "tally", [&](const EventParam& p) { tally.heartsLost += p.data.ToInt(); });
 
-  // Two heroes on the build cells nearest the first waypoints.
-  std::vector<GridCell*> cells;
-  for (GridCell* c : gk::FindObjectsOfType<GridCell>())
-    if (c->idCell == 1) cells.push_back(c);
-  ASSERT_GE(cells.size(), 2u);
-  gk::Vector3 entry = spawner->listPath[std::min<size_t>(2, spawner->listPath.size() - 1)]->transform().position();
-  std::ranges::sort(cells, [&](GridCell* a, GridCell* b) {
-    return gk::Vector3::Distance(a->transform().position(), entry) < gk::Vector3::Distance(b->transform().position(), entry);
-  });
-  for (int i = 0; i < 2; ++i) {
-    gk::GameObject* go = gk::Instantiate(i == 0 ? "Heroes/Heroes0_0_0" : "Heroes/Heroes1_0_0", cells[static_cast<size_t>(i)]->transform().position());
-    ASSERT_NE(go, nullptr);
-    auto* hero = go->GetComponent<HeroesController>();
-    hero->UIGamePlay = ui;
-    hero->gridCell = cells[static_cast<size_t>(i)];
-    hero->SetData(600, 45, 5, 1.6f);
-  }
+  PlaceHeroes(ui, 2, 600, 45);
   int coins = GameManager::totalCoinStage;
-  ui->OnclickStartWave();
-  bool ended = false;
-  for (int s = 0; s < 900 && !ended; ++s) {
-    gk::Engine::StepSeconds(1.0f);
-    ended = ui->isWin || ui->isLose;
-    if (!ended && spawner->IconShown()) spawner->checkNextWave();  // call the next wave as soon as it is offered
-  }
+  bool ended = PlayOut(ui, 900);
   EventManager::RemoveListener("EnemyKiller", &tally, "tally");
   EventManager::RemoveListener("MinusHeart", &tally, "tally");
   EXPECT_TRUE(ended) << "the battle ends in a win or a loss";
@@ -66,6 +85,40 @@ TEST_F(StagePlayTest, StageZeroPlaysToItsEndKillsPayAndLeaksCostHearts) {
   EXPECT_GE(GameManager::totalCoinStage - coins, tally.kills * spawner->goldKill) << "every kill pays its gold";
   EXPECT_EQ(ui->heart, std::max(0, 10 - tally.heartsLost)) << "every leak costs its hearts";
   EXPECT_TRUE(GameManager::AllEnemies.empty() || ui->isLose);
+}
+
+}  // namespace
+
+namespace {
+
+// Stage 11 with soldiers beside the road: its jesters, whom hits never bring down, must still leave,
+// so the last wave ends and the battle is won. The worm plays on its own route with its own steps;
+// here a plain land kind stands in for it and falls as soon as it comes, so that only the land
+// kinds decide the end.
+TEST_F(StagePlayTest, StageElevenEndsThoughItsJestersCannotBeKilled) {
+  auto land = std::make_shared<UnitTable>(UnitTable::Load("units/enemies_land"));
+  const UnitRow* dog = land->Find("Dog");
+  ASSERT_NE(dog, nullptr);
+  gk::Templates::Replace(EnemyPaths::Monster("Worm"), [land, dog](gk::GameObject& root) {
+    enemy_units::BuildEnemy(root, *dog);
+    root.name = "WormStandIn";
+  });
+  gk::Random::InitState(3);
+  UIGamePlayController* ui = Open(11);
+  ASSERT_NE(ui, nullptr);
+  int coinFlies = 0;
+  EventManager::RegisterListener("CoinFly", &coinFlies, "tally", [&](const EventParam&) { ++coinFlies; });
+  PlaceHeroes(ui, 4, 1e6f, 2000);
+  bool ended = PlayOut(ui, 1500, [] {
+    for (auto& r : std::vector<gk::Ref<gk::GameObject>>(GameManager::AllEnemies))
+      if (gk::GameObject* go = r.Get(); go != nullptr && go->name == "WormStandIn")
+        go->GetComponent<EnemiesController>()->get_hit(1e9f, false, nullptr);
+  });
+  EventManager::RemoveListener("CoinFly", &coinFlies, "tally");
+  EXPECT_TRUE(ended) << "the battle reaches its result";
+  EXPECT_TRUE(ui->isWin);
+  EXPECT_GT(coinFlies, 0) << "the jesters were hit and paid";
+  EXPECT_TRUE(GameManager::AllEnemies.empty());
 }
 
 }  // namespace

@@ -408,6 +408,20 @@ TEST_F(GridTest, AMapCarriesItsStructuresAndItsTargetsKnowTheBattle) {
   MapTemplates::SetStructures({});
 }
 
+// Rows set for one run (a test's) are gone after the engine resets: the next run reads the shipped
+// table again, whatever ran in the same process before it.
+TEST_F(GridTest, StructureRowsSetForOneRunLastUntilTheEngineResets) {
+  const std::vector<MapStructure> shipped = MapTemplates::Structures();
+  ASSERT_FALSE(shipped.empty());
+  const std::vector<MapStructure> mine{{4, BattlePaths::kStoneChan, 3, 1}};
+  for (const std::vector<MapStructure>& set : {mine, std::vector<MapStructure>{}}) {
+    MapTemplates::SetStructures(set);
+    EXPECT_EQ(MapTemplates::Structures(), set);
+    gk::Engine::Reset();
+    EXPECT_EQ(MapTemplates::Structures(), shipped);
+  }
+}
+
 TEST_F(GridTest, ShippedMapsPlaceTheirStructureRows) {
   MapTemplates::SetStructures({{4, BattlePaths::kStoneChan, 3, 1}});
   Open(4);

@@ -157,6 +157,48 @@ TEST_F(SpawnerTest, ThreePathsTakeTurns) {
   for (size_t j = 0; j < SpawnLog().size(); ++j) EXPECT_TRUE(Near(SpawnLog()[j].entrance, Entry(*b.spawner, *paths[j % 3]))) << j;
 }
 
+// Hearts out: the field is frozen, so a wave that went on sending would stack its enemies at the
+// entrance for as long as the result stands. Every layout's routine waits and, should the battle
+// go on, sends the rest of its row where it stopped.
+TEST_F(SpawnerTest, ALostBattleSendsNobodyMoreAndTheWaveGoesOnWithTheBattle) {
+  auto plain = [](const IntTable1& row) {
+    return row.size() >= 6 && std::ranges::none_of(row, [](int id) { return id == 13 || id == 30 || id == 41 || id == 42 || id == 62 || id == 63; });
+  };
+  struct Case {
+    const char* name;
+    WaveAt at;
+    int period;        // endless period, or -1
+    float spacing;     // seconds between two entries
+  };
+  const Case cases[] = {{"one path", FindWave(0, plain), -1, 2},
+                        {"two paths", FindWave(1, plain), -1, 1},
+                        {"three paths", FindWave(3, plain), -1, 1},
+                        {"endless", {0, 0}, 0, 2}};
+  TestEnemySpeed() = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GE(c.at.stage, 0);
+    gk::Engine::Reset();
+    SpawnLog().clear();
+    Battle b = MakeBattle(c.at.stage, c.period);
+    b.spawner->countWave = c.at.wave;
+    b.spawner->StartSpawn();
+    Seconds(2.5f * c.spacing);
+    ASSERT_EQ(SpawnLog().size(), 2u);
+    b.ui->isLose = true;  // as the hearts running out leave it
+    GameManager::isStop = true;
+    Seconds(300);
+    EXPECT_EQ(SpawnLog().size(), 2u) << "nobody more while the battle is lost";
+    EXPECT_FALSE(b.spawner->isSpawnFinish);
+    b.ui->isLose = false;  // as a revive leaves it
+    GameManager::isStop = false;
+    Seconds(0.1f);
+    EXPECT_EQ(SpawnLog().size(), 3u) << "the waiting entry comes at once";
+    Seconds(3 * c.spacing);
+    EXPECT_EQ(SpawnLog().size(), 6u) << "then one a spacing, as before";
+  }
+}
+
 TEST_F(SpawnerTest, BossEntriesHoldTheirSlotAndAnnounceTheBoss) {
   struct Boss {
     int id;

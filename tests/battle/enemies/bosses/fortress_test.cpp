@@ -153,6 +153,32 @@ TEST_F(FortressTest, FourthGunnerExposesTheBossAndItsDeathLeavesAWreckAndNoMoreW
   EXPECT_LE(live, sent) << "no wave after the wreck";
 }
 
+// After a defeat the battle stands frozen under its result: the gate sends nobody into it (they
+// would pile up at the gate for as long as the dialog stands) and goes on with its wave if the
+// battle does.
+TEST_F(FortressTest, TheGateSendsNobodyWhileTheBattleIsLost) {
+  auto sent = [&] {
+    size_t n = 0;
+    for (auto& r : GameManager::AllEnemies)
+      if (gk::GameObject* go = r.Get(); go != nullptr && !go->IsDestroying() && go != boss->gameObject() && go->GetComponent<Gunner>() == nullptr) ++n;
+    return n;
+  };
+  Wake();
+  UntilSince(5.5f + 2 + 0.1f);
+  ASSERT_EQ(sent(), 2u) << "two of the first wave are out";
+  ui->isLose = true;
+  GameManager::isStop = true;
+  UntilSince(400);
+  EXPECT_EQ(sent(), 2u);
+  ui->isLose = false;
+  GameManager::isStop = false;
+  const float back = Since();
+  UntilSince(back + 0.1f);
+  EXPECT_EQ(sent(), 3u) << "the waiting one comes out";
+  UntilSince(back + 2 * 9 + 0.1f);
+  EXPECT_EQ(sent(), 12u) << "and the wave goes on";
+}
+
 TEST_F(FortressTest, AFrozenGunnerIsSilentAStunnedOneFires) {
   Wake();
   UntilSince(3.6f);

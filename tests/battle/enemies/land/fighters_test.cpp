@@ -184,6 +184,45 @@ TEST_F(LandTest, TheJokersBarNeverMovesAndEachHitThrowsCoins) {
   EXPECT_EQ(dynamic_cast<Joker*>(e)->CoinDrop(), coins.back());
 }
 
+// A taunting hero beside the jester's road: hits never bring the jester down, so the hero must not
+// hold it taunt after taunt. Held once, it walks on to its road's end and leaks.
+TEST_F(LandTest, AJesterBesideATauntingHeroIsHeldOnceThenWalksOnAndLeaks) {
+  GameManager::isStartGame = true;
+  EventLog log;
+  EnemiesController* e = Kind("Joker", 500, 0);
+  WaypointList road;
+  for (int i = 1; i <= 6; ++i) {
+    gk::GameObject* p = gk::GameObject::Create("Point");
+    p->transform().localPosition = {static_cast<float>(i), 0, 0};
+    road.emplace_back(p);
+  }
+  e->movementEnemies->listPointMove = road;
+  HeroesController* hero = Hero({1.2f, 0.3f, 0});
+  hero->isTaunt = true;
+  hero->SetEnabled(true);
+  gk::Ref<gk::GameObject> jester(e->gameObject());
+  int taunts = 0;
+  bool taunted = false;
+  float heldUntil = 0;
+  float hp = e->currentHealth;
+  for (int i = 0; i < 60 * 90 && jester && !e->isRemoved; ++i) {
+    bool now = static_cast<bool>(e->targetTaunt);
+    if (now && !taunted) ++taunts;
+    if (now) heldUntil = gk::Time::time;
+    taunted = now;
+    hp = e->currentHealth;
+    e->get_hit(10, i % 2 == 0, hero);  // the heroes keep hitting it
+    Frame();
+  }
+  EXPECT_EQ(taunts, 1) << "one taunt, then it keeps its cooldown";
+  EXPECT_LT(heldUntil, 8.5f) << "released when its taunt runs out";
+  EXPECT_TRUE(!jester || jester->IsDestroying()) << "it reaches its road's end";
+  EXPECT_EQ(log.hearts.size(), 1u) << "and leaks";
+  EXPECT_EQ(log.killGold, std::vector<bool>{false});
+  EXPECT_GT(coins.size(), 60u) << "every hit on the way paid";
+  EXPECT_FLOAT_EQ(hp, 500);
+}
+
 int Dashes(EnemiesController* e, int hits) {
   EventLog log;
   for (int i = 0; i < hits; ++i) {
