@@ -155,7 +155,7 @@ void BuildGridCell(GameObject& root) {
 void BuildFog(GameObject& root) {
   root.tag = "Fog";
   root.layer = gk::LayerMask::NameToLayer("Fog");
-  Sprite(root, "GridGamePlay/fog", 20);
+  Sprite(root, "GridGamePlay/fog", MapTemplates::kFogOrder);
   Box(root, {1, 1});
   root.AddComponent<Fog>();
 }

@@ -17,6 +17,9 @@ struct MapStructure {
 
 class MapTemplates {
  public:
+  // Sorting order of the fog tiles: they hide what lies under them from sight and from touches.
+  static constexpr int kFogOrder = 20;
+
   static void Register();
 
   // Rows of a structure table; bad rows are logged and skipped.

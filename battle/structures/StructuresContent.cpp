@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/grid/MapTemplates.h"
 #include "battle/structures/StormBase.h"
 #include "battle/structures/Structures.h"
 #include "heroes/units/UnitTable.h"
@@ -60,9 +61,10 @@ void BuildTemple(gk::GameObject& root, const UnitRow& row) {
 }
 
 // The button on the map, and above it its panel: the storm's icon (the buy button), its price and
-// the selected mark of the first tap.
+// the selected mark of the first tap. The button is what lifts the fog, so it shows and takes its
+// tap above the fog tiles of a fogged square.
 void BuildStorm(gk::GameObject& root, const UnitRow& row) {
-  Look(root, row.Text("sprite"), 14);
+  Look(root, row.Text("sprite"), MapTemplates::kFogOrder + 1);
   root.tag = row.Text("tag");
   Box(root, row, false);
   gk::GameObject* canvasGo = gk::GameObject::Create("Canvas", &root.transform());

@@ -8,7 +8,10 @@
 
 namespace {
 constexpr float kReach = 0.01f;
-constexpr float kTriggerRadius = 0.45f;
+// The storm lifts the fog of the cells beside its road, not only of the road's own spots: half a
+// cell out from the road's middle and a quarter into the next cell's tile, short of the cells
+// one further off (whose tiles begin a cell and a half away).
+constexpr float kTriggerRadius = 0.75f;
 }  // namespace
 
 void MovementStorm::Awake() {

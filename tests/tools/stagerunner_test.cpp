@@ -70,6 +70,26 @@ TEST(StageRunner, AHeroAtTheScreenCentreLeavesTheOtherCellsBuildable) {
   EXPECT_EQ(r.heroesBuilt, 8) << r.Line();
 }
 
+// Stage 42 hides all but one build cell under fog: a plan that buys the storm, by taps on the map's
+// button, gets the cells beside the road opened and builds on them.
+TEST(StageRunner, APlanThatBuysTheStormBuildsWhereTheFogLifted) {
+  auto run = [](int storms) {
+    stagerunner::RunOptions o;
+    o.stage = 42;
+    o.usePlanTable = false;
+    o.plan.storms = storms;
+    o.maxGameSeconds = 90;
+    gk::SetLogToStderr(false);
+    stagerunner::RunResult r = stagerunner::RunStage(o);
+    gk::SetLogToStderr(true);
+    return r;
+  };
+  const stagerunner::RunResult without = run(0), with = run(1);
+  EXPECT_EQ(without.storms, 0);
+  EXPECT_EQ(with.storms, 1) << "the one storm of the plan, free as the first is";
+  EXPECT_GT(with.heroesBuilt, without.heroesBuilt + 5) << without.Line() << "\n" << with.Line();
+}
+
 TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
   const auto& profiles = stagerunner::Profiles();
   ASSERT_FALSE(profiles.empty());

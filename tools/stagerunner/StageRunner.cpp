@@ -12,6 +12,7 @@
 
 #include "app/BattleLaunch.h"
 #include "app/Game.h"
+#include "battle/grid/Fog.h"
 #include "battle/grid/GridCell.h"
 #include "battle/panels/BuildItem.h"
 #include "battle/panels/CircleUpgrade.h"
@@ -21,8 +22,10 @@
 #include "battle/results/SystemWin.h"
 #include "battle/scene/ReviveOffer.h"
 #include "battle/scene/UIGamePlayController.h"
+#include "battle/structures/StormBase.h"
 #include "battle/tutorial/TipTutorial.h"
 #include "battle/waves/SpawnEnemies.h"
+#include "enemies/movement/MovementStorm.h"
 #include "heroes/base/HeroesController.h"
 #include "menu/heroes/CheckNewHero.h"
 #include "platform/core/Component.h"
@@ -32,6 +35,7 @@
 #include "platform/render/Backend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Graphic.h"
 #include "platform/testing/GameSession.h"
 #include "stage_tables/StagePaths.h"
 #include "stage_tables/WaveLookups.h"
@@ -135,6 +139,7 @@ class Player {
       for (const char* clip : {"CanvasWorld/ClipNextWave", "CanvasWorld/ClipNextWave2", "CanvasWorld/ClipNextWave3"})
         if (s_.Find(clip) != nullptr) s_.Tap(clip);
     if (plan_.placeNothing) return;
+    if (TryStorm(r)) return;
     if (TryBuild(r)) return;
     if (plan_.upgrade) TryUpgrade(r);
   }
@@ -229,6 +234,42 @@ class Player {
     return false;
   }
 
+  static bool FogHidesACell() {
+    for (Fog* fog : gk::FindObjectsOfType<Fog>())
+      if (fog->gridCell) return true;
+    return false;
+  }
+
+  bool TryStorm(RunResult& r) {
+    if (r.storms >= plan_.storms || stormRefused_) return false;
+    StormBase* storm = gk::FindObjectOfType<StormBase>();
+    if (storm == nullptr || !gk::FindObjectsOfType<MovementStorm>().empty()) return false;
+    if (r.storms > 0 && !FogHidesACell()) return false;
+    if (Coins() < storm->costBuild) return false;
+    gk::Image* icon = storm->icon.Get();
+    if (icon == nullptr) {
+      stormRefused_ = true;
+      return false;
+    }
+    if (!TouchWorld(s_, storm->transform().position())) return false;
+    s_.StepFrames(1);
+    if (CloseWhatATouchOpened() || !storm->isOpen) {
+      stormRefused_ = true;  // the button lies under the interface: not for touches
+      return false;
+    }
+    const std::string buy = PathOf(icon->gameObject());
+    const int before = Coins();
+    s_.Tap(buy);
+    s_.Tap(buy);
+    s_.StepFrames(1);
+    if (!gk::FindObjectsOfType<MovementStorm>().empty()) {
+      ++r.storms;
+      return true;
+    }
+    if (Coins() == before) stormRefused_ = true;
+    return false;
+  }
+
   bool TryUpgrade(RunResult& r) {
     // The hero whose cheapest next form costs least, if the coins reach it.
     for (auto& ref : ui_->listGridCell) {
@@ -279,6 +320,7 @@ class Player {
   std::vector<GridCell*> refused_;
   std::map<HeroesController*, int> nextCost_;
   int cheapestBuild_ = 0;
+  bool stormRefused_ = false;
 };
 
 std::filesystem::path ScratchFolder(int stage) {
@@ -323,6 +365,7 @@ const std::map<std::pair<int, int>, Plan>& StagePlans() {
       p.maxHeroes = Int(row, 3, p.maxHeroes);
       p.upgrade = Int(row, 4, 1) != 0;
       p.callEarly = Int(row, 5, 1) != 0;
+      p.storms = std::max(0, Int(row, 6, 0));
       int stage = Int(row, 0, -1);
       // An empty mode is a plan for both modes.
       if (row.size() < 2 || row[1].empty()) {

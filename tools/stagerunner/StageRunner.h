@@ -43,6 +43,10 @@ struct Plan {
   bool upgrade = true;
   bool callEarly = true;
   bool placeNothing = false;  // start the waves and watch
+  // Storms bought from the map's storm button (fog stages), as a player buys them: a tap on the
+  // button, two on its buy icon. The first comes at the start of the battle; each later one once
+  // the last has blown out, while fog still hides a build cell and the coins reach its price.
+  int storms = 0;
 };
 
 struct RunOptions {
@@ -62,6 +66,7 @@ struct RunResult {
   int stars = 0, hearts = 0, coins = 0;
   int waves = 0, wavesTotal = 0;
   int heroesBuilt = 0, upgrades = 0;
+  int storms = 0;  // storms bought
   double gameSeconds = 0, wallSeconds = 0;
   std::string Line() const;
 };
