@@ -1,5 +1,6 @@
 // The stage runner: a stage played twice with the same seed, profile and plan ends the same way;
-// a stage with no hero placed is lost; the first stage is won by the default plan.
+// a stage with no hero placed is lost; the first stage is won by the default plan; the plan's taps
+// reach every open cell.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,6 +121,22 @@ TEST(StageRunner, WithCoinsEnoughEveryFreeBuildCellGetsAHero) {
   }
   std::filesystem::remove_all(dir);
   gk::SetLogToStderr(true);
+}
+
+TEST(StageRunner, AHeroAtTheScreenCentreLeavesTheOtherCellsBuildable) {
+  // Stage 37's first cell lies under the screen's centre: the touch that shows the grid again must
+  // not land on the hero built there, or every later cell would be given up.
+  stagerunner::RunOptions o;
+  o.stage = 37;
+  o.seed = 7;
+  o.plan.families = {1};
+  o.plan.maxHeroes = 8;
+  o.usePlanTable = false;
+  o.maxGameSeconds = 60;
+  gk::SetLogToStderr(false);
+  const stagerunner::RunResult r = stagerunner::RunStage(o);
+  gk::SetLogToStderr(true);
+  EXPECT_EQ(r.heroesBuilt, 8) << r.Line();
 }
 
 // Stage 42 hides all but one build cell under fog: a plan that buys the storm, by taps on the map's
