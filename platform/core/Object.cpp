@@ -224,6 +224,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) { transform_.owner_ =
 GameObject::~GameObject() {
   // Children first, then our components, so no component outlives the object it sits on.
   transform_.children_.clear();
+  ++componentsVersion_;
   components_.clear();
 }
 
@@ -264,6 +265,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   World::Get().OnComponentAttached(this, raw);
 }
 

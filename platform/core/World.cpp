@@ -187,6 +187,7 @@ void World::ProcessDestroyQueue() {
         if (it->get() == c) {
           std::unique_ptr<Component> doomed = std::move(*it);
           list.erase(it);
+          ++c->owner_->componentsVersion_;
           break;
         }
     }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
@@ -16,30 +16,62 @@ namespace gk {
 
 namespace {
 uint64_t g_next_collider_index = 1;
+}  // namespace
 
-void Deliver(Collider2D* self, Collider2D* other, int kind) {
+void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, int kind) {
+  Collider2D* self = selfRef.Get();
+  Collider2D* other = otherRef.Get();
+  if (self == nullptr || other == nullptr) return;
   GameObject* go = self->gameObject();
-  // On a crowded field the cross-cast costs more than the handlers it finds: each component type
-  // is asked once whether it listens, and only listeners are cast, once.
-  static std::unordered_map<std::type_index, bool> listens;
-  std::vector<std::pair<Ref<Component>, TriggerListener*>> comps;
-  for (auto& c : go->components()) {
-    Component* comp = c.get();
-    auto known = listens.find(typeid(*comp));
-    if (known == listens.end())
-      known = listens.emplace(typeid(*comp), dynamic_cast<TriggerListener*>(comp) != nullptr).first;
-    if (known->second) comps.emplace_back(comp, dynamic_cast<TriggerListener*>(comp));
+  auto& list = self->listeners_;
+  if (self->listenersVersion_ != go->componentsVersion()) {
+    if (dispatchDepth_ > 1) {
+      // A step run from inside a handler may be rebuilding a list an outer delivery still walks.
+      std::vector<std::pair<Ref<Component>, TriggerListener*>> own;
+      CollectListeners(*go, own);
+      CallListeners(own, selfRef, otherRef, kind);
+      return;
+    }
+    CollectListeners(*go, list);
+    self->listenersVersion_ = go->componentsVersion();
   }
-  Ref<Collider2D> otherRef(other);
-  for (auto& [r, l] : comps) {
-    Component* c = r.Get();
-    if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled() || !otherRef) continue;
+  if (list.empty()) return;
+  if (dispatchDepth_ > 1) {
+    auto own = list;
+    CallListeners(own, selfRef, otherRef, kind);
+  } else {
+    CallListeners(list, selfRef, otherRef, kind);
+  }
+}
+
+void PhysicsWorld::CollectListeners(const GameObject& go, std::vector<std::pair<Ref<Component>, TriggerListener*>>& out) {
+  // The cross-cast of a component that does not listen costs more than the handlers it finds:
+  // each component type is asked once.
+  static std::unordered_map<const std::type_info*, bool> listens;
+  out.clear();
+  for (auto& c : go.components()) {
+    Component* comp = c.get();
+    const std::type_info* type = &typeid(*comp);
+    auto known = listens.find(type);
+    if (known == listens.end()) known = listens.emplace(type, dynamic_cast<TriggerListener*>(comp) != nullptr).first;
+    if (known->second) out.emplace_back(comp, dynamic_cast<TriggerListener*>(comp));
+  }
+}
+
+void PhysicsWorld::CallListeners(const std::vector<std::pair<Ref<Component>, TriggerListener*>>& list,
+                                 const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, int kind) {
+  // By index: a handler may add components (the list is rebuilt at the next delivery, not now).
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!selfRef || !otherRef) return;
+    Component* c = list[i].first.Get();
+    if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled()) continue;
+    TriggerListener* l = list[i].second;
+    Collider2D* other = otherRef.Get();
     if (kind == 0) l->OnTriggerEnter2D(other);
     else if (kind == 1) l->OnTriggerStay2D(other);
     else l->OnTriggerExit2D(other);
   }
 }
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] The world and its frame steps
@@ -296,18 +328,25 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::DispatchTriggers() {
-  // Every pair has a trigger in it, so asking the tree around each trigger finds them all.
-  std::vector<Pair> cur;
-  std::vector<Collider2D*> near;
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  } depth(dispatchDepth_);
+
+  // Every pair has a trigger in it, so asking the tree around each trigger finds them all. The
+  // buffers are the world's, reused step after step; a step run from inside a handler takes fresh ones.
+  std::vector<Touch> cur = std::move(found_);
+  std::vector<Collider2D*> near = std::move(near_);
+  cur.clear();
+  const bool hitTriggers = Physics2D::queriesHitTriggers;
+  Physics2D::queriesHitTriggers = true;
   for (Collider2D* a : live_) {
     if (!a->isTrigger) continue;
     near.clear();
     // The trees of the layers this one meets; the layers are as last synchronised.
     WorldShape sa = ShapeOfSynced(*a);
-    bool hitTriggers = Physics2D::queriesHitTriggers;
-    Physics2D::queriesHitTriggers = true;
     Candidates(BoxOf(sa), static_cast<int>(collide_[static_cast<size_t>(a->proxyLayer_)]), near);
-    Physics2D::queriesHitTriggers = hitTriggers;
     for (Collider2D* b : near) {
       if (b == a || b->gameObject() == a->gameObject()) continue;
       if (b->isTrigger && b->creationIndex_ < a->creationIndex_) continue;  // found from b's side
@@ -315,40 +354,62 @@ void PhysicsWorld::DispatchTriggers() {
       Collider2D* x = a;
       Collider2D* z = b;
       if (x->creationIndex_ > z->creationIndex_) std::swap(x, z);
-      cur.push_back({x->creationIndex_, z->creationIndex_, Ref<Collider2D>(x), Ref<Collider2D>(z)});
+      cur.push_back({x->creationIndex_, z->creationIndex_, x, z});
     }
   }
-  auto less = [](const Pair& x, const Pair& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; };
-  std::sort(cur.begin(), cur.end(), less);
+  Physics2D::queriesHitTriggers = hitTriggers;
+  std::sort(cur.begin(), cur.end(), [](const Touch& x, const Touch& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; });
 
-  std::vector<const Pair*> enters, stays, exits;
+  // The pairs of the last step, merged with this step's: a pair still touching keeps its handles
+  // (no handle is made or dropped for it), a new one enters, a pair not found again exits.
+  std::vector<Pair> old = pending_ != nullptr ? *pending_ : std::move(prev_);
+  std::vector<Pair> next = std::move(spare_);
+  next.clear();
+  next.reserve(cur.size());
+  auto before = [](uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) { return a0 != a1 ? a0 < a1 : b0 < b1; };
   size_t i = 0, j = 0;
-  while (i < cur.size() || j < prev_.size()) {
-    if (j >= prev_.size() || (i < cur.size() && less(cur[i], prev_[j]))) {
-      enters.push_back(&cur[i++]);
-    } else if (i >= cur.size() || less(prev_[j], cur[i])) {
-      exits.push_back(&prev_[j++]);
+  while (i < cur.size() || j < old.size()) {
+    if (j >= old.size() || (i < cur.size() && before(cur[i].ka, cur[i].kb, old[j].ka, old[j].kb))) {
+      next.push_back({cur[i].ka, cur[i].kb, Ref<Collider2D>(cur[i].a), Ref<Collider2D>(cur[i].b), true});
+      ++i;
+    } else if (i >= cur.size() || before(old[j].ka, old[j].kb, cur[i].ka, cur[i].kb)) {
+      old[j++].entered = false;  // exits below
     } else {
-      stays.push_back(&cur[i++]);
-      ++j;
+      next.push_back({cur[i].ka, cur[i].kb, std::move(old[j].a), std::move(old[j].b), false});
+      old[j++].entered = true;  // its handles moved on: not an exit
+      ++i;
     }
   }
-  std::vector<Pair> old;
-  old.swap(prev_);
-  prev_ = cur;  // handlers may query; the dispatch below works on copies
+  found_ = std::move(cur);
+  near_ = std::move(near);
+  touching_ = next.size();
 
-  auto fire = [](const std::vector<const Pair*>& list, int kind) {
-    for (const Pair* p : list) {
-      Ref<Collider2D> a = p->a, b = p->b;
-      if (!a || !b) continue;
-      Deliver(a.Get(), b.Get(), kind);
-      if (!a || !b) continue;
-      Deliver(b.Get(), a.Get(), kind);
+  // Handlers may query and may even step the world again: the deliveries below walk this step's
+  // own lists, and a nested step starts from them.
+  const std::vector<Pair>* outer = pending_;
+  const uint64_t generation = ++generation_;
+  pending_ = &next;
+  for (const Pair& p : next)
+    if (p.entered) {
+      Deliver(p.a, p.b, 0);
+      Deliver(p.b, p.a, 0);
     }
-  };
-  fire(enters, 0);
-  fire(stays, 1);
-  fire(exits, 2);
+  for (const Pair& p : next)
+    if (!p.entered) {
+      Deliver(p.a, p.b, 1);
+      Deliver(p.b, p.a, 1);
+    }
+  for (const Pair& p : old)
+    if (!p.entered) {
+      Deliver(p.a, p.b, 2);
+      Deliver(p.b, p.a, 2);
+    }
+  pending_ = outer;
+  if (generation_ == generation) {
+    // No step ran from a handler: this step's pairs are the state.
+    spare_ = std::move(old);
+    prev_ = std::move(next);
+  }  // else the step run from a handler already left the newer state
 }
 
 // ---------------------------------------------------------------------------------------------

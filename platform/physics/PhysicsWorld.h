@@ -46,7 +46,7 @@ class PhysicsWorld {
   void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out);
   static WorldBox BoxOf(const WorldShape& s);
   int liveCount() const { return static_cast<int>(live_.size()); }
-  int touchingPairs() const { return static_cast<int>(prev_.size()); }
+  int touchingPairs() const { return static_cast<int>(touching_); }
   Physics2D::PickRank pickRank;
 
  private:
@@ -54,10 +54,20 @@ class PhysicsWorld {
   void Install();
   bool InFrame();
   void DispatchTriggers();
+  using ListenerList = std::vector<std::pair<Ref<Component>, TriggerListener*>>;
+  void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
+  static void CollectListeners(const GameObject& go, ListenerList& out);
+  static void CallListeners(const ListenerList& list, const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
 
   struct Pair {
     uint64_t ka, kb;  // creation indexes, ka < kb
     Ref<Collider2D> a, b;
+    bool entered = false;  // touching from this step on (in the last step's list: still touching)
+  };
+  struct Touch {  // a pair found this step
+    uint64_t ka, kb;
+    Collider2D* a;
+    Collider2D* b;
   };
 
   // One tree per layer: a query walks only the layers of its mask (Box2D's, kept in the .cpp).
@@ -66,7 +76,14 @@ class PhysicsWorld {
   int treeCount_[32] = {};
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;
-  std::vector<Pair> prev_;
+  std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
+  std::vector<Pair> spare_;                 // buffers reused step after step
+  std::vector<Touch> found_;
+  std::vector<Collider2D*> near_;
+  const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
+  uint64_t generation_ = 0;
+  size_t touching_ = 0;
+  int dispatchDepth_ = 0;
   std::vector<uint32_t> collide_;
   uint64_t epoch_ = 1;
   uint64_t syncedEpoch_ = 0;

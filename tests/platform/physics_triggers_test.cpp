@@ -140,6 +140,73 @@ TEST_F(PhysicsTriggers, ManyShotsEachHitOnce) {
   EXPECT_EQ(wall->enters, 20);
 }
 
+TEST_F(PhysicsTriggers, PairsWithoutListenersAreStillTrackedAndALateListenerHearsStays) {
+  // Two overlapping enemies with no listener yet: the contact is kept all the same.
+  auto* a = Box("A", {0, 0}, {1, 1}, "Enemy", "Enemy", true);
+  auto* b = Box("B", {0.5f, 0}, {1, 1}, "Enemy", "Enemy", true);
+  Steps(2);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 1);
+  EXPECT_TRUE(j.lines.empty());
+  // A listener added mid-contact joins a contact already running: stays, then the exit.
+  b->gameObject()->AddComponent<TriggerLog>(&j);
+  Steps(2);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"B:Stay:Enemy", "B:Stay:Enemy"}));
+  // A second listener on the same object hears from the next step on, after the first.
+  b->gameObject()->AddComponent<TriggerLog>(&j);
+  Steps(1);
+  EXPECT_EQ(j.Count("B:Stay:Enemy"), 4);
+  // A listener taken off hears nothing more.
+  Destroy(b->gameObject()->GetComponent<TriggerLog>());
+  Steps(1);
+  EXPECT_EQ(j.Count("B:Stay:Enemy"), 5);
+  a->transform().localPosition = {5, 0, 0};
+  Steps(1);
+  EXPECT_EQ(j.Count("B:Exit:Enemy"), 1);
+  EXPECT_EQ(j.Count("B:Enter:Enemy"), 0);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 0);
+}
+
+TEST_F(PhysicsTriggers, ManyPairsGoEntersThenStaysThenExitsInCreationOrder) {
+  // P touches Q from the start; R arrives while S leaves.
+  auto* p = Circle("P", {0, 0}, 0.5f, "Effect", "P", true);
+  auto* q = Circle("Q", {0.5f, 0}, 0.5f, "Enemy", "Q");
+  auto* r = Circle("R", {3, 0}, 0.5f, "Enemy", "R");
+  auto* s = Circle("S", {-0.5f, 0}, 0.5f, "Enemy", "S");
+  for (auto* c : {p, q, r, s}) c->gameObject()->AddComponent<TriggerLog>(&j);
+  Steps(1);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"P:Enter:Q", "Q:Enter:P", "P:Enter:S", "S:Enter:P"}));
+  j.lines.clear();
+  r->transform().localPosition = {-0.5f, 0.2f, 0};
+  s->transform().localPosition = {-5, 0, 0};
+  Steps(1);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"P:Enter:R", "R:Enter:P", "P:Stay:Q", "Q:Stay:P", "P:Exit:S", "S:Exit:P"}));
+}
+
+TEST_F(PhysicsTriggers, AStepRunFromAHandlerLeavesTheContactsRight) {
+  MakeShotAndEnemy();
+  shotBody->velocity = {0, 0};
+  shot->transform().localPosition = {1, 0, 0};
+  bool stepped = false;
+  shot->gameObject()->GetComponent<TriggerLog>()->onEnter = [&](Collider2D*) {
+    if (!stepped) {
+      stepped = true;
+      Physics2D::Simulate(0.02f);  // the nested step sees the contact as running
+    }
+  };
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 1);
+  EXPECT_EQ(j.Count("Enemy:Enter:Bullet"), 1);  // the outer step still finishes its deliveries
+  EXPECT_EQ(j.Count("Shot:Stay:Enemy"), 1);
+  Steps(2);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 1);
+  EXPECT_EQ(j.Count("Shot:Stay:Enemy"), 3);
+  shot->transform().localPosition = {5, 0, 0};
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Exit:Enemy"), 1);
+  EXPECT_EQ(j.Count("Enemy:Exit:Bullet"), 1);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 0);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
