@@ -362,7 +362,9 @@ void PhysicsWorld::DispatchTriggers() {
 
   // The pairs of the last step, merged with this step's: a pair still touching keeps its handles
   // (no handle is made or dropped for it), a new one enters, a pair not found again exits.
-  std::vector<Pair> old = pending_ != nullptr ? *pending_ : std::move(prev_);
+  std::vector<Pair> old;
+  if (pending_ != nullptr) old = *pending_;
+  else old = std::move(prev_);
   std::vector<Pair> next = std::move(spare_);
   next.clear();
   next.reserve(cur.size());
