@@ -4,6 +4,7 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <typeinfo>
 #include <unordered_map>
@@ -327,6 +328,39 @@ void PhysicsWorld::FixedStep(float dt) {
   DispatchTriggers();
 }
 
+// Into (ka, kb) order. A crowded field has thousands of pairs a step, and a comparison sort of them
+// cost as much as the rest of the dispatch: the pairs get one key, ka * (largest kb + 1) + kb, and
+// a radix sort on it. Keys are unique, so the order is the comparison sort's.
+void PhysicsWorld::SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare) {
+  uint64_t top = 0;
+  for (const Touch& t : v) top = std::max(top, t.kb);
+  if (v.size() < 64 || top >= 0xffffffffu) {
+    std::sort(v.begin(), v.end(), [](const Touch& x, const Touch& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; });
+    return;
+  }
+  uint64_t keyMax = 0;
+  for (Touch& t : v) {
+    t.key = t.ka * (top + 1) + t.kb;
+    keyMax = std::max(keyMax, t.key);
+  }
+  constexpr int kDigit = 11;
+  constexpr size_t kBuckets = size_t{1} << kDigit;
+  spare.resize(v.size());
+  std::array<uint32_t, kBuckets> count;
+  for (int shift = 0; shift < 64 && (keyMax >> shift) != 0; shift += kDigit) {
+    std::fill(count.begin(), count.end(), 0u);
+    for (const Touch& t : v) ++count[(t.key >> shift) & (kBuckets - 1)];
+    uint32_t sum = 0;
+    for (uint32_t& c : count) {
+      uint32_t n = c;
+      c = sum;
+      sum += n;
+    }
+    for (const Touch& t : v) spare[count[(t.key >> shift) & (kBuckets - 1)]++] = t;
+    v.swap(spare);
+  }
+}
+
 void PhysicsWorld::DispatchTriggers() {
   struct Depth {
     int& d;
@@ -354,11 +388,13 @@ void PhysicsWorld::DispatchTriggers() {
       Collider2D* x = a;
       Collider2D* z = b;
       if (x->creationIndex_ > z->creationIndex_) std::swap(x, z);
-      cur.push_back({x->creationIndex_, z->creationIndex_, x, z});
+      cur.push_back({x->creationIndex_, z->creationIndex_, 0, x, z});
     }
   }
   Physics2D::queriesHitTriggers = hitTriggers;
-  std::sort(cur.begin(), cur.end(), [](const Touch& x, const Touch& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; });
+  std::vector<Touch> spareTouches = std::move(sorting_);
+  SortTouches(cur, spareTouches);
+  sorting_ = std::move(spareTouches);
 
   // The pairs of the last step, merged with this step's: a pair still touching keeps its handles
   // (no handle is made or dropped for it), a new one enters, a pair not found again exits.

@@ -54,6 +54,8 @@ class PhysicsWorld {
   void Install();
   bool InFrame();
   void DispatchTriggers();
+  struct Touch;
+  static void SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare);
   using ListenerList = std::vector<std::pair<Ref<Component>, TriggerListener*>>;
   void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
   static void CollectListeners(const GameObject& go, ListenerList& out);
@@ -66,6 +68,7 @@ class PhysicsWorld {
   };
   struct Touch {  // a pair found this step
     uint64_t ka, kb;
+    uint64_t key;  // ka and kb in one word, ordered as (ka, kb): the sort key
     Collider2D* a;
     Collider2D* b;
   };
@@ -78,7 +81,7 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
   std::vector<Pair> spare_;                 // buffers reused step after step
-  std::vector<Touch> found_;
+  std::vector<Touch> found_, sorting_;
   std::vector<Collider2D*> near_;
   const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
   uint64_t generation_ = 0;

@@ -182,6 +182,30 @@ TEST_F(PhysicsTriggers, ManyPairsGoEntersThenStaysThenExitsInCreationOrder) {
   EXPECT_EQ(j.lines, (std::vector<std::string>{"P:Enter:R", "R:Enter:P", "P:Stay:Q", "Q:Stay:P", "P:Exit:S", "S:Exit:P"}));
 }
 
+TEST_F(PhysicsTriggers, ACrowdOfPairsIsDeliveredInCreationOrderToo) {
+  // Twelve triggers on one spot: 66 pairs, enough for the crowded-field sort.
+  std::vector<std::string> names;
+  for (int i = 0; i < 12; ++i) {
+    names.push_back("T" + std::to_string(10 + i));
+    Circle(names.back(), {0.01f * static_cast<float>(i), 0}, 0.5f, "Enemy", names.back().c_str(), true)
+        ->gameObject()
+        ->AddComponent<TriggerLog>(&j);
+  }
+  Steps(1);
+  std::vector<std::string> expected;
+  for (size_t a = 0; a < names.size(); ++a)
+    for (size_t b = a + 1; b < names.size(); ++b) {
+      expected.push_back(names[a] + ":Enter:" + names[b]);
+      expected.push_back(names[b] + ":Enter:" + names[a]);
+    }
+  EXPECT_EQ(j.lines, expected);
+  j.lines.clear();
+  Steps(1);
+  ASSERT_EQ(j.lines.size(), expected.size());
+  EXPECT_EQ(j.lines.front(), "T10:Stay:T11");
+  EXPECT_EQ(j.lines.back(), "T21:Stay:T20");
+}
+
 TEST_F(PhysicsTriggers, AStepRunFromAHandlerLeavesTheContactsRight) {
   MakeShotAndEnemy();
   shotBody->velocity = {0, 0};
