@@ -187,6 +187,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       from->erase(it);
       break;
     }
+  ++w.activityEpoch;
   if (newParent != nullptr) {
     parent_ = newParent;
     owner_->scene_ = newParent->owner_->scene_;
@@ -256,6 +257,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   bool was = activeInHierarchy();
   activeSelf_ = value;
+  ++World::Get().activityEpoch;
   bool now = activeInHierarchy();
   if (!was && now) World::Get().ActivateTree(this);
   if (was && !now) World::Get().DeactivateTree(this);

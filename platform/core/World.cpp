@@ -134,6 +134,7 @@ void World::QueueDestroy(Component* c) {
 
 void World::DestroyNow(GameObject* go) {
   if (go == nullptr) return;
+  ++activityEpoch;  // the tree's addresses may come back for other objects
   go->destroying_ = true;
   std::vector<Component*> comps;
   go->VisitTree(true, [&](const GameObject& g) {
@@ -247,9 +248,19 @@ void World::StartPhase() {
 void World::ForEachStarted(const std::function<void(Component*)>& step) {
   // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
   size_t n = components.size();
+  // The components of one object mostly sit side by side: its chain is asked once for them.
+  const GameObject* owner = nullptr;
+  uint64_t epoch = 0;
+  bool active = false;
   for (size_t i = 0; i < n && i < components.size(); ++i) {
     Component* c = components[i];
-    if (c->started_ && !c->removed_ && c->isActiveAndEnabled()) step(c);
+    if (!c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
+    if (c->owner_ != owner || activityEpoch != epoch) {
+      owner = c->owner_;
+      epoch = activityEpoch;
+      active = owner->activeInHierarchy();
+    }
+    if (active) step(c);
   }
 }
 
