@@ -1,6 +1,8 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -248,7 +250,20 @@ void World::StartPhase() {
 void World::ForEachStarted(const std::function<void(Component*)>& step) {
   // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
   size_t n = components.size();
-  // The components of one object mostly sit side by side: its chain is asked once for them.
+  // Whether an object is active in its hierarchy is asked once per object and once per parent
+  // while nothing switched: the components of one object mostly sit side by side, and many objects
+  // share a parent (a canvas, a unit's parts). Only a cache: keyed by address, cleared by the epoch.
+  struct Known {
+    const Transform* parent = nullptr;
+    uint64_t epoch = 0;
+    bool active = false;
+  };
+  std::array<Known, 256> parents{};
+  auto parentActive = [&](const Transform* p) {
+    Known& k = parents[(reinterpret_cast<uintptr_t>(p) >> 6) & (parents.size() - 1)];
+    if (k.parent != p || k.epoch != activityEpoch) k = {p, activityEpoch, p->owner_->activeInHierarchy()};
+    return k.active;
+  };
   const GameObject* owner = nullptr;
   uint64_t epoch = 0;
   bool active = false;
@@ -258,7 +273,8 @@ void World::ForEachStarted(const std::function<void(Component*)>& step) {
     if (c->owner_ != owner || activityEpoch != epoch) {
       owner = c->owner_;
       epoch = activityEpoch;
-      active = owner->activeInHierarchy();
+      const Transform* up = owner->transform_.parent_;
+      active = owner->activeSelf_ && (up == nullptr || parentActive(up));
     }
     if (active) step(c);
   }
