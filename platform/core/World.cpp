@@ -217,8 +217,29 @@ void World::ProcessDestroyQueue() {
 void World::Unregister(const std::unordered_set<Component*>& dead) {
   if (dead.empty()) return;
   auto gone = [&](Component* c) { return dead.count(c) != 0; };
-  components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());
   pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
+  // Outside the start phase the list is in (order, seq) order, seq unique: the few components of
+  // a destroyed object are found by search instead of a hash test of every component there is.
+  auto before = [](const Component* a, const Component* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+  };
+  if (!orderDirty && dead.size() <= 32) {
+    std::array<Component*, 32> sorted{};
+    size_t k = 0;
+    for (Component* c : dead) sorted[k++] = c;
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), before);
+    auto out = components.begin();
+    auto from = components.begin();
+    for (size_t d = 0; d < k; ++d) {
+      auto at = std::lower_bound(from, components.end(), sorted[d], before);
+      if (at == components.end() || *at != sorted[d]) continue;  // never woken: not listed
+      out = std::move(from, at, out);
+      from = at + 1;
+    }
+    components.erase(std::move(from, components.end(), out), components.end());
+    return;
+  }
+  components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -88,6 +88,28 @@ TEST_F(LifecycleTest, AnUpdateThatSwitchesObjectsCountsForTheRestOfThePass) {
   EXPECT_EQ(j.Count("a2:Update"), 1);
 }
 
+TEST_F(LifecycleTest, DestroyedObjectsLeaveTheUpdateOrderOfTheRestAsItWas) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 8; ++i) {
+    objects.push_back(GameObject::Create("O" + std::to_string(i)));
+    objects.back()->AddComponent<Recorder>(&j, std::to_string(i));
+    if (i == 5) objects.back()->AddComponent<Recorder>(&j, "5b");
+  }
+  GameObject* sleeper = GameObject::Create("Sleeper");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Recorder>(&j, "z");  // never woken: in no update list
+  Frame();
+  Destroy(objects[2]);
+  Destroy(objects[5]);
+  Destroy(objects[7]);
+  Destroy(sleeper);
+  Frame();  // they go at its end
+  j.lines.clear();
+  Frame();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"0:Update", "1:Update", "3:Update", "4:Update", "6:Update", "0:LateUpdate",
+                                               "1:LateUpdate", "3:LateUpdate", "4:LateUpdate", "6:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdateAndGetsEnableSteps) {
   auto* r = GameObject::Create("A")->AddComponent<Recorder>(&j, "a");
   r->SetEnabled(false);
