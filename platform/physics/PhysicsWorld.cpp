@@ -368,30 +368,61 @@ void PhysicsWorld::DispatchTriggers() {
     ~Depth() { --d; }
   } depth(dispatchDepth_);
 
-  // Every pair has a trigger in it, so asking the tree around each trigger finds them all. The
-  // buffers are the world's, reused step after step; a step run from inside a handler takes fresh ones.
+  // Every pair has a trigger in it. The colliders' boxes, as last synchronised, are swept along
+  // the axis they spread most on: each pair whose boxes meet is looked at once, where asking the
+  // tree around every trigger met each pair of triggers twice. The buffers are the world's, reused
+  // step after step; a step run from inside a handler takes fresh ones.
   std::vector<Touch> cur = std::move(found_);
-  std::vector<Collider2D*> near = std::move(near_);
+  std::vector<Span> spans = std::move(spans_);
   cur.clear();
-  const bool hitTriggers = Physics2D::queriesHitTriggers;
-  Physics2D::queriesHitTriggers = true;
-  for (Collider2D* a : live_) {
-    if (!a->isTrigger) continue;
-    near.clear();
-    // The trees of the layers this one meets; the layers are as last synchronised.
-    WorldShape sa = ShapeOfSynced(*a);
-    Candidates(BoxOf(sa), static_cast<int>(collide_[static_cast<size_t>(a->proxyLayer_)]), near);
-    for (Collider2D* b : near) {
-      if (b == a || b->gameObject() == a->gameObject()) continue;
-      if (b->isTrigger && b->creationIndex_ < a->creationIndex_) continue;  // found from b's side
-      if (!geom::ShapesOverlap(sa, ShapeOfSynced(*b))) continue;
-      Collider2D* x = a;
-      Collider2D* z = b;
-      if (x->creationIndex_ > z->creationIndex_) std::swap(x, z);
-      cur.push_back({x->creationIndex_, z->creationIndex_, 0, x, z});
+  spans.clear();
+  bool anyTrigger = false;
+  float lo[2] = {0, 0}, hi[2] = {0, 0};
+  for (Collider2D* c : live_) {
+    WorldShape sh = ShapeOfSynced(*c);
+    WorldBox b = BoxOf(sh);
+    if (!(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))) continue;
+    if (spans.empty()) {
+      lo[0] = hi[0] = sh.center.x;
+      lo[1] = hi[1] = sh.center.y;
+    }
+    lo[0] = std::min(lo[0], sh.center.x);
+    hi[0] = std::max(hi[0], sh.center.x);
+    lo[1] = std::min(lo[1], sh.center.y);
+    hi[1] = std::max(hi[1], sh.center.y);
+    anyTrigger = anyTrigger || c->isTrigger;
+    // A little slack: the exact test decides, and a box must not lose a pair it touches by rounding.
+    constexpr float kSlack = 0.01f;
+    spans.push_back({b.x0 - kSlack, b.x1 + kSlack, b.y0 - kSlack, b.y1 + kSlack, c});
+  }
+  if (anyTrigger) {
+    if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every span
+      for (Span& p : spans) {
+        std::swap(p.a0, p.b0);
+        std::swap(p.a1, p.b1);
+      }
+    std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.a0 < y.a0; });
+    for (size_t i = 0; i < spans.size(); ++i) {
+      const Span& p = spans[i];
+      Collider2D* a = p.c;
+      const uint32_t meets = collide_[static_cast<size_t>(a->proxyLayer_)];
+      for (size_t k = i + 1; k < spans.size() && spans[k].a0 <= p.a1; ++k) {
+        const Span& q = spans[k];
+        if (q.b0 > p.b1 || q.b1 < p.b0) continue;
+        Collider2D* b = q.c;
+        if (!a->isTrigger && !b->isTrigger) continue;
+        if (((meets >> (b->proxyLayer_ & 31)) & 1u) == 0 || b->gameObject() == a->gameObject()) continue;
+        Collider2D* x = a;
+        Collider2D* z = b;
+        if (x->creationIndex_ > z->creationIndex_) std::swap(x, z);
+        // The exact test asks from the trigger's side (of two, the older's), as it always has.
+        const bool fromX = x->isTrigger;
+        if (!geom::ShapesOverlap(ShapeOfSynced(fromX ? *x : *z), ShapeOfSynced(fromX ? *z : *x))) continue;
+        cur.push_back({x->creationIndex_, z->creationIndex_, 0, x, z});
+      }
     }
   }
-  Physics2D::queriesHitTriggers = hitTriggers;
+  spans_ = std::move(spans);
   std::vector<Touch> spareTouches = std::move(sorting_);
   SortTouches(cur, spareTouches);
   sorting_ = std::move(spareTouches);
@@ -419,7 +450,6 @@ void PhysicsWorld::DispatchTriggers() {
     }
   }
   found_ = std::move(cur);
-  near_ = std::move(near);
   touching_ = next.size();
 
   // Handlers may query and may even step the world again: the deliveries below walk this step's

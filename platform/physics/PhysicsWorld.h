@@ -82,7 +82,11 @@ class PhysicsWorld {
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
   std::vector<Pair> spare_;                 // buffers reused step after step
   std::vector<Touch> found_, sorting_;
-  std::vector<Collider2D*> near_;
+  struct Span {  // a collider's box on the sweep axis (a) and the other (b)
+    float a0, a1, b0, b1;
+    Collider2D* c;
+  };
+  std::vector<Span> spans_;
   const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
   uint64_t generation_ = 0;
   size_t touching_ = 0;

@@ -206,6 +206,33 @@ TEST_F(PhysicsTriggers, ACrowdOfPairsIsDeliveredInCreationOrderToo) {
   EXPECT_EQ(j.lines.back(), "T21:Stay:T20");
 }
 
+TEST_F(PhysicsTriggers, OnlyShapesThatTouchPairUpWhateverWayTheFieldSpreads) {
+  struct Row {
+    const char* what;
+    bool vertical;  // the field spreads along y
+  };
+  for (const Row& row : {Row{"along x", false}, Row{"along y", true}}) {
+    SCOPED_TRACE(row.what);
+    Engine::Reset();
+    j.lines.clear();
+    auto at = [&](float along, float across) { return row.vertical ? Vector2{across, along} : Vector2{along, across}; };
+    // A chain: neighbours overlap, the next but one does not.
+    for (int i = 0; i < 5; ++i) {
+      std::string name = "C" + std::to_string(i);
+      Circle(name, at(0.9f * static_cast<float>(i), 0), 0.5f, "Enemy", name.c_str(), true)->gameObject()->AddComponent<TriggerLog>(&j);
+    }
+    // Circles exactly touching count; a circle off a turned box's corner, inside its bounding box, does not.
+    Circle("T0", at(20, 0), 0.5f, "Enemy", "T0", true)->gameObject()->AddComponent<TriggerLog>(&j);
+    Circle("T1", at(21, 0), 0.5f, "Enemy", "T1", true);
+    Box("Box", at(30, 0), {2, 2}, "Enemy", "Box", true, 45);
+    Circle("Corner", at(31.2f, 1.2f), 0.2f, "Enemy", "Corner")->gameObject()->AddComponent<TriggerLog>(&j);
+    Steps(1);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"C0:Enter:C1", "C1:Enter:C0", "C1:Enter:C2", "C2:Enter:C1", "C2:Enter:C3",
+                                                 "C3:Enter:C2", "C3:Enter:C4", "C4:Enter:C3", "T0:Enter:T1"}));
+    EXPECT_EQ(Physics2D::TouchingPairs(), 5);
+  }
+}
+
 TEST_F(PhysicsTriggers, AStepRunFromAHandlerLeavesTheContactsRight) {
   MakeShotAndEnemy();
   shotBody->velocity = {0, 0};
