@@ -393,7 +393,8 @@ void PhysicsWorld::DispatchTriggers() {
     anyTrigger = anyTrigger || c->isTrigger;
     // A little slack: the exact test decides, and a box must not lose a pair it touches by rounding.
     constexpr float kSlack = 0.01f;
-    spans.push_back({b.x0 - kSlack, b.x1 + kSlack, b.y0 - kSlack, b.y1 + kSlack, c});
+    spans.push_back({b.x0 - kSlack, b.x1 + kSlack, b.y0 - kSlack, b.y1 + kSlack, c, c->gameObject(), c->creationIndex_,
+                     c->proxyLayer_, c->isTrigger, sh});
   }
   if (anyTrigger) {
     if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every span
@@ -404,21 +405,19 @@ void PhysicsWorld::DispatchTriggers() {
     std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.a0 < y.a0; });
     for (size_t i = 0; i < spans.size(); ++i) {
       const Span& p = spans[i];
-      Collider2D* a = p.c;
-      const uint32_t meets = collide_[static_cast<size_t>(a->proxyLayer_)];
+      const uint32_t meets = collide_[static_cast<size_t>(p.layer)];
       for (size_t k = i + 1; k < spans.size() && spans[k].a0 <= p.a1; ++k) {
         const Span& q = spans[k];
         if (q.b0 > p.b1 || q.b1 < p.b0) continue;
-        Collider2D* b = q.c;
-        if (!a->isTrigger && !b->isTrigger) continue;
-        if (((meets >> (b->proxyLayer_ & 31)) & 1u) == 0 || b->gameObject() == a->gameObject()) continue;
-        Collider2D* x = a;
-        Collider2D* z = b;
-        if (x->creationIndex_ > z->creationIndex_) std::swap(x, z);
+        if (!p.trigger && !q.trigger) continue;
+        if (((meets >> (q.layer & 31)) & 1u) == 0 || q.go == p.go) continue;
+        const Span* x = &p;
+        const Span* z = &q;
+        if (x->index > z->index) std::swap(x, z);
         // The exact test asks from the trigger's side (of two, the older's), as it always has.
-        const bool fromX = x->isTrigger;
-        if (!geom::ShapesOverlap(ShapeOfSynced(fromX ? *x : *z), ShapeOfSynced(fromX ? *z : *x))) continue;
-        cur.push_back({x->creationIndex_, z->creationIndex_, 0, x, z});
+        const bool fromX = x->trigger;
+        if (!geom::ShapesOverlap(fromX ? x->shape : z->shape, fromX ? z->shape : x->shape)) continue;
+        cur.push_back({x->index, z->index, 0, x->c, z->c});
       }
     }
   }

@@ -82,9 +82,14 @@ class PhysicsWorld {
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
   std::vector<Pair> spare_;                 // buffers reused step after step
   std::vector<Touch> found_, sorting_;
-  struct Span {  // a collider's box on the sweep axis (a) and the other (b)
+  struct Span {  // a collider's box on the sweep axis (a) and the other (b), and what the sweep asks
     float a0, a1, b0, b1;
     Collider2D* c;
+    const GameObject* go;
+    uint64_t index;
+    int layer;
+    bool trigger;
+    WorldShape shape;
   };
   std::vector<Span> spans_;
   const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
