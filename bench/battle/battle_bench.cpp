@@ -17,6 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Backend.h"
 #include "platform/testing/GameSession.h"
 #include "stage_tables/WaveLookups.h"
@@ -79,12 +80,13 @@ std::unique_ptr<gk::GameSession> HeavyField(int stage) {
 void BM_BattleFrame(benchmark::State& state) {
   const int stage = stagerunner::HeaviestStage();
   auto s = HeavyField(stage);
-  size_t enemies = 0, shots = 0, frames = 0;
+  size_t enemies = 0, shots = 0, pairs = 0, frames = 0;
   for (auto _ : state) {
     s->StepFrames(1);
     state.PauseTiming();
     enemies += GameManager::AllEnemies.size();
     shots += gk::FindObjectsOfType<BulletHeroes>().size();
+    pairs += static_cast<size_t>(gk::Physics2D::TouchingPairs());
     ++frames;
     state.ResumeTiming();
   }
@@ -92,6 +94,8 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["heroes"] = static_cast<double>(gk::FindObjectsOfType<HeroesController>().size());
   state.counters["enemies"] = frames > 0 ? static_cast<double>(enemies) / frames : 0;
   state.counters["shots"] = frames > 0 ? static_cast<double>(shots) / frames : 0;
+  state.counters["contacts"] = frames > 0 ? static_cast<double>(pairs) / frames : 0;
+  state.counters["colliders"] = gk::Physics2D::ColliderCount();
   state.counters["budget_ms"] = 0.8;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

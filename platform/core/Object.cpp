@@ -187,6 +187,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       from->erase(it);
       break;
     }
+  ++w.activityEpoch;
   if (newParent != nullptr) {
     parent_ = newParent;
     owner_->scene_ = newParent->owner_->scene_;
@@ -224,6 +225,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) { transform_.owner_ =
 GameObject::~GameObject() {
   // Children first, then our components, so no component outlives the object it sits on.
   transform_.children_.clear();
+  ++componentsVersion_;
   components_.clear();
 }
 
@@ -255,6 +257,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   bool was = activeInHierarchy();
   activeSelf_ = value;
+  ++World::Get().activityEpoch;
   bool now = activeInHierarchy();
   if (!was && now) World::Get().ActivateTree(this);
   if (was && !now) World::Get().DeactivateTree(this);
@@ -264,6 +267,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   World::Get().OnComponentAttached(this, raw);
 }
 

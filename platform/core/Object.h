@@ -183,6 +183,9 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is attached or taken off: caches of what sits on the object
+  // compare it instead of walking the list.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
   // Lookups over active objects of the loaded scenes (and those kept across scenes).
   static GameObject* Find(std::string_view nameOrPath);  // "Name" anywhere, or "Root/Child" path
@@ -202,6 +205,7 @@ class GameObject final : public Object {
 
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsVersion_ = 0;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool destroying_ = false;

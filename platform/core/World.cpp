@@ -1,6 +1,8 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -134,6 +136,7 @@ void World::QueueDestroy(Component* c) {
 
 void World::DestroyNow(GameObject* go) {
   if (go == nullptr) return;
+  ++activityEpoch;  // the tree's addresses may come back for other objects
   go->destroying_ = true;
   std::vector<Component*> comps;
   go->VisitTree(true, [&](const GameObject& g) {
@@ -187,6 +190,7 @@ void World::ProcessDestroyQueue() {
         if (it->get() == c) {
           std::unique_ptr<Component> doomed = std::move(*it);
           list.erase(it);
+          ++c->owner_->componentsVersion_;
           break;
         }
     }
@@ -213,8 +217,29 @@ void World::ProcessDestroyQueue() {
 void World::Unregister(const std::unordered_set<Component*>& dead) {
   if (dead.empty()) return;
   auto gone = [&](Component* c) { return dead.count(c) != 0; };
-  components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());
   pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
+  // Outside the start phase the list is in (order, seq) order, seq unique: the few components of
+  // a destroyed object are found by search instead of a hash test of every component there is.
+  auto before = [](const Component* a, const Component* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+  };
+  if (!orderDirty && dead.size() <= 32) {
+    std::array<Component*, 32> sorted{};
+    size_t k = 0;
+    for (Component* c : dead) sorted[k++] = c;
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), before);
+    auto out = components.begin();
+    auto from = components.begin();
+    for (size_t d = 0; d < k; ++d) {
+      auto at = std::lower_bound(from, components.end(), sorted[d], before);
+      if (at == components.end() || *at != sorted[d]) continue;  // never woken: not listed
+      out = std::move(from, at, out);
+      from = at + 1;
+    }
+    components.erase(std::move(from, components.end(), out), components.end());
+    return;
+  }
+  components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,9 +271,33 @@ void World::StartPhase() {
 void World::ForEachStarted(const std::function<void(Component*)>& step) {
   // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
   size_t n = components.size();
+  // Whether an object is active in its hierarchy is asked once per object and once per parent
+  // while nothing switched: the components of one object mostly sit side by side, and many objects
+  // share a parent (a canvas, a unit's parts). Only a cache: keyed by address, cleared by the epoch.
+  struct Known {
+    const Transform* parent = nullptr;
+    uint64_t epoch = 0;
+    bool active = false;
+  };
+  std::array<Known, 256> parents{};
+  auto parentActive = [&](const Transform* p) {
+    Known& k = parents[(reinterpret_cast<uintptr_t>(p) >> 6) & (parents.size() - 1)];
+    if (k.parent != p || k.epoch != activityEpoch) k = {p, activityEpoch, p->owner_->activeInHierarchy()};
+    return k.active;
+  };
+  const GameObject* owner = nullptr;
+  uint64_t epoch = 0;
+  bool active = false;
   for (size_t i = 0; i < n && i < components.size(); ++i) {
     Component* c = components[i];
-    if (c->started_ && !c->removed_ && c->isActiveAndEnabled()) step(c);
+    if (!c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
+    if (c->owner_ != owner || activityEpoch != epoch) {
+      owner = c->owner_;
+      epoch = activityEpoch;
+      const Transform* up = owner->transform_.parent_;
+      active = owner->activeSelf_ && (up == nullptr || parentActive(up));
+    }
+    if (active) step(c);
   }
 }
 

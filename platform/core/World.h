@@ -45,6 +45,10 @@ class World {
   int64_t tickSerial = 0;  // frames begun; a routine never resumes in the frame its wait began
   void StartPhase();
   void ForEachStarted(const std::function<void(Component*)>& step);
+  // Changes whenever an object may have become active or inactive in its hierarchy (its own flag,
+  // a new parent, an object gone): a pass over the components asks each object's chain once while
+  // it holds, not once per component.
+  uint64_t activityEpoch = 1;
   void Unregister(const std::unordered_set<Component*>& dead);
 
   // ---- routines ----

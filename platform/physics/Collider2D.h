@@ -22,6 +22,8 @@
 // delivered in creation order of their colliders: enters, then stays, then exits; within a pair,
 // the object of the older collider first.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -79,6 +81,11 @@ class Collider2D : public Component {
     float localA = -1, localB = -1, rotDeg = 0, scaleX = 1, scaleY = 1;
   } synced_;
   size_t slot_ = 0;  // index in the world's live list
+  // The trigger listeners of the object, in component order, as of `listenersVersion_` (the
+  // object's components version): most pairs on a crowded field have no listener on one side, and
+  // asking every component of both objects on every step cost more than the handlers themselves.
+  std::vector<std::pair<Ref<Component>, TriggerListener*>> listeners_;
+  uint64_t listenersVersion_ = ~uint64_t{0};
 };
 
 class CircleCollider2D final : public Collider2D {

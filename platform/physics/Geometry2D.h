@@ -49,6 +49,11 @@ inline bool CircleOverlaps(const WorldShape& s, Vector2 c, float r) {
 
 // Separating axes of two oriented boxes.
 inline bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+  if (a.cs == 1 && a.sn == 0 && b.cs == 1 && b.sn == 0) {
+    // Both unturned: the four axes are x and y twice, and the sums below reduce to these exactly.
+    Vector2 d = b.center - a.center;
+    return !(std::fabs(d.x) > a.hx + b.hx) && !(std::fabs(d.y) > a.hy + b.hy);
+  }
   Vector2 axes[4] = {{a.cs, a.sn}, {-a.sn, a.cs}, {b.cs, b.sn}, {-b.sn, b.cs}};
   Vector2 d = b.center - a.center;
   for (Vector2 n : axes) {

@@ -4,8 +4,9 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
@@ -16,30 +17,62 @@ namespace gk {
 
 namespace {
 uint64_t g_next_collider_index = 1;
+}  // namespace
 
-void Deliver(Collider2D* self, Collider2D* other, int kind) {
+void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, int kind) {
+  Collider2D* self = selfRef.Get();
+  Collider2D* other = otherRef.Get();
+  if (self == nullptr || other == nullptr) return;
   GameObject* go = self->gameObject();
-  // On a crowded field the cross-cast costs more than the handlers it finds: each component type
-  // is asked once whether it listens, and only listeners are cast, once.
-  static std::unordered_map<std::type_index, bool> listens;
-  std::vector<std::pair<Ref<Component>, TriggerListener*>> comps;
-  for (auto& c : go->components()) {
-    Component* comp = c.get();
-    auto known = listens.find(typeid(*comp));
-    if (known == listens.end())
-      known = listens.emplace(typeid(*comp), dynamic_cast<TriggerListener*>(comp) != nullptr).first;
-    if (known->second) comps.emplace_back(comp, dynamic_cast<TriggerListener*>(comp));
+  auto& list = self->listeners_;
+  if (self->listenersVersion_ != go->componentsVersion()) {
+    if (dispatchDepth_ > 1) {
+      // A step run from inside a handler may be rebuilding a list an outer delivery still walks.
+      std::vector<std::pair<Ref<Component>, TriggerListener*>> own;
+      CollectListeners(*go, own);
+      CallListeners(own, selfRef, otherRef, kind);
+      return;
+    }
+    CollectListeners(*go, list);
+    self->listenersVersion_ = go->componentsVersion();
   }
-  Ref<Collider2D> otherRef(other);
-  for (auto& [r, l] : comps) {
-    Component* c = r.Get();
-    if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled() || !otherRef) continue;
+  if (list.empty()) return;
+  if (dispatchDepth_ > 1) {
+    auto own = list;
+    CallListeners(own, selfRef, otherRef, kind);
+  } else {
+    CallListeners(list, selfRef, otherRef, kind);
+  }
+}
+
+void PhysicsWorld::CollectListeners(const GameObject& go, std::vector<std::pair<Ref<Component>, TriggerListener*>>& out) {
+  // The cross-cast of a component that does not listen costs more than the handlers it finds:
+  // each component type is asked once.
+  static std::unordered_map<const std::type_info*, bool> listens;
+  out.clear();
+  for (auto& c : go.components()) {
+    Component* comp = c.get();
+    const std::type_info* type = &typeid(*comp);
+    auto known = listens.find(type);
+    if (known == listens.end()) known = listens.emplace(type, dynamic_cast<TriggerListener*>(comp) != nullptr).first;
+    if (known->second) out.emplace_back(comp, dynamic_cast<TriggerListener*>(comp));
+  }
+}
+
+void PhysicsWorld::CallListeners(const std::vector<std::pair<Ref<Component>, TriggerListener*>>& list,
+                                 const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, int kind) {
+  // By index: a handler may add components (the list is rebuilt at the next delivery, not now).
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!selfRef || !otherRef) return;
+    Component* c = list[i].first.Get();
+    if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled()) continue;
+    TriggerListener* l = list[i].second;
+    Collider2D* other = otherRef.Get();
     if (kind == 0) l->OnTriggerEnter2D(other);
     else if (kind == 1) l->OnTriggerStay2D(other);
     else l->OnTriggerExit2D(other);
   }
 }
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] The world and its frame steps
@@ -295,60 +328,155 @@ void PhysicsWorld::FixedStep(float dt) {
   DispatchTriggers();
 }
 
+// Into (ka, kb) order. A crowded field has thousands of pairs a step, and a comparison sort of them
+// cost as much as the rest of the dispatch: the pairs get one key, ka * (largest kb + 1) + kb, and
+// a radix sort on it. Keys are unique, so the order is the comparison sort's.
+void PhysicsWorld::SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare) {
+  uint64_t top = 0;
+  for (const Touch& t : v) top = std::max(top, t.kb);
+  if (v.size() < 64 || top >= 0xffffffffu) {
+    std::sort(v.begin(), v.end(), [](const Touch& x, const Touch& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; });
+    return;
+  }
+  uint64_t keyMax = 0;
+  for (Touch& t : v) {
+    t.key = t.ka * (top + 1) + t.kb;
+    keyMax = std::max(keyMax, t.key);
+  }
+  constexpr int kDigit = 11;
+  constexpr size_t kBuckets = size_t{1} << kDigit;
+  spare.resize(v.size());
+  std::array<uint32_t, kBuckets> count;
+  for (int shift = 0; shift < 64 && (keyMax >> shift) != 0; shift += kDigit) {
+    std::fill(count.begin(), count.end(), 0u);
+    for (const Touch& t : v) ++count[(t.key >> shift) & (kBuckets - 1)];
+    uint32_t sum = 0;
+    for (uint32_t& c : count) {
+      uint32_t n = c;
+      c = sum;
+      sum += n;
+    }
+    for (const Touch& t : v) spare[count[(t.key >> shift) & (kBuckets - 1)]++] = t;
+    v.swap(spare);
+  }
+}
+
 void PhysicsWorld::DispatchTriggers() {
-  // Every pair has a trigger in it, so asking the tree around each trigger finds them all.
-  std::vector<Pair> cur;
-  std::vector<Collider2D*> near;
-  for (Collider2D* a : live_) {
-    if (!a->isTrigger) continue;
-    near.clear();
-    // The trees of the layers this one meets; the layers are as last synchronised.
-    WorldShape sa = ShapeOfSynced(*a);
-    bool hitTriggers = Physics2D::queriesHitTriggers;
-    Physics2D::queriesHitTriggers = true;
-    Candidates(BoxOf(sa), static_cast<int>(collide_[static_cast<size_t>(a->proxyLayer_)]), near);
-    Physics2D::queriesHitTriggers = hitTriggers;
-    for (Collider2D* b : near) {
-      if (b == a || b->gameObject() == a->gameObject()) continue;
-      if (b->isTrigger && b->creationIndex_ < a->creationIndex_) continue;  // found from b's side
-      if (!geom::ShapesOverlap(sa, ShapeOfSynced(*b))) continue;
-      Collider2D* x = a;
-      Collider2D* z = b;
-      if (x->creationIndex_ > z->creationIndex_) std::swap(x, z);
-      cur.push_back({x->creationIndex_, z->creationIndex_, Ref<Collider2D>(x), Ref<Collider2D>(z)});
-    }
-  }
-  auto less = [](const Pair& x, const Pair& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; };
-  std::sort(cur.begin(), cur.end(), less);
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  } depth(dispatchDepth_);
 
-  std::vector<const Pair*> enters, stays, exits;
-  size_t i = 0, j = 0;
-  while (i < cur.size() || j < prev_.size()) {
-    if (j >= prev_.size() || (i < cur.size() && less(cur[i], prev_[j]))) {
-      enters.push_back(&cur[i++]);
-    } else if (i >= cur.size() || less(prev_[j], cur[i])) {
-      exits.push_back(&prev_[j++]);
-    } else {
-      stays.push_back(&cur[i++]);
-      ++j;
+  // Every pair has a trigger in it. The colliders' boxes, as last synchronised, are swept along
+  // the axis they spread most on: each pair whose boxes meet is looked at once, where asking the
+  // tree around every trigger met each pair of triggers twice. The buffers are the world's, reused
+  // step after step; a step run from inside a handler takes fresh ones.
+  std::vector<Touch> cur = std::move(found_);
+  std::vector<Span> spans = std::move(spans_);
+  cur.clear();
+  spans.clear();
+  bool anyTrigger = false;
+  float lo[2] = {0, 0}, hi[2] = {0, 0};
+  for (Collider2D* c : live_) {
+    WorldShape sh = ShapeOfSynced(*c);
+    WorldBox b = BoxOf(sh);
+    if (!(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))) continue;
+    if (spans.empty()) {
+      lo[0] = hi[0] = sh.center.x;
+      lo[1] = hi[1] = sh.center.y;
+    }
+    lo[0] = std::min(lo[0], sh.center.x);
+    hi[0] = std::max(hi[0], sh.center.x);
+    lo[1] = std::min(lo[1], sh.center.y);
+    hi[1] = std::max(hi[1], sh.center.y);
+    anyTrigger = anyTrigger || c->isTrigger;
+    // A little slack: the exact test decides, and a box must not lose a pair it touches by rounding.
+    constexpr float kSlack = 0.01f;
+    spans.push_back({b.x0 - kSlack, b.x1 + kSlack, b.y0 - kSlack, b.y1 + kSlack, c, c->gameObject(), c->creationIndex_,
+                     c->proxyLayer_, c->isTrigger, sh});
+  }
+  if (anyTrigger) {
+    if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every span
+      for (Span& p : spans) {
+        std::swap(p.a0, p.b0);
+        std::swap(p.a1, p.b1);
+      }
+    std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.a0 < y.a0; });
+    for (size_t i = 0; i < spans.size(); ++i) {
+      const Span& p = spans[i];
+      const uint32_t meets = collide_[static_cast<size_t>(p.layer)];
+      for (size_t k = i + 1; k < spans.size() && spans[k].a0 <= p.a1; ++k) {
+        const Span& q = spans[k];
+        if (q.b0 > p.b1 || q.b1 < p.b0) continue;
+        if (!p.trigger && !q.trigger) continue;
+        if (((meets >> (q.layer & 31)) & 1u) == 0 || q.go == p.go) continue;
+        const Span* x = &p;
+        const Span* z = &q;
+        if (x->index > z->index) std::swap(x, z);
+        // The exact test asks from the trigger's side (of two, the older's), as it always has.
+        const bool fromX = x->trigger;
+        if (!geom::ShapesOverlap(fromX ? x->shape : z->shape, fromX ? z->shape : x->shape)) continue;
+        cur.push_back({x->index, z->index, 0, x->c, z->c});
+      }
     }
   }
+  spans_ = std::move(spans);
+  std::vector<Touch> spareTouches = std::move(sorting_);
+  SortTouches(cur, spareTouches);
+  sorting_ = std::move(spareTouches);
+
+  // The pairs of the last step, merged with this step's: a pair still touching keeps its handles
+  // (no handle is made or dropped for it), a new one enters, a pair not found again exits.
   std::vector<Pair> old;
-  old.swap(prev_);
-  prev_ = cur;  // handlers may query; the dispatch below works on copies
-
-  auto fire = [](const std::vector<const Pair*>& list, int kind) {
-    for (const Pair* p : list) {
-      Ref<Collider2D> a = p->a, b = p->b;
-      if (!a || !b) continue;
-      Deliver(a.Get(), b.Get(), kind);
-      if (!a || !b) continue;
-      Deliver(b.Get(), a.Get(), kind);
+  if (pending_ != nullptr) old = *pending_;
+  else old = std::move(prev_);
+  std::vector<Pair> next = std::move(spare_);
+  next.clear();
+  next.reserve(cur.size());
+  auto before = [](uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) { return a0 != a1 ? a0 < a1 : b0 < b1; };
+  size_t i = 0, j = 0;
+  while (i < cur.size() || j < old.size()) {
+    if (j >= old.size() || (i < cur.size() && before(cur[i].ka, cur[i].kb, old[j].ka, old[j].kb))) {
+      next.push_back({cur[i].ka, cur[i].kb, Ref<Collider2D>(cur[i].a), Ref<Collider2D>(cur[i].b), true});
+      ++i;
+    } else if (i >= cur.size() || before(old[j].ka, old[j].kb, cur[i].ka, cur[i].kb)) {
+      old[j++].entered = false;  // exits below
+    } else {
+      next.push_back({cur[i].ka, cur[i].kb, std::move(old[j].a), std::move(old[j].b), false});
+      old[j++].entered = true;  // its handles moved on: not an exit
+      ++i;
     }
-  };
-  fire(enters, 0);
-  fire(stays, 1);
-  fire(exits, 2);
+  }
+  found_ = std::move(cur);
+  touching_ = next.size();
+
+  // Handlers may query and may even step the world again: the deliveries below walk this step's
+  // own lists, and a nested step starts from them.
+  const std::vector<Pair>* outer = pending_;
+  const uint64_t generation = ++generation_;
+  pending_ = &next;
+  for (const Pair& p : next)
+    if (p.entered) {
+      Deliver(p.a, p.b, 0);
+      Deliver(p.b, p.a, 0);
+    }
+  for (const Pair& p : next)
+    if (!p.entered) {
+      Deliver(p.a, p.b, 1);
+      Deliver(p.b, p.a, 1);
+    }
+  for (const Pair& p : old)
+    if (!p.entered) {
+      Deliver(p.a, p.b, 2);
+      Deliver(p.b, p.a, 2);
+    }
+  pending_ = outer;
+  if (generation_ == generation) {
+    // No step ran from a handler: this step's pairs are the state.
+    spare_ = std::move(old);
+    prev_ = std::move(next);
+  }  // else the step run from a handler already left the newer state
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -46,7 +46,7 @@ class PhysicsWorld {
   void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out);
   static WorldBox BoxOf(const WorldShape& s);
   int liveCount() const { return static_cast<int>(live_.size()); }
-  int touchingPairs() const { return static_cast<int>(prev_.size()); }
+  int touchingPairs() const { return static_cast<int>(touching_); }
   Physics2D::PickRank pickRank;
 
  private:
@@ -54,10 +54,23 @@ class PhysicsWorld {
   void Install();
   bool InFrame();
   void DispatchTriggers();
+  struct Touch;
+  static void SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare);
+  using ListenerList = std::vector<std::pair<Ref<Component>, TriggerListener*>>;
+  void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
+  static void CollectListeners(const GameObject& go, ListenerList& out);
+  static void CallListeners(const ListenerList& list, const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
 
   struct Pair {
     uint64_t ka, kb;  // creation indexes, ka < kb
     Ref<Collider2D> a, b;
+    bool entered = false;  // touching from this step on (in the last step's list: still touching)
+  };
+  struct Touch {  // a pair found this step
+    uint64_t ka, kb;
+    uint64_t key;  // ka and kb in one word, ordered as (ka, kb): the sort key
+    Collider2D* a;
+    Collider2D* b;
   };
 
   // One tree per layer: a query walks only the layers of its mask (Box2D's, kept in the .cpp).
@@ -66,7 +79,23 @@ class PhysicsWorld {
   int treeCount_[32] = {};
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;
-  std::vector<Pair> prev_;
+  std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
+  std::vector<Pair> spare_;                 // buffers reused step after step
+  std::vector<Touch> found_, sorting_;
+  struct Span {  // a collider's box on the sweep axis (a) and the other (b), and what the sweep asks
+    float a0, a1, b0, b1;
+    Collider2D* c;
+    const GameObject* go;
+    uint64_t index;
+    int layer;
+    bool trigger;
+    WorldShape shape;
+  };
+  std::vector<Span> spans_;
+  const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
+  uint64_t generation_ = 0;
+  size_t touching_ = 0;
+  int dispatchDepth_ = 0;
   std::vector<uint32_t> collide_;
   uint64_t epoch_ = 1;
   uint64_t syncedEpoch_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core_test_support.h"
 
 using namespace gk;
@@ -35,6 +37,77 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndAreNotUpdated) {
   parent->SetActive(true);
   EXPECT_EQ(j.Count("c:Awake"), 1);
   EXPECT_EQ(j.Count("c:OnEnable"), 2);
+}
+
+TEST_F(LifecycleTest, AnUpdateThatSwitchesObjectsCountsForTheRestOfThePass) {
+  // A component that acts once, in its next update.
+  struct Doer : Recorder {
+    using Recorder::Recorder;
+    std::function<void()> act;
+    void Update() override {
+      Recorder::Update();
+      if (!act) return;
+      auto f = std::move(act);
+      act = nullptr;
+      f();
+    }
+  };
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  GameObject* off = GameObject::Create("Off");
+  off->SetActive(false);
+  b->AddComponent<Recorder>(&j, "b");
+  auto* doer = a->AddComponent<Doer>(&j, "a");
+  a->AddComponent<Recorder>(&j, "a2");
+  b->AddComponent<Recorder>(&j, "b2");
+  Frame();  // every one starts
+  // Mid-pass, "a" switches its own object off and the other one on: its neighbour misses this
+  // pass, the other object's later component joins it.
+  b->SetActive(false);
+  doer->act = [&] {
+    b->SetActive(true);
+    a->SetActive(false);
+  };
+  j.lines.clear();
+  Frame();
+  EXPECT_EQ(j.Count("a:Update"), 1);
+  EXPECT_EQ(j.Count("a2:Update"), 0);
+  EXPECT_EQ(j.Count("b:Update"), 0);  // it came before "a" in the pass
+  EXPECT_EQ(j.Count("b2:Update"), 1);
+  // A new parent counts at once too: under an inactive object, "a2" misses the rest of the pass.
+  a->SetActive(true);
+  doer->act = [&] { a->transform().SetParent(&off->transform()); };
+  j.lines.clear();
+  Frame();
+  EXPECT_EQ(j.Count("a:Update"), 1);
+  EXPECT_EQ(j.Count("a2:Update"), 0);
+  EXPECT_EQ(j.Count("b2:Update"), 1);
+  a->transform().SetParent(nullptr);
+  j.lines.clear();
+  Frame();
+  EXPECT_EQ(j.Count("a2:Update"), 1);
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsLeaveTheUpdateOrderOfTheRestAsItWas) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 8; ++i) {
+    objects.push_back(GameObject::Create("O" + std::to_string(i)));
+    objects.back()->AddComponent<Recorder>(&j, std::to_string(i));
+    if (i == 5) objects.back()->AddComponent<Recorder>(&j, "5b");
+  }
+  GameObject* sleeper = GameObject::Create("Sleeper");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Recorder>(&j, "z");  // never woken: in no update list
+  Frame();
+  Destroy(objects[2]);
+  Destroy(objects[5]);
+  Destroy(objects[7]);
+  Destroy(sleeper);
+  Frame();  // they go at its end
+  j.lines.clear();
+  Frame();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"0:Update", "1:Update", "3:Update", "4:Update", "6:Update", "0:LateUpdate",
+                                               "1:LateUpdate", "3:LateUpdate", "4:LateUpdate", "6:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdateAndGetsEnableSteps) {

@@ -140,6 +140,124 @@ TEST_F(PhysicsTriggers, ManyShotsEachHitOnce) {
   EXPECT_EQ(wall->enters, 20);
 }
 
+TEST_F(PhysicsTriggers, PairsWithoutListenersAreStillTrackedAndALateListenerHearsStays) {
+  // Two overlapping enemies with no listener yet: the contact is kept all the same.
+  auto* a = Box("A", {0, 0}, {1, 1}, "Enemy", "Enemy", true);
+  auto* b = Box("B", {0.5f, 0}, {1, 1}, "Enemy", "Enemy", true);
+  Steps(2);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 1);
+  EXPECT_TRUE(j.lines.empty());
+  // A listener added mid-contact joins a contact already running: stays, then the exit.
+  b->gameObject()->AddComponent<TriggerLog>(&j);
+  Steps(2);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"B:Stay:Enemy", "B:Stay:Enemy"}));
+  // A second listener on the same object hears from the next step on, after the first.
+  b->gameObject()->AddComponent<TriggerLog>(&j);
+  Steps(1);
+  EXPECT_EQ(j.Count("B:Stay:Enemy"), 4);
+  // A listener taken off hears nothing more.
+  Destroy(b->gameObject()->GetComponent<TriggerLog>());
+  Steps(1);
+  EXPECT_EQ(j.Count("B:Stay:Enemy"), 5);
+  a->transform().localPosition = {5, 0, 0};
+  Steps(1);
+  EXPECT_EQ(j.Count("B:Exit:Enemy"), 1);
+  EXPECT_EQ(j.Count("B:Enter:Enemy"), 0);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 0);
+}
+
+TEST_F(PhysicsTriggers, ManyPairsGoEntersThenStaysThenExitsInCreationOrder) {
+  // P touches Q from the start; R arrives while S leaves.
+  auto* p = Circle("P", {0, 0}, 0.5f, "Effect", "P", true);
+  auto* q = Circle("Q", {0.5f, 0}, 0.5f, "Enemy", "Q");
+  auto* r = Circle("R", {3, 0}, 0.5f, "Enemy", "R");
+  auto* s = Circle("S", {-0.5f, 0}, 0.5f, "Enemy", "S");
+  for (auto* c : {p, q, r, s}) c->gameObject()->AddComponent<TriggerLog>(&j);
+  Steps(1);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"P:Enter:Q", "Q:Enter:P", "P:Enter:S", "S:Enter:P"}));
+  j.lines.clear();
+  r->transform().localPosition = {-0.5f, 0.2f, 0};
+  s->transform().localPosition = {-5, 0, 0};
+  Steps(1);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"P:Enter:R", "R:Enter:P", "P:Stay:Q", "Q:Stay:P", "P:Exit:S", "S:Exit:P"}));
+}
+
+TEST_F(PhysicsTriggers, ACrowdOfPairsIsDeliveredInCreationOrderToo) {
+  // Twelve triggers on one spot: 66 pairs, enough for the crowded-field sort.
+  std::vector<std::string> names;
+  for (int i = 0; i < 12; ++i) {
+    names.push_back("T" + std::to_string(10 + i));
+    Circle(names.back(), {0.01f * static_cast<float>(i), 0}, 0.5f, "Enemy", names.back().c_str(), true)
+        ->gameObject()
+        ->AddComponent<TriggerLog>(&j);
+  }
+  Steps(1);
+  std::vector<std::string> expected;
+  for (size_t a = 0; a < names.size(); ++a)
+    for (size_t b = a + 1; b < names.size(); ++b) {
+      expected.push_back(names[a] + ":Enter:" + names[b]);
+      expected.push_back(names[b] + ":Enter:" + names[a]);
+    }
+  EXPECT_EQ(j.lines, expected);
+  j.lines.clear();
+  Steps(1);
+  ASSERT_EQ(j.lines.size(), expected.size());
+  EXPECT_EQ(j.lines.front(), "T10:Stay:T11");
+  EXPECT_EQ(j.lines.back(), "T21:Stay:T20");
+}
+
+TEST_F(PhysicsTriggers, OnlyShapesThatTouchPairUpWhateverWayTheFieldSpreads) {
+  struct Row {
+    const char* what;
+    bool vertical;  // the field spreads along y
+  };
+  for (const Row& row : {Row{"along x", false}, Row{"along y", true}}) {
+    SCOPED_TRACE(row.what);
+    Engine::Reset();
+    j.lines.clear();
+    auto at = [&](float along, float across) { return row.vertical ? Vector2{across, along} : Vector2{along, across}; };
+    // A chain: neighbours overlap, the next but one does not.
+    for (int i = 0; i < 5; ++i) {
+      std::string name = "C" + std::to_string(i);
+      Circle(name, at(0.9f * static_cast<float>(i), 0), 0.5f, "Enemy", name.c_str(), true)->gameObject()->AddComponent<TriggerLog>(&j);
+    }
+    // Circles exactly touching count; a circle off a turned box's corner, inside its bounding box, does not.
+    Circle("T0", at(20, 0), 0.5f, "Enemy", "T0", true)->gameObject()->AddComponent<TriggerLog>(&j);
+    Circle("T1", at(21, 0), 0.5f, "Enemy", "T1", true);
+    Box("Box", at(30, 0), {2, 2}, "Enemy", "Box", true, 45);
+    Circle("Corner", at(31.2f, 1.2f), 0.2f, "Enemy", "Corner")->gameObject()->AddComponent<TriggerLog>(&j);
+    Steps(1);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"C0:Enter:C1", "C1:Enter:C0", "C1:Enter:C2", "C2:Enter:C1", "C2:Enter:C3",
+                                                 "C3:Enter:C2", "C3:Enter:C4", "C4:Enter:C3", "T0:Enter:T1"}));
+    EXPECT_EQ(Physics2D::TouchingPairs(), 5);
+  }
+}
+
+TEST_F(PhysicsTriggers, AStepRunFromAHandlerLeavesTheContactsRight) {
+  MakeShotAndEnemy();
+  shotBody->velocity = {0, 0};
+  shot->transform().localPosition = {1, 0, 0};
+  bool stepped = false;
+  shot->gameObject()->GetComponent<TriggerLog>()->onEnter = [&](Collider2D*) {
+    if (!stepped) {
+      stepped = true;
+      Physics2D::Simulate(0.02f);  // the nested step sees the contact as running
+    }
+  };
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 1);
+  EXPECT_EQ(j.Count("Enemy:Enter:Bullet"), 1);  // the outer step still finishes its deliveries
+  EXPECT_EQ(j.Count("Shot:Stay:Enemy"), 1);
+  Steps(2);
+  EXPECT_EQ(j.Count("Shot:Enter:Enemy"), 1);
+  EXPECT_EQ(j.Count("Shot:Stay:Enemy"), 3);
+  shot->transform().localPosition = {5, 0, 0};
+  Steps(1);
+  EXPECT_EQ(j.Count("Shot:Exit:Enemy"), 1);
+  EXPECT_EQ(j.Count("Enemy:Exit:Bullet"), 1);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 0);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

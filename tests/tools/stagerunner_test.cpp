@@ -29,7 +29,9 @@ stagerunner::RunResult Play(int stage, bool empty = false, uint64_t seed = 7) {
 }
 
 TEST(StageRunner, TheSameSeedProfileAndPlanReplayTheSameResult) {
-  for (int stage : {0, 5, 13}) {
+  // Both runs in one process: the second finds the memory the first left behind (stage 14's plan
+  // upgrades heroes, whose replaced objects' addresses come back for later heroes).
+  for (int stage : {0, 5, 13, 14}) {
     SCOPED_TRACE(stage);
     const stagerunner::RunResult a = Play(stage), b = Play(stage);
     ASSERT_TRUE(a.finished) << a.Line();

@@ -286,13 +286,13 @@ class Player {
       GridCell* cell = ref.Get();
       if (cell == nullptr || !cell->heroCon) continue;
       HeroesController* hero = cell->heroCon.Get();
-      auto known = nextCost_.find(hero);
+      auto known = nextCost_.find(hero->GetInstanceID());
       if (known != nextCost_.end() && known->second > Coins()) continue;
       gk::Vector3 at = hero->transform().position();
       if (!TouchWorld(s_, {at.x, at.y + 0.35f, 0})) continue;
       s_.StepFrames(1);
       if (CloseWhatATouchOpened()) {
-        nextCost_[hero] = 1 << 30;  // under a button: not for touches
+        nextCost_[hero->GetInstanceID()] = 1 << 30;  // under a button: not for touches
         continue;
       }
       if (ui_->heroOld.Get() != hero) continue;
@@ -320,7 +320,7 @@ class Player {
           pickCost = item->costUpgrade;
         }
       }
-      nextCost_[hero] = cheapest;
+      nextCost_[hero->GetInstanceID()] = cheapest;
       if (pick < 0) continue;
       const std::string icon = kUpgradeIcon + std::to_string(pick) + "/Icon";
       s_.Tap(icon);
@@ -340,7 +340,9 @@ class Player {
   int stage_;
   std::vector<std::vector<gk::Vector3>> ways_;
   std::map<GridCell*, double> refused_;  // the game time of the refusal
-  std::map<HeroesController*, int> nextCost_;
+  // By instance id, never by address: an upgrade replaces the hero, and a later hero may be built
+  // where a dead one lay in memory.
+  std::map<uint64_t, int> nextCost_;
   int cheapestBuild_ = 0;
   bool stormRefused_ = false;
 };
