@@ -35,6 +35,7 @@ class BulletEnemies : public gk::Component, public gk::TriggerListener {
   void Awake() override;
   void Start() override;
   void OnTriggerEnter2D(gk::Collider2D* other) override;
+  unsigned triggerEvents() const override { return kEnter; }  // no stay or exit handler
 
   void SetDamage(float _damage);
   void DoToPath(float _damage, const std::array<gk::Vector3, 3>& pointPath, gk::GameObject* _target);

@@ -117,6 +117,8 @@ class EnemiesController : public gk::Component, public gk::TriggerListener {
   virtual void Attack();
   virtual void TriggerBucket() {}
   void OnTriggerEnter2D(gk::Collider2D* other) override;  // map zones
+  // Enemies hear enters only; a kind that handles stays or exits must say so here too.
+  unsigned triggerEvents() const override { return kEnter; }
   virtual void get_hit(float _damage, bool isEffect, HeroesController* heroCon);
   virtual void HideGhost();
   virtual void ShowGhost();

@@ -10,4 +10,5 @@ class BulletCrabColor : public gk::Component, public gk::TriggerListener {
 
   void Start() override;
   void OnTriggerEnter2D(gk::Collider2D* other) override;
+  unsigned triggerEvents() const override { return kEnter; }  // no stay or exit handler
 };

@@ -23,6 +23,7 @@ class MovementStorm : public gk::Component, public gk::TriggerListener {
   void Awake() override;
   void Update() override;
   void OnTriggerEnter2D(gk::Collider2D* other) override;
+  unsigned triggerEvents() const override { return kEnter; }  // no stay or exit handler
 
   // The template "Enemies/Monster_Storm": this mover and a trigger collider.
   static void BuildTemplate(gk::GameObject& root);

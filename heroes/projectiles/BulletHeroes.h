@@ -55,6 +55,7 @@ class BulletHeroes : public gk::Component, public gk::TriggerListener {
   void Awake() override;
   void Start() override;
   void OnTriggerEnter2D(gk::Collider2D* other) override;
+  unsigned triggerEvents() const override { return kEnter; }  // no stay or exit handler
 
   // [SECTION] Set-up
   void SetDamage(float _damage, HeroesController* _heroCon);

@@ -20,7 +20,9 @@
 // off or its object deactivated. Only enabled components on active objects hear them. A collider
 // that was destroyed sends no exit (the survivor's handler never sees a dead pointer). Pairs are
 // delivered in creation order of their colliders: enters, then stays, then exits; within a pair,
-// the object of the older collider first.
+// the object of the older collider first. A listener that leaves a callback empty may say so in
+// triggerEvents(): it is then not called for it, and a pair where no listener on either side wants
+// stays costs nothing while it touches.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -36,7 +38,11 @@ class Rigidbody2D;
 // Implement on a Component to hear the triggers of the colliders of its object.
 class TriggerListener {
  public:
+  static constexpr unsigned kEnter = 1, kStay = 2, kExit = 4, kAll = kEnter | kStay | kExit;
   virtual ~TriggerListener() = default;
+  // The callbacks this listener is called for. Asked when the listener list of its object is built
+  // (after its components change), so the answer must not change while it lives.
+  virtual unsigned triggerEvents() const { return kAll; }
   virtual void OnTriggerEnter2D(Collider2D* other) {}
   virtual void OnTriggerStay2D(Collider2D* other) {}
   virtual void OnTriggerExit2D(Collider2D* other) {}
@@ -84,7 +90,13 @@ class Collider2D : public Component {
   // The trigger listeners of the object, in component order, as of `listenersVersion_` (the
   // object's components version): most pairs on a crowded field have no listener on one side, and
   // asking every component of both objects on every step cost more than the handlers themselves.
-  std::vector<std::pair<Ref<Component>, TriggerListener*>> listeners_;
+  struct Listener {
+    Ref<Component> component;
+    TriggerListener* listener;
+    unsigned events;  // its triggerEvents()
+  };
+  std::vector<Listener> listeners_;
+  unsigned listenerEvents_ = 0;  // what any of them hears
   uint64_t listenersVersion_ = ~uint64_t{0};
 };
 

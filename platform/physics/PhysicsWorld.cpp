@@ -19,6 +19,10 @@ namespace {
 uint64_t g_next_collider_index = 1;
 }  // namespace
 
+namespace {
+constexpr unsigned kEventOf[3] = {TriggerListener::kEnter, TriggerListener::kStay, TriggerListener::kExit};
+}  // namespace
+
 void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, int kind) {
   Collider2D* self = selfRef.Get();
   Collider2D* other = otherRef.Get();
@@ -28,15 +32,17 @@ void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>
   if (self->listenersVersion_ != go->componentsVersion()) {
     if (dispatchDepth_ > 1) {
       // A step run from inside a handler may be rebuilding a list an outer delivery still walks.
-      std::vector<std::pair<Ref<Component>, TriggerListener*>> own;
+      ListenerList own;
       CollectListeners(*go, own);
       CallListeners(own, selfRef, otherRef, kind);
       return;
     }
     CollectListeners(*go, list);
     self->listenersVersion_ = go->componentsVersion();
+    self->listenerEvents_ = 0;
+    for (const auto& l : list) self->listenerEvents_ |= l.events;
   }
-  if (list.empty()) return;
+  if ((self->listenerEvents_ & kEventOf[kind]) == 0) return;
   if (dispatchDepth_ > 1) {
     auto own = list;
     CallListeners(own, selfRef, otherRef, kind);
@@ -45,7 +51,16 @@ void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>
   }
 }
 
-void PhysicsWorld::CollectListeners(const GameObject& go, std::vector<std::pair<Ref<Component>, TriggerListener*>>& out) {
+// Whether a stay can reach a listener of the collider's object; true where the cached list is not
+// current (Deliver then decides).
+bool PhysicsWorld::WantsStays(const Ref<Collider2D>& ref) {
+  const Collider2D* c = ref.Get();
+  if (c == nullptr) return false;
+  if (c->listenersVersion_ != c->gameObject()->componentsVersion()) return true;
+  return (c->listenerEvents_ & TriggerListener::kStay) != 0;
+}
+
+void PhysicsWorld::CollectListeners(const GameObject& go, ListenerList& out) {
   // The cross-cast of a component that does not listen costs more than the handlers it finds:
   // each component type is asked once.
   static std::unordered_map<const std::type_info*, bool> listens;
@@ -55,18 +70,22 @@ void PhysicsWorld::CollectListeners(const GameObject& go, std::vector<std::pair<
     const std::type_info* type = &typeid(*comp);
     auto known = listens.find(type);
     if (known == listens.end()) known = listens.emplace(type, dynamic_cast<TriggerListener*>(comp) != nullptr).first;
-    if (known->second) out.emplace_back(comp, dynamic_cast<TriggerListener*>(comp));
+    if (!known->second) continue;
+    auto* l = dynamic_cast<TriggerListener*>(comp);
+    out.push_back({Ref<Component>(comp), l, l->triggerEvents()});
   }
 }
 
-void PhysicsWorld::CallListeners(const std::vector<std::pair<Ref<Component>, TriggerListener*>>& list,
-                                 const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, int kind) {
+void PhysicsWorld::CallListeners(const ListenerList& list, const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef,
+                                 int kind) {
   // By index: a handler may add components (the list is rebuilt at the next delivery, not now).
+  const unsigned event = kEventOf[kind];
   for (size_t i = 0; i < list.size(); ++i) {
     if (!selfRef || !otherRef) return;
-    Component* c = list[i].first.Get();
+    if ((list[i].events & event) == 0) continue;
+    Component* c = list[i].component.Get();
     if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled()) continue;
-    TriggerListener* l = list[i].second;
+    TriggerListener* l = list[i].listener;
     Collider2D* other = otherRef.Get();
     if (kind == 0) l->OnTriggerEnter2D(other);
     else if (kind == 1) l->OnTriggerStay2D(other);
@@ -461,8 +480,9 @@ void PhysicsWorld::DispatchTriggers() {
       Deliver(p.a, p.b, 0);
       Deliver(p.b, p.a, 0);
     }
+  // Most touching pairs of a crowded field are enemies pressed together, which nobody hears stay.
   for (const Pair& p : next)
-    if (!p.entered) {
+    if (!p.entered && (WantsStays(p.a) || WantsStays(p.b))) {
       Deliver(p.a, p.b, 1);
       Deliver(p.b, p.a, 1);
     }

@@ -56,8 +56,9 @@ class PhysicsWorld {
   void DispatchTriggers();
   struct Touch;
   static void SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare);
-  using ListenerList = std::vector<std::pair<Ref<Component>, TriggerListener*>>;
+  using ListenerList = std::vector<Collider2D::Listener>;
   void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
+  bool WantsStays(const Ref<Collider2D>& c);
   static void CollectListeners(const GameObject& go, ListenerList& out);
   static void CallListeners(const ListenerList& list, const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
 

@@ -9,8 +9,10 @@ namespace {
 // Writes "Self:Enter:OtherTag" lines into a journal.
 class TriggerLog : public Component, public TriggerListener {
  public:
-  explicit TriggerLog(Journal* j) : journal(j) {}
+  explicit TriggerLog(Journal* j, unsigned heard = kAll) : journal(j), events(heard) {}
   Journal* journal;
+  unsigned events;
+  unsigned triggerEvents() const override { return events; }
   std::function<void(Collider2D*)> onEnter;
   void OnTriggerEnter2D(Collider2D* other) override {
     Add("Enter", other);
@@ -163,6 +165,35 @@ TEST_F(PhysicsTriggers, PairsWithoutListenersAreStillTrackedAndALateListenerHear
   Steps(1);
   EXPECT_EQ(j.Count("B:Exit:Enemy"), 1);
   EXPECT_EQ(j.Count("B:Enter:Enemy"), 0);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 0);
+}
+
+TEST_F(PhysicsTriggers, AListenerThatOptsOutOfStaysHearsEntersAndExitsOnly) {
+  constexpr unsigned kNoStays = TriggerListener::kEnter | TriggerListener::kExit;
+  // A has a listener of each kind; B opts out; C and D both opt out, so their pair has no stays.
+  auto* a = Box("A", {0, 0}, {1, 1}, "Enemy", "Enemy", true);
+  auto* b = Box("B", {0.5f, 0}, {1, 1}, "Enemy", "Enemy", true);
+  auto* c = Box("C", {10, 0}, {1, 1}, "Enemy", "Enemy", true);
+  auto* d = Box("D", {10.5f, 0}, {1, 1}, "Enemy", "Enemy", true);
+  a->gameObject()->AddComponent<TriggerLog>(&j);
+  a->gameObject()->AddComponent<TriggerLog>(&j, kNoStays);
+  b->gameObject()->AddComponent<TriggerLog>(&j, kNoStays);
+  c->gameObject()->AddComponent<TriggerLog>(&j, kNoStays);
+  d->gameObject()->AddComponent<TriggerLog>(&j, kNoStays);
+  Steps(1);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"A:Enter:Enemy", "A:Enter:Enemy", "B:Enter:Enemy", "C:Enter:Enemy",
+                                               "D:Enter:Enemy"}));
+  j.lines.clear();
+  Steps(3);
+  // Only A's listener that wants stays hears them; the quiet pair is still touching.
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"A:Stay:Enemy", "A:Stay:Enemy", "A:Stay:Enemy"}));
+  EXPECT_EQ(Physics2D::TouchingPairs(), 2);
+  j.lines.clear();
+  b->transform().localPosition = {5, 0, 0};
+  d->transform().localPosition = {15, 0, 0};
+  Steps(1);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"A:Exit:Enemy", "A:Exit:Enemy", "B:Exit:Enemy", "C:Exit:Enemy",
+                                               "D:Exit:Enemy"}));
   EXPECT_EQ(Physics2D::TouchingPairs(), 0);
 }
 
