@@ -32,19 +32,9 @@ constexpr const char* kNextWave[] = {"CanvasWorld/ClipNextWave", "CanvasWorld/Cl
 
 std::unique_ptr<gk::GameSession> HeavyField(int stage) {
   gk::SetLogToStderr(false);
-  if (!gk::DisplayIsOpen()) {
-    gk::BackendOptions display;
-    display.headless = true;
-    gk::OpenDisplay(display);
-  }
-  gk::SessionOptions so;
-  so.dataDir = std::filesystem::temp_directory_path() / "gk-bench-battle";
-  std::filesystem::remove_all(so.dataDir);
-  so.registerGame = [] {
-    gk::SceneManager::ClearRegistrations();
-    gridkeep::RegisterGame();
-  };
-  so.resetGameState = gridkeep::ResetGameState;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-bench-battle";
+  std::filesystem::remove_all(dir);
+  gk::SessionOptions so = stagerunner::HeadlessSession(dir);
   auto s = std::make_unique<gk::GameSession>(so);
   s->StepUntil([] { return MenuController::startupDone; }, 10);
   stagerunner::EnterStage(*s, stage, 0, stagerunner::ProfileFor(6));
