@@ -43,9 +43,6 @@ struct Gap {
   const char* why;
 };
 constexpr Gap kGaps[] = {
-    {"empty", 1,
-     "the tutorial's second battle places six gift heroes on every play, four of them in their top "
-     "form, and they hold the stage alone at the lowest hero level"},
     {"hard", 70,
      "the last waves at level 160 with hard mode's hit points outlast every plan tried (best: wave 14 "
      "of 15), also with chapter 6's profile and 4500 starting gold"},
