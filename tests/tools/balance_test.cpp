@@ -46,12 +46,10 @@ constexpr Gap kGaps[] = {
     {"empty", 1,
      "the tutorial's second battle places six gift heroes on every play, four of them in their top "
      "form, and they hold the stage alone at the lowest hero level"},
-    {"hard", 70,
-     "the last waves at level 160 with hard mode's hit points outlast every plan tried (best: wave 14 "
-     "of 15), also with chapter 6's profile and 4500 starting gold"},
     {"hard", 80,
      "the wizard wolves frighten the fire witches while the armoured guards, whose hits hard mode "
-     "multiplies, walk through (best: wave 11 of 20 over every plan tried)"},
+     "multiplies, walk through (best: wave 11 of 20 over every plan tried, with the chapter's items, "
+     "the defence cells and the trees; also 11 with every top form unlocked, 16 with 8000 starting gold)"},
 };
 
 const char* GapFor(const std::string& check, int stage) {

@@ -108,36 +108,45 @@ TEST(StageRunner, APlanRowKeepsTheDefaultsOfItsMissingCells) {
   EXPECT_EQ(full.named, (std::vector<int>{0, 4}));
 }
 
-// A plan that names the defence button and a named hero fills the defence cells with that special
-// build and puts the named hero on a build cell, through the build dialog's other pages.
-TEST(StageRunner, APlanBuildsOnTheDefenceCellsAndFieldsItsNamedHero) {
+// A plan that names the defence button, the trees and a named hero fills the defence cells with that
+// special build, puts archers on the trees and the named hero on a cell, through the build dialog's
+// other pages.
+TEST(StageRunner, APlanBuildsOnTheDefenceCellsAndTheTreesAndFieldsItsNamedHero) {
   gk::SetLogToStderr(false);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-defence";
   std::filesystem::remove_all(dir);
   {
     gk::GameSession s(stagerunner::HeadlessSession(dir));
     ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
-    const int stage = 70;  // three defence cells
+    const int stage = 80;  // four defence cells and six trees
     stagerunner::Plan plan;
-    plan.families = {0};
+    plan.families = {1};
     plan.defence = 0;
+    plan.trees = true;
     plan.named = {0};
     ASSERT_TRUE(stagerunner::EnterStage(s, stage, 0, stagerunner::ProfileFor(stage / 12), plan));
     GameManager::totalCoinStage = 10000000;
     stagerunner::BuildEverywhere(s, plan, stage);
     auto* ui = gk::FindObjectOfType<UIGamePlayController>();
     ASSERT_NE(ui, nullptr);
-    int defence = 0, guards = 0, named = 0;
+    int defence = 0, guards = 0, trees = 0, climbers = 0, named = 0;
     for (auto& ref : ui->listGridCell) {
       GridCell* c = ref.Get();
-      if (c == nullptr || c->idCell != 4) continue;
-      ++defence;
-      if (HeroesController* h = c->heroCon.Get(); h != nullptr && h->typeBuild == 2 && h->typeClass == 0) ++guards;
+      if (c == nullptr) continue;
+      HeroesController* h = c->heroCon.Get();
+      if (h != nullptr && h->typeClass == 5) ++named;
+      if (c->idCell == 4) {
+        ++defence;
+        if (h != nullptr && h->typeBuild == 2 && h->typeClass == 0) ++guards;
+      } else if (c->idCell == 100) {
+        ++trees;
+        if (h != nullptr && h->typeClass == 1 && h->CheckOnTree()) ++climbers;
+      }
     }
-    for (auto& ref : ui->listGridCell)
-      if (GridCell* c = ref.Get(); c != nullptr && c->heroCon && c->heroCon->typeClass == 5) ++named;
     EXPECT_GT(defence, 0);
     EXPECT_EQ(guards, defence);
+    EXPECT_GT(trees, 0);
+    EXPECT_EQ(climbers, trees);
     EXPECT_EQ(named, 1);
   }
   std::filesystem::remove_all(dir);
