@@ -110,8 +110,10 @@ void BlueSailor::Update() {
 
 void BlueSailor::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
   if (!isRemoved && timeSkill > kCallAfter && !isTaunt) {
-    CallBox();
+    // The call's "ShowSkill" can bring a hit back at once (the wolf priest answers it): the timer
+    // is reset first, so that hit calls no second bucket and recurses no further.
     timeSkill = 0;
+    CallBox();
   }
   EnemiesController::get_hit(_damage, isEffect, heroCon);
 }

@@ -43,12 +43,10 @@ struct Gap {
   const char* why;
 };
 constexpr Gap kGaps[] = {
-    {"hard", 70,
-     "the last waves at level 160 with hard mode's hit points outlast every plan tried (best: wave 14 "
-     "of 15), also with chapter 6's profile and 4500 starting gold"},
     {"hard", 80,
      "the wizard wolves frighten the fire witches while the armoured guards, whose hits hard mode "
-     "multiplies, walk through (best: wave 11 of 20 over every plan tried)"},
+     "multiplies, walk through (best: wave 11 of 20 over every plan tried, with the chapter's items, "
+     "the defence cells and the trees; also 11 with every top form unlocked, 16 with 8000 starting gold)"},
 };
 
 const char* GapFor(const std::string& check, int stage) {

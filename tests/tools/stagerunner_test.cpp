@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "battle/grid/GridCell.h"
 #include "battle/scene/UIGamePlayController.h"
+#include "heroes/base/HeroesController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/scenes/MenuController.h"
+#include "state/stats/SetDataHeroes.h"
 #include "tools/stagerunner/StageRunner.h"
 
 namespace {
@@ -93,6 +97,60 @@ TEST(StageRunner, APlanRowKeepsTheDefaultsOfItsMissingCells) {
   }
   EXPECT_EQ(stagerunner::PlanFromRow({"42", "", "1", "", "", "", "", "", "", "2"}).storms, 2);
   EXPECT_EQ(stagerunner::PlanFromRow({"42", "", "1"}).storms, 0);
+  // The defence button, the trees and the named heroes: none unless the row names them.
+  const stagerunner::Plan bare = stagerunner::PlanFromRow({"70", "1", "0"});
+  EXPECT_EQ(bare.defence, -1);
+  EXPECT_FALSE(bare.trees);
+  EXPECT_TRUE(bare.named.empty());
+  const stagerunner::Plan full = stagerunner::PlanFromRow({"70", "1", "0", "", "", "", "", "", "", "", "0", "1", "04x9"});
+  EXPECT_EQ(full.defence, 0);
+  EXPECT_TRUE(full.trees);
+  EXPECT_EQ(full.named, (std::vector<int>{0, 4}));
+}
+
+// A plan that names the defence button, the trees and a named hero fills the defence cells with that
+// special build, puts archers on the trees and the named hero on a cell, through the build dialog's
+// other pages.
+TEST(StageRunner, APlanBuildsOnTheDefenceCellsAndTheTreesAndFieldsItsNamedHero) {
+  gk::SetLogToStderr(false);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-defence";
+  std::filesystem::remove_all(dir);
+  {
+    gk::GameSession s(stagerunner::HeadlessSession(dir));
+    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+    const int stage = 80;  // four defence cells and six trees
+    stagerunner::Plan plan;
+    plan.families = {1};
+    plan.defence = 0;
+    plan.trees = true;
+    plan.named = {0};
+    ASSERT_TRUE(stagerunner::EnterStage(s, stage, 0, stagerunner::ProfileFor(stage / 12), plan));
+    GameManager::totalCoinStage = 10000000;
+    stagerunner::BuildEverywhere(s, plan, stage);
+    auto* ui = gk::FindObjectOfType<UIGamePlayController>();
+    ASSERT_NE(ui, nullptr);
+    int defence = 0, guards = 0, trees = 0, climbers = 0, named = 0;
+    for (auto& ref : ui->listGridCell) {
+      GridCell* c = ref.Get();
+      if (c == nullptr) continue;
+      HeroesController* h = c->heroCon.Get();
+      if (h != nullptr && h->typeClass == 5) ++named;
+      if (c->idCell == 4) {
+        ++defence;
+        if (h != nullptr && h->typeBuild == 2 && h->typeClass == 0) ++guards;
+      } else if (c->idCell == 100) {
+        ++trees;
+        if (h != nullptr && h->typeClass == 1 && h->CheckOnTree()) ++climbers;
+      }
+    }
+    EXPECT_GT(defence, 0);
+    EXPECT_EQ(guards, defence);
+    EXPECT_GT(trees, 0);
+    EXPECT_EQ(climbers, trees);
+    EXPECT_EQ(named, 1);
+  }
+  std::filesystem::remove_all(dir);
+  gk::SetLogToStderr(true);
 }
 
 // Once a hero stands at the middle of the screen, a touch there opens its ring rather than showing
@@ -161,6 +219,75 @@ TEST(StageRunner, APlanThatBuysTheStormBuildsWhereTheFogLifted) {
   EXPECT_GT(with.heroesBuilt, without.heroesBuilt + 5) << without.Line() << "\n" << with.Line();
 }
 
+HeroesController* HeroOnTheGrid(UIGamePlayController& ui) {
+  for (auto& ref : ui.listGridCell)
+    if (GridCell* c = ref.Get(); c != nullptr && c->heroCon) return c->heroCon.Get();
+  return nullptr;
+}
+
+// The profile's items go into the bag and onto the fielded kind through the hero detail; a hero of
+// that kind raised to its top form in battle then has the hit points of the calculator's sheet with
+// the items, not the bare one.
+TEST(StageRunner, AnEquippedProfileGivesTheFieldedTopFormTheCalculatorsSheet) {
+  gk::SetLogToStderr(false);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-items";
+  std::filesystem::remove_all(dir);
+  {
+    gk::GameSession s(stagerunner::HeadlessSession(dir));
+    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+    const int stage = 60;
+    const stagerunner::Profile profile = stagerunner::ProfileFor(stage / 12);
+    ASSERT_GE(profile.itemLevel, 0);
+    stagerunner::Plan plan;
+    plan.families = {2};
+    plan.kinds = {-1, -1, 0, -1, -1};
+    plan.maxHeroes = 1;
+    ASSERT_TRUE(stagerunner::EnterStage(s, stage, 0, profile, plan));
+
+    std::set<int> types;
+    for (const auto& item : DataController::ItemBags) {
+      if (item->typeClassHero != 2 || item->typeInClassHero != 0) continue;
+      types.insert(item->type);
+      EXPECT_LE(item->levelID, profile.itemLevel);
+      EXPECT_EQ(item->colour, profile.itemColour);
+    }
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2})) << "one item of each type on the fielded witch kind";
+
+    gk::GameObject* holder = gk::GameObject::Create("Sheets");
+    auto* sheet = holder->AddComponent<SetDataHeroes>();
+    ASSERT_TRUE(sheet->SetDataInfo(2, 0, 2));
+    const float wornHp = sheet->sumHp, wornAtk = sheet->sumAtk;
+    const auto bag = DataController::ItemBags;
+    DataController::ItemBags.clear();
+    ASSERT_TRUE(sheet->SetDataInfo(2, 0, 2));
+    const float bareHp = sheet->sumHp, bareAtk = sheet->sumAtk;
+    DataController::ItemBags = bag;
+    EXPECT_GT(wornAtk, bareAtk);
+    EXPECT_GT(wornHp, bareHp);
+
+    auto* ui = gk::FindObjectOfType<UIGamePlayController>();
+    ASSERT_NE(ui, nullptr);
+    GameManager::totalCoinStage = 100000;
+    ASSERT_EQ(stagerunner::BuildEverywhere(s, plan, stage), 1);
+    for (int up = 0; up < 2; ++up) {
+      HeroesController* hero = HeroOnTheGrid(*ui);
+      ASSERT_NE(hero, nullptr);
+      ui->CheckUpgradeHero(hero);
+      ui->UpgradeHero(0, true);
+      s.StepFrames(2);
+    }
+    HeroesController* top = HeroOnTheGrid(*ui);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->typeClass, 2);
+    EXPECT_EQ(top->typeInClass, 0);
+    EXPECT_EQ(top->level, 2);
+    EXPECT_EQ(top->healthMax, wornHp);
+    gk::Destroy(holder);
+  }
+  std::filesystem::remove_all(dir);
+  gk::SetLogToStderr(true);
+}
+
 TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
   const auto& profiles = stagerunner::Profiles();
   ASSERT_FALSE(profiles.empty());
@@ -180,6 +307,17 @@ TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
     EXPECT_LE(p.star, 10);
     EXPECT_GE(p.skill, 1);
     EXPECT_LE(p.skill, 10);
+    // Items: a grade the item table has (0..5) whose required level the profile's heroes reach
+    // (the hero detail refuses the rest), a colour 0..5, neither falling from one chapter to the next.
+    if (p.itemLevel < 0) continue;
+    EXPECT_LE(p.itemLevel, 5);
+    EXPECT_LE(2 * p.itemLevel + 1, p.level) << "required level of grade " << p.itemLevel << " (1, 3 .. 11)";
+    EXPECT_GE(p.itemColour, 0);
+    EXPECT_LE(p.itemColour, 5);
+  }
+  for (size_t i = 1; i < profiles.size(); ++i) {
+    EXPECT_GE(profiles[i].itemLevel, profiles[i - 1].itemLevel);
+    EXPECT_GE(profiles[i].itemColour, profiles[i - 1].itemColour);
   }
 }
 

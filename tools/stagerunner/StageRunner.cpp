@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -28,8 +29,12 @@
 #include "enemies/movement/MovementStorm.h"
 #include "heroes/base/HeroesController.h"
 #include "menu/heroes/CheckNewHero.h"
+#include "menu/heroes/InfoHero.h"
+#include "menu/items/ItemEquipHero.h"
 #include "platform/core/Component.h"
+#include "platform/core/Hooks.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Backend.h"
@@ -42,14 +47,20 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/records/HeroInfo.h"
+#include "state/records/ItemController.h"
 #include "state/records/StageInfo.h"
 #include "state/scenes/MenuController.h"
+#include "state/stats/SetDataHeroes.h"
+#include "state/stats/SetDataItems.h"
 
 namespace stagerunner {
 
 namespace {
 
 constexpr const char* kBuildIcon = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build";
+constexpr const char* kDefenceIcon = "CanvasWorld/DialogBuild/TypeBuild1/Row/Build";
+constexpr const char* kOpenHeroes = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/OpenHero";
+constexpr const char* kHeroIcon = "CanvasWorld/DialogBuild/TypeBuild0/UIHeroes/Row/Build";
 constexpr const char* kUpgradeIcon = "CanvasWorld/CircleUpgrade/Options/Upgrade";
 constexpr const char* kPauseBoard = "Canvas/SystemPause";
 constexpr const char* kRefuseRevive = "Canvas/PointMid/systemGiftLose/Board/BtnRefuse";
@@ -158,7 +169,7 @@ class Player {
     std::vector<GridCell*> cells;
     for (auto& ref : ui_->listGridCell) {
       GridCell* c = ref.Get();
-      if (c == nullptr || c->idCell != 1 || !c->gameObject()->activeInHierarchy() || c->heroCon) continue;
+      if (c == nullptr || !Buildable(c->idCell) || !c->gameObject()->activeInHierarchy() || c->heroCon) continue;
       if (Refused(c)) continue;
       cells.push_back(c);
     }
@@ -166,6 +177,10 @@ class Player {
       return PathDistance(a->transform().position()) < PathDistance(b->transform().position());
     });
     return cells;
+  }
+
+  bool Buildable(int idCell) const {
+    return idCell == 1 || (plan_.trees && (idCell == 100 || idCell == 102)) || (plan_.defence >= 0 && idCell == 4);
   }
 
   bool Refused(GridCell* c) const {
@@ -217,6 +232,8 @@ class Player {
     }
     auto* dialog = gk::FindObjectOfType<DialogBuild>();
     if (dialog == nullptr) return false;
+    if (cell->idCell == 4) return BuildDefence(r, *dialog, cell);
+    if (BuildNamed(r, *dialog, cell)) return true;
     int pick = -1, pickCost = 0, cheapest = 1 << 30;
     for (size_t i = 0; i < plan_.families.size(); ++i) {
       const int family = plan_.families[i];
@@ -232,7 +249,11 @@ class Player {
     }
     cheapestBuild_ = cheapest;
     if (pick < 0) return false;
-    const std::string icon = kBuildIcon + std::to_string(pick) + "/Icon";
+    return Confirm(r, kBuildIcon + std::to_string(pick) + "/Icon", cell);
+  }
+
+  // Two taps on a build button, as a player confirms it; true once the cell holds the hero.
+  bool Confirm(RunResult& r, const std::string& icon, GridCell* cell) {
     s_.Tap(icon);
     s_.Tap(icon);
     s_.StepFrames(1);
@@ -241,6 +262,31 @@ class Player {
       return true;
     }
     Refuse(cell);
+    return false;
+  }
+
+  bool BuildDefence(RunResult& r, DialogBuild& dialog, GridCell* cell) {
+    const size_t i = static_cast<size_t>(plan_.defence);
+    BuildItem* item = i < dialog.buildItemDefense.size() ? dialog.buildItemDefense[i].Get() : nullptr;
+    if (item == nullptr || !item->gameObject()->activeInHierarchy()) {
+      Refuse(cell);  // that special build is locked: the cell stays empty
+      return false;
+    }
+    if (item->costBuild > Coins()) return false;
+    return Confirm(r, kDefenceIcon + std::to_string(i) + "/Icon", cell);
+  }
+
+  // The first named hero of the plan not on the field yet, when the coins reach it.
+  bool BuildNamed(RunResult& r, DialogBuild& dialog, GridCell* cell) {
+    for (int n : plan_.named) {
+      const size_t i = static_cast<size_t>(n);
+      BuildItem* item = i < dialog.buildItemHero.size() ? dialog.buildItemHero[i].Get() : nullptr;
+      // A locked named hero's button hides itself: not offered.
+      if (item == nullptr || !item->gameObject()->activeSelf() || item->isHeroBuilding || item->costBuild > Coins())
+        continue;
+      if (!s_.Tap(kOpenHeroes)) return false;
+      return Confirm(r, kHeroIcon + std::to_string(i) + "/Icon", cell);
+    }
     return false;
   }
 
@@ -356,13 +402,17 @@ std::filesystem::path ScratchFolder(int stage) {
 
 }  // namespace
 
-std::filesystem::path DataFolder() { return STAGERUNNER_DATA_DIR; }
+std::filesystem::path DataFolder() {
+  // A copy of the tables elsewhere (trying plans side by side) is named by the environment.
+  if (const char* dir = std::getenv("GK_STAGERUNNER_DATA"); dir != nullptr && *dir != 0) return dir;
+  return STAGERUNNER_DATA_DIR;
+}
 
 const std::vector<Profile>& Profiles() {
   static const std::vector<Profile> profiles = [] {
     std::vector<Profile> out;
     for (const auto& row : Rows(DataFolder() / "profiles.csv"))
-      out.push_back({Int(row, 0, 0), Int(row, 1, 1), Int(row, 2, 0), Int(row, 3, 1)});
+      out.push_back({Int(row, 0, 0), Int(row, 1, 1), Int(row, 2, 0), Int(row, 3, 1), Int(row, 4, -1), Int(row, 5, 0)});
     std::sort(out.begin(), out.end(), [](const Profile& a, const Profile& b) { return a.chapter < b.chapter; });
     return out;
   }();
@@ -393,6 +443,11 @@ Plan PlanFromRow(const std::vector<std::string>& row) {
   p.retryCells = static_cast<float>(std::max(0, Int(row, 7, 0)));
   p.inTurn = Int(row, 8, 0) != 0;
   p.storms = std::max(0, Int(row, 9, 0));
+  p.defence = std::max(-1, Int(row, 10, -1));
+  p.trees = Int(row, 11, 0) != 0;
+  if (row.size() > 12)
+    for (char c : row[12])
+      if (c >= '0' && c <= '6') p.named.push_back(c - '0');
   return p;
 }
 
@@ -468,7 +523,7 @@ gk::SessionOptions HeadlessSession(const std::filesystem::path& dataDir, uint64_
   return so;
 }
 
-bool EnterStage(gk::GameSession& s, int stage, int mode, const Profile& profile) {
+void GiveProgress(int stage, int mode, const Profile& profile) {
   GameManager::tutorial = 20;
   GameManager::tipGame.assign(GameManager::tipGame.size(), 1);  // the tips of earlier stages seen
   GameManager::key_stage = std::max(GameManager::key_stage, stage);
@@ -490,6 +545,190 @@ bool EnterStage(gk::GameSession& s, int stage, int mode, const Profile& profile)
     hero->star = std::max(hero->star, profile.star);
     for (int& skill : hero->levelSkill) skill = std::max(skill, profile.skill);
   }
+}
+
+std::vector<HeroKind> FieldedKinds(const Plan& plan) {
+  std::vector<HeroKind> out;
+  const auto unlocked = [](int c, int k, int tier) {
+    auto h = DataController::GetInfoHeroByType(c, k, tier);
+    return h != nullptr && h->isUnlock != 0;
+  };
+  for (int family : plan.families) {
+    if (family < 0 || family >= static_cast<int>(GameManager::DataCostUpgrade[0].size()) || !unlocked(family, 0, 0))
+      continue;
+    // The first upgrade's options as the ring offers them: the assassin's third kind starts at its
+    // second form and is priced as a second upgrade; a kind whose form is locked is not offered.
+    const int options = static_cast<int>(GameManager::DataCostUpgrade[0][static_cast<size_t>(family)].size());
+    const auto tierOf = [family](int kind) { return family == 4 && kind == 2 ? 1 : 0; };
+    const auto offered = [&](int kind) { return kind >= 0 && kind < options && unlocked(family, kind, tierOf(kind) + 1); };
+    int pick = -1;
+    const int own = static_cast<size_t>(family) < plan.kinds.size() ? plan.kinds[static_cast<size_t>(family)] : -1;
+    if (offered(own)) {
+      pick = own;
+    } else {
+      int cheapest = 1 << 30;
+      for (int kind = 0; kind < options; ++kind) {
+        if (!offered(kind)) continue;
+        const int cost = GameManager::DataCostUpgrade[static_cast<size_t>(tierOf(kind))][static_cast<size_t>(family)]
+                                                     [static_cast<size_t>(kind)];
+        if (cost < cheapest) {
+          cheapest = cost;
+          pick = kind;
+        }
+      }
+    }
+    const HeroKind hk{family, pick};
+    if (pick >= 0 && std::find(out.begin(), out.end(), hk) == out.end()) out.push_back(hk);
+  }
+  return out;
+}
+
+namespace {
+
+constexpr const char* kHeroList = "Canvas/PointMid/systemHero";
+constexpr int kItemTypes = 3;
+// The models the equipment summon draws, by item type.
+constexpr int kSummonModels[kItemTypes] = {9, 3, 11};
+
+// The grade the summon gives a model when the map's grade is `grade`: two accessories come only
+// in the first grade, two others stop at grade 3.
+int SummonGrade(int type, int model, int grade) {
+  if (type == 2 && (model == 6 || model == 7)) return 0;
+  if (type == 2 && (model == 0 || model == 4)) return std::min(grade, 3);
+  return grade;
+}
+
+// Presses the button on `go` as a tap on it would.
+bool Press(gk::GameObject* go) {
+  if (go == nullptr || !go->activeInHierarchy()) return false;
+  for (auto& c : go->components())
+    if (auto* clickable = dynamic_cast<gk::Clickable*>(c.get()); clickable != nullptr && !c->IsRemoved())
+      return clickable->Click();
+  return false;
+}
+
+InfoHero* OpenDetail() {
+  for (InfoHero* info : gk::FindObjectsOfType<InfoHero>())
+    if (!info->gameObject()->IsDestroying()) return info;
+  return nullptr;
+}
+
+// The item of `type` a player puts on the kind: of the models the summon gives, the one whose
+// sheet (the hero screen's figures) reads the most attack, then range, then hit points.
+int BestModel(SetDataHeroes& sheet, const HeroKind& hk, int type, int grade) {
+  int best = -1;
+  float bestAtk = 0, bestRange = 0, bestHp = 0;
+  for (int model = 0; model < kSummonModels[type]; ++model) {
+    const int g = SummonGrade(type, model, grade);
+    auto info = DataController::GetInfoItemByType(type, model, g);
+    if (info == nullptr) continue;
+    DataController::ItemBags.push_back(
+        ItemController::Create(-1, type, model, g, 0, hk.family, hk.kind, 0, info->nameImage, 0, 0, 0, 0));
+    const bool ok = sheet.SetDataInfo(hk.family, hk.kind, 2);
+    DataController::ItemBags.pop_back();
+    if (!ok) return -1;
+    const bool better = best < 0 || sheet.sumAtk > bestAtk ||
+                        (sheet.sumAtk == bestAtk && (sheet.range > bestRange || (sheet.range == bestRange && sheet.sumHp > bestHp)));
+    if (better) {
+      best = model;
+      bestAtk = sheet.sumAtk;
+      bestRange = sheet.range;
+      bestHp = sheet.sumHp;
+    }
+  }
+  return best;
+}
+
+// A new item in the bag, rolled and recorded as the summon grants one.
+std::shared_ptr<ItemController> GiveItem(SetDataItems& roll, int type, int model, int grade, int colour) {
+  auto info = DataController::GetInfoItemByType(type, model, grade);
+  if (info == nullptr) return nullptr;
+  roll.RandomStatItem(info, colour);
+  auto item = ItemController::Create(GameManager::countListItem, type, model, grade, colour, -1, -1,
+                                     static_cast<int>(DataController::ItemBags.size()), info->nameImage, roll.idSubStat,
+                                     roll.idSubStat2, roll.idSubStat3, 0);
+  DataController::ItemBags.push_back(item);
+  GameManager::countListItem += 1;
+  return item;
+}
+
+// In the open hero detail: the item slot of the item's type, then the equip button of its card.
+bool EquipInDetail(gk::GameSession& s, const std::string& detail, const std::shared_ptr<ItemController>& item) {
+  if (!s.Tap(detail + "/BoardInfoHero/TabEquipment/BtnItem" + std::to_string(item->type))) return false;
+  s.StepSeconds(0.3f);
+  InfoHero* info = OpenDetail();
+  gk::GameObject* content = info != nullptr ? info->contentItem.Get() : nullptr;
+  if (content == nullptr) return false;
+  for (ItemEquipHero* card : content->GetComponentsInChildren<ItemEquipHero>())
+    if (card->itemPick == item && !card->gameObject()->IsDestroying()) {
+      Press(card->btnEquip.Get());
+      s.StepFrames(1);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+int EquipProfile(gk::GameSession& s, const Profile& profile, const Plan& plan) {
+  if (s.SceneName() != "Main") {
+    if (!s.Tap("Canvas/BtnStart") || !s.StepUntil([&] { return s.SceneName() == "Main"; }, 10)) {
+      gk::LogError("stagerunner: the hub could not be reached");
+      return -1;
+    }
+    s.StepSeconds(0.5f);
+  }
+  if (!s.Tap("Canvas/PointBtnLowerLeft/BtnHero") || !s.StepUntil([&] { return s.Find(kHeroList) != nullptr; }, 2)) {
+    gk::LogError("stagerunner: the hero list did not open");
+    return -1;
+  }
+  s.StepSeconds(0.6f);
+  gk::GameObject* holder = gk::GameObject::Create("StageRunnerItems");
+  auto* sheet = holder->AddComponent<SetDataHeroes>();
+  auto* roll = holder->AddComponent<SetDataItems>();
+  int worn = 0;
+  for (const HeroKind& hk : FieldedKinds(plan)) {
+    // Items count for the top form only, and only its detail has the equipment slots: a kind whose
+    // top form is locked stops at its second form in battle and wears nothing.
+    auto top = DataController::GetInfoHeroByType(hk.family, hk.kind, 2);
+    if (top == nullptr || top->isUnlock == 0) continue;
+    const std::string id = std::to_string(hk.family) + "_" + std::to_string(hk.kind) + "_2";
+    s.Tap(std::string(kHeroList) + "/Board/BtnTab" + std::to_string(hk.family));
+    if (!s.Tap(std::string(kHeroList) + "/Board/Panel" + std::to_string(hk.family) + "/Card" + id)) continue;
+    s.StepFrames(1);
+    InfoHero* info = OpenDetail();
+    if (info == nullptr) {
+      gk::LogError("stagerunner: no hero detail for " + id);
+      continue;
+    }
+    const std::string detail = PathOf(info->gameObject());
+    for (int type = 0; type < kItemTypes; ++type) {
+      const int model = BestModel(*sheet, hk, type, profile.itemLevel);
+      if (model < 0) continue;
+      auto item = GiveItem(*roll, type, model, SummonGrade(type, model, profile.itemLevel), profile.itemColour);
+      if (item == nullptr || !EquipInDetail(s, detail, item) || item->typeClassHero != hk.family ||
+          item->typeInClassHero != hk.kind) {
+        gk::LogError("stagerunner: item " + std::to_string(type) + "/" + std::to_string(model) + " not worn by " + id);
+        continue;
+      }
+      ++worn;
+    }
+    s.Tap(detail + "/BoardInfoHero/BtnClose");
+    s.StepUntil([] { return OpenDetail() == nullptr; }, 2);
+  }
+  gk::Destroy(holder);
+  s.Tap(std::string(kHeroList) + "/Board/BtnBack");
+  s.StepUntil([&] { return s.Find(kHeroList) == nullptr; }, 2);
+  gk::LogInfo("stagerunner: items worn " + std::to_string(worn));
+  return worn;
+}
+
+bool EnterStage(gk::GameSession& s, int stage, int mode, const Profile& profile, const Plan& plan) {
+  GiveProgress(stage, mode, profile);
+  if (profile.itemLevel >= 0 && EquipProfile(s, profile, plan) < 0) return false;
+  // The battle draws from the run's seed whatever the screens before it drew, so that a change of
+  // the profile's menu steps changes a battle only through what the player has.
+  gk::Random::InitState(s.options().seed);
   gridkeep::BattleLaunch launch;
   launch.stage = stage;
   launch.mode = mode;
@@ -514,7 +753,7 @@ RunResult RunStage(const RunOptions& o) {
     gk::GameSession s(HeadlessSession(dir, o.seed));
     const int chapter = o.chapter >= 0 ? o.chapter : o.stage / 12;
     if (s.booted() && s.StepUntil([] { return MenuController::startupDone; }, 10) &&
-        EnterStage(s, o.stage, o.mode, ProfileFor(chapter))) {
+        EnterStage(s, o.stage, o.mode, ProfileFor(chapter), plan)) {
       auto* ui = gk::FindObjectOfType<UIGamePlayController>();
       Player player(s, ui, plan, o.stage);
       s.Tap("Canvas/BtnSpeed");  // 2.5x

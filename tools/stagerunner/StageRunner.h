@@ -10,9 +10,11 @@
 //
 // A run boots the game in a scratch data folder, gives the player the progress of the stage's
 // chapter (every earlier stage cleared with three stars, the heroes those stages unlock, at the
-// profile's level and stars), enters the stage as the stage panel does, and plays it with a plan:
-// taps on the grid and the build and upgrade panels, the next-wave call, speed 2.5x. A revive offer
-// is refused, so a lost stage is lost.
+// profile's level and stars), walks into the hub and puts the profile's items on the kinds the plan
+// fields through the hero detail, enters the stage as the stage panel does, and plays it with a
+// plan: taps on the grid and the build and upgrade panels, the next-wave call, speed 2.5x. A revive
+// offer is refused, so a lost stage is lost. The battle draws from the run's seed anew, whatever the
+// screens before it drew.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -30,6 +32,10 @@ struct Profile {
   int level = 1;  // every unlocked hero
   int star = 0;
   int skill = 1;  // level of each learnt skill
+  // Equipment on the kinds the plan fields: one item of each type at this grade (levelID) and
+  // colour, the model that serves the hero best among those the summon gives. -1: none.
+  int itemLevel = -1;
+  int itemColour = 0;
 };
 
 // How a run places heroes. The default builds the cheapest affordable hero of the preferred
@@ -54,6 +60,15 @@ struct Plan {
   // button, two on its buy icon. The first comes at the start of the battle; each later one once
   // the last has blown out, while fog still hides a build cell and the coins reach its price.
   int storms = 0;
+  // The defence cells (kind 4) get the special build of this button of their page (0 the guard
+  // soldier, 1 the assassin), which the ring raises like any hero; -1 leaves them empty.
+  int defence = -1;
+  // The tree and fire-altar cells (kinds 100, 102) are built on like the build cells: a ranged hero
+  // climbs a tree (out of reach of the roots that bind) or takes the altar's bonus.
+  bool trees = false;
+  // Named heroes built from the build dialog's hero half, by kind, each once, before the families
+  // whenever the coins reach it.
+  std::vector<int> named;
 };
 
 struct RunOptions {
@@ -81,20 +96,36 @@ struct RunResult {
 const std::vector<Profile>& Profiles();         // tools/stagerunner/profiles.csv
 Profile ProfileFor(int chapter);                // the nearest row at or below the chapter
 // One row of plans.csv after its stage and mode: families, maxHeroes, upgrade, callEarly, kinds,
-// retryCells, inTurn; a missing or empty cell keeps the default plan's value.
+// retryCells, inTurn, storms, defence, trees, named; a missing or empty cell keeps the default
+// plan's value.
 Plan PlanFromRow(const std::vector<std::string>& row);
 // tools/stagerunner/plans.csv, by stage and mode (0 easy, 1 hard)
 const std::map<std::pair<int, int>, Plan>& StagePlans();
-std::filesystem::path DataFolder();             // where the two tables live
+std::filesystem::path DataFolder();  // where the two tables live (GK_STAGERUNNER_DATA, else the source folder)
 
 RunResult RunStage(const RunOptions& options);
 
 // Lower layer, for the benchmark and the tests: opens the headless display if none is open and
 // gives the options of a session of the whole game on the data folder `dataDir`.
 gk::SessionOptions HeadlessSession(const std::filesystem::path& dataDir, uint64_t seed = 1);
-// Gives `session` gives `session` (booted, start-up done) the progress of a chapter
-// and enters the stage; true once the battle scene runs.
-bool EnterStage(gk::GameSession& session, int stage, int mode, const Profile& profile);
+// A hero kind by family and kind (the item binding: every form of the kind wears its items).
+struct HeroKind {
+  int family = 0, kind = 0;
+  bool operator==(const HeroKind&) const = default;
+};
+// The kinds a plan raises to their top form with the roster unlocked now: each preferred family's
+// kind from the plan, or the one its first upgrade takes (the cheapest offered).
+std::vector<HeroKind> FieldedKinds(const Plan& plan);
+// Gives the player the progress of a chapter before `stage`: every earlier stage cleared with three
+// stars, the heroes they unlock, every unlocked hero at the profile's level, stars and skills.
+void GiveProgress(int stage, int mode, const Profile& profile);
+// From the title (start-up done) into the hub, where the player gets the profile's items and puts
+// them on the fielded kinds in the hero detail, a tap on the item slot and the card's equip button
+// each. The number of items worn afterwards; -1 when the screens could not be reached.
+int EquipProfile(gk::GameSession& session, const Profile& profile, const Plan& plan);
+// Gives `session` (booted, start-up done) the progress of a chapter, equips its items and enters the
+// stage; true once the battle scene runs.
+bool EnterStage(gk::GameSession& session, int stage, int mode, const Profile& profile, const Plan& plan = Plan{});
 // Builds the plan's cheapest heroes by taps on every free build cell while the stage's coins last;
 // the number built.
 int BuildEverywhere(gk::GameSession& session, const Plan& plan, int stage);

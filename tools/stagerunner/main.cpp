@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--chapter", chapter, "Play with this chapter's progress profile (default: the stage's own)");
   cli.add_flag("--empty", empty, "Place no hero");
+  bool log = false;
+  cli.add_flag("--log", log, "Show the game's log on stderr");
   cli.add_option("--max-heroes", maxHeroes, "Build at most this many heroes, then only upgrade (default plan only)");
   cli.add_option("--jobs", jobs, "Stages played at once, in separate processes")->check(CLI::Range(1, 64));
   cli.add_option("--max-seconds", maxSeconds, "Game seconds after which a battle counts as unfinished");
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stagerunner: bad --stages '%s'\n", stagesArg.c_str());
     return 2;
   }
-  gk::SetLogToStderr(false);  // the game's own log would drown the table
+  gk::SetLogToStderr(log);  // the game's own log would drown the table
 
   auto run = [&](int stage) {
     stagerunner::RunOptions o;

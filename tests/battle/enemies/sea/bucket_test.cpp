@@ -62,6 +62,25 @@ TEST_F(BucketTest, ABlueSailorHitBefore5sCallsNoBucketAndAfter5sCallsOneAndTakes
   }
 }
 
+// A hero that answers every "ShowSkill" with a hit (the wolf priest does) strikes the sailor again
+// while its call runs: that hit lands and calls no second bucket.
+TEST_F(BucketTest, AHitThatAnswersTheCallLandsAndCallsNoSecondBucket) {
+  EnemiesController* blue = Start("BlueSailor", 1000, 50, {2, 1.5f, 0});
+  blue->stopMove = true;
+  int answers = 0;
+  const int tag = 0;
+  EventManager::RegisterListener("ShowSkill", &tag, "answer", [&](const EventParam&) {
+    ++answers;
+    blue->get_hit(10, false, nullptr);
+  });
+  At(5.1f);
+  blue->get_hit(100, false, nullptr);
+  EventManager::RemoveListener("ShowSkill", &tag, "answer");
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(Alive("Bucket").size(), 1u);
+  EXPECT_FLOAT_EQ(blue->currentHealth, 890) << "both hits land";
+}
+
 TEST_F(BucketTest, ABlueSailorAloneOnItsRowIsBoxedByItsOwnBucket) {
   EventLog log;
   EnemiesController* blue = Start("BlueSailor", 1000, 50, {-2, 0.5f, 0});
