@@ -65,6 +65,7 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   uint64_t seq_ = 0;
   int order_ = 0;
+  uint8_t steps_ = detail::kAllSteps;  // which per-frame steps the frame passes call
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable

@@ -67,16 +67,16 @@ void Engine::Tick(float realSeconds) {
   g_fixed_accumulator += Time::deltaTime;
   while (Time::fixedDeltaTime > 0 && g_fixed_accumulator >= Time::fixedDeltaTime) {
     g_fixed_accumulator -= Time::fixedDeltaTime;
-    w.ForEachStarted([](Component* c) { c->FixedUpdate(); });
+    w.ForEachStarted(World::Step::Fixed);
     RunSystems(SystemPhase::FixedStep);
   }
 
-  w.ForEachStarted([](Component* c) { c->Update(); });
+  w.ForEachStarted(World::Step::Update);
   RunSystems(SystemPhase::AfterUpdate);
   w.InvokePhase();
   w.RoutinePhase();
   RunSystems(SystemPhase::AfterRoutines);
-  w.ForEachStarted([](Component* c) { c->LateUpdate(); });
+  w.ForEachStarted(World::Step::Late);
   RunSystems(SystemPhase::Render);
 
   w.ProcessDestroyQueue();
@@ -138,8 +138,7 @@ void Engine::Reset() {
   w.invokes.clear();
   w.destroyQueue.clear();
   w.componentDestroyQueue.clear();
-  w.components.clear();
-  w.pending.clear();
+  w.ClearFrameLists();
   w.built.clear();
   w.pendingLoad.clear();
   w.pendingAsync.reset();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -25,6 +26,22 @@ class Component;
 class Scene;
 class Transform;
 void DontDestroyOnLoad(GameObject* object);
+
+namespace detail {
+// The per-frame steps a component type defines itself. A step it inherits unchanged from
+// Component does nothing, so the frame passes leave such components out. When the answer cannot
+// be read from the type (an override the caller cannot see, an overload), the step counts.
+enum StepBits : uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4, kAllSteps = 7 };
+template <class T>
+constexpr uint8_t StepsOf() {
+  using Plain = void (Component::*)();
+  uint8_t steps = kAllSteps;
+  if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; }) steps &= ~kFixedStep;
+  if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) steps &= ~kUpdateStep;
+  if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) steps &= ~kLateStep;
+  return steps;
+}
+}  // namespace detail
 
 // Shared by an object and every handle to it; cleared when the object is really destroyed.
 struct LifeToken {
@@ -142,7 +159,7 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), detail::StepsOf<T>());
     return raw;
   }
   template <class T>
@@ -198,7 +215,7 @@ class GameObject final : public Object {
   friend class Component;
   friend void DontDestroyOnLoad(GameObject*);
   explicit GameObject(std::string n);
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, uint8_t steps);
   bool IsRemoved(const Component* c) const;
   // Visits this object and its descendants depth-first; the visitor returns false to stop.
   bool VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;

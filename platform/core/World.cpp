@@ -214,32 +214,46 @@ void World::ProcessDestroyQueue() {
   }
 }
 
+// (order, seq) order; seq is unique, so the order is total.
+struct World::ListOrder {
+  bool operator()(const Component* a, const Component* b) const {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+  }
+};
+
 void World::Unregister(const std::unordered_set<Component*>& dead) {
   if (dead.empty()) return;
   auto gone = [&](Component* c) { return dead.count(c) != 0; };
   pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
-  // Outside the start phase the list is in (order, seq) order, seq unique: the few components of
-  // a destroyed object are found by search instead of a hash test of every component there is.
-  auto before = [](const Component* a, const Component* b) {
-    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-  };
-  if (!orderDirty && dead.size() <= 32) {
+  std::array<std::vector<Component*>*, 5> lists{&components, &unstarted, &stepLists[0], &stepLists[1], &stepLists[2]};
+  // Outside the start phase the lists are in (order, seq) order: the few components of a destroyed
+  // object are found by search instead of a hash test of every component there is.
+  if (dead.size() <= 32) {
     std::array<Component*, 32> sorted{};
     size_t k = 0;
     for (Component* c : dead) sorted[k++] = c;
-    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), before);
-    auto out = components.begin();
-    auto from = components.begin();
-    for (size_t d = 0; d < k; ++d) {
-      auto at = std::lower_bound(from, components.end(), sorted[d], before);
-      if (at == components.end() || *at != sorted[d]) continue;  // never woken: not listed
-      out = std::move(from, at, out);
-      from = at + 1;
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), ListOrder{});
+    for (auto* list : lists) {
+      auto out = list->begin();
+      auto from = list->begin();
+      for (size_t d = 0; d < k; ++d) {
+        auto at = std::lower_bound(from, list->end(), sorted[d], ListOrder{});
+        if (at == list->end() || *at != sorted[d]) continue;  // not listed here
+        out = std::move(from, at, out);
+        from = at + 1;
+      }
+      list->erase(std::move(from, list->end(), out), list->end());
     }
-    components.erase(std::move(from, components.end(), out), components.end());
     return;
   }
-  components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());
+  for (auto* list : lists) list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+}
+
+void World::ClearFrameLists() {
+  components.clear();
+  unstarted.clear();
+  for (auto& list : stepLists) list.clear();
+  pending.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,29 +262,48 @@ void World::Unregister(const std::unordered_set<Component*>& dead) {
 
 void World::StartPhase() {
   if (!pending.empty()) {
-    components.insert(components.end(), pending.begin(), pending.end());
+    // The newly woken join each list where their order puts them; the lists stay sorted.
+    std::sort(pending.begin(), pending.end(), ListOrder{});
+    auto merge = [this](std::vector<Component*>& list, auto keep) {
+      size_t extra = 0;
+      for (Component* c : pending) extra += keep(c) ? 1 : 0;
+      if (extra == 0) return;
+      mergeScratch.clear();
+      mergeScratch.reserve(list.size() + extra);
+      auto a = list.begin();
+      for (Component* c : pending) {
+        if (!keep(c)) continue;
+        while (a != list.end() && ListOrder{}(*a, c)) mergeScratch.push_back(*a++);
+        mergeScratch.push_back(c);
+      }
+      mergeScratch.insert(mergeScratch.end(), a, list.end());
+      list.swap(mergeScratch);
+    };
+    merge(components, [](Component*) { return true; });
+    merge(unstarted, [](Component* c) { return !c->started_; });
+    for (size_t s = 0; s < stepLists.size(); ++s)
+      merge(stepLists[s], [s](Component* c) { return (c->steps_ & (1u << s)) != 0; });
     pending.clear();
-    orderDirty = true;
   }
-  if (orderDirty) {
-    std::stable_sort(components.begin(), components.end(), [](Component* a, Component* b) {
-      return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-    });
-    orderDirty = false;
-  }
-  size_t n = components.size();
-  for (size_t i = 0; i < n && i < components.size(); ++i) {
-    Component* c = components[i];
+  bool anyStarted = false;
+  size_t n = unstarted.size();
+  for (size_t i = 0; i < n && i < unstarted.size(); ++i) {
+    Component* c = unstarted[i];
     if (!c->started_ && !c->removed_ && c->isActiveAndEnabled()) {
       c->started_ = true;
+      anyStarted = true;
       c->Start();
     }
   }
+  if (anyStarted)
+    unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(), [](Component* c) { return c->started_; }),
+                    unstarted.end());
 }
 
-void World::ForEachStarted(const std::function<void(Component*)>& step) {
+void World::ForEachStarted(Step which) {
+  const std::vector<Component*>& list = stepLists[static_cast<size_t>(which)];
   // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
-  size_t n = components.size();
+  size_t n = list.size();
   // Whether an object is active in its hierarchy is asked once per object and once per parent
   // while nothing switched: the components of one object mostly sit side by side, and many objects
   // share a parent (a canvas, a unit's parts). Only a cache: keyed by address, cleared by the epoch.
@@ -288,8 +321,8 @@ void World::ForEachStarted(const std::function<void(Component*)>& step) {
   const GameObject* owner = nullptr;
   uint64_t epoch = 0;
   bool active = false;
-  for (size_t i = 0; i < n && i < components.size(); ++i) {
-    Component* c = components[i];
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Component* c = list[i];
     if (!c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
     if (c->owner_ != owner || activityEpoch != epoch) {
       owner = c->owner_;
@@ -297,7 +330,12 @@ void World::ForEachStarted(const std::function<void(Component*)>& step) {
       const Transform* up = owner->transform_.parent_;
       active = owner->activeSelf_ && (up == nullptr || parentActive(up));
     }
-    if (active) step(c);
+    if (!active) continue;
+    switch (which) {
+      case Step::Fixed: c->FixedUpdate(); break;
+      case Step::Update: c->Update(); break;
+      case Step::Late: c->LateUpdate(); break;
+    }
   }
 }
 

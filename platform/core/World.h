@@ -1,5 +1,6 @@
 #pragma once
 // Engine-internal state shared by the core's source files. Game code never includes this.
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -38,13 +39,21 @@ class World {
   void EndBuild();
 
   // ---- frame ----
-  std::vector<Component*> components;  // woken, in (order, seq); updated each frame
+  // Every list below is in (order, seq) order. A pass over one of them sees the components in the
+  // same order as a pass over all of them would; the step lists leave out the components whose
+  // step does nothing, and the start phase looks only at those not started yet.
+  std::vector<Component*> components;  // woken
+  std::vector<Component*> unstarted;   // woken, Start not run yet
+  std::array<std::vector<Component*>, 3> stepLists;  // woken, with a FixedUpdate, Update, LateUpdate
   std::vector<Component*> pending;     // woken since the last start phase
-  bool orderDirty = false;
+  std::vector<Component*> mergeScratch;
   uint64_t nextSeq = 1;
   int64_t tickSerial = 0;  // frames begun; a routine never resumes in the frame its wait began
   void StartPhase();
-  void ForEachStarted(const std::function<void(Component*)>& step);
+  enum class Step { Fixed, Update, Late };
+  void ForEachStarted(Step step);
+  void ClearFrameLists();
+  struct ListOrder;
   // Changes whenever an object may have become active or inactive in its hierarchy (its own flag,
   // a new parent, an object gone): a pass over the components asks each object's chain once while
   // it holds, not once per component.

@@ -190,6 +190,40 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesStartAndUpdateOrder) {
   ExecutionOrder::Set<First>(0);
 }
 
+// Types with only some of the per-frame steps, or with steps inherited from a base of their own.
+struct LateOnly : Component {
+  Journal* j = nullptr;
+  void LateUpdate() override { j->Add("late:LateUpdate"); }
+};
+struct InheritsSteps : Recorder {
+  using Recorder::Recorder;
+};
+struct StartOnly : Component {
+  Journal* j = nullptr;
+  void Start() override { j->Add("startonly:Start"); }
+};
+
+TEST_F(LifecycleTest, EveryTypeGetsTheStepsItHasInExecutionThenCreationOrder) {
+  ExecutionOrder::Set<InheritsSteps>(-5);
+  GameObject::Create("R")->AddComponent<Recorder>(&j, "r");
+  Frame();
+  GameObject::Create("D")->AddComponent<InheritsSteps>(&j, "d");
+  GameObject::Create("L")->AddComponent<LateOnly>()->j = &j;
+  auto* later = GameObject::Create("S")->AddComponent<StartOnly>();
+  later->j = &j;
+  later->SetEnabled(false);
+  j.lines.clear();
+  Frame();
+  const std::vector<std::string> expected{"d:Start", "d:Update", "r:Update", "d:LateUpdate", "r:LateUpdate", "late:LateUpdate"};
+  EXPECT_EQ(j.lines, expected);
+  // Left unstarted while disabled; starts in the first frame after it is enabled, once.
+  later->SetEnabled(true);
+  Frame();
+  Frame();
+  EXPECT_EQ(j.Count("startonly:Start"), 1);
+  ExecutionOrder::Set<InheritsSteps>(0);
+}
+
 struct Spawner : Component {
   Journal* j = nullptr;
   int spawned = 0;
