@@ -96,7 +96,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   T* found = nullptr;
   detail::VisitComponents(includeInactive, [&](Component* c) {
-    found = dynamic_cast<T*>(c);
+    found = detail::ComponentAs<T>(c);
     return found == nullptr;
   });
   return found;
@@ -105,7 +105,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   detail::VisitComponents(includeInactive, [&](Component* c) {
-    if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    if (T* t = detail::ComponentAs<T>(c)) out.push_back(t);
     return true;
   });
   return out;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -40,6 +41,26 @@ constexpr uint8_t StepsOf() {
   if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) steps &= ~kUpdateStep;
   if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) steps &= ~kLateStep;
   return steps;
+}
+
+// A component as T, or nullptr: what dynamic_cast gives, asked of it once per dynamic type and
+// then read from a small table (typed lookups run every frame over every component of an object).
+template <class T, class C>
+T* ComponentAs(C* c) {
+  if constexpr (requires { static_cast<T*>(c); }) {
+    if (c == nullptr) return nullptr;
+    struct Known {
+      const std::type_info* type;
+      bool is;
+    };
+    thread_local Known known[64];
+    const std::type_info* type = &typeid(*c);
+    Known& k = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+    if (k.type != type) k = {type, dynamic_cast<T*>(c) != nullptr};
+    return k.is ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
 }
 }  // namespace detail
 
@@ -165,14 +186,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !IsRemoved(c.get())) return t;
+      if (auto* t = detail::ComponentAs<T>(c.get()); t != nullptr && !IsRemoved(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !IsRemoved(c.get())) out.push_back(t);
+      if (auto* t = detail::ComponentAs<T>(c.get()); t != nullptr && !IsRemoved(c.get())) out.push_back(t);
     return out;
   }
   template <class T>

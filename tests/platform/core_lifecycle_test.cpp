@@ -396,3 +396,28 @@ TEST_F(LifecycleTest, RandomIsSeededAndKeepsItsBounds) {
   EXPECT_TRUE(sawTop);
   EXPECT_EQ(Random::Range(5, 5), 5);
 }
+
+struct Mixin {
+  virtual ~Mixin() = default;
+};
+struct WithMixin : Component, Mixin {};
+
+TEST_F(LifecycleTest, TypedLookupsGiveTheSameAnswersWhenAskedAgain) {
+  GameObject* go = GameObject::Create("G");
+  auto* plain = go->AddComponent<Recorder>();
+  auto* first = go->AddComponent<First>();
+  auto* mixed = go->AddComponent<WithMixin>();
+  GameObject* other = GameObject::Create("O");
+  auto* second = other->AddComponent<Second>();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(go->GetComponent<Recorder>(), plain);  // a base type: the first that is one
+    EXPECT_EQ(go->GetComponent<First>(), first);
+    EXPECT_EQ(go->GetComponent<Second>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Mixin>(), static_cast<Mixin*>(mixed));  // a second base
+    EXPECT_EQ(go->GetComponents<Recorder>().size(), 2u);
+    EXPECT_EQ(other->GetComponent<Recorder>(), second);
+    EXPECT_EQ(other->GetComponent<First>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Second>(), second);
+  }
+}
