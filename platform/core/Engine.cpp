@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 
 #include "platform/core/Log.h"
@@ -18,8 +19,14 @@ struct SystemEntry {
   int order;
   std::function<void()> step;
 };
-std::map<SystemPhase, std::vector<SystemEntry>>& Systems() {
-  static std::map<SystemPhase, std::vector<SystemEntry>> systems;
+struct SystemList {
+  std::vector<SystemEntry> entries;
+  // What a run steps through: a step may add or remove systems, which take effect from the next
+  // run. Made again only after such a change.
+  std::shared_ptr<const std::vector<SystemEntry>> snapshot;
+};
+std::map<SystemPhase, SystemList>& Systems() {
+  static std::map<SystemPhase, SystemList> systems;
   return systems;
 }
 int g_next_system_id = 1;
@@ -33,8 +40,10 @@ bool g_quit_requested = false;
 void RunSystems(SystemPhase phase) {
   auto it = Systems().find(phase);
   if (it == Systems().end()) return;
-  auto entries = it->second;  // a step may add or remove systems
-  for (auto& e : entries) e.step();
+  SystemList& list = it->second;
+  if (!list.snapshot) list.snapshot = std::make_shared<const std::vector<SystemEntry>>(list.entries);
+  std::shared_ptr<const std::vector<SystemEntry>> run = list.snapshot;
+  for (const auto& e : *run) e.step();
 }
 }  // namespace
 
@@ -115,16 +124,22 @@ void Engine::SendApplicationFocus(bool focused) { Notify([&](Component* c) { c->
 void Engine::SendApplicationQuit() { Notify([](Component* c) { c->OnApplicationQuit(); }); }
 
 int Engine::AddSystem(SystemPhase phase, std::function<void()> step, int order) {
-  auto& list = Systems()[phase];
+  SystemList& list = Systems()[phase];
   int id = g_next_system_id++;
-  list.push_back({id, order, std::move(step)});
-  std::stable_sort(list.begin(), list.end(), [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
+  list.entries.push_back({id, order, std::move(step)});
+  std::stable_sort(list.entries.begin(), list.entries.end(),
+                   [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
+  list.snapshot.reset();
   return id;
 }
 
 void Engine::RemoveSystem(int id) {
-  for (auto& [phase, list] : Systems())
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const SystemEntry& e) { return e.id == id; }), list.end());
+  for (auto& [phase, list] : Systems()) {
+    auto& entries = list.entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const SystemEntry& e) { return e.id == id; }),
+                  entries.end());
+    list.snapshot.reset();
+  }
 }
 
 void Engine::Reset() {

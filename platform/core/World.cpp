@@ -78,11 +78,22 @@ void World::DeactivateTree(GameObject* go) {
 void World::EndBuild() {
   std::vector<Ref<GameObject>> objects;
   objects.swap(built);
+  // An object is listed once at its creation and again for each component added: each counts
+  // once, where it first appears.
+  std::vector<GameObject*> order;
+  order.reserve(objects.size());
+  for (auto& r : objects)
+    if (GameObject* go = r.Get()) order.push_back(go);
+  std::vector<GameObject*> distinct(order);
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::vector<bool> seen(distinct.size(), false);
   std::vector<Component*> wake;
-  std::unordered_set<const GameObject*> seen;
-  for (auto& r : objects) {
-    GameObject* go = r.Get();
-    if (go == nullptr || !seen.insert(go).second || !go->activeInHierarchy()) continue;
+  for (GameObject* go : order) {
+    auto k = static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), go) - distinct.begin());
+    if (seen[k]) continue;
+    seen[k] = true;
+    if (!go->activeInHierarchy()) continue;
     for (auto& c : go->components_)
       if (!c->awoken_) wake.push_back(c.get());
   }
@@ -155,8 +166,7 @@ void World::DestroyNow(GameObject* go) {
   }
   for (Component* c : comps)
     if (c->awoken_) c->OnDestroy();
-  std::unordered_set<Component*> dead(comps.begin(), comps.end());
-  Unregister(dead);
+  Unregister(std::move(comps));
   auto* siblings = SiblingsOf(go);
   if (siblings == nullptr) return;
   for (auto it = siblings->begin(); it != siblings->end(); ++it)
@@ -221,36 +231,28 @@ struct World::ListOrder {
   }
 };
 
-void World::Unregister(const std::unordered_set<Component*>& dead) {
+void World::Unregister(std::vector<Component*> dead) {
   if (dead.empty()) return;
-  auto gone = [&](Component* c) { return dead.count(c) != 0; };
+  // The lists are in (order, seq) order, a total one: the components of a destroyed object are
+  // found by search, and the rest of each list moves up once.
+  std::sort(dead.begin(), dead.end(), ListOrder{});
+  dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
+  auto gone = [&](Component* c) { return std::binary_search(dead.begin(), dead.end(), c, ListOrder{}); };
   pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
-  std::array<std::vector<Component*>*, 5> lists{&components, &unstarted, &stepLists[0], &stepLists[1], &stepLists[2]};
-  // Outside the start phase the lists are in (order, seq) order: the few components of a destroyed
-  // object are found by search instead of a hash test of every component there is.
-  if (dead.size() <= 32) {
-    std::array<Component*, 32> sorted{};
-    size_t k = 0;
-    for (Component* c : dead) sorted[k++] = c;
-    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), ListOrder{});
-    for (auto* list : lists) {
-      auto out = list->begin();
-      auto from = list->begin();
-      for (size_t d = 0; d < k; ++d) {
-        auto at = std::lower_bound(from, list->end(), sorted[d], ListOrder{});
-        if (at == list->end() || *at != sorted[d]) continue;  // not listed here
-        out = std::move(from, at, out);
-        from = at + 1;
-      }
-      list->erase(std::move(from, list->end(), out), list->end());
+  for (auto* list : {&unstarted, &stepLists[0], &stepLists[1], &stepLists[2]}) {
+    auto out = list->begin();
+    auto from = list->begin();
+    for (Component* d : dead) {
+      auto at = std::lower_bound(from, list->end(), d, ListOrder{});
+      if (at == list->end() || *at != d) continue;  // not listed here
+      out = std::move(from, at, out);
+      from = at + 1;
     }
-    return;
+    list->erase(std::move(from, list->end(), out), list->end());
   }
-  for (auto* list : lists) list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
 }
 
 void World::ClearFrameLists() {
-  components.clear();
   unstarted.clear();
   for (auto& list : stepLists) list.clear();
   pending.clear();
@@ -259,6 +261,35 @@ void World::ClearFrameLists() {
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Start and per-frame steps
 // ---------------------------------------------------------------------------------------------
+
+// Whether an object is active in its hierarchy, asked once per object and once per parent while
+// nothing switched: the components of one object mostly sit side by side, and many objects share a
+// parent (a canvas, a unit's parts). Only a cache: keyed by address, cleared by the epoch.
+struct World::ActiveCache {
+  struct Known {
+    const Transform* parent = nullptr;
+    uint64_t epoch = 0;
+    bool active = false;
+  };
+  std::array<Known, 256> parents{};
+  const GameObject* owner = nullptr;
+  uint64_t ownerEpoch = 0;
+  bool ownerActive = false;
+
+  bool Active(const GameObject* go, uint64_t epoch) {
+    if (go == owner && epoch == ownerEpoch) return ownerActive;
+    owner = go;
+    ownerEpoch = epoch;
+    const Transform* up = go->transform_.parent_;
+    ownerActive = go->activeSelf_ && (up == nullptr || ParentActive(up, epoch));
+    return ownerActive;
+  }
+  bool ParentActive(const Transform* p, uint64_t epoch) {
+    Known& k = parents[(reinterpret_cast<uintptr_t>(p) >> 6) & (parents.size() - 1)];
+    if (k.parent != p || k.epoch != epoch) k = {p, epoch, p->owner_->activeInHierarchy()};
+    return k.active;
+  }
+};
 
 void World::StartPhase() {
   if (!pending.empty()) {
@@ -279,7 +310,6 @@ void World::StartPhase() {
       mergeScratch.insert(mergeScratch.end(), a, list.end());
       list.swap(mergeScratch);
     };
-    merge(components, [](Component*) { return true; });
     merge(unstarted, [](Component* c) { return !c->started_; });
     for (size_t s = 0; s < stepLists.size(); ++s)
       merge(stepLists[s], [s](Component* c) { return (c->steps_ & (1u << s)) != 0; });
@@ -287,9 +317,11 @@ void World::StartPhase() {
   }
   bool anyStarted = false;
   size_t n = unstarted.size();
+  ActiveCache activity;
   for (size_t i = 0; i < n && i < unstarted.size(); ++i) {
     Component* c = unstarted[i];
-    if (!c->started_ && !c->removed_ && c->isActiveAndEnabled()) {
+    if (!c->started_ && !c->removed_ && c->enabled_ && c->awoken_ && c->owner_ != nullptr &&
+        activity.Active(c->owner_, activityEpoch)) {
       c->started_ = true;
       anyStarted = true;
       c->Start();
@@ -304,33 +336,11 @@ void World::ForEachStarted(Step which) {
   const std::vector<Component*>& list = stepLists[static_cast<size_t>(which)];
   // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
   size_t n = list.size();
-  // Whether an object is active in its hierarchy is asked once per object and once per parent
-  // while nothing switched: the components of one object mostly sit side by side, and many objects
-  // share a parent (a canvas, a unit's parts). Only a cache: keyed by address, cleared by the epoch.
-  struct Known {
-    const Transform* parent = nullptr;
-    uint64_t epoch = 0;
-    bool active = false;
-  };
-  std::array<Known, 256> parents{};
-  auto parentActive = [&](const Transform* p) {
-    Known& k = parents[(reinterpret_cast<uintptr_t>(p) >> 6) & (parents.size() - 1)];
-    if (k.parent != p || k.epoch != activityEpoch) k = {p, activityEpoch, p->owner_->activeInHierarchy()};
-    return k.active;
-  };
-  const GameObject* owner = nullptr;
-  uint64_t epoch = 0;
-  bool active = false;
+  ActiveCache activity;
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Component* c = list[i];
     if (!c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
-    if (c->owner_ != owner || activityEpoch != epoch) {
-      owner = c->owner_;
-      epoch = activityEpoch;
-      const Transform* up = owner->transform_.parent_;
-      active = owner->activeSelf_ && (up == nullptr || parentActive(up));
-    }
-    if (!active) continue;
+    if (!activity.Active(c->owner_, activityEpoch)) continue;
     switch (which) {
       case Step::Fixed: c->FixedUpdate(); break;
       case Step::Update: c->Update(); break;

@@ -42,7 +42,6 @@ class World {
   // Every list below is in (order, seq) order. A pass over one of them sees the components in the
   // same order as a pass over all of them would; the step lists leave out the components whose
   // step does nothing, and the start phase looks only at those not started yet.
-  std::vector<Component*> components;  // woken
   std::vector<Component*> unstarted;   // woken, Start not run yet
   std::array<std::vector<Component*>, 3> stepLists;  // woken, with a FixedUpdate, Update, LateUpdate
   std::vector<Component*> pending;     // woken since the last start phase
@@ -54,11 +53,12 @@ class World {
   void ForEachStarted(Step step);
   void ClearFrameLists();
   struct ListOrder;
+  struct ActiveCache;
   // Changes whenever an object may have become active or inactive in its hierarchy (its own flag,
   // a new parent, an object gone): a pass over the components asks each object's chain once while
   // it holds, not once per component.
   uint64_t activityEpoch = 1;
-  void Unregister(const std::unordered_set<Component*>& dead);
+  void Unregister(std::vector<Component*> dead);
 
   // ---- routines ----
   struct RoutineEntry {
