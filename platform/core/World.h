@@ -109,9 +109,12 @@ class World {
     CodePlace place;
   };
   struct RegisteredTemplate {
-    TemplateBuilder builder;
+    std::shared_ptr<const TemplateBuilder> builder;  // shared, so a build need not copy it
     CodePlace place;
   };
+  static std::shared_ptr<const TemplateBuilder> Shared(TemplateBuilder b) {
+    return std::make_shared<const TemplateBuilder>(std::move(b));
+  }
   std::vector<RegisteredScene> sceneRegistry;
   std::map<std::string, RegisteredTemplate, std::less<>> templates;
   std::unique_ptr<Scene> activeScene = std::make_unique<Scene>();
