@@ -321,11 +321,12 @@ AnimPose SkeletonAnimation::Pose() const {
 }
 
 void SkeletonAnimation::AfterAdvance() {
-  auto* sr = GetComponent<SpriteRenderer>();
-  if (sr == nullptr) return;
   // Written only on change, so a sprite tint set elsewhere is not fought every frame.
   Color tint = skeleton().GetColor();
   bool flip = skeleton().flipX();
+  if (tint == applied_ && flip == appliedFlip_) return;
+  auto* sr = GetComponent<SpriteRenderer>();
+  if (sr == nullptr) return;
   if (tint != applied_) {
     sr->color = tint;
     applied_ = tint;
