@@ -49,15 +49,14 @@ template <class T, class C>
 T* ComponentAs(C* c) {
   if constexpr (requires { static_cast<T*>(c); }) {
     if (c == nullptr) return nullptr;
-    struct Known {
-      const std::type_info* type;
-      bool is;
-    };
-    thread_local Known known[64];
-    const std::type_info* type = &typeid(*c);
-    Known& k = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
-    if (k.type != type) k = {type, dynamic_cast<T*>(c) != nullptr};
-    return k.is ? static_cast<T*>(c) : nullptr;
+    // Each entry: a type's address, its lowest bit set when the type is a T (type records are
+    // aligned, so that bit is free).
+    static_assert(alignof(std::type_info) > 1);
+    thread_local uintptr_t known[256];
+    const auto type = reinterpret_cast<uintptr_t>(&typeid(*c));
+    uintptr_t& k = known[(type >> 3) & 255];
+    if ((k & ~uintptr_t{1}) != type) k = type | (dynamic_cast<T*>(c) != nullptr ? 1 : 0);
+    return (k & 1) != 0 ? static_cast<T*>(c) : nullptr;
   } else {
     return dynamic_cast<T*>(c);
   }

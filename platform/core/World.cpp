@@ -123,14 +123,34 @@ std::vector<std::unique_ptr<GameObject>>* World::SiblingsOf(GameObject* go) {
   return nullptr;
 }
 
-void World::VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
+// VisitTree's walk, with the visitor called directly: lookups over the whole scene (Find,
+// FindObjectOfType) run often, and a call through one more function object per object adds up.
+template <class F>
+bool World::WalkTree(GameObject& g, bool includeInactive, const F& visit) {
+  if (!includeInactive && !g.activeSelf_) return true;
+  if (!visit(g)) return false;
+  const auto& kids = g.transform_.children_;
+  for (size_t i = 0; i < kids.size(); ++i)
+    if (!WalkTree(*kids[i], includeInactive, visit)) return false;
+  return true;
+}
+
+template <class F>
+void World::WalkAll(bool includeInactive, const F& visit) {
   for (Scene* s : {activeScene.get(), keptScene.get()})
-    for (size_t i = 0; i < s->roots_.size(); ++i) {
-      bool go_on = s->roots_[i]->VisitTree(includeInactive, [&](const GameObject& g) {
-        return visit(const_cast<GameObject&>(g));
-      });
-      if (!go_on) return;
-    }
+    for (size_t i = 0; i < s->roots_.size(); ++i)
+      if (!WalkTree(*s->roots_[i], includeInactive, visit)) return;
+}
+
+void World::VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit) { WalkAll(includeInactive, visit); }
+
+void World::VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) {
+  WalkAll(includeInactive, [&](GameObject& g) {
+    if (g.destroying_) return true;  // left out; its children are not
+    for (auto& c : g.components_)
+      if (!c->removed_ && !visit(c.get())) return false;
+    return true;
+  });
 }
 
 void World::QueueDestroy(GameObject* go, float delay) {

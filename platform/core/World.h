@@ -32,6 +32,13 @@ class World {
   void ProcessDestroyQueue();
   std::vector<std::unique_ptr<GameObject>>* SiblingsOf(GameObject* go);  // the vector owning go
   void VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit);
+  // The live components of the objects VisitAll visits, in the same order; stop by false. Objects
+  // being destroyed are left out, their children are not.
+  void VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit);
+  template <class F>
+  static bool WalkTree(GameObject& g, bool includeInactive, const F& visit);
+  template <class F>
+  void WalkAll(bool includeInactive, const F& visit);
 
   // ---- build scopes ----
   int buildDepth = 0;
