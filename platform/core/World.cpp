@@ -224,17 +224,19 @@ void World::ProcessDestroyQueue() {
           break;
         }
     }
+    // One pass: the due ones out in queue order, the gone ones dropped, the rest kept in order.
     std::vector<PendingDestroy> due;
-    for (auto it = destroyQueue.begin(); it != destroyQueue.end();) {
-      if (!it->object) {
-        it = destroyQueue.erase(it);
-      } else if (it->due <= Time::time) {
-        due.push_back(*it);
-        it = destroyQueue.erase(it);
+    auto kept = destroyQueue.begin();
+    for (auto it = destroyQueue.begin(); it != destroyQueue.end(); ++it) {
+      if (!it->object) continue;
+      if (it->due <= Time::time) {
+        due.push_back(std::move(*it));
       } else {
-        ++it;
+        if (kept != it) *kept = std::move(*it);
+        ++kept;
       }
     }
+    destroyQueue.erase(kept, destroyQueue.end());
     for (auto& d : due)
       if (GameObject* go = d.object.Get()) {
         any = true;
@@ -284,7 +286,8 @@ void World::ClearFrameLists() {
 
 // Whether an object is active in its hierarchy, asked once per object and once per parent while
 // nothing switched: the components of one object mostly sit side by side, and many objects share a
-// parent (a canvas, a unit's parts). Only a cache: keyed by address, cleared by the epoch.
+// parent (a canvas, a unit's parts). Only a cache: keyed by address and by the epoch, which moves
+// on whenever any object may have switched or gone, so it is kept from pass to pass.
 struct World::ActiveCache {
   struct Known {
     const Transform* parent = nullptr;
@@ -310,6 +313,11 @@ struct World::ActiveCache {
     return k.active;
   }
 };
+
+World::ActiveCache& World::Activity() {
+  static ActiveCache cache;  // epoch 0 never matches: the world's epoch starts at 1
+  return cache;
+}
 
 void World::StartPhase() {
   if (!pending.empty()) {
@@ -337,7 +345,7 @@ void World::StartPhase() {
   }
   bool anyStarted = false;
   size_t n = unstarted.size();
-  ActiveCache activity;
+  ActiveCache& activity = Activity();
   for (size_t i = 0; i < n && i < unstarted.size(); ++i) {
     Component* c = unstarted[i];
     if (!c->started_ && !c->removed_ && c->enabled_ && c->awoken_ && c->owner_ != nullptr &&
@@ -356,7 +364,7 @@ void World::ForEachStarted(Step which) {
   const std::vector<Component*>& list = stepLists[static_cast<size_t>(which)];
   // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
   size_t n = list.size();
-  ActiveCache activity;
+  ActiveCache& activity = Activity();
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Component* c = list[i];
     if (!c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;

@@ -61,6 +61,7 @@ class World {
   void ClearFrameLists();
   struct ListOrder;
   struct ActiveCache;
+  static ActiveCache& Activity();
   // Changes whenever an object may have become active or inactive in its hierarchy (its own flag,
   // a new parent, an object gone): a pass over the components asks each object's chain once while
   // it holds, not once per component.
