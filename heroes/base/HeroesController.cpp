@@ -26,11 +26,13 @@ namespace {
 
 constexpr float kLayerDelay = 0.25f;
 
-std::vector<gk::Ref<gk::Collider2D>> CircleQuery(gk::Vector2 at, float r, const char* layer) {
-  std::vector<gk::Ref<gk::Collider2D>> out;
-  for (gk::Collider2D* c : gk::Physics2D::OverlapCircleAll(at, r, gk::LayerMask::GetMask(layer)))
-    out.emplace_back(c);
-  return out;
+// The layer's colliders within r, in query order, into `out`. Every hero asks every frame: the
+// lists keep their room from one frame to the next.
+void CircleQuery(gk::Vector2 at, float r, const char* layer, std::vector<gk::Ref<gk::Collider2D>>& out) {
+  static std::vector<gk::Collider2D*> found;
+  gk::Physics2D::OverlapCircleNonAlloc(at, r, found, gk::LayerMask::GetMask(layer));
+  out.clear();
+  for (gk::Collider2D* c : found) out.emplace_back(c);
 }
 
 EnemiesController* EnemyOn(gk::GameObject* go) { return go != nullptr ? go->GetComponent<EnemiesController>() : nullptr; }
@@ -124,7 +126,7 @@ void HeroesController::Update() {
     return;
   }
   if (isBuff) {
-    hit = CircleQuery(at, radius, "Heroes");
+    CircleQuery(at, radius, "Heroes", hit);
     if (!target) {
       // The last wounded hero in query order wins (the unit itself counts).
       for (const auto& h : hit) {
@@ -139,7 +141,7 @@ void HeroesController::Update() {
     }
     return;
   }
-  hit = CircleQuery(at, radius, "Enemy");
+  CircleQuery(at, radius, "Enemy", hit);
   FindTarget();
 }
 
@@ -148,7 +150,7 @@ void HeroesController::FindTarget() {
   UIGamePlayController* ui = UIGamePlay.Get();
   if (ui != nullptr && ui->generalTarget) {
     gk::GameObject* focus = ui->generalTarget.Get();
-    hitStatic = CircleQuery(at, radius, "EnemyStatic");
+    CircleQuery(at, radius, "EnemyStatic", hitStatic);
     EnemiesController* fe = EnemyOn(focus);
     const auto& pool = fe != nullptr && fe->isStatic ? hitStatic : hit;
     for (const auto& h : pool) {
@@ -174,7 +176,8 @@ void HeroesController::FindTarget() {
     NoTarget();
   }
   if (isTaunt) {
-    auto again = CircleQuery(at, radius, "Enemy");
+    std::vector<gk::Ref<gk::Collider2D>> again;
+    CircleQuery(at, radius, "Enemy", again);
     if (!targetTaunt) {
       for (const auto& h : again) {
         EnemiesController* en = EnemyOf(h);

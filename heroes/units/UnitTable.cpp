@@ -30,7 +30,13 @@ std::string UnitRow::Text(std::string_view column) const {
   return {};
 }
 
-bool UnitRow::Has(std::string_view column) const { return !Text(column).empty(); }
+bool UnitRow::Has(std::string_view column) const {
+  // Text() without the copy: templates ask while they build, many times a second in a battle.
+  if (auto it = cells.find(column); it != cells.end() && !it->second.empty()) return true;
+  if (defaults == nullptr) return false;
+  auto d = defaults->find(column);
+  return d != defaults->end() && !d->second.empty();
+}
 
 float UnitRow::Float(std::string_view column) const {
   float v = 0;

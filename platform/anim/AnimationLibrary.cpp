@@ -14,6 +14,8 @@ namespace gk {
 namespace {
 struct Library {
   std::map<std::string, std::map<std::string, ClipInfo, std::less<>>, std::less<>> skeletons;
+  // Where a skeleton's clip was found along its chain; dropped whenever a clip is added.
+  std::map<std::string, std::map<std::string, const ClipInfo*, std::less<>>, std::less<>> resolved;
   std::set<std::string, std::less<>> warned;
   bool loaded = false;
 };
@@ -139,6 +141,7 @@ int AnimationLibrary::LoadTable(std::string_view csv, std::string_view source) {
     std::stable_sort(clip.events.begin(), clip.events.end(), [](const AnimEventDef& a, const AnimEventDef& b) { return a.time < b.time; });
     std::string name = clip.name;
     lib.skeletons[std::string(cells[0])][name] = std::move(clip);
+    lib.resolved.clear();
     ++added;
   }
   return added;
@@ -147,8 +150,15 @@ int AnimationLibrary::LoadTable(std::string_view csv, std::string_view source) {
 ClipInfo AnimationLibrary::Resolve(std::string_view skeleton, std::string_view clip) {
   EnsureLoaded();
   Library& lib = Lib();
+  if (auto known = lib.resolved.find(skeleton); known != lib.resolved.end())
+    if (auto c = known->second.find(clip); c != known->second.end()) return *c->second;
   for (std::string_view s : Chain(skeleton))
-    if (const ClipInfo* c = FindIn(lib, s, clip)) return *c;
+    if (const ClipInfo* c = FindIn(lib, s, clip)) {
+      auto at = lib.resolved.find(skeleton);
+      if (at == lib.resolved.end()) at = lib.resolved.try_emplace(std::string(skeleton)).first;
+      at->second.emplace(std::string(clip), c);
+      return *c;
+    }
   std::string key = std::string(skeleton) + "|" + std::string(clip);
   if (lib.warned.insert(key).second)
     LogWarning("Skeleton '" + std::string(skeleton) + "' has no animation '" + std::string(clip) + "'; it plays 1 s with no events");
@@ -182,6 +192,7 @@ void AnimationLibrary::SetClip(const std::string& skeleton, ClipInfo clip) {
   std::stable_sort(clip.events.begin(), clip.events.end(), [](const AnimEventDef& a, const AnimEventDef& b) { return a.time < b.time; });
   std::string name = clip.name;
   Lib().skeletons[skeleton][name] = std::move(clip);
+  Lib().resolved.clear();
 }
 
 void AnimationLibrary::SetClip(const std::string& skeleton, const std::string& clip, float length, std::vector<AnimEventDef> events,
@@ -192,6 +203,7 @@ void AnimationLibrary::SetClip(const std::string& skeleton, const std::string& c
 void AnimationLibrary::Reset() {
   Library& lib = Lib();
   lib.skeletons.clear();
+  lib.resolved.clear();
   lib.warned.clear();
   lib.loaded = false;
 }
@@ -199,6 +211,7 @@ void AnimationLibrary::Reset() {
 void AnimationLibrary::Clear() {
   Library& lib = Lib();
   lib.skeletons.clear();
+  lib.resolved.clear();
   lib.warned.clear();
   lib.loaded = true;
 }

@@ -321,11 +321,12 @@ AnimPose SkeletonAnimation::Pose() const {
 }
 
 void SkeletonAnimation::AfterAdvance() {
-  auto* sr = GetComponent<SpriteRenderer>();
-  if (sr == nullptr) return;
   // Written only on change, so a sprite tint set elsewhere is not fought every frame.
   Color tint = skeleton().GetColor();
   bool flip = skeleton().flipX();
+  if (tint == applied_ && flip == appliedFlip_) return;
+  auto* sr = GetComponent<SpriteRenderer>();
+  if (sr == nullptr) return;
   if (tint != applied_) {
     sr->color = tint;
     applied_ = tint;
@@ -400,14 +401,17 @@ PoseMotion MotionOf(const AnimPose& pose) {
 }
 
 void StepAll(float scaledDt, float unscaledDt) {
-  // Skeletons switched on during the step wait for the next frame.
-  auto snapshot = Reg().live;
+  // Skeletons switched on during the step wait for the next frame. The snapshot's room is kept
+  // from frame to frame; its handles are let go at the end of the step.
+  static std::vector<std::pair<Ref<Component>, SkeletonCore*>> snapshot;
+  snapshot.assign(Reg().live.begin(), Reg().live.end());
   for (auto& [ref, core] : snapshot) {
     Component* c = ref.Get();
     // A skeleton destroyed or switched off earlier in this step reads as gone or disabled here.
     if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled()) continue;
     core->Advance(scaledDt, unscaledDt);
   }
+  snapshot.clear();
 }
 int ActiveSkeletons() { return static_cast<int>(Reg().live.size()); }
 }  // namespace anim

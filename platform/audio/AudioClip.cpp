@@ -111,10 +111,19 @@ std::shared_ptr<AudioClip> AudioClip::PlaceholderMusic(std::string name, float s
   // Quarter-second notes walking the scale in a pattern drawn from the name.
   const size_t step = kPlaceholderRate / 4;
   size_t note = h % 5;
+  // A note's samples depend only on its pitch and length: the tune's repeats (and other tunes'
+  // notes) are copied, not computed again.
+  thread_local std::map<std::pair<size_t, size_t>, std::vector<int16_t>> tones;
   for (size_t at = 0, i = 0; at < frames; at += step, ++i) {
     size_t jump = (h >> ((i % 16) * 4)) & 3;
     note = (note + jump + 1) % 8;
-    Note(c->samples, at, std::min(step, frames - at), kNotes[note] / 2, 0.3, 6.0);
+    const size_t count = std::min(step, frames - at);
+    std::vector<int16_t>& tone = tones[{note, count}];
+    if (tone.size() != count) {
+      tone.assign(count, 0);
+      Note(tone, 0, count, kNotes[note] / 2, 0.3, 6.0);
+    }
+    std::copy(tone.begin(), tone.end(), c->samples.begin() + static_cast<std::ptrdiff_t>(at));
   }
   return c;
 }

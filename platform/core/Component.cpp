@@ -99,12 +99,7 @@ int ExecutionOrder::Of(const Component& c) {
 
 namespace detail {
 void VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) {
-  World::Get().VisitAll(includeInactive, [&](GameObject& g) {
-    if (g.IsDestroying()) return true;
-    for (auto& c : g.components())
-      if (!c->IsRemoved() && !visit(c.get())) return false;
-    return true;
-  });
+  World::Get().VisitComponents(includeInactive, visit);
 }
 }  // namespace detail
 

@@ -65,6 +65,7 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   uint64_t seq_ = 0;
   int order_ = 0;
+  uint8_t steps_ = detail::kAllSteps;  // which per-frame steps the frame passes call
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
@@ -95,7 +96,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   T* found = nullptr;
   detail::VisitComponents(includeInactive, [&](Component* c) {
-    found = dynamic_cast<T*>(c);
+    found = detail::ComponentAs<T>(c);
     return found == nullptr;
   });
   return found;
@@ -104,7 +105,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   detail::VisitComponents(includeInactive, [&](Component* c) {
-    if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    if (T* t = detail::ComponentAs<T>(c)) out.push_back(t);
     return true;
   });
   return out;

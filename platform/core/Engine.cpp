@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 
 #include "platform/core/Log.h"
@@ -18,8 +19,14 @@ struct SystemEntry {
   int order;
   std::function<void()> step;
 };
-std::map<SystemPhase, std::vector<SystemEntry>>& Systems() {
-  static std::map<SystemPhase, std::vector<SystemEntry>> systems;
+struct SystemList {
+  std::vector<SystemEntry> entries;
+  // What a run steps through: a step may add or remove systems, which take effect from the next
+  // run. Made again only after such a change.
+  std::shared_ptr<const std::vector<SystemEntry>> snapshot;
+};
+std::map<SystemPhase, SystemList>& Systems() {
+  static std::map<SystemPhase, SystemList> systems;
   return systems;
 }
 int g_next_system_id = 1;
@@ -33,8 +40,10 @@ bool g_quit_requested = false;
 void RunSystems(SystemPhase phase) {
   auto it = Systems().find(phase);
   if (it == Systems().end()) return;
-  auto entries = it->second;  // a step may add or remove systems
-  for (auto& e : entries) e.step();
+  SystemList& list = it->second;
+  if (!list.snapshot) list.snapshot = std::make_shared<const std::vector<SystemEntry>>(list.entries);
+  std::shared_ptr<const std::vector<SystemEntry>> run = list.snapshot;
+  for (const auto& e : *run) e.step();
 }
 }  // namespace
 
@@ -67,16 +76,16 @@ void Engine::Tick(float realSeconds) {
   g_fixed_accumulator += Time::deltaTime;
   while (Time::fixedDeltaTime > 0 && g_fixed_accumulator >= Time::fixedDeltaTime) {
     g_fixed_accumulator -= Time::fixedDeltaTime;
-    w.ForEachStarted([](Component* c) { c->FixedUpdate(); });
+    w.ForEachStarted(World::Step::Fixed);
     RunSystems(SystemPhase::FixedStep);
   }
 
-  w.ForEachStarted([](Component* c) { c->Update(); });
+  w.ForEachStarted(World::Step::Update);
   RunSystems(SystemPhase::AfterUpdate);
   w.InvokePhase();
   w.RoutinePhase();
   RunSystems(SystemPhase::AfterRoutines);
-  w.ForEachStarted([](Component* c) { c->LateUpdate(); });
+  w.ForEachStarted(World::Step::Late);
   RunSystems(SystemPhase::Render);
 
   w.ProcessDestroyQueue();
@@ -115,16 +124,22 @@ void Engine::SendApplicationFocus(bool focused) { Notify([&](Component* c) { c->
 void Engine::SendApplicationQuit() { Notify([](Component* c) { c->OnApplicationQuit(); }); }
 
 int Engine::AddSystem(SystemPhase phase, std::function<void()> step, int order) {
-  auto& list = Systems()[phase];
+  SystemList& list = Systems()[phase];
   int id = g_next_system_id++;
-  list.push_back({id, order, std::move(step)});
-  std::stable_sort(list.begin(), list.end(), [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
+  list.entries.push_back({id, order, std::move(step)});
+  std::stable_sort(list.entries.begin(), list.entries.end(),
+                   [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
+  list.snapshot.reset();
   return id;
 }
 
 void Engine::RemoveSystem(int id) {
-  for (auto& [phase, list] : Systems())
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const SystemEntry& e) { return e.id == id; }), list.end());
+  for (auto& [phase, list] : Systems()) {
+    auto& entries = list.entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const SystemEntry& e) { return e.id == id; }),
+                  entries.end());
+    list.snapshot.reset();
+  }
 }
 
 void Engine::Reset() {
@@ -138,8 +153,7 @@ void Engine::Reset() {
   w.invokes.clear();
   w.destroyQueue.clear();
   w.componentDestroyQueue.clear();
-  w.components.clear();
-  w.pending.clear();
+  w.ClearFrameLists();
   w.built.clear();
   w.pendingLoad.clear();
   w.pendingAsync.reset();

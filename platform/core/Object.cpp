@@ -263,9 +263,10 @@ void GameObject::SetActive(bool value) {
   if (was && !now) World::Get().DeactivateTree(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t steps) {
   Component* raw = c.get();
   raw->owner_ = this;
+  raw->steps_ = steps;
   components_.push_back(std::move(c));
   ++componentsVersion_;
   World::Get().OnComponentAttached(this, raw);

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -25,6 +27,41 @@ class Component;
 class Scene;
 class Transform;
 void DontDestroyOnLoad(GameObject* object);
+
+namespace detail {
+// The per-frame steps a component type defines itself. A step it inherits unchanged from
+// Component does nothing, so the frame passes leave such components out. When the answer cannot
+// be read from the type (an override the caller cannot see, an overload), the step counts.
+enum StepBits : uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4, kAllSteps = 7 };
+template <class T>
+constexpr uint8_t StepsOf() {
+  using Plain = void (Component::*)();
+  uint8_t steps = kAllSteps;
+  if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; }) steps &= ~kFixedStep;
+  if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) steps &= ~kUpdateStep;
+  if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) steps &= ~kLateStep;
+  return steps;
+}
+
+// A component as T, or nullptr: what dynamic_cast gives, asked of it once per dynamic type and
+// then read from a small table (typed lookups run every frame over every component of an object).
+template <class T, class C>
+T* ComponentAs(C* c) {
+  if constexpr (requires { static_cast<T*>(c); }) {
+    if (c == nullptr) return nullptr;
+    // Each entry: a type's address, its lowest bit set when the type is a T (type records are
+    // aligned, so that bit is free).
+    static_assert(alignof(std::type_info) > 1);
+    thread_local uintptr_t known[256];
+    const auto type = reinterpret_cast<uintptr_t>(&typeid(*c));
+    uintptr_t& k = known[(type >> 3) & 255];
+    if ((k & ~uintptr_t{1}) != type) k = type | (dynamic_cast<T*>(c) != nullptr ? 1 : 0);
+    return (k & 1) != 0 ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace detail
 
 // Shared by an object and every handle to it; cleared when the object is really destroyed.
 struct LifeToken {
@@ -142,20 +179,20 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), detail::StepsOf<T>());
     return raw;
   }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !IsRemoved(c.get())) return t;
+      if (auto* t = detail::ComponentAs<T>(c.get()); t != nullptr && !IsRemoved(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !IsRemoved(c.get())) out.push_back(t);
+      if (auto* t = detail::ComponentAs<T>(c.get()); t != nullptr && !IsRemoved(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -198,7 +235,7 @@ class GameObject final : public Object {
   friend class Component;
   friend void DontDestroyOnLoad(GameObject*);
   explicit GameObject(std::string n);
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, uint8_t steps);
   bool IsRemoved(const Component* c) const;
   // Visits this object and its descendants depth-first; the visitor returns false to stop.
   bool VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;

@@ -198,13 +198,13 @@ bool Templates::Register(const std::string& path, TemplateBuilder builder, CodeP
                e.place.Text() + "; a scene and a template never share a name");
       return false;
     }
-  auto [it, added] = w.templates.try_emplace(path, World::RegisteredTemplate{builder, where});
+  auto [it, added] = w.templates.try_emplace(path, World::RegisteredTemplate{World::Shared(builder), where});
   if (added) return true;
   if (!(it->second.place == where)) {
     LogTaken("Template", path, it->second.place, where);
     return false;
   }
-  it->second.builder = std::move(builder);
+  it->second.builder = World::Shared(std::move(builder));
   return true;
 }
 
@@ -216,9 +216,9 @@ void Templates::Replace(const std::string& path, TemplateBuilder builder) {
   auto& t = World::Get().templates;
   auto it = t.find(path);
   if (it == t.end()) {
-    t.emplace(path, World::RegisteredTemplate{std::move(builder), CodePlace{}});
+    t.emplace(path, World::RegisteredTemplate{World::Shared(std::move(builder)), CodePlace{}});
   } else {
-    it->second.builder = std::move(builder);
+    it->second.builder = World::Shared(std::move(builder));
   }
 }
 
@@ -252,12 +252,13 @@ GameObject* BuildTemplate(std::string_view path, Transform* parent, const std::f
     LogError("Template not found: " + std::string(path));
     return nullptr;
   }
-  TemplateBuilder builder = it->second.builder;  // the builder may register more templates
+  // Held while it runs: the builder may register more templates, or this one again.
+  std::shared_ptr<const TemplateBuilder> builder = it->second.builder;
   size_t slash = path.rfind('/');
   std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   BuildScope scope;
   GameObject* root = GameObject::Create(name, parent);
-  builder(*root);
+  (*builder)(*root);
   if (place) place(*root);
   return root;
 }

@@ -78,11 +78,22 @@ void World::DeactivateTree(GameObject* go) {
 void World::EndBuild() {
   std::vector<Ref<GameObject>> objects;
   objects.swap(built);
+  // An object is listed once at its creation and again for each component added: each counts
+  // once, where it first appears.
+  std::vector<GameObject*> order;
+  order.reserve(objects.size());
+  for (auto& r : objects)
+    if (GameObject* go = r.Get()) order.push_back(go);
+  std::vector<GameObject*> distinct(order);
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::vector<bool> seen(distinct.size(), false);
   std::vector<Component*> wake;
-  std::unordered_set<const GameObject*> seen;
-  for (auto& r : objects) {
-    GameObject* go = r.Get();
-    if (go == nullptr || !seen.insert(go).second || !go->activeInHierarchy()) continue;
+  for (GameObject* go : order) {
+    auto k = static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), go) - distinct.begin());
+    if (seen[k]) continue;
+    seen[k] = true;
+    if (!go->activeInHierarchy()) continue;
     for (auto& c : go->components_)
       if (!c->awoken_) wake.push_back(c.get());
   }
@@ -112,14 +123,34 @@ std::vector<std::unique_ptr<GameObject>>* World::SiblingsOf(GameObject* go) {
   return nullptr;
 }
 
-void World::VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
+// VisitTree's walk, with the visitor called directly: lookups over the whole scene (Find,
+// FindObjectOfType) run often, and a call through one more function object per object adds up.
+template <class F>
+bool World::WalkTree(GameObject& g, bool includeInactive, const F& visit) {
+  if (!includeInactive && !g.activeSelf_) return true;
+  if (!visit(g)) return false;
+  const auto& kids = g.transform_.children_;
+  for (size_t i = 0; i < kids.size(); ++i)
+    if (!WalkTree(*kids[i], includeInactive, visit)) return false;
+  return true;
+}
+
+template <class F>
+void World::WalkAll(bool includeInactive, const F& visit) {
   for (Scene* s : {activeScene.get(), keptScene.get()})
-    for (size_t i = 0; i < s->roots_.size(); ++i) {
-      bool go_on = s->roots_[i]->VisitTree(includeInactive, [&](const GameObject& g) {
-        return visit(const_cast<GameObject&>(g));
-      });
-      if (!go_on) return;
-    }
+    for (size_t i = 0; i < s->roots_.size(); ++i)
+      if (!WalkTree(*s->roots_[i], includeInactive, visit)) return;
+}
+
+void World::VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit) { WalkAll(includeInactive, visit); }
+
+void World::VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) {
+  WalkAll(includeInactive, [&](GameObject& g) {
+    if (g.destroying_) return true;  // left out; its children are not
+    for (auto& c : g.components_)
+      if (!c->removed_ && !visit(c.get())) return false;
+    return true;
+  });
 }
 
 void World::QueueDestroy(GameObject* go, float delay) {
@@ -155,8 +186,7 @@ void World::DestroyNow(GameObject* go) {
   }
   for (Component* c : comps)
     if (c->awoken_) c->OnDestroy();
-  std::unordered_set<Component*> dead(comps.begin(), comps.end());
-  Unregister(dead);
+  Unregister(std::move(comps));
   auto* siblings = SiblingsOf(go);
   if (siblings == nullptr) return;
   for (auto it = siblings->begin(); it != siblings->end(); ++it)
@@ -194,17 +224,19 @@ void World::ProcessDestroyQueue() {
           break;
         }
     }
+    // One pass: the due ones out in queue order, the gone ones dropped, the rest kept in order.
     std::vector<PendingDestroy> due;
-    for (auto it = destroyQueue.begin(); it != destroyQueue.end();) {
-      if (!it->object) {
-        it = destroyQueue.erase(it);
-      } else if (it->due <= Time::time) {
-        due.push_back(*it);
-        it = destroyQueue.erase(it);
+    auto kept = destroyQueue.begin();
+    for (auto it = destroyQueue.begin(); it != destroyQueue.end(); ++it) {
+      if (!it->object) continue;
+      if (it->due <= Time::time) {
+        due.push_back(std::move(*it));
       } else {
-        ++it;
+        if (kept != it) *kept = std::move(*it);
+        ++kept;
       }
     }
+    destroyQueue.erase(kept, destroyQueue.end());
     for (auto& d : due)
       if (GameObject* go = d.object.Get()) {
         any = true;
@@ -214,90 +246,134 @@ void World::ProcessDestroyQueue() {
   }
 }
 
-void World::Unregister(const std::unordered_set<Component*>& dead) {
-  if (dead.empty()) return;
-  auto gone = [&](Component* c) { return dead.count(c) != 0; };
-  pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
-  // Outside the start phase the list is in (order, seq) order, seq unique: the few components of
-  // a destroyed object are found by search instead of a hash test of every component there is.
-  auto before = [](const Component* a, const Component* b) {
+// (order, seq) order; seq is unique, so the order is total.
+struct World::ListOrder {
+  bool operator()(const Component* a, const Component* b) const {
     return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-  };
-  if (!orderDirty && dead.size() <= 32) {
-    std::array<Component*, 32> sorted{};
-    size_t k = 0;
-    for (Component* c : dead) sorted[k++] = c;
-    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), before);
-    auto out = components.begin();
-    auto from = components.begin();
-    for (size_t d = 0; d < k; ++d) {
-      auto at = std::lower_bound(from, components.end(), sorted[d], before);
-      if (at == components.end() || *at != sorted[d]) continue;  // never woken: not listed
+  }
+};
+
+void World::Unregister(std::vector<Component*> dead) {
+  if (dead.empty()) return;
+  // The lists are in (order, seq) order, a total one: the components of a destroyed object are
+  // found by search, and the rest of each list moves up once.
+  std::sort(dead.begin(), dead.end(), ListOrder{});
+  dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
+  auto gone = [&](Component* c) { return std::binary_search(dead.begin(), dead.end(), c, ListOrder{}); };
+  pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
+  for (auto* list : {&unstarted, &stepLists[0], &stepLists[1], &stepLists[2]}) {
+    auto out = list->begin();
+    auto from = list->begin();
+    for (Component* d : dead) {
+      auto at = std::lower_bound(from, list->end(), d, ListOrder{});
+      if (at == list->end() || *at != d) continue;  // not listed here
       out = std::move(from, at, out);
       from = at + 1;
     }
-    components.erase(std::move(from, components.end(), out), components.end());
-    return;
+    list->erase(std::move(from, list->end(), out), list->end());
   }
-  components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());
+}
+
+void World::ClearFrameLists() {
+  unstarted.clear();
+  for (auto& list : stepLists) list.clear();
+  pending.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Start and per-frame steps
 // ---------------------------------------------------------------------------------------------
 
-void World::StartPhase() {
-  if (!pending.empty()) {
-    components.insert(components.end(), pending.begin(), pending.end());
-    pending.clear();
-    orderDirty = true;
-  }
-  if (orderDirty) {
-    std::stable_sort(components.begin(), components.end(), [](Component* a, Component* b) {
-      return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-    });
-    orderDirty = false;
-  }
-  size_t n = components.size();
-  for (size_t i = 0; i < n && i < components.size(); ++i) {
-    Component* c = components[i];
-    if (!c->started_ && !c->removed_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
-    }
-  }
-}
-
-void World::ForEachStarted(const std::function<void(Component*)>& step) {
-  // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
-  size_t n = components.size();
-  // Whether an object is active in its hierarchy is asked once per object and once per parent
-  // while nothing switched: the components of one object mostly sit side by side, and many objects
-  // share a parent (a canvas, a unit's parts). Only a cache: keyed by address, cleared by the epoch.
+// Whether an object is active in its hierarchy, asked once per object and once per parent while
+// nothing switched: the components of one object mostly sit side by side, and many objects share a
+// parent (a canvas, a unit's parts). Only a cache: keyed by address and by the epoch, which moves
+// on whenever any object may have switched or gone, so it is kept from pass to pass.
+struct World::ActiveCache {
   struct Known {
     const Transform* parent = nullptr;
     uint64_t epoch = 0;
     bool active = false;
   };
   std::array<Known, 256> parents{};
-  auto parentActive = [&](const Transform* p) {
-    Known& k = parents[(reinterpret_cast<uintptr_t>(p) >> 6) & (parents.size() - 1)];
-    if (k.parent != p || k.epoch != activityEpoch) k = {p, activityEpoch, p->owner_->activeInHierarchy()};
-    return k.active;
-  };
   const GameObject* owner = nullptr;
-  uint64_t epoch = 0;
-  bool active = false;
-  for (size_t i = 0; i < n && i < components.size(); ++i) {
-    Component* c = components[i];
-    if (!c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
-    if (c->owner_ != owner || activityEpoch != epoch) {
-      owner = c->owner_;
-      epoch = activityEpoch;
-      const Transform* up = owner->transform_.parent_;
-      active = owner->activeSelf_ && (up == nullptr || parentActive(up));
+  uint64_t ownerEpoch = 0;
+  bool ownerActive = false;
+
+  bool Active(const GameObject* go, uint64_t epoch) {
+    if (go == owner && epoch == ownerEpoch) return ownerActive;
+    owner = go;
+    ownerEpoch = epoch;
+    const Transform* up = go->transform_.parent_;
+    ownerActive = go->activeSelf_ && (up == nullptr || ParentActive(up, epoch));
+    return ownerActive;
+  }
+  bool ParentActive(const Transform* p, uint64_t epoch) {
+    Known& k = parents[(reinterpret_cast<uintptr_t>(p) >> 6) & (parents.size() - 1)];
+    if (k.parent != p || k.epoch != epoch) k = {p, epoch, p->owner_->activeInHierarchy()};
+    return k.active;
+  }
+};
+
+World::ActiveCache& World::Activity() {
+  static ActiveCache cache;  // epoch 0 never matches: the world's epoch starts at 1
+  return cache;
+}
+
+void World::StartPhase() {
+  if (!pending.empty()) {
+    // The newly woken join each list where their order puts them; the lists stay sorted.
+    std::sort(pending.begin(), pending.end(), ListOrder{});
+    auto merge = [this](std::vector<Component*>& list, auto keep) {
+      size_t extra = 0;
+      for (Component* c : pending) extra += keep(c) ? 1 : 0;
+      if (extra == 0) return;
+      mergeScratch.clear();
+      mergeScratch.reserve(list.size() + extra);
+      auto a = list.begin();
+      for (Component* c : pending) {
+        if (!keep(c)) continue;
+        while (a != list.end() && ListOrder{}(*a, c)) mergeScratch.push_back(*a++);
+        mergeScratch.push_back(c);
+      }
+      mergeScratch.insert(mergeScratch.end(), a, list.end());
+      list.swap(mergeScratch);
+    };
+    merge(unstarted, [](Component* c) { return !c->started_; });
+    for (size_t s = 0; s < stepLists.size(); ++s)
+      merge(stepLists[s], [s](Component* c) { return (c->steps_ & (1u << s)) != 0; });
+    pending.clear();
+  }
+  bool anyStarted = false;
+  size_t n = unstarted.size();
+  ActiveCache& activity = Activity();
+  for (size_t i = 0; i < n && i < unstarted.size(); ++i) {
+    Component* c = unstarted[i];
+    if (!c->started_ && !c->removed_ && c->enabled_ && c->awoken_ && c->owner_ != nullptr &&
+        activity.Active(c->owner_, activityEpoch)) {
+      c->started_ = true;
+      anyStarted = true;
+      c->Start();
     }
-    if (active) step(c);
+  }
+  if (anyStarted)
+    unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(), [](Component* c) { return c->started_; }),
+                    unstarted.end());
+}
+
+void World::ForEachStarted(Step which) {
+  const std::vector<Component*>& list = stepLists[static_cast<size_t>(which)];
+  // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
+  size_t n = list.size();
+  ActiveCache& activity = Activity();
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
+    if (!activity.Active(c->owner_, activityEpoch)) continue;
+    switch (which) {
+      case Step::Fixed: c->FixedUpdate(); break;
+      case Step::Update: c->Update(); break;
+      case Step::Late: c->LateUpdate(); break;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Engine-internal state shared by the core's source files. Game code never includes this.
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,6 +32,13 @@ class World {
   void ProcessDestroyQueue();
   std::vector<std::unique_ptr<GameObject>>* SiblingsOf(GameObject* go);  // the vector owning go
   void VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit);
+  // The live components of the objects VisitAll visits, in the same order; stop by false. Objects
+  // being destroyed are left out, their children are not.
+  void VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit);
+  template <class F>
+  static bool WalkTree(GameObject& g, bool includeInactive, const F& visit);
+  template <class F>
+  void WalkAll(bool includeInactive, const F& visit);
 
   // ---- build scopes ----
   int buildDepth = 0;
@@ -38,18 +46,27 @@ class World {
   void EndBuild();
 
   // ---- frame ----
-  std::vector<Component*> components;  // woken, in (order, seq); updated each frame
+  // Every list below is in (order, seq) order. A pass over one of them sees the components in the
+  // same order as a pass over all of them would; the step lists leave out the components whose
+  // step does nothing, and the start phase looks only at those not started yet.
+  std::vector<Component*> unstarted;   // woken, Start not run yet
+  std::array<std::vector<Component*>, 3> stepLists;  // woken, with a FixedUpdate, Update, LateUpdate
   std::vector<Component*> pending;     // woken since the last start phase
-  bool orderDirty = false;
+  std::vector<Component*> mergeScratch;
   uint64_t nextSeq = 1;
   int64_t tickSerial = 0;  // frames begun; a routine never resumes in the frame its wait began
   void StartPhase();
-  void ForEachStarted(const std::function<void(Component*)>& step);
+  enum class Step { Fixed, Update, Late };
+  void ForEachStarted(Step step);
+  void ClearFrameLists();
+  struct ListOrder;
+  struct ActiveCache;
+  static ActiveCache& Activity();
   // Changes whenever an object may have become active or inactive in its hierarchy (its own flag,
   // a new parent, an object gone): a pass over the components asks each object's chain once while
   // it holds, not once per component.
   uint64_t activityEpoch = 1;
-  void Unregister(const std::unordered_set<Component*>& dead);
+  void Unregister(std::vector<Component*> dead);
 
   // ---- routines ----
   struct RoutineEntry {
@@ -100,9 +117,12 @@ class World {
     CodePlace place;
   };
   struct RegisteredTemplate {
-    TemplateBuilder builder;
+    std::shared_ptr<const TemplateBuilder> builder;  // shared, so a build need not copy it
     CodePlace place;
   };
+  static std::shared_ptr<const TemplateBuilder> Shared(TemplateBuilder b) {
+    return std::make_shared<const TemplateBuilder>(std::move(b));
+  }
   std::vector<RegisteredScene> sceneRegistry;
   std::map<std::string, RegisteredTemplate, std::less<>> templates;
   std::unique_ptr<Scene> activeScene = std::make_unique<Scene>();

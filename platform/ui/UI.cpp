@@ -241,42 +241,83 @@ bool BlocksRaycasts(const GameObject* g) {
 
 }  // namespace
 
-void UI::UpdateLayout() {
-  std::vector<GameObject*> order;
-  for (GameObject* r : Roots()) VisitActive(r, [&](GameObject* g) { order.push_back(g); });
-  for (GameObject* g : order)
-    if (auto* c = g->GetComponent<Canvas>()) c->Place();
-  // Deepest groups first, so a group sized by its children sees their final sizes.
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    if (auto* lg = (*it)->GetComponent<LayoutGroup>(); lg != nullptr && lg->isActiveAndEnabled()) lg->Layout();
-  for (GameObject* g : order)
-    if (auto* rt = g->GetComponent<RectTransform>()) rt->Apply();
+namespace {
+
+// The active objects of the loaded scenes in tree order, with the layout parts each one carries
+// (found in one look at its components) and where its subtree ends.
+struct UINode {
+  GameObject* object;
+  Canvas* canvas;
+  LayoutGroup* group;
+  RectTransform* rect;
+  size_t end;  // one past the last node of the object's subtree
+};
+
+void CollectNodes(GameObject* g, std::vector<UINode>& out) {
+  if (!g->activeSelf() || g->IsDestroying()) return;
+  const size_t at = out.size();
+  UINode node{g, nullptr, nullptr, nullptr, 0};
+  for (const auto& c : g->components()) {
+    if (c->IsRemoved()) continue;
+    if (node.canvas == nullptr) node.canvas = detail::ComponentAs<Canvas>(c.get());
+    if (node.group == nullptr) node.group = detail::ComponentAs<LayoutGroup>(c.get());
+    if (node.rect == nullptr) node.rect = detail::ComponentAs<RectTransform>(c.get());
+  }
+  out.push_back(node);
+  Transform& t = g->transform();
+  for (int i = 0; i < t.childCount(); ++i) CollectNodes(t.GetChild(i)->gameObject(), out);
+  out[at].end = out.size();
 }
 
-std::vector<CanvasBatch> UI::CollectCanvases() {
+std::vector<UINode> CollectNodes() {
+  std::vector<UINode> nodes;
+  for (GameObject* r : Roots()) CollectNodes(r, nodes);
+  return nodes;
+}
+
+void LayOut(const std::vector<UINode>& nodes) {
+  for (const UINode& n : nodes)
+    if (n.canvas != nullptr) n.canvas->Place();
+  // Deepest groups first, so a group sized by its children sees their final sizes.
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+    if (it->group != nullptr && it->group->isActiveAndEnabled()) it->group->Layout();
+  for (const UINode& n : nodes) {
+    // Placing a canvas gives it a rect transform when it had none.
+    RectTransform* rt = n.canvas != nullptr ? n.object->GetComponent<RectTransform>() : n.rect;
+    if (rt != nullptr) rt->Apply();
+  }
+}
+
+void Batch(const std::vector<UINode>& nodes, size_t i, int batch, std::vector<CanvasBatch>& batches) {
+  const UINode& n = nodes[i];
+  if (n.canvas != nullptr) {
+    if (!n.canvas->enabled()) return;
+    if (batch < 0 || n.canvas->overrideSorting) {
+      batches.push_back({n.canvas, {}});
+      batch = static_cast<int>(batches.size()) - 1;
+    }
+  }
+  if (batch >= 0)
+    for (const auto& c : n.object->components())
+      if (auto* gr = detail::ComponentAs<Graphic>(c.get()); gr != nullptr && !c->IsRemoved() && gr->enabled())
+        batches[static_cast<size_t>(batch)].graphics.push_back(gr);
+  for (size_t k = i + 1; k < n.end; k = nodes[k].end) Batch(nodes, k, batch, batches);
+}
+
+std::vector<CanvasBatch> Batches(const std::vector<UINode>& nodes) {
   std::vector<CanvasBatch> batches;
-  std::function<void(GameObject*, int)> visit = [&](GameObject* g, int batch) {
-    if (!g->activeSelf() || g->IsDestroying()) return;
-    if (auto* c = g->GetComponent<Canvas>()) {
-      if (!c->enabled()) return;
-      if (batch < 0 || c->overrideSorting) {
-        batches.push_back({c, {}});
-        batch = static_cast<int>(batches.size()) - 1;
-      }
-    }
-    if (batch >= 0) {
-      for (auto* gr : g->GetComponents<Graphic>())
-        if (gr->enabled() && !gr->IsRemoved()) batches[batch].graphics.push_back(gr);
-    }
-    Transform& t = g->transform();
-    for (int i = 0; i < t.childCount(); ++i) visit(t.GetChild(i)->gameObject(), batch);
-  };
-  for (GameObject* r : Roots()) visit(r, -1);
+  for (size_t k = 0; k < nodes.size(); k = nodes[k].end) Batch(nodes, k, -1, batches);
   std::stable_sort(batches.begin(), batches.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
     return a.canvas->sortingOrder < b.canvas->sortingOrder;
   });
   return batches;
 }
+
+}  // namespace
+
+void UI::UpdateLayout() { LayOut(CollectNodes()); }
+
+std::vector<CanvasBatch> UI::CollectCanvases() { return Batches(CollectNodes()); }
 
 Vector2 UI::CanvasToScreen(const Canvas* canvas, Vector2 p) {
   if (canvas == nullptr || canvas->renderMode == RenderMode::ScreenSpaceOverlay) return p;
@@ -325,9 +366,11 @@ bool UI::ClipRect(const Graphic* g, Rect& out) {
 // ---------------------------------------------------------------------------------------------
 
 std::vector<RaycastResult> UI::RaycastAll(Vector2 screenPoint) {
-  UpdateLayout();
+  // Laying out moves rects but never switches, adds or removes objects: one walk serves both.
+  const std::vector<UINode> nodes = CollectNodes();
+  LayOut(nodes);
   std::vector<RaycastResult> hits;
-  auto batches = CollectCanvases();
+  auto batches = Batches(nodes);
   int depth = 0;
   for (auto& b : batches) depth += static_cast<int>(b.graphics.size());
   for (auto bit = batches.rbegin(); bit != batches.rend(); ++bit) {

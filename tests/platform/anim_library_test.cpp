@@ -68,6 +68,17 @@ TEST_F(AnimLibrary, LookupGoesFromTheDataPathUpToTheDefaults) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);  // once per name
 }
 
+TEST_F(AnimLibrary, AClipAddedLaterIsFoundBeforeTheOneFoundEarlierHigherUp) {
+  AnimationLibrary::SetClip("*", "attack", 0.6f);
+  EXPECT_FLOAT_EQ(AnimationLibrary::Resolve("SkeletonSoldier/Soldier1", "attack").length, 0.6f);
+  AnimationLibrary::SetClip("SkeletonSoldier", "attack", 0.8f);
+  EXPECT_FLOAT_EQ(AnimationLibrary::Resolve("SkeletonSoldier/Soldier1", "attack").length, 0.8f);
+  AnimationLibrary::LoadTable("skeleton,clip,length\nSkeletonSoldier/Soldier1,attack,1.2\n", "later.csv");
+  EXPECT_FLOAT_EQ(AnimationLibrary::Resolve("SkeletonSoldier/Soldier1", "attack").length, 1.2f);
+  AnimationLibrary::Clear();
+  EXPECT_FLOAT_EQ(AnimationLibrary::Resolve("SkeletonSoldier/Soldier1", "attack").length, 1.0f);  // none left
+}
+
 TEST_F(AnimLibrary, TheShippedTableGivesEverySkeletonTheDefaultSet) {
   AnimationLibrary::Reset();
   ClipInfo attack = AnimationLibrary::Resolve("SkeletonSoldier/Soldier0_0_0", "attack");

@@ -1,6 +1,7 @@
 // Sound sources, one-shot players and placeholder clips, on the silent backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -207,6 +208,22 @@ TEST(AudioClipTest, PlaceholderTonesHaveTheAskedLengthAndAreAudible) {
   // Silent ends, so a loop has no click.
   EXPECT_LT(std::abs(music->samples.front()), 200);
   EXPECT_LT(std::abs(music->samples.back()), 200);
+}
+
+TEST(AudioClipTest, ATuneDependsOnItsNameAndALongerOneStartsAsTheShorter) {
+  auto first = AudioClip::PlaceholderMusic("Tune", 1.1f);  // ends on a short note
+  auto other = AudioClip::PlaceholderMusic("OtherTune", 1.1f);
+  auto again = AudioClip::PlaceholderMusic("Tune", 1.1f);
+  auto shorter = AudioClip::PlaceholderMusic("Tune", 1.0f);
+  EXPECT_EQ(first->samples, again->samples);
+  EXPECT_NE(first->samples, other->samples);
+  // The whole quarter-second notes the shorter tune holds are the longer one's first notes.
+  const auto whole = static_cast<std::ptrdiff_t>(4 * (shorter->frequency / 4));
+  ASSERT_LE(whole, static_cast<std::ptrdiff_t>(shorter->samples.size()));
+  EXPECT_TRUE(std::equal(shorter->samples.begin(), shorter->samples.begin() + whole, first->samples.begin()));
+  // The short last note fades to silence like the others.
+  EXPECT_LT(std::abs(first->samples.back()), 200);
+  EXPECT_GT(*std::max_element(first->samples.end() - 1000, first->samples.end()), 1000);
 }
 
 TEST(AudioClipTest, DefaultLengthsDependOnTheNameOnly) {

@@ -190,6 +190,40 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesStartAndUpdateOrder) {
   ExecutionOrder::Set<First>(0);
 }
 
+// Types with only some of the per-frame steps, or with steps inherited from a base of their own.
+struct LateOnly : Component {
+  Journal* j = nullptr;
+  void LateUpdate() override { j->Add("late:LateUpdate"); }
+};
+struct InheritsSteps : Recorder {
+  using Recorder::Recorder;
+};
+struct StartOnly : Component {
+  Journal* j = nullptr;
+  void Start() override { j->Add("startonly:Start"); }
+};
+
+TEST_F(LifecycleTest, EveryTypeGetsTheStepsItHasInExecutionThenCreationOrder) {
+  ExecutionOrder::Set<InheritsSteps>(-5);
+  GameObject::Create("R")->AddComponent<Recorder>(&j, "r");
+  Frame();
+  GameObject::Create("D")->AddComponent<InheritsSteps>(&j, "d");
+  GameObject::Create("L")->AddComponent<LateOnly>()->j = &j;
+  auto* later = GameObject::Create("S")->AddComponent<StartOnly>();
+  later->j = &j;
+  later->SetEnabled(false);
+  j.lines.clear();
+  Frame();
+  const std::vector<std::string> expected{"d:Start", "d:Update", "r:Update", "d:LateUpdate", "r:LateUpdate", "late:LateUpdate"};
+  EXPECT_EQ(j.lines, expected);
+  // Left unstarted while disabled; starts in the first frame after it is enabled, once.
+  later->SetEnabled(true);
+  Frame();
+  Frame();
+  EXPECT_EQ(j.Count("startonly:Start"), 1);
+  ExecutionOrder::Set<InheritsSteps>(0);
+}
+
 struct Spawner : Component {
   Journal* j = nullptr;
   int spawned = 0;
@@ -361,4 +395,29 @@ TEST_F(LifecycleTest, RandomIsSeededAndKeepsItsBounds) {
   }
   EXPECT_TRUE(sawTop);
   EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+struct Mixin {
+  virtual ~Mixin() = default;
+};
+struct WithMixin : Component, Mixin {};
+
+TEST_F(LifecycleTest, TypedLookupsGiveTheSameAnswersWhenAskedAgain) {
+  GameObject* go = GameObject::Create("G");
+  auto* plain = go->AddComponent<Recorder>();
+  auto* first = go->AddComponent<First>();
+  auto* mixed = go->AddComponent<WithMixin>();
+  GameObject* other = GameObject::Create("O");
+  auto* second = other->AddComponent<Second>();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(go->GetComponent<Recorder>(), plain);  // a base type: the first that is one
+    EXPECT_EQ(go->GetComponent<First>(), first);
+    EXPECT_EQ(go->GetComponent<Second>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Mixin>(), static_cast<Mixin*>(mixed));  // a second base
+    EXPECT_EQ(go->GetComponents<Recorder>().size(), 2u);
+    EXPECT_EQ(other->GetComponent<Recorder>(), second);
+    EXPECT_EQ(other->GetComponent<First>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Second>(), second);
+  }
 }
