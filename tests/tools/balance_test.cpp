@@ -44,9 +44,12 @@ struct Gap {
 };
 constexpr Gap kGaps[] = {
     {"hard", 80,
-     "the wizard wolves frighten the fire witches while the armoured guards, whose hits hard mode "
-     "multiplies, walk through (best: wave 11 of 20 over every plan tried, with the chapter's items, "
-     "the defence cells and the trees; also 11 with every top form unlocked, 16 with 8000 starting gold)"},
+     "the armoured guards count hits, not damage, and hard mode gives them 2.5 times as many: with the "
+     "stage's 640 gold the best field (fire witches on every build cell and tree, guards on the defence "
+     "cells) lands about 41000 hits on them over the stage and lets about 70 enemies through against 10 "
+     "hearts (best: wave 11 of 20 over every plan tried, with the chapter's items, gold thieves, the "
+     "in-battle tools, every top form unlocked); fire witches and healing priests five to one in turn "
+     "win it only from about 8000 starting gold"},
 };
 
 const char* GapFor(const std::string& check, int stage) {
