@@ -1,8 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <box2d/b2_distance.h>
-#include <box2d/b2_dynamic_tree.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -104,20 +101,7 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *w;
 }
 
-struct PhysicsWorld::Trees {
-  b2DynamicTree layer[32];
-};
-
-namespace {
-b2AABB ToB2(const WorldBox& b) {
-  b2AABB box;
-  box.lowerBound.Set(b.x0, b.y0);
-  box.upperBound.Set(b.x1, b.y1);
-  return box;
-}
-}  // namespace
-
-PhysicsWorld::PhysicsWorld() : trees_(std::make_unique<Trees>()), collide_(32, ~0u) {}
+PhysicsWorld::PhysicsWorld() : collide_(32, ~0u) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Install() {
@@ -229,8 +213,8 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
   bool root = t.parent() == nullptr && c->offset.x == 0 && c->offset.y == 0;
   WorldShape s;
   int layer = c->gameObject()->layer & 31;
-  if (c->proxy_ >= 0 && root && y.rootOnly && y.localA == a && y.localB == b && y.rotDeg == t.localEulerAngles.z &&
-      y.scaleX == t.localScale.x && y.scaleY == t.localScale.y && c->proxyLayer_ == layer) {
+  if (c->listed_ && root && y.rootOnly && y.localA == a && y.localB == b && y.rotDeg == t.localEulerAngles.z &&
+      y.scaleX == t.localScale.x && y.scaleY == t.localScale.y && c->listedLayer_ == layer) {
     Vector2 p = t.localPosition.xy();
     if (p == y.center) return;
     s = ShapeOfSynced(*c);
@@ -241,22 +225,25 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
       LogWarning("Collider on " + c->gameObject()->name + ": layer " + std::to_string(c->gameObject()->layer) +
                  " is outside 0..31; it counts as layer " + std::to_string(layer));
   }
-  const b2AABB box = ToB2(BoxOf(s));
-  if (c->proxy_ >= 0 && c->proxyLayer_ != layer) {
-    trees_->layer[c->proxyLayer_].DestroyProxy(c->proxy_);
-    --treeCount_[c->proxyLayer_];
-    c->proxy_ = -1;
-  }
-  if (c->proxy_ < 0) {
-    c->proxy_ = trees_->layer[layer].CreateProxy(box, c);
-    c->proxyLayer_ = layer;
-    ++treeCount_[layer];
+  // A little slack: the exact test decides, and a box must not lose an overlap by rounding.
+  constexpr float kSlack = 0.01f;
+  WorldBox box = BoxOf(s);
+  box = {box.x0 - kSlack, box.y0 - kSlack, box.x1 + kSlack, box.y1 + kSlack};
+  Entry* e = c->listed_ && c->listedLayer_ == layer ? Find(c) : nullptr;
+  if (e == nullptr) {
+    if (Entry* was = c->listed_ ? Find(c) : nullptr) {
+      auto& old = layers_[c->listedLayer_];
+      old.erase(old.begin() + (was - old.data()));
+    }
+    auto& list = layers_[layer];
+    auto at = std::lower_bound(list.begin(), list.end(), c->creationIndex_,
+                               [](const Entry& x, uint64_t index) { return x.index < index; });
+    e = &*list.insert(at, Entry{box, s, c->creationIndex_, c});
+    c->listed_ = true;
+    c->listedLayer_ = layer;
   } else {
-    // A steady mover's last step predicts its next: the tree box grows ahead of it. Jumps (a
-    // wrap, a teleport) predict nothing.
-    b2Vec2 moved(s.center.x - y.center.x, s.center.y - y.center.y);
-    if (std::fabs(moved.x) + std::fabs(moved.y) > 1.0f) moved.SetZero();
-    trees_->layer[layer].MoveProxy(c->proxy_, box, moved);
+    e->box = box;
+    e->shape = s;
   }
   y.center = s.center;
   y.radius = s.radius;
@@ -278,18 +265,25 @@ void PhysicsWorld::SyncAll() {
   syncedEpoch_ = epoch_;
 }
 
+PhysicsWorld::Entry* PhysicsWorld::Find(const Collider2D* c) {
+  auto& list = layers_[c->listedLayer_];
+  auto at = std::lower_bound(list.begin(), list.end(), c->creationIndex_,
+                             [](const Entry& x, uint64_t index) { return x.index < index; });
+  return at != list.end() && at->c == c ? &*at : nullptr;
+}
+
 void PhysicsWorld::Add(Collider2D* c) {
-  if (c->proxy_ >= 0) return;
+  if (c->listed_) return;
   c->slot_ = live_.size();
   live_.push_back(c);
   SyncOne(c);
 }
 
 void PhysicsWorld::Remove(Collider2D* c) {
-  if (c->proxy_ < 0) return;
-  trees_->layer[c->proxyLayer_].DestroyProxy(c->proxy_);
-  --treeCount_[c->proxyLayer_];
-  c->proxy_ = -1;
+  if (!c->listed_) return;
+  auto& list = layers_[c->listedLayer_];
+  if (Entry* e = Find(c)) list.erase(list.begin() + (e - list.data()));
+  c->listed_ = false;
   size_t i = c->slot_;
   if (i < live_.size() && live_[i] == c) {
     live_[i] = live_.back();
@@ -306,23 +300,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
 }
 
-void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) {
-  const b2AABB box = ToB2(area);
-  struct Cb {
-    const b2DynamicTree* tree;
-    std::vector<Collider2D*>* out;
-    bool QueryCallback(int32 id) {
-      auto* c = static_cast<Collider2D*>(tree->GetUserData(id));
-      if (Physics2D::queriesHitTriggers || !c->isTrigger) out->push_back(c);
-      return true;
-    }
-  };
-  auto bits = static_cast<unsigned>(mask);
-  for (int layer = 0; layer < 32; ++layer) {
-    if (((bits >> layer) & 1u) == 0 || treeCount_[layer] == 0) continue;
-    Cb cb{&trees_->layer[layer], &out};
-    trees_->layer[layer].Query(&cb, box);
-  }
+void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) const {
+  ForEachCandidate(area, mask, [&](const Entry& e) { out.push_back(e.c); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -413,7 +392,7 @@ void PhysicsWorld::DispatchTriggers() {
     // A little slack: the exact test decides, and a box must not lose a pair it touches by rounding.
     constexpr float kSlack = 0.01f;
     spans.push_back({b.x0 - kSlack, b.x1 + kSlack, b.y0 - kSlack, b.y1 + kSlack, c, c->gameObject(), c->creationIndex_,
-                     c->proxyLayer_, c->isTrigger, sh});
+                     c->listedLayer_, c->isTrigger, sh});
   }
   if (anyTrigger) {
     if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every span
@@ -506,18 +485,18 @@ void PhysicsWorld::DispatchTriggers() {
 Collider2D::Collider2D() : creationIndex_(g_next_collider_index++) {}
 
 Collider2D::~Collider2D() {
-  if (proxy_ >= 0) PhysicsWorld::Get().Remove(this);
+  if (listed_) PhysicsWorld::Get().Remove(this);
 }
 
 void Collider2D::OnEnable() { PhysicsWorld::Get().Add(this); }
 void Collider2D::OnDisable() { PhysicsWorld::Get().Remove(this); }
 
-bool Collider2D::IsLive() const { return proxy_ >= 0 && !IsRemoved() && isActiveAndEnabled(); }
+bool Collider2D::IsLive() const { return listed_ && !IsRemoved() && isActiveAndEnabled(); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject()->GetComponent<Rigidbody2D>(); }
 
 Rect Collider2D::bounds() const {
-  WorldShape s = proxy_ >= 0 ? PhysicsWorld::ShapeOfSynced(*this) : PhysicsWorld::ShapeOf(*this);
+  WorldShape s = listed_ ? PhysicsWorld::ShapeOfSynced(*this) : PhysicsWorld::ShapeOf(*this);
   if (s.type == ColliderShape::Circle) return {s.center.x - s.radius, s.center.y - s.radius, 2 * s.radius, 2 * s.radius};
   float ex = std::fabs(s.cs) * s.hx + std::fabs(s.sn) * s.hy;
   float ey = std::fabs(s.sn) * s.hx + std::fabs(s.cs) * s.hy;

@@ -2,10 +2,14 @@
 // Engine-internal: the broad phase behind colliders, bodies and queries. Game code never includes
 // this; it uses Physics2D.h.
 //
-// Box2D's dynamic AABB tree holds one proxy per live collider; range queries and trigger pairs are
-// a tree query narrowed by an exact overlap test of the world shapes. There is no b2World: its step
-// (islands, solver, profiling timers for every body) cost more than all the rest of the fixed step
-// while giving nothing the game uses, since bodies move by velocity only and never collide.
+// Each layer keeps its live colliders in one flat list in creation order, with their shapes and
+// boxes as last synchronised; range queries walk the lists of their mask's layers, and trigger
+// pairs come from a sweep over every collider's box, each narrowed by an exact overlap test of the
+// world shapes. A battle holds a few hundred colliders: walking a layer's list, which lies in
+// cache and already answers in creation order, cost a fraction of a tree query and the sort of its
+// answer. There is no b2World: its step (islands, solver, profiling timers for every body) cost
+// more than all the rest of the fixed step while giving nothing the game uses, since bodies move
+// by velocity only and never collide.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,8 +46,21 @@ class PhysicsWorld {
   void SetLayersCollide(int a, int b, bool on);
   void ResetLayerCollisions();
 
-  // Every live collider whose tree box overlaps [lo, hi] (layer mask and trigger rules applied).
-  void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out);
+  // A live collider as queries see it: its world shape and box as last synchronised (the box a
+  // little larger, so that no rounding loses an overlap the exact test finds).
+  struct Entry {
+    WorldBox box;
+    WorldShape shape;
+    uint64_t index;  // creation index
+    Collider2D* c;
+  };
+  // f(entry) for every live collider whose box overlaps `box` (layer mask and trigger rules
+  // applied), layer by layer in the mask's order, each layer's in creation order. Returns whether
+  // that is creation order overall (at most one layer answered).
+  template <class F>
+  bool ForEachCandidate(WorldBox box, int mask, F&& f) const;
+  // The colliders ForEachCandidate finds, in its order.
+  void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out) const;
   static WorldBox BoxOf(const WorldShape& s);
   int liveCount() const { return static_cast<int>(live_.size()); }
   int touchingPairs() const { return static_cast<int>(touching_); }
@@ -74,10 +91,8 @@ class PhysicsWorld {
     Collider2D* b;
   };
 
-  // One tree per layer: a query walks only the layers of its mask (Box2D's, kept in the .cpp).
-  struct Trees;
-  std::unique_ptr<Trees> trees_;
-  int treeCount_[32] = {};
+  Entry* Find(const Collider2D* c);
+  std::vector<Entry> layers_[32];  // live colliders by layer, in creation order
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
@@ -104,5 +119,25 @@ class PhysicsWorld {
   double endUnscaled_ = 0;
   bool installed_ = false;
 };
+
+template <class F>
+bool PhysicsWorld::ForEachCandidate(WorldBox b, int mask, F&& f) const {
+  const bool triggersToo = Physics2D::queriesHitTriggers;
+  const auto bits = static_cast<unsigned>(mask);
+  int answered = 0;
+  for (int layer = 0; layer < 32; ++layer) {
+    if (((bits >> layer) & 1u) == 0) continue;
+    bool any = false;
+    for (const Entry& e : layers_[layer]) {
+      // Written so that a box with a NaN in it is never a candidate.
+      if (!(e.box.x0 <= b.x1 && e.box.x1 >= b.x0 && e.box.y0 <= b.y1 && e.box.y1 >= b.y0)) continue;
+      if (!triggersToo && e.c->isTrigger) continue;
+      any = true;
+      f(e);
+    }
+    answered += any ? 1 : 0;
+  }
+  return answered <= 1;
+}
 
 }  // namespace gk
