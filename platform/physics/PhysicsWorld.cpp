@@ -326,20 +326,13 @@ void PhysicsWorld::FixedStep(float dt) {
   DispatchTriggers();
 }
 
-// Into (ka, kb) order. A crowded field has thousands of pairs a step, and a comparison sort of them
-// cost as much as the rest of the dispatch: the pairs get one key, ka * (largest kb + 1) + kb, and
-// a radix sort on it. Keys are unique, so the order is the comparison sort's.
-void PhysicsWorld::SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare) {
-  uint64_t top = 0;
-  for (const Touch& t : v) top = std::max(top, t.kb);
-  if (v.size() < 64 || top >= 0xffffffffu) {
-    std::sort(v.begin(), v.end(), [](const Touch& x, const Touch& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; });
+// A crowded field has thousands of pairs a step, and a comparison sort of them cost as much as the
+// rest of the dispatch: the keys are unique, and a radix sort puts them in the comparison sort's
+// order.
+void PhysicsWorld::SortKeys(std::vector<uint64_t>& v, std::vector<uint64_t>& spare, uint64_t keyMax) {
+  if (v.size() < 64) {
+    std::sort(v.begin(), v.end());
     return;
-  }
-  uint64_t keyMax = 0;
-  for (Touch& t : v) {
-    t.key = t.ka * (top + 1) + t.kb;
-    keyMax = std::max(keyMax, t.key);
   }
   constexpr int kDigit = 11;
   constexpr size_t kBuckets = size_t{1} << kDigit;
@@ -347,14 +340,14 @@ void PhysicsWorld::SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare)
   std::array<uint32_t, kBuckets> count;
   for (int shift = 0; shift < 64 && (keyMax >> shift) != 0; shift += kDigit) {
     std::fill(count.begin(), count.end(), 0u);
-    for (const Touch& t : v) ++count[(t.key >> shift) & (kBuckets - 1)];
+    for (uint64_t k : v) ++count[(k >> shift) & (kBuckets - 1)];
     uint32_t sum = 0;
     for (uint32_t& c : count) {
       uint32_t n = c;
       c = sum;
       sum += n;
     }
-    for (const Touch& t : v) spare[count[(t.key >> shift) & (kBuckets - 1)]++] = t;
+    for (uint64_t k : v) spare[count[(k >> shift) & (kBuckets - 1)]++] = k;
     v.swap(spare);
   }
 }
@@ -370,59 +363,79 @@ void PhysicsWorld::DispatchTriggers() {
   // the axis they spread most on: each pair whose boxes meet is looked at once, where asking the
   // tree around every trigger met each pair of triggers twice. The buffers are the world's, reused
   // step after step; a step run from inside a handler takes fresh ones.
-  std::vector<Touch> cur = std::move(found_);
+  std::vector<uint64_t> cur = std::move(found_);
   std::vector<Span> spans = std::move(spans_);
+  std::vector<Extent> extents = std::move(extents_);
+  std::vector<uint32_t> enters = std::move(enters_), exits = std::move(exits_);
   cur.clear();
   spans.clear();
+  extents.clear();
+  enters.clear();
+  exits.clear();
   bool anyTrigger = false;
   float lo[2] = {0, 0}, hi[2] = {0, 0};
-  for (Collider2D* c : live_) {
-    WorldShape sh = ShapeOfSynced(*c);
-    WorldBox b = BoxOf(sh);
-    if (!(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))) continue;
-    if (spans.empty()) {
-      lo[0] = hi[0] = sh.center.x;
-      lo[1] = hi[1] = sh.center.y;
+  for (int layer = 0; layer < 32; ++layer)
+    for (const Entry& e : layers_[layer]) {
+      const WorldBox& b = e.box;
+      if (!(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))) continue;
+      const Vector2 at = e.shape.center;
+      if (spans.empty()) {
+        lo[0] = hi[0] = at.x;
+        lo[1] = hi[1] = at.y;
+      }
+      lo[0] = std::min(lo[0], at.x);
+      hi[0] = std::max(hi[0], at.x);
+      lo[1] = std::min(lo[1], at.y);
+      hi[1] = std::max(hi[1], at.y);
+      const bool trigger = e.c->isTrigger;
+      anyTrigger = anyTrigger || trigger;
+      spans.push_back({e.c, e.c->gameObject(), e.index, trigger, e.shape});
+      extents.push_back({b.x0, b.x1, b.y0, b.y1, 0, static_cast<uint16_t>(layer), trigger});
     }
-    lo[0] = std::min(lo[0], sh.center.x);
-    hi[0] = std::max(hi[0], sh.center.x);
-    lo[1] = std::min(lo[1], sh.center.y);
-    hi[1] = std::max(hi[1], sh.center.y);
-    anyTrigger = anyTrigger || c->isTrigger;
-    // A little slack: the exact test decides, and a box must not lose a pair it touches by rounding.
-    constexpr float kSlack = 0.01f;
-    spans.push_back({b.x0 - kSlack, b.x1 + kSlack, b.y0 - kSlack, b.y1 + kSlack, c, c->gameObject(), c->creationIndex_,
-                     c->listedLayer_, c->isTrigger, sh});
+  // Ranks: the layers' lists are each in creation order, all of them together in the order of a
+  // sort by creation index.
+  {
+    std::vector<uint32_t> order(spans.size());
+    for (uint32_t r = 0; r < order.size(); ++r) order[r] = r;
+    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return spans[x].index < spans[y].index; });
+    std::vector<Span> ranked;
+    ranked.reserve(spans.size());
+    for (uint32_t r = 0; r < order.size(); ++r) {
+      ranked.push_back(spans[order[r]]);
+      extents[order[r]].rank = r;
+    }
+    spans.swap(ranked);
   }
+  int width = 1;
+  while ((size_t{1} << width) < spans.size()) ++width;
   if (anyTrigger) {
-    if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every span
-      for (Span& p : spans) {
+    if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every extent
+      for (Extent& p : extents) {
         std::swap(p.a0, p.b0);
         std::swap(p.a1, p.b1);
       }
-    std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.a0 < y.a0; });
-    for (size_t i = 0; i < spans.size(); ++i) {
-      const Span& p = spans[i];
-      const uint32_t meets = collide_[static_cast<size_t>(p.layer)];
-      for (size_t k = i + 1; k < spans.size() && spans[k].a0 <= p.a1; ++k) {
-        const Span& q = spans[k];
+    std::sort(extents.begin(), extents.end(), [](const Extent& x, const Extent& y) { return x.a0 < y.a0; });
+    for (size_t i = 0; i < extents.size(); ++i) {
+      const Extent& p = extents[i];
+      const uint32_t meets = collide_[p.layer];
+      for (size_t k = i + 1; k < extents.size() && extents[k].a0 <= p.a1; ++k) {
+        const Extent& q = extents[k];
         if (q.b0 > p.b1 || q.b1 < p.b0) continue;
         if (!p.trigger && !q.trigger) continue;
-        if (((meets >> (q.layer & 31)) & 1u) == 0 || q.go == p.go) continue;
-        const Span* x = &p;
-        const Span* z = &q;
-        if (x->index > z->index) std::swap(x, z);
+        if (((meets >> q.layer) & 1u) == 0) continue;
+        const uint32_t rx = std::min(p.rank, q.rank), rz = std::max(p.rank, q.rank);
+        const Span& x = spans[rx];
+        const Span& z = spans[rz];
+        if (x.go == z.go) continue;
         // The exact test asks from the trigger's side (of two, the older's), as it always has.
-        const bool fromX = x->trigger;
-        if (!geom::ShapesOverlap(fromX ? x->shape : z->shape, fromX ? z->shape : x->shape)) continue;
-        cur.push_back({x->index, z->index, 0, x->c, z->c});
+        if (!geom::ShapesOverlap(x.trigger ? x.shape : z.shape, x.trigger ? z.shape : x.shape)) continue;
+        cur.push_back(uint64_t{rx} << width | rz);
       }
     }
   }
-  spans_ = std::move(spans);
-  std::vector<Touch> spareTouches = std::move(sorting_);
-  SortTouches(cur, spareTouches);
-  sorting_ = std::move(spareTouches);
+  std::vector<uint64_t> spareKeys = std::move(sorting_);
+  SortKeys(cur, spareKeys, spans.empty() ? 0 : (uint64_t{spans.size()} << width) - 1);
+  sorting_ = std::move(spareKeys);
 
   // The pairs of the last step, merged with this step's: a pair still touching keeps its handles
   // (no handle is made or dropped for it), a new one enters, a pair not found again exits.
@@ -433,20 +446,31 @@ void PhysicsWorld::DispatchTriggers() {
   next.clear();
   next.reserve(cur.size());
   auto before = [](uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) { return a0 != a1 ? a0 < a1 : b0 < b1; };
+  const uint64_t low = (uint64_t{1} << width) - 1;
   size_t i = 0, j = 0;
   while (i < cur.size() || j < old.size()) {
-    if (j >= old.size() || (i < cur.size() && before(cur[i].ka, cur[i].kb, old[j].ka, old[j].kb))) {
-      next.push_back({cur[i].ka, cur[i].kb, Ref<Collider2D>(cur[i].a), Ref<Collider2D>(cur[i].b), true});
+    const Span* x = nullptr;
+    const Span* z = nullptr;
+    if (i < cur.size()) {
+      x = &spans[cur[i] >> width];
+      z = &spans[cur[i] & low];
+    }
+    if (j >= old.size() || (x != nullptr && before(x->index, z->index, old[j].ka, old[j].kb))) {
+      enters.push_back(static_cast<uint32_t>(next.size()));
+      next.push_back({x->index, z->index, Ref<Collider2D>(x->c), Ref<Collider2D>(z->c), true});
       ++i;
-    } else if (i >= cur.size() || before(old[j].ka, old[j].kb, cur[i].ka, cur[i].kb)) {
-      old[j++].entered = false;  // exits below
+    } else if (x == nullptr || before(old[j].ka, old[j].kb, x->index, z->index)) {
+      exits.push_back(static_cast<uint32_t>(j));
+      old[j++].entered = false;
     } else {
-      next.push_back({cur[i].ka, cur[i].kb, std::move(old[j].a), std::move(old[j].b), false});
+      next.push_back({x->index, z->index, std::move(old[j].a), std::move(old[j].b), false});
       old[j++].entered = true;  // its handles moved on: not an exit
       ++i;
     }
   }
   found_ = std::move(cur);
+  spans_ = std::move(spans);
+  extents_ = std::move(extents);
   touching_ = next.size();
 
   // Handlers may query and may even step the world again: the deliveries below walk this step's
@@ -454,22 +478,24 @@ void PhysicsWorld::DispatchTriggers() {
   const std::vector<Pair>* outer = pending_;
   const uint64_t generation = ++generation_;
   pending_ = &next;
-  for (const Pair& p : next)
-    if (p.entered) {
-      Deliver(p.a, p.b, 0);
-      Deliver(p.b, p.a, 0);
-    }
+  for (uint32_t k : enters) {
+    const Pair& p = next[k];
+    Deliver(p.a, p.b, 0);
+    Deliver(p.b, p.a, 0);
+  }
   // Most touching pairs of a crowded field are enemies pressed together, which nobody hears stay.
   for (const Pair& p : next)
     if (!p.entered && (WantsStays(p.a) || WantsStays(p.b))) {
       Deliver(p.a, p.b, 1);
       Deliver(p.b, p.a, 1);
     }
-  for (const Pair& p : old)
-    if (!p.entered) {
-      Deliver(p.a, p.b, 2);
-      Deliver(p.b, p.a, 2);
-    }
+  for (uint32_t k : exits) {
+    const Pair& p = old[k];
+    Deliver(p.a, p.b, 2);
+    Deliver(p.b, p.a, 2);
+  }
+  enters_ = std::move(enters);
+  exits_ = std::move(exits);
   pending_ = outer;
   if (generation_ == generation) {
     // No step ran from a handler: this step's pairs are the state.

@@ -71,8 +71,7 @@ class PhysicsWorld {
   void Install();
   bool InFrame();
   void DispatchTriggers();
-  struct Touch;
-  static void SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare);
+  static void SortKeys(std::vector<uint64_t>& v, std::vector<uint64_t>& spare, uint64_t keyMax);
   using ListenerList = std::vector<Collider2D::Listener>;
   void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
   bool WantsStays(const Ref<Collider2D>& c);
@@ -84,30 +83,31 @@ class PhysicsWorld {
     Ref<Collider2D> a, b;
     bool entered = false;  // touching from this step on (in the last step's list: still touching)
   };
-  struct Touch {  // a pair found this step
-    uint64_t ka, kb;
-    uint64_t key;  // ka and kb in one word, ordered as (ka, kb): the sort key
-    Collider2D* a;
-    Collider2D* b;
-  };
-
   Entry* Find(const Collider2D* c);
   std::vector<Entry> layers_[32];  // live colliders by layer, in creation order
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
   std::vector<Pair> spare_;                 // buffers reused step after step
-  std::vector<Touch> found_, sorting_;
-  struct Span {  // a collider's box on the sweep axis (a) and the other (b), and what the sweep asks
-    float a0, a1, b0, b1;
+  // A step's pairs are found by rank, a live collider's place in creation order: a pair is one
+  // word, rank of the older << width | rank of the younger, whose order is the pairs' order.
+  std::vector<uint64_t> found_, sorting_;
+  struct Span {  // a live collider, at its rank
     Collider2D* c;
     const GameObject* go;
     uint64_t index;
-    int layer;
     bool trigger;
     WorldShape shape;
   };
+  struct Extent {  // a span's box on the sweep axis (a) and the other (b), and what the sweep asks
+    float a0, a1, b0, b1;
+    uint32_t rank;
+    uint16_t layer;
+    bool trigger;
+  };
   std::vector<Span> spans_;
+  std::vector<Extent> extents_;
+  std::vector<uint32_t> enters_, exits_;  // places in this step's pairs and the last step's
   const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
   uint64_t generation_ = 0;
   size_t touching_ = 0;
