@@ -48,11 +48,35 @@ void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>
   }
 }
 
+void PhysicsWorld::DeliverPair(Collider2D* a, Collider2D* b, int kind) {
+  const Ref<Collider2D> ra(a), rb(b);  // a handler may destroy either side
+  Deliver(ra, rb, kind);
+  Deliver(rb, ra, kind);
+}
+
+bool PhysicsWorld::Died(uint64_t index, size_t since) const {
+  for (size_t i = since; i < dead_.size(); ++i)
+    if (dead_[i] == index) return true;
+  return false;
+}
+
+void PhysicsWorld::Forget(const Collider2D* c) {
+  if (dispatchDepth_ == 0 && prev_.empty()) return;  // no pair can hold it
+  dead_.push_back(c->creationIndex_);
+  // A long pause (no step) with many colliders destroyed: the pairs that hold them could only
+  // ever be dropped unheard, so they go now.
+  if (dispatchDepth_ == 0 && dead_.size() > 512) {
+    std::sort(dead_.begin(), dead_.end());
+    auto dead = [&](uint64_t k) { return std::binary_search(dead_.begin(), dead_.end(), k); };
+    prev_.erase(std::remove_if(prev_.begin(), prev_.end(), [&](const Pair& p) { return dead(p.ka) || dead(p.kb); }),
+                prev_.end());
+    dead_.clear();
+  }
+}
+
 // Whether a stay can reach a listener of the collider's object; true where the cached list is not
 // current (Deliver then decides).
-bool PhysicsWorld::WantsStays(const Ref<Collider2D>& ref) {
-  const Collider2D* c = ref.Get();
-  if (c == nullptr) return false;
+bool PhysicsWorld::WantsStays(const Collider2D* c) {
   if (c->listenersVersion_ != c->gameObject()->componentsVersion()) return true;
   return (c->listenerEvents_ & TriggerListener::kStay) != 0;
 }
@@ -94,11 +118,14 @@ void PhysicsWorld::CallListeners(const ListenerList& list, const Ref<Collider2D>
 // [SECTION] The world and its frame steps
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+PhysicsWorld* g_world = nullptr;  // never destroyed: colliders of static objects may outlive any static here
+}  // namespace
+
 PhysicsWorld& PhysicsWorld::Get() {
-  // Never destroyed: colliders of static objects may outlive any static of this file.
-  static PhysicsWorld* w = new PhysicsWorld();
-  if (!w->installed_) w->Install();
-  return *w;
+  if (g_world == nullptr) g_world = new PhysicsWorld();
+  if (!g_world->installed_) g_world->Install();
+  return *g_world;
 }
 
 PhysicsWorld::PhysicsWorld() : collide_(32, ~0u) {}
@@ -437,8 +464,10 @@ void PhysicsWorld::DispatchTriggers() {
   SortKeys(cur, spareKeys, spans.empty() ? 0 : (uint64_t{spans.size()} << width) - 1);
   sorting_ = std::move(spareKeys);
 
-  // The pairs of the last step, merged with this step's: a pair still touching keeps its handles
-  // (no handle is made or dropped for it), a new one enters, a pair not found again exits.
+  // The pairs of the last step, merged with this step's: a new one enters, a pair not found again
+  // exits. Every collider of this step's pairs lives now; one destroyed from here on is in dead_
+  // from place `merged` on.
+  const size_t merged = dead_.size();
   std::vector<Pair> old;
   if (pending_ != nullptr) old = *pending_;
   else old = std::move(prev_);
@@ -457,14 +486,14 @@ void PhysicsWorld::DispatchTriggers() {
     }
     if (j >= old.size() || (x != nullptr && before(x->index, z->index, old[j].ka, old[j].kb))) {
       enters.push_back(static_cast<uint32_t>(next.size()));
-      next.push_back({x->index, z->index, Ref<Collider2D>(x->c), Ref<Collider2D>(z->c), true});
+      next.push_back({x->index, z->index, x->c, z->c, true});
       ++i;
     } else if (x == nullptr || before(old[j].ka, old[j].kb, x->index, z->index)) {
       exits.push_back(static_cast<uint32_t>(j));
       old[j++].entered = false;
     } else {
-      next.push_back({x->index, z->index, std::move(old[j].a), std::move(old[j].b), false});
-      old[j++].entered = true;  // its handles moved on: not an exit
+      next.push_back({x->index, z->index, x->c, z->c, false});
+      old[j++].entered = true;  // still touching: not an exit
       ++i;
     }
   }
@@ -478,25 +507,22 @@ void PhysicsWorld::DispatchTriggers() {
   const std::vector<Pair>* outer = pending_;
   const uint64_t generation = ++generation_;
   pending_ = &next;
-  for (uint32_t k : enters) {
-    const Pair& p = next[k];
-    Deliver(p.a, p.b, 0);
-    Deliver(p.b, p.a, 0);
-  }
+  // A destroyed collider is neither heard nor told of its pairs.
+  auto lives = [&](const Pair& p, size_t since) {
+    return dead_.size() == since || !(Died(p.ka, since) || Died(p.kb, since));
+  };
+  for (uint32_t k : enters)
+    if (lives(next[k], merged)) DeliverPair(next[k].a, next[k].b, 0);
   // Most touching pairs of a crowded field are enemies pressed together, which nobody hears stay.
   for (const Pair& p : next)
-    if (!p.entered && (WantsStays(p.a) || WantsStays(p.b))) {
-      Deliver(p.a, p.b, 1);
-      Deliver(p.b, p.a, 1);
-    }
-  for (uint32_t k : exits) {
-    const Pair& p = old[k];
-    Deliver(p.a, p.b, 2);
-    Deliver(p.b, p.a, 2);
-  }
+    if (!p.entered && lives(p, merged) && (WantsStays(p.a) || WantsStays(p.b))) DeliverPair(p.a, p.b, 1);
+  for (uint32_t k : exits)
+    if (lives(old[k], 0)) DeliverPair(old[k].a, old[k].b, 2);
   enters_ = std::move(enters);
   exits_ = std::move(exits);
   pending_ = outer;
+  // Deaths before the merge concern only the pairs it dropped.
+  if (dispatchDepth_ == 1) dead_.erase(dead_.begin(), dead_.begin() + static_cast<std::ptrdiff_t>(merged));
   if (generation_ == generation) {
     // No step ran from a handler: this step's pairs are the state.
     spare_ = std::move(old);
@@ -512,6 +538,7 @@ Collider2D::Collider2D() : creationIndex_(g_next_collider_index++) {}
 
 Collider2D::~Collider2D() {
   if (listed_) PhysicsWorld::Get().Remove(this);
+  if (g_world != nullptr) g_world->Forget(this);
 }
 
 void Collider2D::OnEnable() { PhysicsWorld::Get().Add(this); }

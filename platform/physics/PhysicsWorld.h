@@ -32,6 +32,7 @@ class PhysicsWorld {
 
   void Add(Collider2D* c);
   void Remove(Collider2D* c);
+  void Forget(const Collider2D* c);  // a collider being destroyed
   void AddBody(Rigidbody2D* rb);
   void RemoveBody(Rigidbody2D* rb);
 
@@ -74,15 +75,22 @@ class PhysicsWorld {
   static void SortKeys(std::vector<uint64_t>& v, std::vector<uint64_t>& spare, uint64_t keyMax);
   using ListenerList = std::vector<Collider2D::Listener>;
   void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
-  bool WantsStays(const Ref<Collider2D>& c);
+  void DeliverPair(Collider2D* a, Collider2D* b, int kind);  // to both sides, the older's first
+  static bool WantsStays(const Collider2D* c);
+  bool Died(uint64_t index, size_t since) const;  // in dead_ from place `since` on
   static void CollectListeners(const GameObject& go, ListenerList& out);
   static void CallListeners(const ListenerList& list, const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
 
+  // Pairs hold plain pointers: thousands of handles made, moved and checked a step cost more than
+  // the rest of the dispatch. A pointer is good while its collider lives; a destroyed collider's
+  // index is in dead_ from then until no pair can hold it.
   struct Pair {
     uint64_t ka, kb;  // creation indexes, ka < kb
-    Ref<Collider2D> a, b;
+    Collider2D* a;
+    Collider2D* b;
     bool entered = false;  // touching from this step on (in the last step's list: still touching)
   };
+  std::vector<uint64_t> dead_;
   Entry* Find(const Collider2D* c);
   std::vector<Entry> layers_[32];  // live colliders by layer, in creation order
   std::vector<Collider2D*> live_;
