@@ -37,8 +37,8 @@ namespace {
 
 constexpr int kFullHeroes = 60;
 constexpr size_t kFullField = 300;  // enemies
-// One enemy every this many frames: about the pace at which the stage's waves, all called at once,
-// send theirs, so that the field strings out along the whole road rather than piling up at the
+// One enemy every this many frames: fast enough that the field is full before the first enemies
+// leave the road, slow enough that they string out along all of it rather than pile up at the
 // entry.
 constexpr int kSpawnEvery = 3;
 
@@ -67,8 +67,9 @@ int RoomiestStage() {
 }
 
 // The heavy field on a stage: the cells nearest the road hold archers and witches in turn, the
-// archers turned machine bows (fans of arrows) and the witches fire witches, every one upgraded as
-// far as its forms go; enemies of the stage's plain kinds come along the road.
+// archers turned hunters (each with its companion archers) and the witches fire witches, every one
+// upgraded as far as the roster's forms go; enemies of the stage's plain kinds come along the road.
+// Shooters all: their shots are in flight, and no soldier holds the enemies in a heap.
 struct HeavyField {
   std::unique_ptr<gk::GameSession> s;
   UIGamePlayController* ui = nullptr;
