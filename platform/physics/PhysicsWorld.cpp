@@ -226,6 +226,16 @@ WorldBox PhysicsWorld::BoxOf(const WorldShape& s) {
   return {s.center.x - ex, s.center.y - ey, s.center.x + ex, s.center.y + ey};
 }
 
+namespace {
+// A shape's box with a little slack: the exact test decides, and a box must not lose an overlap by
+// rounding.
+WorldBox SlackBox(const WorldShape& s) {
+  constexpr float kSlack = 0.01f;
+  const WorldBox b = PhysicsWorld::BoxOf(s);
+  return {b.x0 - kSlack, b.y0 - kSlack, b.x1 + kSlack, b.y1 + kSlack};
+}
+}  // namespace
+
 void PhysicsWorld::SyncOne(Collider2D* c) {
   auto& y = c->synced_;
   const Transform& t = c->gameObject()->transform();
@@ -246,16 +256,20 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
     if (p == y.center) return;
     s = ShapeOfSynced(*c);
     s.center = p;
+    // Only the centre changed: the rest of the synced record stands.
+    if (Entry* e = Find(c)) {
+      e->box = SlackBox(s);
+      e->shape.center = p;
+      y.center = p;
+      return;
+    }
   } else {
     s = ShapeOf(*c);
     if (c->gameObject()->layer != layer)
       LogWarning("Collider on " + c->gameObject()->name + ": layer " + std::to_string(c->gameObject()->layer) +
                  " is outside 0..31; it counts as layer " + std::to_string(layer));
   }
-  // A little slack: the exact test decides, and a box must not lose an overlap by rounding.
-  constexpr float kSlack = 0.01f;
-  WorldBox box = BoxOf(s);
-  box = {box.x0 - kSlack, box.y0 - kSlack, box.x1 + kSlack, box.y1 + kSlack};
+  const WorldBox box = SlackBox(s);
   Entry* e = c->listed_ && c->listedLayer_ == layer ? Find(c) : nullptr;
   if (e == nullptr) {
     if (Entry* was = c->listed_ ? Find(c) : nullptr) {
