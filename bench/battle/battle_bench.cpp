@@ -1,17 +1,23 @@
-// The battle's cost on the campaign's heaviest stage (its largest wave is the campaign's largest):
-//   BM_BattleFrame  one frame of game logic (no drawing) with a full field of heroes and every wave
-//                   called at once; counters give the heroes, enemies and shots on the field
-//   BM_WholeStage   the whole stage played headless by the default plan; `realtime` is how many
-//                   times faster than real time it simulates
+// The battle's cost:
+//   BM_BattleFrame  one frame of game logic (no drawing) on the heavy field: about 60 heroes placed
+//                   and shooting, 300 enemies along the road, their shots in flight; counters give
+//                   the heroes, enemies, shots (heroes' and enemies'), colliders and touching pairs
+//   BM_WholeStage   the campaign's heaviest stage (its largest wave is the campaign's largest) played
+//                   headless by the default plan; `realtime` is how many times faster than real time
+//                   it simulates
 // The goal: a heavy frame within a twentieth of a 60 Hz frame (0.8 ms), a stage 500 times faster
 // than real time.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #include "app/Game.h"
+#include "battle/grid/GridCell.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/waves/SpawnEnemies.h"
+#include "enemies/BulletEnemies.h"
+#include "enemies/EnemiesController.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "platform/core/Component.h"
@@ -20,6 +26,8 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Backend.h"
 #include "platform/testing/GameSession.h"
+#include "stage_tables/DataGamePlay.h"
+#include "stage_tables/StagePaths.h"
 #include "stage_tables/WaveLookups.h"
 #include "state/GameManager.h"
 #include "state/scenes/MenuController.h"
@@ -27,64 +35,127 @@
 
 namespace {
 
-constexpr size_t kFullField = 300;  // enemies on the field of the heaviest frame the goal names
-constexpr const char* kNextWave[] = {"CanvasWorld/ClipNextWave", "CanvasWorld/ClipNextWave2", "CanvasWorld/ClipNextWave3"};
+constexpr int kFullHeroes = 60;
+constexpr size_t kFullField = 300;  // enemies
+// One enemy every this many frames: fast enough that the field is full before the first enemies
+// leave the road, slow enough that they string out along all of it rather than pile up at the
+// entry.
+constexpr int kSpawnEvery = 3;
 
-std::unique_ptr<gk::GameSession> HeavyField(int stage) {
-  gk::SetLogToStderr(false);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-bench-battle";
-  std::filesystem::remove_all(dir);
-  gk::SessionOptions so = stagerunner::HeadlessSession(dir);
-  auto s = std::make_unique<gk::GameSession>(so);
-  s->StepUntil([] { return MenuController::startupDone; }, 10);
-  stagerunner::EnterStage(*s, stage, 0, stagerunner::ProfileFor(6));
-  GameManager::totalCoinStage = 10000000;
-  stagerunner::BuildEverywhere(*s, stagerunner::Plan{}, stage);
-  // Hearts enough that no leak ends the battle: the field is measured, not the defence.
-  auto* ui = gk::FindObjectOfType<UIGamePlayController>();
-  if (ui == nullptr || ui->spawnEnemies == nullptr) return s;
-  ui->heart = 1000000;
-  s->Tap("CanvasWorld/StartWave");
-  // The stage's own waves, every one called as soon as it can be; the campaign's largest wave is
-  // still far below the heavy field, so the field is topped up with the kinds of the stage's last
-  // wave (plain enemies only: a boss would change what is measured) until it holds kFullField.
-  std::vector<int> kinds;
-  const int waves = WaveLookups::CampaignPlayableWaves(stage);
-  if (auto wave = WaveLookups::CampaignWave(stage, waves - 1))
-    for (int32_t id : *wave->enemies)
-      if (id >= 0 && static_cast<size_t>(id) < GameManager::HpEnemies.size() && GameManager::HpEnemies[static_cast<size_t>(id)] < 5000)
-        kinds.push_back(id);
-  if (kinds.empty()) kinds.push_back(0);
-  size_t next = 0;
-  // One a frame, so that they string out along the path as a wave does rather than pile up.
-  for (int i = 0; i < 6000 && GameManager::AllEnemies.size() < kFullField; ++i) {
-    if (i % 6 == 0)
-      for (const char* clip : kNextWave)
-        if (s->Find(clip) != nullptr) s->Tap(clip);
-    ui->spawnEnemies->SpawnEnemiesFollowId(kinds[next++ % kinds.size()]);
-    s->StepFrames(1);
-  }
-  return s;
+float RoadLength(int stage) {
+  const std::vector<gk::Vector3> way = StagePaths::WorldWaypoints(stage, 0, GameManager::aspectRatio);
+  float length = 0;
+  for (size_t i = 1; i < way.size(); ++i) length += std::hypot(way[i].x - way[i - 1].x, way[i].y - way[i - 1].y);
+  return length;
 }
 
+// The campaign stage with the most build cells along a road: the heaviest stage by enemies has
+// about half the cells the field's heroes need. Stage 71 has more, but its enemies come in from
+// anywhere on its border, and its road is the two squares where they take hearts.
+int RoomiestStage() {
+  int best = 0, most = -1;
+  for (int stage = 0; stage < StagePaths::kStageCount; ++stage) {
+    int cells = 0;
+    for (const auto& row : DataGamePlay::DataGridMap[static_cast<size_t>(stage)])
+      for (int v : row) cells += v == 1 ? 1 : 0;
+    if (cells > most && RoadLength(stage) >= 10) {
+      most = cells;
+      best = stage;
+    }
+  }
+  return best;
+}
+
+// The heavy field on a stage: the cells nearest the road hold archers and witches in turn, the
+// archers turned hunters (each with its companion archers) and the witches fire witches, every one
+// upgraded as far as the roster's forms go; enemies of the stage's plain kinds come along the road.
+// Shooters all: their shots are in flight, and no soldier holds the enemies in a heap.
+struct HeavyField {
+  std::unique_ptr<gk::GameSession> s;
+  UIGamePlayController* ui = nullptr;
+  std::vector<int> kinds;
+  size_t next = 0;
+  int frame = 0;
+
+  explicit HeavyField(int stage) {
+    gk::SetLogToStderr(false);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-bench-battle";
+    std::filesystem::remove_all(dir);
+    s = std::make_unique<gk::GameSession>(stagerunner::HeadlessSession(dir));
+    s->StepUntil([] { return MenuController::startupDone; }, 10);
+    stagerunner::EnterStage(*s, stage, 0, stagerunner::ProfileFor(6));
+    GameManager::totalCoinStage = 10000000;
+    stagerunner::Plan plan;
+    plan.families = {1, 2};
+    plan.inTurn = true;
+    plan.maxHeroes = kFullHeroes;
+    plan.kinds = {-1, 1, 0, -1, -1};
+    stagerunner::BuildEverywhere(*s, plan, stage);
+    stagerunner::UpgradeEverywhere(*s, plan, stage);
+    ui = gk::FindObjectOfType<UIGamePlayController>();
+    if (ui == nullptr || ui->spawnEnemies == nullptr) return;
+    // Hearts enough that no leak ends the battle: the field is measured, not the defence.
+    ui->heart = 1000000;
+    s->Tap("CanvasWorld/StartWave");
+    // Plain enemies only (a boss would change what is measured), of every wave of the stage.
+    for (int w = 0; w < WaveLookups::CampaignPlayableWaves(stage); ++w)
+      if (auto wave = WaveLookups::CampaignWave(stage, w))
+        for (int32_t id : *wave->enemies)
+          if (id >= 0 && static_cast<size_t>(id) < GameManager::HpEnemies.size() &&
+              GameManager::HpEnemies[static_cast<size_t>(id)] < 5000)
+            kinds.push_back(id);
+    if (kinds.empty()) kinds.push_back(0);
+    for (int i = 0; i < 60 * 120 && GameManager::AllEnemies.size() < kFullField; ++i) {
+      TopUp();
+      s->StepFrames(1);
+    }
+  }
+
+  // One enemy at the road's entry on every kSpawnEvery-th frame while the field is short. Health
+  // enough that the heroes' hits do not thin the field: like the hearts, the field is measured.
+  void TopUp() {
+    if (frame++ % kSpawnEvery != 0 || GameManager::AllEnemies.size() >= kFullField) return;
+    ui->spawnEnemies->SpawnEnemiesFollowId(kinds[next++ % kinds.size()]);
+    if (GameManager::AllEnemies.empty()) return;
+    if (gk::GameObject* go = GameManager::AllEnemies.back().Get())
+      if (auto* enemy = go->GetComponent<EnemiesController>()) {
+        enemy->healthMax *= 1000;
+        enemy->currentHealth = enemy->healthMax;
+      }
+  }
+};
+
 void BM_BattleFrame(benchmark::State& state) {
-  const int stage = stagerunner::HeaviestStage();
-  auto s = HeavyField(stage);
-  size_t enemies = 0, shots = 0, pairs = 0, frames = 0;
+  const int stage = RoomiestStage();
+  HeavyField field(stage);
+  if (field.ui == nullptr) {
+    state.SkipWithError("the stage did not open");
+    return;
+  }
+  size_t enemies = 0, shots = 0, enemyShots = 0, pairs = 0, frames = 0;
   for (auto _ : state) {
-    s->StepFrames(1);
+    field.s->StepFrames(1);
     state.PauseTiming();
     enemies += GameManager::AllEnemies.size();
     shots += gk::FindObjectsOfType<BulletHeroes>().size();
+    enemyShots += gk::FindObjectsOfType<BulletEnemies>().size();
     pairs += static_cast<size_t>(gk::Physics2D::TouchingPairs());
     ++frames;
+    field.TopUp();
     state.ResumeTiming();
   }
+  auto perFrame = [&](size_t total) { return frames > 0 ? static_cast<double>(total) / static_cast<double>(frames) : 0; };
   state.counters["stage"] = stage;
-  state.counters["heroes"] = static_cast<double>(gk::FindObjectsOfType<HeroesController>().size());
-  state.counters["enemies"] = frames > 0 ? static_cast<double>(enemies) / frames : 0;
-  state.counters["shots"] = frames > 0 ? static_cast<double>(shots) / frames : 0;
-  state.counters["contacts"] = frames > 0 ? static_cast<double>(pairs) / frames : 0;
+  int placed = 0;
+  for (auto& cell : field.ui->listGridCell)
+    if (cell && cell->heroCon) ++placed;
+  const size_t units = gk::FindObjectsOfType<HeroesController>().size();
+  state.counters["heroes"] = placed;
+  state.counters["companions"] = static_cast<double>(units) - placed;  // the hunters' archers
+  state.counters["enemies"] = perFrame(enemies);
+  state.counters["shots"] = perFrame(shots);
+  state.counters["enemy_shots"] = perFrame(enemyShots);
+  state.counters["contacts"] = perFrame(pairs);
   state.counters["colliders"] = gk::Physics2D::ColliderCount();
   state.counters["budget_ms"] = 0.8;
 }

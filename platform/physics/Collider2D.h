@@ -71,8 +71,8 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
-  int proxy_ = -1;       // in the broad-phase tree of its layer while live
-  int proxyLayer_ = 0;
+  bool listed_ = false;  // in the world's list of its layer while live
+  int listedLayer_ = 0;
   uint64_t creationIndex_;
   // What the body was built from; a difference rebuilds or moves it.
   struct Synced {

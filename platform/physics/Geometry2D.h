@@ -28,6 +28,9 @@ inline Vector2 ToLocalDir(const WorldShape& s, Vector2 v) { return {s.cs * v.x +
 
 // Closest point of a box to p, in world space.
 inline Vector2 ClosestOnBox(const WorldShape& s, Vector2 p) {
+  if (s.cs == 1 && s.sn == 0)  // unturned (most boxes): the same values without the turns
+    return {s.center.x + Mathf::Clamp(p.x - s.center.x, -s.hx, s.hx),
+            s.center.y + Mathf::Clamp(p.y - s.center.y, -s.hy, s.hy)};
   Vector2 l = ToLocal(s, p);
   Vector2 c{Mathf::Clamp(l.x, -s.hx, s.hx), Mathf::Clamp(l.y, -s.hy, s.hy)};
   return s.center + ToWorldDir(s, c);
@@ -35,6 +38,7 @@ inline Vector2 ClosestOnBox(const WorldShape& s, Vector2 p) {
 
 inline bool ContainsPoint(const WorldShape& s, Vector2 p) {
   if (s.type == ColliderShape::Circle) return (p - s.center).sqrMagnitude() <= s.radius * s.radius;
+  if (s.cs == 1 && s.sn == 0) return std::fabs(p.x - s.center.x) <= s.hx && std::fabs(p.y - s.center.y) <= s.hy;
   Vector2 l = ToLocal(s, p);
   return std::fabs(l.x) <= s.hx && std::fabs(l.y) <= s.hy;
 }

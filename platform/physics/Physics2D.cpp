@@ -157,14 +157,29 @@ Sweep SweepBox(const WorldShape& s, const WorldShape& box, Vector2 d, float maxT
 // [SECTION] Candidates from the broad phase
 // ---------------------------------------------------------------------------------------------
 
+WorldBox BoxAround(float x0, float y0, float x1, float y1) {
+  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
 void Candidates(float x0, float y0, float x1, float y1, int mask, std::vector<Collider2D*>& out) {
   PhysicsWorld& w = PhysicsWorld::Get();
   w.SyncForQuery();
-  w.Candidates({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}, mask, out);
+  w.Candidates(BoxAround(x0, y0, x1, y1), mask, out);
 }
 
 void SortByCreation(std::vector<Collider2D*>& v) {
   std::sort(v.begin(), v.end(), [](const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
+}
+
+// The colliders in the box whose synchronised shape passes `overlaps`, in creation order.
+template <class Test>
+void Overlapping(float x0, float y0, float x1, float y1, int mask, std::vector<Collider2D*>& out, Test&& overlaps) {
+  PhysicsWorld& w = PhysicsWorld::Get();
+  w.SyncForQuery();
+  const bool ordered = w.ForEachCandidate(BoxAround(x0, y0, x1, y1), mask, [&](const PhysicsWorld::Entry& e) {
+    if (overlaps(e.shape)) out.push_back(e.c);
+  });
+  if (!ordered) SortByCreation(out);
 }
 
 void SortHits(std::vector<RaycastHit2D>& v) {
@@ -188,11 +203,8 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 p, float radius, std::vector<Collid
     return 0;
   }
   radius = std::fabs(radius);
-  Candidates(p.x - radius, p.y - radius, p.x + radius, p.y + radius, mask, results);
-  results.erase(std::remove_if(results.begin(), results.end(),
-                               [&](Collider2D* c) { return !CircleOverlaps(PhysicsWorld::ShapeOfSynced(*c), p, radius); }),
-                results.end());
-  SortByCreation(results);
+  Overlapping(p.x - radius, p.y - radius, p.x + radius, p.y + radius, mask, results,
+              [&](const WorldShape& s) { return CircleOverlaps(s, p, radius); });
   return static_cast<int>(results.size());
 }
 
@@ -216,11 +228,7 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 p, Vector2 size, float
   WorldShape box = MakeBox(p, size, angle);
   float ex = std::fabs(box.cs) * box.hx + std::fabs(box.sn) * box.hy;
   float ey = std::fabs(box.sn) * box.hx + std::fabs(box.cs) * box.hy;
-  Candidates(p.x - ex, p.y - ey, p.x + ex, p.y + ey, mask, out);
-  out.erase(std::remove_if(out.begin(), out.end(),
-                           [&](Collider2D* c) { return !ShapesOverlap(PhysicsWorld::ShapeOfSynced(*c), box); }),
-            out.end());
-  SortByCreation(out);
+  Overlapping(p.x - ex, p.y - ey, p.x + ex, p.y + ey, mask, out, [&](const WorldShape& s) { return ShapesOverlap(s, box); });
   return out;
 }
 
@@ -232,19 +240,14 @@ Collider2D* Physics2D::OverlapBox(Vector2 p, Vector2 size, float angle, int mask
 Collider2D* Physics2D::OverlapPoint(Vector2 p, int mask) {
   std::vector<Collider2D*> out;
   if (BadNumber(p.x) || BadNumber(p.y)) return nullptr;
-  Candidates(p.x, p.y, p.x, p.y, mask, out);
-  out.erase(std::remove_if(out.begin(), out.end(), [&](Collider2D* c) { return !ContainsPoint(PhysicsWorld::ShapeOfSynced(*c), p); }),
-            out.end());
-  SortByCreation(out);
+  Overlapping(p.x, p.y, p.x, p.y, mask, out, [&](const WorldShape& s) { return ContainsPoint(s, p); });
   return out.empty() ? nullptr : out.front();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, int mask) {
   std::vector<Collider2D*> out;
   if (BadNumber(p.x) || BadNumber(p.y)) return out;
-  Candidates(p.x, p.y, p.x, p.y, mask, out);
-  out.erase(std::remove_if(out.begin(), out.end(), [&](Collider2D* c) { return !ContainsPoint(PhysicsWorld::ShapeOfSynced(*c), p); }),
-            out.end());
+  Overlapping(p.x, p.y, p.x, p.y, mask, out, [&](const WorldShape& s) { return ContainsPoint(s, p); });
   const PickRank& rank = PhysicsWorld::Get().pickRank;
   std::vector<std::pair<int, Collider2D*>> keyed;
   keyed.reserve(out.size());

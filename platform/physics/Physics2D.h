@@ -1,5 +1,5 @@
 #pragma once
-// 2D physics queries, over Box2D's broad phase (its dynamic AABB tree) and shape cast. Points, sizes and
+// 2D physics queries, over flat lists of colliders by layer and Box2D's shape cast. Points, sizes and
 // distances in world units, angles in degrees.
 // Each query finds colliders whose object is active, that are enabled, and whose object's layer is
 // in `mask` (default: every layer but "Ignore Raycast"); triggers count.

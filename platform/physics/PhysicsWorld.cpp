@@ -1,8 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <box2d/b2_distance.h>
-#include <box2d/b2_dynamic_tree.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -51,11 +48,35 @@ void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>
   }
 }
 
+void PhysicsWorld::DeliverPair(Collider2D* a, Collider2D* b, int kind) {
+  const Ref<Collider2D> ra(a), rb(b);  // a handler may destroy either side
+  Deliver(ra, rb, kind);
+  Deliver(rb, ra, kind);
+}
+
+bool PhysicsWorld::Died(uint64_t index, size_t since) const {
+  for (size_t i = since; i < dead_.size(); ++i)
+    if (dead_[i] == index) return true;
+  return false;
+}
+
+void PhysicsWorld::Forget(const Collider2D* c) {
+  if (dispatchDepth_ == 0 && prev_.empty()) return;  // no pair can hold it
+  dead_.push_back(c->creationIndex_);
+  // A long pause (no step) with many colliders destroyed: the pairs that hold them could only
+  // ever be dropped unheard, so they go now.
+  if (dispatchDepth_ == 0 && dead_.size() > 512) {
+    std::sort(dead_.begin(), dead_.end());
+    auto dead = [&](uint64_t k) { return std::binary_search(dead_.begin(), dead_.end(), k); };
+    prev_.erase(std::remove_if(prev_.begin(), prev_.end(), [&](const Pair& p) { return dead(p.ka) || dead(p.kb); }),
+                prev_.end());
+    dead_.clear();
+  }
+}
+
 // Whether a stay can reach a listener of the collider's object; true where the cached list is not
 // current (Deliver then decides).
-bool PhysicsWorld::WantsStays(const Ref<Collider2D>& ref) {
-  const Collider2D* c = ref.Get();
-  if (c == nullptr) return false;
+bool PhysicsWorld::WantsStays(const Collider2D* c) {
   if (c->listenersVersion_ != c->gameObject()->componentsVersion()) return true;
   return (c->listenerEvents_ & TriggerListener::kStay) != 0;
 }
@@ -97,27 +118,17 @@ void PhysicsWorld::CallListeners(const ListenerList& list, const Ref<Collider2D>
 // [SECTION] The world and its frame steps
 // ---------------------------------------------------------------------------------------------
 
-PhysicsWorld& PhysicsWorld::Get() {
-  // Never destroyed: colliders of static objects may outlive any static of this file.
-  static PhysicsWorld* w = new PhysicsWorld();
-  if (!w->installed_) w->Install();
-  return *w;
-}
-
-struct PhysicsWorld::Trees {
-  b2DynamicTree layer[32];
-};
-
 namespace {
-b2AABB ToB2(const WorldBox& b) {
-  b2AABB box;
-  box.lowerBound.Set(b.x0, b.y0);
-  box.upperBound.Set(b.x1, b.y1);
-  return box;
-}
+PhysicsWorld* g_world = nullptr;  // never destroyed: colliders of static objects may outlive any static here
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : trees_(std::make_unique<Trees>()), collide_(32, ~0u) {}
+PhysicsWorld& PhysicsWorld::Get() {
+  if (g_world == nullptr) g_world = new PhysicsWorld();
+  if (!g_world->installed_) g_world->Install();
+  return *g_world;
+}
+
+PhysicsWorld::PhysicsWorld() : collide_(32, ~0u) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Install() {
@@ -215,6 +226,16 @@ WorldBox PhysicsWorld::BoxOf(const WorldShape& s) {
   return {s.center.x - ex, s.center.y - ey, s.center.x + ex, s.center.y + ey};
 }
 
+namespace {
+// A shape's box with a little slack: the exact test decides, and a box must not lose an overlap by
+// rounding.
+WorldBox SlackBox(const WorldShape& s) {
+  constexpr float kSlack = 0.01f;
+  const WorldBox b = PhysicsWorld::BoxOf(s);
+  return {b.x0 - kSlack, b.y0 - kSlack, b.x1 + kSlack, b.y1 + kSlack};
+}
+}  // namespace
+
 void PhysicsWorld::SyncOne(Collider2D* c) {
   auto& y = c->synced_;
   const Transform& t = c->gameObject()->transform();
@@ -229,34 +250,41 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
   bool root = t.parent() == nullptr && c->offset.x == 0 && c->offset.y == 0;
   WorldShape s;
   int layer = c->gameObject()->layer & 31;
-  if (c->proxy_ >= 0 && root && y.rootOnly && y.localA == a && y.localB == b && y.rotDeg == t.localEulerAngles.z &&
-      y.scaleX == t.localScale.x && y.scaleY == t.localScale.y && c->proxyLayer_ == layer) {
+  if (c->listed_ && root && y.rootOnly && y.localA == a && y.localB == b && y.rotDeg == t.localEulerAngles.z &&
+      y.scaleX == t.localScale.x && y.scaleY == t.localScale.y && c->listedLayer_ == layer) {
     Vector2 p = t.localPosition.xy();
     if (p == y.center) return;
     s = ShapeOfSynced(*c);
     s.center = p;
+    // Only the centre changed: the rest of the synced record stands.
+    if (Entry* e = Find(c)) {
+      e->box = SlackBox(s);
+      e->shape.center = p;
+      y.center = p;
+      return;
+    }
   } else {
     s = ShapeOf(*c);
     if (c->gameObject()->layer != layer)
       LogWarning("Collider on " + c->gameObject()->name + ": layer " + std::to_string(c->gameObject()->layer) +
                  " is outside 0..31; it counts as layer " + std::to_string(layer));
   }
-  const b2AABB box = ToB2(BoxOf(s));
-  if (c->proxy_ >= 0 && c->proxyLayer_ != layer) {
-    trees_->layer[c->proxyLayer_].DestroyProxy(c->proxy_);
-    --treeCount_[c->proxyLayer_];
-    c->proxy_ = -1;
-  }
-  if (c->proxy_ < 0) {
-    c->proxy_ = trees_->layer[layer].CreateProxy(box, c);
-    c->proxyLayer_ = layer;
-    ++treeCount_[layer];
+  const WorldBox box = SlackBox(s);
+  Entry* e = c->listed_ && c->listedLayer_ == layer ? Find(c) : nullptr;
+  if (e == nullptr) {
+    if (Entry* was = c->listed_ ? Find(c) : nullptr) {
+      auto& old = layers_[c->listedLayer_];
+      old.erase(old.begin() + (was - old.data()));
+    }
+    auto& list = layers_[layer];
+    auto at = std::lower_bound(list.begin(), list.end(), c->creationIndex_,
+                               [](const Entry& x, uint64_t index) { return x.index < index; });
+    e = &*list.insert(at, Entry{box, s, c->creationIndex_, c});
+    c->listed_ = true;
+    c->listedLayer_ = layer;
   } else {
-    // A steady mover's last step predicts its next: the tree box grows ahead of it. Jumps (a
-    // wrap, a teleport) predict nothing.
-    b2Vec2 moved(s.center.x - y.center.x, s.center.y - y.center.y);
-    if (std::fabs(moved.x) + std::fabs(moved.y) > 1.0f) moved.SetZero();
-    trees_->layer[layer].MoveProxy(c->proxy_, box, moved);
+    e->box = box;
+    e->shape = s;
   }
   y.center = s.center;
   y.radius = s.radius;
@@ -278,18 +306,25 @@ void PhysicsWorld::SyncAll() {
   syncedEpoch_ = epoch_;
 }
 
+PhysicsWorld::Entry* PhysicsWorld::Find(const Collider2D* c) {
+  auto& list = layers_[c->listedLayer_];
+  auto at = std::lower_bound(list.begin(), list.end(), c->creationIndex_,
+                             [](const Entry& x, uint64_t index) { return x.index < index; });
+  return at != list.end() && at->c == c ? &*at : nullptr;
+}
+
 void PhysicsWorld::Add(Collider2D* c) {
-  if (c->proxy_ >= 0) return;
+  if (c->listed_) return;
   c->slot_ = live_.size();
   live_.push_back(c);
   SyncOne(c);
 }
 
 void PhysicsWorld::Remove(Collider2D* c) {
-  if (c->proxy_ < 0) return;
-  trees_->layer[c->proxyLayer_].DestroyProxy(c->proxy_);
-  --treeCount_[c->proxyLayer_];
-  c->proxy_ = -1;
+  if (!c->listed_) return;
+  auto& list = layers_[c->listedLayer_];
+  if (Entry* e = Find(c)) list.erase(list.begin() + (e - list.data()));
+  c->listed_ = false;
   size_t i = c->slot_;
   if (i < live_.size() && live_[i] == c) {
     live_[i] = live_.back();
@@ -306,23 +341,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
 }
 
-void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) {
-  const b2AABB box = ToB2(area);
-  struct Cb {
-    const b2DynamicTree* tree;
-    std::vector<Collider2D*>* out;
-    bool QueryCallback(int32 id) {
-      auto* c = static_cast<Collider2D*>(tree->GetUserData(id));
-      if (Physics2D::queriesHitTriggers || !c->isTrigger) out->push_back(c);
-      return true;
-    }
-  };
-  auto bits = static_cast<unsigned>(mask);
-  for (int layer = 0; layer < 32; ++layer) {
-    if (((bits >> layer) & 1u) == 0 || treeCount_[layer] == 0) continue;
-    Cb cb{&trees_->layer[layer], &out};
-    trees_->layer[layer].Query(&cb, box);
-  }
+void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) const {
+  ForEachCandidate(area, mask, [&](const Entry& e) { out.push_back(e.c); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -347,20 +367,13 @@ void PhysicsWorld::FixedStep(float dt) {
   DispatchTriggers();
 }
 
-// Into (ka, kb) order. A crowded field has thousands of pairs a step, and a comparison sort of them
-// cost as much as the rest of the dispatch: the pairs get one key, ka * (largest kb + 1) + kb, and
-// a radix sort on it. Keys are unique, so the order is the comparison sort's.
-void PhysicsWorld::SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare) {
-  uint64_t top = 0;
-  for (const Touch& t : v) top = std::max(top, t.kb);
-  if (v.size() < 64 || top >= 0xffffffffu) {
-    std::sort(v.begin(), v.end(), [](const Touch& x, const Touch& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; });
+// A crowded field has thousands of pairs a step, and a comparison sort of them cost as much as the
+// rest of the dispatch: the keys are unique, and a radix sort puts them in the comparison sort's
+// order.
+void PhysicsWorld::SortKeys(std::vector<uint64_t>& v, std::vector<uint64_t>& spare, uint64_t keyMax) {
+  if (v.size() < 64) {
+    std::sort(v.begin(), v.end());
     return;
-  }
-  uint64_t keyMax = 0;
-  for (Touch& t : v) {
-    t.key = t.ka * (top + 1) + t.kb;
-    keyMax = std::max(keyMax, t.key);
   }
   constexpr int kDigit = 11;
   constexpr size_t kBuckets = size_t{1} << kDigit;
@@ -368,14 +381,14 @@ void PhysicsWorld::SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare)
   std::array<uint32_t, kBuckets> count;
   for (int shift = 0; shift < 64 && (keyMax >> shift) != 0; shift += kDigit) {
     std::fill(count.begin(), count.end(), 0u);
-    for (const Touch& t : v) ++count[(t.key >> shift) & (kBuckets - 1)];
+    for (uint64_t k : v) ++count[(k >> shift) & (kBuckets - 1)];
     uint32_t sum = 0;
     for (uint32_t& c : count) {
       uint32_t n = c;
       c = sum;
       sum += n;
     }
-    for (const Touch& t : v) spare[count[(t.key >> shift) & (kBuckets - 1)]++] = t;
+    for (uint64_t k : v) spare[count[(k >> shift) & (kBuckets - 1)]++] = k;
     v.swap(spare);
   }
 }
@@ -391,62 +404,84 @@ void PhysicsWorld::DispatchTriggers() {
   // the axis they spread most on: each pair whose boxes meet is looked at once, where asking the
   // tree around every trigger met each pair of triggers twice. The buffers are the world's, reused
   // step after step; a step run from inside a handler takes fresh ones.
-  std::vector<Touch> cur = std::move(found_);
+  std::vector<uint64_t> cur = std::move(found_);
   std::vector<Span> spans = std::move(spans_);
+  std::vector<Extent> extents = std::move(extents_);
+  std::vector<uint32_t> enters = std::move(enters_), exits = std::move(exits_);
   cur.clear();
   spans.clear();
+  extents.clear();
+  enters.clear();
+  exits.clear();
   bool anyTrigger = false;
   float lo[2] = {0, 0}, hi[2] = {0, 0};
-  for (Collider2D* c : live_) {
-    WorldShape sh = ShapeOfSynced(*c);
-    WorldBox b = BoxOf(sh);
-    if (!(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))) continue;
-    if (spans.empty()) {
-      lo[0] = hi[0] = sh.center.x;
-      lo[1] = hi[1] = sh.center.y;
+  for (int layer = 0; layer < 32; ++layer)
+    for (const Entry& e : layers_[layer]) {
+      const WorldBox& b = e.box;
+      if (!(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))) continue;
+      const Vector2 at = e.shape.center;
+      if (spans.empty()) {
+        lo[0] = hi[0] = at.x;
+        lo[1] = hi[1] = at.y;
+      }
+      lo[0] = std::min(lo[0], at.x);
+      hi[0] = std::max(hi[0], at.x);
+      lo[1] = std::min(lo[1], at.y);
+      hi[1] = std::max(hi[1], at.y);
+      const bool trigger = e.c->isTrigger;
+      anyTrigger = anyTrigger || trigger;
+      spans.push_back({e.c, e.c->gameObject(), e.index, trigger, e.shape});
+      extents.push_back({b.x0, b.x1, b.y0, b.y1, 0, static_cast<uint16_t>(layer), trigger});
     }
-    lo[0] = std::min(lo[0], sh.center.x);
-    hi[0] = std::max(hi[0], sh.center.x);
-    lo[1] = std::min(lo[1], sh.center.y);
-    hi[1] = std::max(hi[1], sh.center.y);
-    anyTrigger = anyTrigger || c->isTrigger;
-    // A little slack: the exact test decides, and a box must not lose a pair it touches by rounding.
-    constexpr float kSlack = 0.01f;
-    spans.push_back({b.x0 - kSlack, b.x1 + kSlack, b.y0 - kSlack, b.y1 + kSlack, c, c->gameObject(), c->creationIndex_,
-                     c->proxyLayer_, c->isTrigger, sh});
+  // Ranks: the layers' lists are each in creation order, all of them together in the order of a
+  // sort by creation index.
+  {
+    std::vector<uint32_t> order(spans.size());
+    for (uint32_t r = 0; r < order.size(); ++r) order[r] = r;
+    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return spans[x].index < spans[y].index; });
+    std::vector<Span> ranked;
+    ranked.reserve(spans.size());
+    for (uint32_t r = 0; r < order.size(); ++r) {
+      ranked.push_back(spans[order[r]]);
+      extents[order[r]].rank = r;
+    }
+    spans.swap(ranked);
   }
+  int width = 1;
+  while ((size_t{1} << width) < spans.size()) ++width;
   if (anyTrigger) {
-    if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every span
-      for (Span& p : spans) {
+    if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every extent
+      for (Extent& p : extents) {
         std::swap(p.a0, p.b0);
         std::swap(p.a1, p.b1);
       }
-    std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.a0 < y.a0; });
-    for (size_t i = 0; i < spans.size(); ++i) {
-      const Span& p = spans[i];
-      const uint32_t meets = collide_[static_cast<size_t>(p.layer)];
-      for (size_t k = i + 1; k < spans.size() && spans[k].a0 <= p.a1; ++k) {
-        const Span& q = spans[k];
+    std::sort(extents.begin(), extents.end(), [](const Extent& x, const Extent& y) { return x.a0 < y.a0; });
+    for (size_t i = 0; i < extents.size(); ++i) {
+      const Extent& p = extents[i];
+      const uint32_t meets = collide_[p.layer];
+      for (size_t k = i + 1; k < extents.size() && extents[k].a0 <= p.a1; ++k) {
+        const Extent& q = extents[k];
         if (q.b0 > p.b1 || q.b1 < p.b0) continue;
         if (!p.trigger && !q.trigger) continue;
-        if (((meets >> (q.layer & 31)) & 1u) == 0 || q.go == p.go) continue;
-        const Span* x = &p;
-        const Span* z = &q;
-        if (x->index > z->index) std::swap(x, z);
+        if (((meets >> q.layer) & 1u) == 0) continue;
+        const uint32_t rx = std::min(p.rank, q.rank), rz = std::max(p.rank, q.rank);
+        const Span& x = spans[rx];
+        const Span& z = spans[rz];
+        if (x.go == z.go) continue;
         // The exact test asks from the trigger's side (of two, the older's), as it always has.
-        const bool fromX = x->trigger;
-        if (!geom::ShapesOverlap(fromX ? x->shape : z->shape, fromX ? z->shape : x->shape)) continue;
-        cur.push_back({x->index, z->index, 0, x->c, z->c});
+        if (!geom::ShapesOverlap(x.trigger ? x.shape : z.shape, x.trigger ? z.shape : x.shape)) continue;
+        cur.push_back(uint64_t{rx} << width | rz);
       }
     }
   }
-  spans_ = std::move(spans);
-  std::vector<Touch> spareTouches = std::move(sorting_);
-  SortTouches(cur, spareTouches);
-  sorting_ = std::move(spareTouches);
+  std::vector<uint64_t> spareKeys = std::move(sorting_);
+  SortKeys(cur, spareKeys, spans.empty() ? 0 : (uint64_t{spans.size()} << width) - 1);
+  sorting_ = std::move(spareKeys);
 
-  // The pairs of the last step, merged with this step's: a pair still touching keeps its handles
-  // (no handle is made or dropped for it), a new one enters, a pair not found again exits.
+  // The pairs of the last step, merged with this step's: a new one enters, a pair not found again
+  // exits. Every collider of this step's pairs lives now; one destroyed from here on is in dead_
+  // from place `merged` on.
+  const size_t merged = dead_.size();
   std::vector<Pair> old;
   if (pending_ != nullptr) old = *pending_;
   else old = std::move(prev_);
@@ -454,20 +489,31 @@ void PhysicsWorld::DispatchTriggers() {
   next.clear();
   next.reserve(cur.size());
   auto before = [](uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) { return a0 != a1 ? a0 < a1 : b0 < b1; };
+  const uint64_t low = (uint64_t{1} << width) - 1;
   size_t i = 0, j = 0;
   while (i < cur.size() || j < old.size()) {
-    if (j >= old.size() || (i < cur.size() && before(cur[i].ka, cur[i].kb, old[j].ka, old[j].kb))) {
-      next.push_back({cur[i].ka, cur[i].kb, Ref<Collider2D>(cur[i].a), Ref<Collider2D>(cur[i].b), true});
+    const Span* x = nullptr;
+    const Span* z = nullptr;
+    if (i < cur.size()) {
+      x = &spans[cur[i] >> width];
+      z = &spans[cur[i] & low];
+    }
+    if (j >= old.size() || (x != nullptr && before(x->index, z->index, old[j].ka, old[j].kb))) {
+      enters.push_back(static_cast<uint32_t>(next.size()));
+      next.push_back({x->index, z->index, x->c, z->c, true});
       ++i;
-    } else if (i >= cur.size() || before(old[j].ka, old[j].kb, cur[i].ka, cur[i].kb)) {
-      old[j++].entered = false;  // exits below
+    } else if (x == nullptr || before(old[j].ka, old[j].kb, x->index, z->index)) {
+      exits.push_back(static_cast<uint32_t>(j));
+      old[j++].entered = false;
     } else {
-      next.push_back({cur[i].ka, cur[i].kb, std::move(old[j].a), std::move(old[j].b), false});
-      old[j++].entered = true;  // its handles moved on: not an exit
+      next.push_back({x->index, z->index, x->c, z->c, false});
+      old[j++].entered = true;  // still touching: not an exit
       ++i;
     }
   }
   found_ = std::move(cur);
+  spans_ = std::move(spans);
+  extents_ = std::move(extents);
   touching_ = next.size();
 
   // Handlers may query and may even step the world again: the deliveries below walk this step's
@@ -475,23 +521,22 @@ void PhysicsWorld::DispatchTriggers() {
   const std::vector<Pair>* outer = pending_;
   const uint64_t generation = ++generation_;
   pending_ = &next;
-  for (const Pair& p : next)
-    if (p.entered) {
-      Deliver(p.a, p.b, 0);
-      Deliver(p.b, p.a, 0);
-    }
+  // A destroyed collider is neither heard nor told of its pairs.
+  auto lives = [&](const Pair& p, size_t since) {
+    return dead_.size() == since || !(Died(p.ka, since) || Died(p.kb, since));
+  };
+  for (uint32_t k : enters)
+    if (lives(next[k], merged)) DeliverPair(next[k].a, next[k].b, 0);
   // Most touching pairs of a crowded field are enemies pressed together, which nobody hears stay.
   for (const Pair& p : next)
-    if (!p.entered && (WantsStays(p.a) || WantsStays(p.b))) {
-      Deliver(p.a, p.b, 1);
-      Deliver(p.b, p.a, 1);
-    }
-  for (const Pair& p : old)
-    if (!p.entered) {
-      Deliver(p.a, p.b, 2);
-      Deliver(p.b, p.a, 2);
-    }
+    if (!p.entered && lives(p, merged) && (WantsStays(p.a) || WantsStays(p.b))) DeliverPair(p.a, p.b, 1);
+  for (uint32_t k : exits)
+    if (lives(old[k], 0)) DeliverPair(old[k].a, old[k].b, 2);
+  enters_ = std::move(enters);
+  exits_ = std::move(exits);
   pending_ = outer;
+  // Deaths before the merge concern only the pairs it dropped.
+  if (dispatchDepth_ == 1) dead_.erase(dead_.begin(), dead_.begin() + static_cast<std::ptrdiff_t>(merged));
   if (generation_ == generation) {
     // No step ran from a handler: this step's pairs are the state.
     spare_ = std::move(old);
@@ -506,18 +551,19 @@ void PhysicsWorld::DispatchTriggers() {
 Collider2D::Collider2D() : creationIndex_(g_next_collider_index++) {}
 
 Collider2D::~Collider2D() {
-  if (proxy_ >= 0) PhysicsWorld::Get().Remove(this);
+  if (listed_) PhysicsWorld::Get().Remove(this);
+  if (g_world != nullptr) g_world->Forget(this);
 }
 
 void Collider2D::OnEnable() { PhysicsWorld::Get().Add(this); }
 void Collider2D::OnDisable() { PhysicsWorld::Get().Remove(this); }
 
-bool Collider2D::IsLive() const { return proxy_ >= 0 && !IsRemoved() && isActiveAndEnabled(); }
+bool Collider2D::IsLive() const { return listed_ && !IsRemoved() && isActiveAndEnabled(); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject()->GetComponent<Rigidbody2D>(); }
 
 Rect Collider2D::bounds() const {
-  WorldShape s = proxy_ >= 0 ? PhysicsWorld::ShapeOfSynced(*this) : PhysicsWorld::ShapeOf(*this);
+  WorldShape s = listed_ ? PhysicsWorld::ShapeOfSynced(*this) : PhysicsWorld::ShapeOf(*this);
   if (s.type == ColliderShape::Circle) return {s.center.x - s.radius, s.center.y - s.radius, 2 * s.radius, 2 * s.radius};
   float ex = std::fabs(s.cs) * s.hx + std::fabs(s.sn) * s.hy;
   float ey = std::fabs(s.sn) * s.hx + std::fabs(s.cs) * s.hy;

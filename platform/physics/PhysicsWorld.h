@@ -2,10 +2,14 @@
 // Engine-internal: the broad phase behind colliders, bodies and queries. Game code never includes
 // this; it uses Physics2D.h.
 //
-// Box2D's dynamic AABB tree holds one proxy per live collider; range queries and trigger pairs are
-// a tree query narrowed by an exact overlap test of the world shapes. There is no b2World: its step
-// (islands, solver, profiling timers for every body) cost more than all the rest of the fixed step
-// while giving nothing the game uses, since bodies move by velocity only and never collide.
+// Each layer keeps its live colliders in one flat list in creation order, with their shapes and
+// boxes as last synchronised; range queries walk the lists of their mask's layers, and trigger
+// pairs come from a sweep over every collider's box, each narrowed by an exact overlap test of the
+// world shapes. A battle holds a few hundred colliders: walking a layer's list, which lies in
+// cache and already answers in creation order, cost a fraction of a tree query and the sort of its
+// answer. There is no b2World: its step (islands, solver, profiling timers for every body) cost
+// more than all the rest of the fixed step while giving nothing the game uses, since bodies move
+// by velocity only and never collide.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,6 +32,7 @@ class PhysicsWorld {
 
   void Add(Collider2D* c);
   void Remove(Collider2D* c);
+  void Forget(const Collider2D* c);  // a collider being destroyed
   void AddBody(Rigidbody2D* rb);
   void RemoveBody(Rigidbody2D* rb);
 
@@ -42,8 +47,21 @@ class PhysicsWorld {
   void SetLayersCollide(int a, int b, bool on);
   void ResetLayerCollisions();
 
-  // Every live collider whose tree box overlaps [lo, hi] (layer mask and trigger rules applied).
-  void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out);
+  // A live collider as queries see it: its world shape and box as last synchronised (the box a
+  // little larger, so that no rounding loses an overlap the exact test finds).
+  struct Entry {
+    WorldBox box;
+    WorldShape shape;
+    uint64_t index;  // creation index
+    Collider2D* c;
+  };
+  // f(entry) for every live collider whose box overlaps `box` (layer mask and trigger rules
+  // applied), layer by layer in the mask's order, each layer's in creation order. Returns whether
+  // that is creation order overall (at most one layer answered).
+  template <class F>
+  bool ForEachCandidate(WorldBox box, int mask, F&& f) const;
+  // The colliders ForEachCandidate finds, in its order.
+  void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out) const;
   static WorldBox BoxOf(const WorldShape& s);
   int liveCount() const { return static_cast<int>(live_.size()); }
   int touchingPairs() const { return static_cast<int>(touching_); }
@@ -54,45 +72,50 @@ class PhysicsWorld {
   void Install();
   bool InFrame();
   void DispatchTriggers();
-  struct Touch;
-  static void SortTouches(std::vector<Touch>& v, std::vector<Touch>& spare);
+  static void SortKeys(std::vector<uint64_t>& v, std::vector<uint64_t>& spare, uint64_t keyMax);
   using ListenerList = std::vector<Collider2D::Listener>;
   void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
-  bool WantsStays(const Ref<Collider2D>& c);
+  void DeliverPair(Collider2D* a, Collider2D* b, int kind);  // to both sides, the older's first
+  static bool WantsStays(const Collider2D* c);
+  bool Died(uint64_t index, size_t since) const;  // in dead_ from place `since` on
   static void CollectListeners(const GameObject& go, ListenerList& out);
   static void CallListeners(const ListenerList& list, const Ref<Collider2D>& self, const Ref<Collider2D>& other, int kind);
 
+  // Pairs hold plain pointers: thousands of handles made, moved and checked a step cost more than
+  // the rest of the dispatch. A pointer is good while its collider lives; a destroyed collider's
+  // index is in dead_ from then until no pair can hold it.
   struct Pair {
     uint64_t ka, kb;  // creation indexes, ka < kb
-    Ref<Collider2D> a, b;
-    bool entered = false;  // touching from this step on (in the last step's list: still touching)
-  };
-  struct Touch {  // a pair found this step
-    uint64_t ka, kb;
-    uint64_t key;  // ka and kb in one word, ordered as (ka, kb): the sort key
     Collider2D* a;
     Collider2D* b;
+    bool entered = false;  // touching from this step on (in the last step's list: still touching)
   };
-
-  // One tree per layer: a query walks only the layers of its mask (Box2D's, kept in the .cpp).
-  struct Trees;
-  std::unique_ptr<Trees> trees_;
-  int treeCount_[32] = {};
+  std::vector<uint64_t> dead_;
+  Entry* Find(const Collider2D* c);
+  std::vector<Entry> layers_[32];  // live colliders by layer, in creation order
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
   std::vector<Pair> spare_;                 // buffers reused step after step
-  std::vector<Touch> found_, sorting_;
-  struct Span {  // a collider's box on the sweep axis (a) and the other (b), and what the sweep asks
-    float a0, a1, b0, b1;
+  // A step's pairs are found by rank, a live collider's place in creation order: a pair is one
+  // word, rank of the older << width | rank of the younger, whose order is the pairs' order.
+  std::vector<uint64_t> found_, sorting_;
+  struct Span {  // a live collider, at its rank
     Collider2D* c;
     const GameObject* go;
     uint64_t index;
-    int layer;
     bool trigger;
     WorldShape shape;
   };
+  struct Extent {  // a span's box on the sweep axis (a) and the other (b), and what the sweep asks
+    float a0, a1, b0, b1;
+    uint32_t rank;
+    uint16_t layer;
+    bool trigger;
+  };
   std::vector<Span> spans_;
+  std::vector<Extent> extents_;
+  std::vector<uint32_t> enters_, exits_;  // places in this step's pairs and the last step's
   const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
   uint64_t generation_ = 0;
   size_t touching_ = 0;
@@ -104,5 +127,25 @@ class PhysicsWorld {
   double endUnscaled_ = 0;
   bool installed_ = false;
 };
+
+template <class F>
+bool PhysicsWorld::ForEachCandidate(WorldBox b, int mask, F&& f) const {
+  const bool triggersToo = Physics2D::queriesHitTriggers;
+  const auto bits = static_cast<unsigned>(mask);
+  int answered = 0;
+  for (int layer = 0; layer < 32; ++layer) {
+    if (((bits >> layer) & 1u) == 0) continue;
+    bool any = false;
+    for (const Entry& e : layers_[layer]) {
+      // Written so that a box with a NaN in it is never a candidate.
+      if (!(e.box.x0 <= b.x1 && e.box.x1 >= b.x0 && e.box.y0 <= b.y1 && e.box.y1 >= b.y0)) continue;
+      if (!triggersToo && e.c->isTrigger) continue;
+      any = true;
+      f(e);
+    }
+    answered += any ? 1 : 0;
+  }
+  return answered <= 1;
+}
 
 }  // namespace gk

@@ -172,6 +172,22 @@ TEST_F(PhysicsState, OrderIsCreationOrderWhereverTheCollidersStand) {
   EXPECT_EQ(HitNames(hits), "N0,N1,N2,N3,N4,N5,N6,N7");
 }
 
+TEST_F(PhysicsState, QueriesOverSeveralLayersInterleaveThemInCreationOrder) {
+  // Layers taking turns, the later layer's colliders older than the earlier's; one moves layer.
+  const char* layers[] = {"Heroes", "Enemy", "Grid"};
+  std::vector<Collider2D*> made;
+  for (int i = 0; i < 6; ++i) made.push_back(Circle("N" + std::to_string(i), {0.1f * static_cast<float>(i), 0}, 0.3f, layers[i % 3]));
+  const int mask = LayerMask::GetMask("Enemy") | LayerMask::GetMask("Heroes") | LayerMask::GetMask("Grid");
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 2, mask)), "N0,N1,N2,N3,N4,N5");
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0, 0}, {4, 4}, 0, mask)), "N0,N1,N2,N3,N4,N5");
+  EXPECT_EQ(Physics2D::OverlapPoint({0.25f, 0}, mask), made[0]);
+  made[0]->gameObject()->layer = LayerMask::NameToLayer("Grid");
+  made[4]->gameObject()->layer = LayerMask::NameToLayer("Heroes");
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 2, mask)), "N0,N1,N2,N3,N4,N5");
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 2, LayerMask::GetMask("Grid"))), "N0,N2,N5");
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 2, LayerMask::GetMask("Heroes"))), "N3,N4");
+}
+
 TEST_F(PhysicsState, LayerChangesCountAtOnceOutsideTheLoopAndFromTheNextSyncInIt) {
   auto* u = Circle("Unit", {0, 0}, 0.5f, "Default");
   int heroes = LayerMask::GetMask("Heroes");

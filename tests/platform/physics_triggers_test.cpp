@@ -127,6 +127,34 @@ TEST_F(PhysicsTriggers, HandlersMayDestroyEitherSideAndTheDeadSendNoExit) {
   EXPECT_EQ(Physics2D::ColliderCount(), 0);
 }
 
+TEST_F(PhysicsTriggers, ACrowdDestroyedAtOnceIsNeverHeardAgainAndTheSurvivorsGoOn) {
+  auto* wall = Box("Wall", {0, 0}, {2, 2}, "Effect", "Wall", true);
+  wall->gameObject()->AddComponent<TriggerLog>(&j);
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 600; ++i) {
+    auto* c = Circle("C" + std::to_string(i), {-0.9f + 0.003f * static_cast<float>(i), 0}, 0.1f, "Enemy", "Crowd");
+    c->gameObject()->AddComponent<TriggerLog>(&j);
+    crowd.push_back(c->gameObject());
+  }
+  auto* keep = Circle("Keep", {0.5f, 0.5f}, 0.1f, "Enemy", "Keep");
+  keep->gameObject()->AddComponent<TriggerLog>(&j);
+  Steps(1);
+  EXPECT_EQ(j.Count("Wall:Enter:Crowd"), 600);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 601);
+  for (GameObject* go : crowd) Destroy(go);  // all gone at the end of the next frame
+  Steps(3);
+  EXPECT_EQ(j.Count("Wall:Exit:Crowd"), 0);
+  EXPECT_EQ(j.Count("C0:Exit:Wall"), 0);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 1);
+  EXPECT_EQ(j.Count("Wall:Stay:Keep"), 3);
+  EXPECT_EQ(j.Count("Wall:Enter:Keep"), 1);
+  keep->transform().localPosition = {5, 5, 0};
+  Steps(1);
+  EXPECT_EQ(j.Count("Wall:Exit:Keep"), 1);
+  EXPECT_EQ(j.Count("Keep:Exit:Wall"), 1);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 0);
+}
+
 TEST_F(PhysicsTriggers, ManyShotsEachHitOnce) {
   auto* target = Box("Wall", {0, 0}, {0.5f, 10}, "Enemy", "Enemy", true);
   struct Counter : Component, TriggerListener {

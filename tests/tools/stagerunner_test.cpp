@@ -183,6 +183,41 @@ TEST(StageRunner, WithCoinsEnoughEveryFreeBuildCellGetsAHero) {
   gk::SetLogToStderr(true);
 }
 
+// The benchmark's field: every built hero goes as far as its unlocked forms go, the plan's kind first.
+TEST(StageRunner, WithCoinsEnoughEveryBuiltHeroIsUpgradedToItsLastForm) {
+  gk::SetLogToStderr(false);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-upgrades";
+  std::filesystem::remove_all(dir);
+  {
+    gk::GameSession s(stagerunner::HeadlessSession(dir));
+    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+    const int stage = 56;
+    ASSERT_TRUE(stagerunner::EnterStage(s, stage, 0, stagerunner::ProfileFor(6)));
+    GameManager::totalCoinStage = 10000000;
+    stagerunner::Plan plan;
+    plan.families = {2};
+    plan.maxHeroes = 4;
+    plan.kinds = {-1, -1, 0, -1, -1};  // fire witches
+    ASSERT_EQ(stagerunner::BuildEverywhere(s, plan, stage), 4);
+    EXPECT_EQ(stagerunner::UpgradeEverywhere(s, plan, stage), 8);  // two forms each
+    auto* ui = gk::FindObjectOfType<UIGamePlayController>();
+    ASSERT_NE(ui, nullptr);
+    int witches = 0;
+    for (auto& ref : ui->listGridCell) {
+      GridCell* c = ref.Get();
+      if (c == nullptr || !c->heroCon) continue;
+      ++witches;
+      EXPECT_EQ(c->heroCon->typeClass, 2);
+      EXPECT_EQ(c->heroCon->typeInClass, 0);
+      EXPECT_EQ(c->heroCon->level, 2);
+    }
+    EXPECT_EQ(witches, 4);
+    EXPECT_EQ(stagerunner::UpgradeEverywhere(s, plan, stage), 0) << "nothing is left to upgrade";
+  }
+  std::filesystem::remove_all(dir);
+  gk::SetLogToStderr(true);
+}
+
 TEST(StageRunner, AHeroAtTheScreenCentreLeavesTheOtherCellsBuildable) {
   // Stage 37's first cell lies under the screen's centre: the touch that shows the grid again must
   // not land on the hero built there, or every later cell would be given up.

@@ -138,6 +138,7 @@ class Player {
   }
 
   bool BuildOnce(RunResult& r) { return TryBuild(r); }
+  bool UpgradeOnce(RunResult& r) { return TryUpgrade(r); }
   bool HasFreeCell() const { return !FreeCells().empty(); }
 
   void Act(RunResult& r) {
@@ -492,6 +493,16 @@ int BuildEverywhere(gk::GameSession& s, const Plan& plan, int stage) {
     s.StepSeconds(0.3f);
   }
   return r.heroesBuilt;
+}
+
+int UpgradeEverywhere(gk::GameSession& s, const Plan& plan, int stage) {
+  auto* ui = gk::FindObjectOfType<UIGamePlayController>();
+  if (ui == nullptr) return 0;
+  Player player(s, ui, plan, stage);
+  RunResult r;
+  while (player.UpgradeOnce(r)) {
+  }
+  return r.upgrades;
 }
 
 int HeaviestStage() {

@@ -129,6 +129,9 @@ bool EnterStage(gk::GameSession& session, int stage, int mode, const Profile& pr
 // Builds the plan's cheapest heroes by taps on every free build cell while the stage's coins last;
 // the number built.
 int BuildEverywhere(gk::GameSession& session, const Plan& plan, int stage);
+// Upgrades the built heroes by taps on their rings while the stage's coins last, each as far as its
+// forms go (the plan's kinds choose the first forms); the number of upgrades.
+int UpgradeEverywhere(gk::GameSession& session, const Plan& plan, int stage);
 // The stage whose largest wave is the largest of the campaign.
 int HeaviestStage();
 
