@@ -770,6 +770,7 @@ RunResult RunStage(const RunOptions& o) {
       s.Tap("Canvas/BtnSpeed");  // 2.5x
       s.Tap("CanvasWorld/StartWave");
       const double t0 = gk::Time::time;
+      const auto battle0 = std::chrono::steady_clock::now();
       // A battle held at time scale 0 (a dialog waiting for a tap) still ends the run: the steps are
       // counted too, at most those of the whole game time at speed 1.
       const long maxSteps = static_cast<long>(o.maxGameSeconds / kStep);
@@ -785,6 +786,7 @@ RunResult RunStage(const RunOptions& o) {
         }
         player.Act(r);
       }
+      r.battleWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - battle0).count();
       r.gameSeconds = gk::Time::time - t0;
       r.hearts = ui->heart;
       r.coins = GameManager::totalCoinStage;

@@ -90,6 +90,8 @@ struct RunResult {
   int heroesBuilt = 0, upgrades = 0;
   int storms = 0;  // storms bought
   double gameSeconds = 0, wallSeconds = 0;
+  // The battle alone, from the first wave to its end: the boot, the hub visit and the clean-up left out.
+  double battleWallSeconds = 0;
   std::string Line() const;
 };
 
