@@ -225,13 +225,6 @@ std::vector<GameObject*> Roots() {
   return roots;
 }
 
-void VisitActive(GameObject* g, const std::function<void(GameObject*)>& pre) {
-  if (!g->activeSelf() || g->IsDestroying()) return;
-  pre(g);
-  Transform& t = g->transform();
-  for (int i = 0; i < t.childCount(); ++i) VisitActive(t.GetChild(i)->gameObject(), pre);
-}
-
 bool BlocksRaycasts(const GameObject* g) {
   for (const Transform* t = &g->transform(); t != nullptr; t = t->parent())
     if (auto* cg = t->gameObject()->GetComponent<CanvasGroup>(); cg != nullptr && cg->isActiveAndEnabled() && !cg->blocksRaycasts)

@@ -32,6 +32,24 @@ stagerunner::RunResult Play(int stage, bool empty = false, uint64_t seed = 7) {
   return r;
 }
 
+// A quiet game session booted to the title on its own scratch data folder, removed afterwards.
+struct BootedSession {
+  struct Folder {
+    std::filesystem::path dir;
+    explicit Folder(const char* name) : dir(std::filesystem::temp_directory_path() / name) {
+      gk::SetLogToStderr(false);
+      std::filesystem::remove_all(dir);
+    }
+    ~Folder() {
+      std::filesystem::remove_all(dir);
+      gk::SetLogToStderr(true);
+    }
+  } folder;  // first in, last out: the session is gone before its folder
+  gk::GameSession session;
+  explicit BootedSession(const char* name) : folder(name), session(stagerunner::HeadlessSession(folder.dir)) {}
+  bool Ready() { return session.StepUntil([] { return MenuController::startupDone; }, 10); }
+};
+
 TEST(StageRunner, TheSameSeedProfileAndPlanReplayTheSameResult) {
   // Both runs in one process: the second finds the memory the first left behind (stage 14's plan
   // upgrades heroes, whose replaced objects' addresses come back for later heroes).
@@ -112,12 +130,10 @@ TEST(StageRunner, APlanRowKeepsTheDefaultsOfItsMissingCells) {
 // special build, puts archers on the trees and the named hero on a cell, through the build dialog's
 // other pages.
 TEST(StageRunner, APlanBuildsOnTheDefenceCellsAndTheTreesAndFieldsItsNamedHero) {
-  gk::SetLogToStderr(false);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-defence";
-  std::filesystem::remove_all(dir);
   {
-    gk::GameSession s(stagerunner::HeadlessSession(dir));
-    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+    BootedSession booted("gk-stagerunner-test-defence");
+    gk::GameSession& s = booted.session;
+    ASSERT_TRUE(booted.Ready());
     const int stage = 80;  // four defence cells and six trees
     stagerunner::Plan plan;
     plan.families = {1};
@@ -149,19 +165,15 @@ TEST(StageRunner, APlanBuildsOnTheDefenceCellsAndTheTreesAndFieldsItsNamedHero) 
     EXPECT_EQ(climbers, trees);
     EXPECT_EQ(named, 1);
   }
-  std::filesystem::remove_all(dir);
-  gk::SetLogToStderr(true);
 }
 
 // Once a hero stands at the middle of the screen, a touch there opens its ring rather than showing
 // the grid: the runner must still reach every free build cell, not give up on half of them.
 TEST(StageRunner, WithCoinsEnoughEveryFreeBuildCellGetsAHero) {
-  gk::SetLogToStderr(false);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-cells";
-  std::filesystem::remove_all(dir);
   {
-    gk::GameSession s(stagerunner::HeadlessSession(dir));
-    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+    BootedSession booted("gk-stagerunner-test-cells");
+    gk::GameSession& s = booted.session;
+    ASSERT_TRUE(booted.Ready());
     const int stage = 56;  // 42 build cells on both sides of the road, the middle ones among them
     ASSERT_TRUE(stagerunner::EnterStage(s, stage, 0, stagerunner::ProfileFor(stage / 12)));
     GameManager::totalCoinStage = 10000000;
@@ -179,18 +191,14 @@ TEST(StageRunner, WithCoinsEnoughEveryFreeBuildCellGetsAHero) {
     EXPECT_EQ(built, withHero);
     EXPECT_GE(withHero, 40);
   }
-  std::filesystem::remove_all(dir);
-  gk::SetLogToStderr(true);
 }
 
 // The benchmark's field: every built hero goes as far as its unlocked forms go, the plan's kind first.
 TEST(StageRunner, WithCoinsEnoughEveryBuiltHeroIsUpgradedToItsLastForm) {
-  gk::SetLogToStderr(false);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-upgrades";
-  std::filesystem::remove_all(dir);
   {
-    gk::GameSession s(stagerunner::HeadlessSession(dir));
-    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+    BootedSession booted("gk-stagerunner-test-upgrades");
+    gk::GameSession& s = booted.session;
+    ASSERT_TRUE(booted.Ready());
     const int stage = 56;
     ASSERT_TRUE(stagerunner::EnterStage(s, stage, 0, stagerunner::ProfileFor(6)));
     GameManager::totalCoinStage = 10000000;
@@ -214,8 +222,6 @@ TEST(StageRunner, WithCoinsEnoughEveryBuiltHeroIsUpgradedToItsLastForm) {
     EXPECT_EQ(witches, 4);
     EXPECT_EQ(stagerunner::UpgradeEverywhere(s, plan, stage), 0) << "nothing is left to upgrade";
   }
-  std::filesystem::remove_all(dir);
-  gk::SetLogToStderr(true);
 }
 
 TEST(StageRunner, AHeroAtTheScreenCentreLeavesTheOtherCellsBuildable) {
@@ -264,12 +270,10 @@ HeroesController* HeroOnTheGrid(UIGamePlayController& ui) {
 // that kind raised to its top form in battle then has the hit points of the calculator's sheet with
 // the items, not the bare one.
 TEST(StageRunner, AnEquippedProfileGivesTheFieldedTopFormTheCalculatorsSheet) {
-  gk::SetLogToStderr(false);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-stagerunner-test-items";
-  std::filesystem::remove_all(dir);
   {
-    gk::GameSession s(stagerunner::HeadlessSession(dir));
-    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+    BootedSession booted("gk-stagerunner-test-items");
+    gk::GameSession& s = booted.session;
+    ASSERT_TRUE(booted.Ready());
     const int stage = 60;
     const stagerunner::Profile profile = stagerunner::ProfileFor(stage / 12);
     ASSERT_GE(profile.itemLevel, 0);
@@ -319,8 +323,6 @@ TEST(StageRunner, AnEquippedProfileGivesTheFieldedTopFormTheCalculatorsSheet) {
     EXPECT_EQ(top->healthMax, wornHp);
     gk::Destroy(holder);
   }
-  std::filesystem::remove_all(dir);
-  gk::SetLogToStderr(true);
 }
 
 TEST(StageRunner, ProfilesRiseByChapterAndCoverTheFirst) {
