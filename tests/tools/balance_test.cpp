@@ -35,29 +35,6 @@ stagerunner::RunResult Play(int stage, int mode, int chapter, bool empty, bool p
   return r;
 }
 
-// Cases the campaign does not meet, each with the reason; they are reported as skipped, so that
-// they stay in sight until the balance closes them.
-struct Gap {
-  const char* check;
-  int stage;
-  const char* why;
-};
-constexpr Gap kGaps[] = {
-    {"hard", 80,
-     "the armoured guards count hits, not damage, and hard mode gives them 2.5 times as many: with the "
-     "stage's 640 gold the best field (fire witches on every build cell and tree, guards on the defence "
-     "cells) lands about 41000 hits on them over the stage and lets about 70 enemies through against 10 "
-     "hearts (best: wave 11 of 20 over every plan tried, with the chapter's items, gold thieves, the "
-     "in-battle tools, every top form unlocked); fire witches and healing priests five to one in turn "
-     "win it only from about 8000 starting gold"},
-};
-
-const char* GapFor(const std::string& check, int stage) {
-  for (const Gap& g : kGaps)
-    if (check == g.check && stage == g.stage) return g.why;
-  return nullptr;
-}
-
 bool HasOwnPlan(int stage, int mode) { return stagerunner::StagePlans().count({stage, mode}) != 0; }
 
 // Won by the stage's own plan where it has one, else by the default plan; a stage whose own plan
@@ -100,14 +77,10 @@ TEST_P(BalanceNormalWon, ByItsPlanWithItsChaptersProfile) { ExpectWon(GetParam()
 
 TEST_P(BalanceNormalLostWithNoHero, WhenTheWavesRunPastTheGiftsAlone) {
   const int stage = GetParam();
-  if (const char* why = GapFor("empty", stage)) GTEST_SKIP() << "not met yet: " << why;
   ExpectLost(Play(stage, 0, stage / kStagesPerChapter, true, false), "with no hero placed");
 }
 
-TEST_P(BalanceHardWon, ByItsPlanWithItsChaptersProfile) {
-  if (const char* why = GapFor("hard", GetParam())) GTEST_SKIP() << "not met yet: " << why;
-  ExpectWon(GetParam(), 1);
-}
+TEST_P(BalanceHardWon, ByItsPlanWithItsChaptersProfile) { ExpectWon(GetParam(), 1); }
 
 TEST_P(BalanceLastStageLostTwoChaptersEarlier, ByItsPlan) {
   const int stage = GetParam();

@@ -266,8 +266,11 @@ STAGES = [
          ids=[10, 81, 82, 84, 85, 86, 87, 88, 90, 91, 94], one={}, panel=[85, 87, 91, 92, 94]),  # 78
     dict(rows=15, levels=15, length=12, lengths={},
          ids=[10, 84, 85, 86, 87, 90, 91, 92, 94], one={}, panel=[85, 87, 91, 92, 94]),  # 79
+    # Stage 80 climbs to level 260, where an armoured guard takes over two thousand hits in hard
+    # mode: one armoured guard in four of the draws stays, the rest come unarmoured (armour=4).
     dict(rows=20, levels=20, length=12, lengths={},
-         ids=[10, 81, 82, 84, 85, 86, 87, 88, 90, 91, 92, 94], one={}, panel=[85, 86, 91, 92, 94]),  # 80
+         ids=[10, 81, 82, 84, 85, 86, 87, 88, 90, 91, 92, 94], one={}, panel=[85, 86, 91, 92, 94],
+         armour=4),  # 80
     dict(rows=12, levels=12, length=24, lengths={},
          ids=[10, 84, 85, 86, 87, 90, 91, 92, 94], one={}, panel=[91, 92, 93, 94, 87]),  # 81
     dict(rows=15, levels=15, length=24, lengths={},

@@ -216,6 +216,32 @@ def design_stage_one():
     return rows
 
 
+def thin_armour(s, rows, pool, reserved):
+    """Keeps one armoured guard in every `armour` the draws gave; the others walk in unarmoured.
+
+    Hard armour turns hit points into a count of hits, so on a stage whose waves climb to the top
+    levels a field of armoured guards outlasts any number of hits that the stage's coins can buy;
+    a stage that sets `armour` sends them as a sprinkle among the plain kinds. The swap draws
+    nothing from the random source, so every other stage comes out as before."""
+    keep = O.STAGES[s].get('armour')
+    if not keep:
+        return
+    plain = [e for e in pool if e not in ARMOURED_FROM and e in ARMOURED_FROM.values()]
+    assert plain, s
+    toughest = max(plain, key=lambda e: (toughness(e), e))
+    seen = 0
+    for w, row in enumerate(rows):
+        if w / max(1, len(rows) - 1) < 0.3:
+            continue  # the opening waves keep their lead-and-fill pattern and their low levels
+        for pos, enemy in enumerate(row):
+            if enemy not in ARMOURED_FROM or (w, pos) in reserved[s]:
+                continue
+            seen += 1
+            if seen % keep:
+                base = ARMOURED_FROM[enemy]
+                row[pos] = base if base in pool else toughest
+
+
 def design_stage(s, reserved, mono, rng):
     p = O.STAGES[s]
     pool = regular_pool(s)
@@ -256,6 +282,8 @@ def design_stage(s, reserved, mono, rng):
             if w == wave:
                 row[pos] = enemy
         rows.append(row)
+
+    thin_armour(s, rows, pool, reserved)
 
     # Every regular enemy of the stage must be sent at least once: the latest mixed row takes the
     # missing ones in place of an enemy the stage sends often.
