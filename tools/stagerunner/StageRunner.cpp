@@ -131,7 +131,7 @@ float SegmentDistance(gk::Vector3 p, gk::Vector3 a, gk::Vector3 b) {
 class Player {
  public:
   Player(gk::GameSession& s, UIGamePlayController* ui, const Plan& plan, int stage)
-      : s_(s), ui_(ui), plan_(plan), stage_(stage) {
+      : s_(s), ui_(ui), plan_(plan) {
     const auto& paths = StagePaths::Get(stage);
     for (int p = 0; p < static_cast<int>(paths.size()); ++p)
       ways_.push_back(StagePaths::WorldWaypoints(stage, p, GameManager::aspectRatio));
@@ -384,7 +384,6 @@ class Player {
   gk::GameSession& s_;
   UIGamePlayController* ui_;
   Plan plan_;
-  int stage_;
   std::vector<std::vector<gk::Vector3>> ways_;
   std::map<GridCell*, double> refused_;  // the game time of the refusal
   // By instance id, never by address: an upgrade replaces the hero, and a later hero may be built
