@@ -179,14 +179,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   float worldRot = rotationZ();
   Vector3 worldScale = lossyScale();
 
-  auto* from = w.SiblingsOf(owner_);
-  std::unique_ptr<GameObject> self;
-  for (auto it = from->begin(); it != from->end(); ++it)
-    if (it->get() == owner_) {
-      self = std::move(*it);
-      from->erase(it);
-      break;
-    }
+  std::unique_ptr<GameObject> self = w.Detach(owner_);
+  if (self == nullptr) {
+    LogError("Cannot reparent " + owner_->name + ": it is in no loaded scene");
+    return;
+  }
   ++w.activityEpoch;
   if (newParent != nullptr) {
     parent_ = newParent;
@@ -342,13 +339,7 @@ void DontDestroyOnLoad(GameObject* object) {
   r->keptAcrossScenes_ = true;
   Scene& kept = SceneManager::KeptScene();
   if (r->scene_ == &kept) return;
-  auto* from = World::Get().SiblingsOf(r);
-  for (auto it = from->begin(); it != from->end(); ++it)
-    if (it->get() == r) {
-      kept.roots_.push_back(std::move(*it));
-      from->erase(it);
-      break;
-    }
+  if (std::unique_ptr<GameObject> owned = World::Get().Detach(r)) kept.roots_.push_back(std::move(owned));
   r->VisitTree(true, [&](const GameObject& g) {
     const_cast<GameObject&>(g).scene_ = &kept;
     return true;

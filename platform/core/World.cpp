@@ -115,12 +115,34 @@ void World::EndBuild() {
 // [SECTION] Destruction
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// From the back: the objects that come and go (shots, hit effects) are the newest, and a scene is
+// torn down from its last root.
+std::vector<std::unique_ptr<GameObject>>::iterator FindIn(std::vector<std::unique_ptr<GameObject>>& v, const GameObject* go) {
+  for (auto it = v.end(); it != v.begin();)
+    if ((--it)->get() == go) return it;
+  return v.end();
+}
+}  // namespace
+
 std::vector<std::unique_ptr<GameObject>>* World::SiblingsOf(GameObject* go) {
   if (Transform* p = go->transform_.parent_) return &p->children_;
+  Scene* own = go->scene_;
+  if (own == activeScene.get() || own == keptScene.get())
+    if (FindIn(own->roots_, go) != own->roots_.end()) return &own->roots_;
   for (Scene* s : {activeScene.get(), keptScene.get()})
-    for (auto& r : s->roots_)
-      if (r.get() == go) return &s->roots_;
+    if (s != own && FindIn(s->roots_, go) != s->roots_.end()) return &s->roots_;
   return nullptr;
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* go) {
+  auto* siblings = SiblingsOf(go);
+  if (siblings == nullptr) return nullptr;
+  auto it = FindIn(*siblings, go);
+  if (it == siblings->end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  siblings->erase(it);
+  return owned;
 }
 
 // VisitTree's walk, with the visitor called directly: lookups over the whole scene (Find,
@@ -187,14 +209,7 @@ void World::DestroyNow(GameObject* go) {
   for (Component* c : comps)
     if (c->awoken_) c->OnDestroy();
   Unregister(std::move(comps));
-  auto* siblings = SiblingsOf(go);
-  if (siblings == nullptr) return;
-  for (auto it = siblings->begin(); it != siblings->end(); ++it)
-    if (it->get() == go) {
-      std::unique_ptr<GameObject> doomed = std::move(*it);
-      siblings->erase(it);
-      break;  // doomed's destructor frees the tree here
-    }
+  std::unique_ptr<GameObject> doomed = Detach(go);  // its destructor frees the tree here
 }
 
 void World::ProcessDestroyQueue() {
@@ -399,8 +414,13 @@ void World::InvokePhase() {
     size_t i = heap.back();
     heap.pop_back();
     if (invokes[i].cancelled) continue;
-    if (!invokes[i].ownerToken->alive || invokes[i].owner->removed_) {
+    if (!invokes[i].ownerToken->alive) {
       invokes[i].cancelled = true;
+      continue;
+    }
+    if (invokes[i].owner->removed_) {
+      invokes[i].cancelled = true;
+      --invokes[i].owner->invokesPending_;
       continue;
     }
     std::function<void()> call = invokes[i].call;  // the entry may move while the call runs
@@ -412,6 +432,7 @@ void World::InvokePhase() {
       }
     } else {
       invokes[i].cancelled = true;
+      --invokes[i].owner->invokesPending_;
     }
     call();
   }
@@ -420,9 +441,14 @@ void World::InvokePhase() {
                 invokes.end());
 }
 
-void World::CancelInvokesOf(const Component* owner, std::string_view name, bool all) {
+void World::CancelInvokesOf(Component* owner, std::string_view name, bool all) {
+  if (owner->invokesPending_ == 0) return;
+  const std::shared_ptr<LifeToken>& token = owner->lifeToken();
   for (auto& e : invokes)
-    if (e.owner == owner && (all || e.name == name)) e.cancelled = true;
+    if (!e.cancelled && e.ownerToken == token && (all || e.name == name)) {
+      e.cancelled = true;
+      --owner->invokesPending_;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ class World {
   void DestroyNow(GameObject* go);                // immediate (scene switch, reset, end of frame)
   void ProcessDestroyQueue();
   std::vector<std::unique_ptr<GameObject>>* SiblingsOf(GameObject* go);  // the vector owning go
+  std::unique_ptr<GameObject> Detach(GameObject* go);  // out of that vector, the others in order
   void VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit);
   // The live components of the objects VisitAll visits, in the same order; stop by false. Objects
   // being destroyed are left out, their children are not.
@@ -100,7 +101,7 @@ class World {
   std::vector<InvokeEntry> invokes;
   uint64_t nextInvokeSeq = 1;
   void InvokePhase();
-  void CancelInvokesOf(const Component* owner, std::string_view name, bool all);
+  void CancelInvokesOf(Component* owner, std::string_view name, bool all);
 
   // ---- destruction ----
   struct PendingDestroy {
