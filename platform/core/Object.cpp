@@ -193,7 +193,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = nullptr;
     Scene* scene = owner_->scene_ != nullptr ? owner_->scene_ : &SceneManager::GetActiveScene();
     owner_->scene_ = scene;
-    scene->roots_.push_back(std::move(self));
+    scene->AddRoot(std::move(self));
   }
   // Children follow their root into its scene.
   owner_->VisitTree(true, [&](const GameObject& g) {
@@ -236,7 +236,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   } else {
     Scene& scene = SceneManager::GetActiveScene();
     raw->scene_ = &scene;
-    scene.roots_.push_back(std::move(go));
+    scene.AddRoot(std::move(go));
   }
   World::Get().OnObjectCreated(raw);
   return raw;
@@ -339,7 +339,7 @@ void DontDestroyOnLoad(GameObject* object) {
   r->keptAcrossScenes_ = true;
   Scene& kept = SceneManager::KeptScene();
   if (r->scene_ == &kept) return;
-  if (std::unique_ptr<GameObject> owned = World::Get().Detach(r)) kept.roots_.push_back(std::move(owned));
+  if (std::unique_ptr<GameObject> owned = World::Get().Detach(r)) kept.AddRoot(std::move(owned));
   r->VisitTree(true, [&](const GameObject& g) {
     const_cast<GameObject&>(g).scene_ = &kept;
     return true;

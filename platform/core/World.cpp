@@ -115,34 +115,34 @@ void World::EndBuild() {
 // [SECTION] Destruction
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-// From the back: the objects that come and go (shots, hit effects) are the newest, and a scene is
-// torn down from its last root.
-std::vector<std::unique_ptr<GameObject>>::iterator FindIn(std::vector<std::unique_ptr<GameObject>>& v, const GameObject* go) {
-  for (auto it = v.end(); it != v.begin();)
-    if ((--it)->get() == go) return it;
-  return v.end();
-}
-}  // namespace
-
 std::vector<std::unique_ptr<GameObject>>* World::SiblingsOf(GameObject* go) {
   if (Transform* p = go->transform_.parent_) return &p->children_;
-  Scene* own = go->scene_;
-  if (own == activeScene.get() || own == keptScene.get())
-    if (FindIn(own->roots_, go) != own->roots_.end()) return &own->roots_;
   for (Scene* s : {activeScene.get(), keptScene.get()})
-    if (s != own && FindIn(s->roots_, go) != s->roots_.end()) return &s->roots_;
+    for (auto& r : s->roots_)
+      if (r.get() == go) {
+        s->CloseGaps();  // the caller counts places
+        return &s->roots_;
+      }
   return nullptr;
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject* go) {
-  auto* siblings = SiblingsOf(go);
-  if (siblings == nullptr) return nullptr;
-  auto it = FindIn(*siblings, go);
-  if (it == siblings->end()) return nullptr;
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  siblings->erase(it);
-  return owned;
+  if (Transform* p = go->transform_.parent_) {
+    // From the back: the children that come and go are the newest.
+    auto& kids = p->children_;
+    auto it = std::find_if(kids.rbegin(), kids.rend(), [go](const auto& k) { return k.get() == go; });
+    if (it == kids.rend()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    kids.erase(std::next(it).base());
+    return owned;
+  }
+  Scene* own = go->scene_;
+  if (own == activeScene.get() || own == keptScene.get())
+    if (auto owned = own->TakeRoot(go)) return owned;
+  for (Scene* s : {activeScene.get(), keptScene.get()})
+    if (s != own)
+      if (auto owned = s->TakeRoot(go)) return owned;
+  return nullptr;
 }
 
 // VisitTree's walk, with the visitor called directly: lookups over the whole scene (Find,
@@ -161,7 +161,7 @@ template <class F>
 void World::WalkAll(bool includeInactive, const F& visit) {
   for (Scene* s : {activeScene.get(), keptScene.get()})
     for (size_t i = 0; i < s->roots_.size(); ++i)
-      if (!WalkTree(*s->roots_[i], includeInactive, visit)) return;
+      if (s->roots_[i] && !WalkTree(*s->roots_[i], includeInactive, visit)) return;
 }
 
 void World::VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit) { WalkAll(includeInactive, visit); }

@@ -162,3 +162,29 @@ TEST_F(TransformTest, RootsKeepTheirOrderWhateverLeavesThem) {
   EXPECT_EQ(names[3], "N1");
   EXPECT_EQ(names.back(), "N39");
 }
+
+TEST_F(TransformTest, ManyRootsGoingLeaveTheRestInOrderForLookupsAndSiblingIndexes) {
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 100; ++i) roots.push_back(GameObject::Create(i % 10 == 9 ? "Dup" : "R" + std::to_string(i)));
+  for (int i = 0; i < 100; i += 3) Destroy(roots[static_cast<size_t>(i)]);  // 34 go, the first "Dup" too
+  Frame();
+  std::vector<std::string> want;
+  for (int i = 0; i < 100; ++i)
+    if (i % 3 != 0) want.push_back(i % 10 == 9 ? "Dup" : "R" + std::to_string(i));
+  EXPECT_EQ(RootNames(), want);
+  EXPECT_EQ(GameObject::Find("Dup"), roots[19]) << "the first in order of those left";
+  EXPECT_EQ(roots[98]->transform().GetSiblingIndex(), 65);
+  GameObject* late = GameObject::Create("Late");
+  EXPECT_EQ(RootNames().back(), "Late");
+  late->transform().SetAsFirstSibling();
+  EXPECT_EQ(RootNames().front(), "Late");
+  // A few more from the middle, fewer than the list's half: lookups still skip nothing and count
+  // places as the scene shows them.
+  Destroy(roots[50]);
+  Destroy(roots[52]);
+  Frame();
+  EXPECT_EQ(GameObject::Find("R53"), roots[53]);
+  EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 65u);
+  EXPECT_EQ(roots[53]->transform().GetSiblingIndex(), 34);
+  EXPECT_EQ(Engine::LiveObjectCount(), 65u);
+}
