@@ -272,9 +272,11 @@ void Unregister(SkeletonCore* s) {
 }
 }  // namespace
 
-std::string SkeletonCore::AnimationName() const {
-  auto e = state_.GetCurrent(0);
-  return e ? e->animationName() : std::string();
+const std::string& SkeletonCore::AnimationName() const {
+  // Asked every frame by every walker: no handle to the entry is made.
+  static const std::string kNone;
+  const auto& tracks = state_.tracks_;
+  return !tracks.empty() && tracks[0].current ? tracks[0].current->animationName() : kNone;
 }
 
 void SkeletonCore::SetSkeletonData(std::string dataName) {

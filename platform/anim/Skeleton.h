@@ -92,6 +92,7 @@ class AnimationState {
   const std::string& skeletonName() const { return skeleton_; }
 
  private:
+  friend class SkeletonCore;
   struct Track {
     TrackEntryPtr current;
     std::vector<TrackEntryPtr> queue;
@@ -163,7 +164,8 @@ class SkeletonCore {
   AnimationState& state() { return state_; }
   Skeleton& skeleton() { return skeleton_; }
   const Skeleton& skeleton() const { return skeleton_; }
-  std::string AnimationName() const;  // the clip on track 0
+  // The clip on track 0, "" if none; good until the track changes (compare it, don't keep it).
+  const std::string& AnimationName() const;
   void SetSkeletonData(std::string dataName);  // replace the data and re-initialise
   void Initialize(bool overwrite = true);      // tracks cleared, starting clip played
   virtual AnimPose Pose() const;

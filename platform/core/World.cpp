@@ -436,19 +436,36 @@ void World::InvokePhase() {
     }
     call();
   }
-  invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
-                               [](const InvokeEntry& e) { return e.cancelled || !e.ownerToken->alive; }),
-                invokes.end());
+  size_t kept = 0;
+  for (size_t i = 0; i < invokes.size(); ++i) {
+    if (invokes[i].cancelled || !invokes[i].ownerToken->alive) continue;
+    if (kept != i) {
+      invokes[kept] = std::move(invokes[i]);
+      invokeOwners[kept] = invokeOwners[i];
+    }
+    ++kept;
+  }
+  invokes.erase(invokes.begin() + static_cast<std::ptrdiff_t>(kept), invokes.end());
+  invokeOwners.resize(kept);
+}
+
+void World::AddInvoke(InvokeEntry e) {
+  ++e.owner->invokesPending_;
+  invokeOwners.push_back(e.ownerToken.get());
+  invokes.push_back(std::move(e));
 }
 
 void World::CancelInvokesOf(Component* owner, std::string_view name, bool all) {
   if (owner->invokesPending_ == 0) return;
-  const std::shared_ptr<LifeToken>& token = owner->lifeToken();
-  for (auto& e : invokes)
-    if (!e.cancelled && e.ownerToken == token && (all || e.name == name)) {
+  const LifeToken* token = owner->lifeToken().get();
+  for (size_t i = 0; i < invokeOwners.size(); ++i) {
+    if (invokeOwners[i] != token) continue;
+    InvokeEntry& e = invokes[i];
+    if (!e.cancelled && (all || e.name == name)) {
       e.cancelled = true;
       --owner->invokesPending_;
     }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

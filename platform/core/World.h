@@ -99,7 +99,10 @@ class World {
     bool cancelled = false;
   };
   std::vector<InvokeEntry> invokes;
+  // The owners' life tokens, place for place: a cancel looks through these, not the entries.
+  std::vector<const LifeToken*> invokeOwners;
   uint64_t nextInvokeSeq = 1;
+  void AddInvoke(InvokeEntry e);
   void InvokePhase();
   void CancelInvokesOf(Component* owner, std::string_view name, bool all);
 

@@ -302,3 +302,26 @@ TEST_F(RoutineTest, TheComponentDestroyQueueCancelsOnlyTheDestroyedOnesCalls) {
   EXPECT_EQ(stays->calls, (std::vector<std::string>{"Tick"}));
   EXPECT_FALSE(stays->IsInvoking());
 }
+
+TEST_F(RoutineTest, CancelByNameFindsItsOwnCallsAfterOthersWereSweptOut) {
+  std::vector<Caller*> callers;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 4; ++i) {
+    objects.push_back(GameObject::Create("C" + std::to_string(i)));
+    callers.push_back(objects.back()->AddComponent<Caller>());
+  }
+  for (Caller* c : callers) c->BlinkIn(0.05f);  // run and swept first
+  for (Caller* c : callers) c->TickIn(0.5f);
+  callers[1]->BlinkIn(0.5f);
+  Destroy(objects[0]);
+  Engine::StepSeconds(0.1f);
+  callers[2]->CancelInvoke("Tick");
+  callers[1]->CancelInvoke("Blink");
+  EXPECT_FALSE(callers[2]->IsInvoking());
+  EXPECT_TRUE(callers[1]->IsInvoking("Tick"));
+  EXPECT_FALSE(callers[1]->IsInvoking("Blink"));
+  Engine::StepSeconds(0.5f);
+  EXPECT_EQ(callers[1]->calls, (std::vector<std::string>{"Blink", "Tick"}));
+  EXPECT_EQ(callers[2]->calls, (std::vector<std::string>{"Blink"}));
+  EXPECT_EQ(callers[3]->calls, (std::vector<std::string>{"Blink", "Tick"}));
+}
