@@ -19,6 +19,7 @@
 // queued clip follows; the leftover time runs on in the queued clip). A listener may play another
 // clip: the rest of the old clip's step is dropped. Listeners given an owner are skipped, and
 // dropped, once that owner is destroyed. Listeners stay across SetSkeletonData / Initialize.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -178,8 +179,10 @@ class SkeletonCore {
   bool initialized_ = false;
 
  private:
+  friend struct SkeletonListing;
   AnimationState state_;
   Skeleton skeleton_;
+  size_t listedAt_ = SIZE_MAX;  // its place in the list of skeletons stepped each frame, while enabled
 };
 
 // A skeleton in the world; drives the SpriteRenderer on its object (tint, mirror) when there is one.
