@@ -245,8 +245,12 @@ void AnimationState::StepEntry(int track, float dt) {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
+// The enabled skeletons in the order they were enabled, the order they step in. One switched off
+// leaves an empty place (effects come and go by the dozen a frame in a battle of hundreds of
+// skeletons); the places are closed up at the next step.
 struct Registry {
   std::vector<std::pair<Ref<Component>, SkeletonCore*>> live;
+  size_t gaps = 0;
   bool installed = false;
 };
 
@@ -259,22 +263,43 @@ Registry& Reg() {
   return *r;
 }
 
-void Register(Component* c, SkeletonCore* s) {
-  auto& live = Reg().live;
-  for (auto& [ref, core] : live)
-    if (core == s) return;
-  live.emplace_back(Ref<Component>(c), s);
-}
-
-void Unregister(SkeletonCore* s) {
-  auto& live = Reg().live;
-  live.erase(std::remove_if(live.begin(), live.end(), [s](const auto& p) { return p.second == s; }), live.end());
-}
 }  // namespace
 
-std::string SkeletonCore::AnimationName() const {
-  auto e = state_.GetCurrent(0);
-  return e ? e->animationName() : std::string();
+struct SkeletonListing {
+  static void Add(Component* c, SkeletonCore* s) {
+    if (s->listedAt_ != SIZE_MAX) return;
+    auto& live = Reg().live;
+    s->listedAt_ = live.size();
+    live.emplace_back(Ref<Component>(c), s);
+  }
+  static void Remove(SkeletonCore* s) {
+    if (s->listedAt_ == SIZE_MAX) return;
+    Registry& r = Reg();
+    r.live[s->listedAt_] = {nullptr, nullptr};
+    s->listedAt_ = SIZE_MAX;
+    ++r.gaps;
+  }
+  static void CloseGaps() {
+    Registry& r = Reg();
+    if (r.gaps == 0) return;
+    // Empty places go, and so would the place of a skeleton freed without being switched off.
+    r.live.erase(std::remove_if(r.live.begin(), r.live.end(), [](const auto& p) { return p.first.Get() == nullptr; }),
+                 r.live.end());
+    for (size_t i = 0; i < r.live.size(); ++i) r.live[i].second->listedAt_ = i;
+    r.gaps = 0;
+  }
+};
+
+namespace {
+void Register(Component* c, SkeletonCore* s) { SkeletonListing::Add(c, s); }
+void Unregister(SkeletonCore* s) { SkeletonListing::Remove(s); }
+}  // namespace
+
+const std::string& SkeletonCore::AnimationName() const {
+  // Asked every frame by every walker: no handle to the entry is made.
+  static const std::string kNone;
+  const auto& tracks = state_.tracks_;
+  return !tracks.empty() && tracks[0].current ? tracks[0].current->animationName() : kNone;
 }
 
 void SkeletonCore::SetSkeletonData(std::string dataName) {
@@ -404,6 +429,7 @@ void StepAll(float scaledDt, float unscaledDt) {
   // Skeletons switched on during the step wait for the next frame. The snapshot's room is kept
   // from frame to frame; its handles are let go at the end of the step.
   static std::vector<std::pair<Ref<Component>, SkeletonCore*>> snapshot;
+  SkeletonListing::CloseGaps();
   snapshot.assign(Reg().live.begin(), Reg().live.end());
   for (auto& [ref, core] : snapshot) {
     Component* c = ref.Get();
@@ -413,7 +439,7 @@ void StepAll(float scaledDt, float unscaledDt) {
   }
   snapshot.clear();
 }
-int ActiveSkeletons() { return static_cast<int>(Reg().live.size()); }
+int ActiveSkeletons() { return static_cast<int>(Reg().live.size() - Reg().gaps); }
 }  // namespace anim
 
 }  // namespace gk

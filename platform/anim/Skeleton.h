@@ -19,6 +19,7 @@
 // queued clip follows; the leftover time runs on in the queued clip). A listener may play another
 // clip: the rest of the old clip's step is dropped. Listeners given an owner are skipped, and
 // dropped, once that owner is destroyed. Listeners stay across SetSkeletonData / Initialize.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,6 +93,7 @@ class AnimationState {
   const std::string& skeletonName() const { return skeleton_; }
 
  private:
+  friend class SkeletonCore;
   struct Track {
     TrackEntryPtr current;
     std::vector<TrackEntryPtr> queue;
@@ -163,7 +165,8 @@ class SkeletonCore {
   AnimationState& state() { return state_; }
   Skeleton& skeleton() { return skeleton_; }
   const Skeleton& skeleton() const { return skeleton_; }
-  std::string AnimationName() const;  // the clip on track 0
+  // The clip on track 0, "" if none; good until the track changes (compare it, don't keep it).
+  const std::string& AnimationName() const;
   void SetSkeletonData(std::string dataName);  // replace the data and re-initialise
   void Initialize(bool overwrite = true);      // tracks cleared, starting clip played
   virtual AnimPose Pose() const;
@@ -176,8 +179,10 @@ class SkeletonCore {
   bool initialized_ = false;
 
  private:
+  friend struct SkeletonListing;
   AnimationState state_;
   Skeleton skeleton_;
+  size_t listedAt_ = SIZE_MAX;  // its place in the list of skeletons stepped each frame, while enabled
 };
 
 // A skeleton in the world; drives the SpriteRenderer on its object (tint, mirror) when there is one.

@@ -52,7 +52,7 @@ bool Component::IsRunning(RoutineHandle handle) const { return handle && World::
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
   World& w = World::Get();
-  w.invokes.push_back({this, lifeToken(), std::move(name), Time::time + delaySeconds, 0.0f, std::move(call), w.nextInvokeSeq++});
+  w.AddInvoke({this, lifeToken(), std::move(name), Time::time + delaySeconds, 0.0f, std::move(call), w.nextInvokeSeq++});
 }
 
 void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> call) {
@@ -62,22 +62,21 @@ void Component::InvokeRepeating(std::string name, float delaySeconds, float repe
     return;
   }
   World& w = World::Get();
-  w.invokes.push_back(
-      {this, lifeToken(), std::move(name), Time::time + delaySeconds, repeatSeconds, std::move(call), w.nextInvokeSeq++});
+  w.AddInvoke({this, lifeToken(), std::move(name), Time::time + delaySeconds, repeatSeconds, std::move(call), w.nextInvokeSeq++});
 }
 
 void Component::CancelInvoke() { World::Get().CancelInvokesOf(this, {}, true); }
 void Component::CancelInvoke(std::string_view name) { World::Get().CancelInvokesOf(this, name, false); }
 
-bool Component::IsInvoking() const {
-  for (const auto& e : World::Get().invokes)
-    if (e.owner == this && !e.cancelled) return true;
-  return false;
-}
+bool Component::IsInvoking() const { return invokesPending_ > 0; }
 
 bool Component::IsInvoking(std::string_view name) const {
-  for (const auto& e : World::Get().invokes)
-    if (e.owner == this && !e.cancelled && e.name == name) return true;
+  if (invokesPending_ == 0) return false;
+  // By life token, not address: the calls of a destroyed component at this address wait for the
+  // next timed-call phase to be dropped.
+  const World& w = World::Get();
+  for (size_t i = 0; i < w.invokeOwners.size(); ++i)
+    if (w.invokeOwners[i] == lifeToken().get() && !w.invokes[i].cancelled && w.invokes[i].name == name) return true;
   return false;
 }
 

@@ -71,6 +71,9 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool started_ = false;
   bool removed_ = false;        // Destroy(component) called
+  // Its timed calls not yet cancelled or done: most components never schedule one, and a destroyed
+  // one then need not look through everyone's.
+  uint32_t invokesPending_ = 0;
 };
 
 // Timed call of a member by its own name: GK_INVOKE(ShowButtonClose, 2.0f);

@@ -151,6 +151,7 @@ void Engine::Reset() {
     if (e.handle) detail::DestroyRoutine(e.handle);
   w.routines.clear();
   w.invokes.clear();
+  w.invokeOwners.clear();
   w.destroyQueue.clear();
   w.componentDestroyQueue.clear();
   w.ClearFrameLists();

@@ -179,14 +179,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   float worldRot = rotationZ();
   Vector3 worldScale = lossyScale();
 
-  auto* from = w.SiblingsOf(owner_);
-  std::unique_ptr<GameObject> self;
-  for (auto it = from->begin(); it != from->end(); ++it)
-    if (it->get() == owner_) {
-      self = std::move(*it);
-      from->erase(it);
-      break;
-    }
+  std::unique_ptr<GameObject> self = w.Detach(owner_);
+  if (self == nullptr) {
+    LogError("Cannot reparent " + owner_->name + ": it is in no loaded scene");
+    return;
+  }
   ++w.activityEpoch;
   if (newParent != nullptr) {
     parent_ = newParent;
@@ -196,7 +193,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = nullptr;
     Scene* scene = owner_->scene_ != nullptr ? owner_->scene_ : &SceneManager::GetActiveScene();
     owner_->scene_ = scene;
-    scene->roots_.push_back(std::move(self));
+    scene->AddRoot(std::move(self));
   }
   // Children follow their root into its scene.
   owner_->VisitTree(true, [&](const GameObject& g) {
@@ -239,7 +236,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   } else {
     Scene& scene = SceneManager::GetActiveScene();
     raw->scene_ = &scene;
-    scene.roots_.push_back(std::move(go));
+    scene.AddRoot(std::move(go));
   }
   World::Get().OnObjectCreated(raw);
   return raw;
@@ -342,13 +339,7 @@ void DontDestroyOnLoad(GameObject* object) {
   r->keptAcrossScenes_ = true;
   Scene& kept = SceneManager::KeptScene();
   if (r->scene_ == &kept) return;
-  auto* from = World::Get().SiblingsOf(r);
-  for (auto it = from->begin(); it != from->end(); ++it)
-    if (it->get() == r) {
-      kept.roots_.push_back(std::move(*it));
-      from->erase(it);
-      break;
-    }
+  if (std::unique_ptr<GameObject> owned = World::Get().Detach(r)) kept.AddRoot(std::move(owned));
   r->VisitTree(true, [&](const GameObject& g) {
     const_cast<GameObject&>(g).scene_ = &kept;
     return true;

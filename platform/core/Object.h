@@ -233,6 +233,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
+  friend class Scene;
   friend void DontDestroyOnLoad(GameObject*);
   explicit GameObject(std::string n);
   void Attach(std::unique_ptr<Component> c, uint8_t steps);
@@ -244,6 +245,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t componentsVersion_ = 0;
   Scene* scene_ = nullptr;
+  size_t rootSlot_ = 0;  // its place among its scene's roots, when one (a hint: checked before use)
   bool activeSelf_ = true;
   bool destroying_ = false;
   bool keptAcrossScenes_ = false;

@@ -10,8 +10,42 @@ namespace gk {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
-  for (auto& r : roots_) out.push_back(r.get());
+  out.reserve(roots_.size() - gaps_);
+  for (auto& r : roots_)
+    if (r) out.push_back(r.get());
   return out;
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> go) {
+  go->rootSlot_ = roots_.size();
+  roots_.push_back(std::move(go));
+}
+
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) {
+  size_t at = go->rootSlot_;
+  if (at >= roots_.size() || roots_[at].get() != go) {
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [go](const auto& r) { return r.get() == go; });
+    if (it == roots_.rend()) return nullptr;
+    at = static_cast<size_t>(roots_.rend() - it) - 1;
+  }
+  std::unique_ptr<GameObject> owned = std::move(roots_[at]);
+  if (at + 1 == roots_.size()) {
+    roots_.pop_back();
+    while (!roots_.empty() && !roots_.back()) {
+      roots_.pop_back();
+      --gaps_;
+    }
+  } else if (++gaps_ > 16 && gaps_ * 2 > roots_.size()) {
+    CloseGaps();
+  }
+  return owned;
+}
+
+void Scene::CloseGaps() {
+  if (gaps_ == 0) return;
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), nullptr), roots_.end());
+  for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootSlot_ = i;
+  gaps_ = 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -42,10 +42,18 @@ class Scene {
   friend class Transform;
   friend class GameObject;
   friend void DontDestroyOnLoad(GameObject*);
+  // The roots in creation (sibling) order. One that leaves (most are short-lived: shots, hit
+  // effects, sounds) leaves an empty place, so that the rest need not move up each time; the places
+  // are closed up in one pass once they are half the list, or before a sibling index is asked. The
+  // last place is never empty.
+  void AddRoot(std::unique_ptr<GameObject> go);
+  std::unique_ptr<GameObject> TakeRoot(GameObject* go);  // nullptr when it is not a root here
+  void CloseGaps();
   std::string name_;
   int buildIndex_ = -1;
   bool loaded_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
+  size_t gaps_ = 0;
 };
 
 struct AsyncOperation {

@@ -119,7 +119,29 @@ std::vector<std::unique_ptr<GameObject>>* World::SiblingsOf(GameObject* go) {
   if (Transform* p = go->transform_.parent_) return &p->children_;
   for (Scene* s : {activeScene.get(), keptScene.get()})
     for (auto& r : s->roots_)
-      if (r.get() == go) return &s->roots_;
+      if (r.get() == go) {
+        s->CloseGaps();  // the caller counts places
+        return &s->roots_;
+      }
+  return nullptr;
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* go) {
+  if (Transform* p = go->transform_.parent_) {
+    // From the back: the children that come and go are the newest.
+    auto& kids = p->children_;
+    auto it = std::find_if(kids.rbegin(), kids.rend(), [go](const auto& k) { return k.get() == go; });
+    if (it == kids.rend()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    kids.erase(std::next(it).base());
+    return owned;
+  }
+  Scene* own = go->scene_;
+  if (own == activeScene.get() || own == keptScene.get())
+    if (auto owned = own->TakeRoot(go)) return owned;
+  for (Scene* s : {activeScene.get(), keptScene.get()})
+    if (s != own)
+      if (auto owned = s->TakeRoot(go)) return owned;
   return nullptr;
 }
 
@@ -139,7 +161,7 @@ template <class F>
 void World::WalkAll(bool includeInactive, const F& visit) {
   for (Scene* s : {activeScene.get(), keptScene.get()})
     for (size_t i = 0; i < s->roots_.size(); ++i)
-      if (!WalkTree(*s->roots_[i], includeInactive, visit)) return;
+      if (s->roots_[i] && !WalkTree(*s->roots_[i], includeInactive, visit)) return;
 }
 
 void World::VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit) { WalkAll(includeInactive, visit); }
@@ -187,14 +209,7 @@ void World::DestroyNow(GameObject* go) {
   for (Component* c : comps)
     if (c->awoken_) c->OnDestroy();
   Unregister(std::move(comps));
-  auto* siblings = SiblingsOf(go);
-  if (siblings == nullptr) return;
-  for (auto it = siblings->begin(); it != siblings->end(); ++it)
-    if (it->get() == go) {
-      std::unique_ptr<GameObject> doomed = std::move(*it);
-      siblings->erase(it);
-      break;  // doomed's destructor frees the tree here
-    }
+  std::unique_ptr<GameObject> doomed = Detach(go);  // its destructor frees the tree here
 }
 
 void World::ProcessDestroyQueue() {
@@ -399,8 +414,13 @@ void World::InvokePhase() {
     size_t i = heap.back();
     heap.pop_back();
     if (invokes[i].cancelled) continue;
-    if (!invokes[i].ownerToken->alive || invokes[i].owner->removed_) {
+    if (!invokes[i].ownerToken->alive) {
       invokes[i].cancelled = true;
+      continue;
+    }
+    if (invokes[i].owner->removed_) {
+      invokes[i].cancelled = true;
+      --invokes[i].owner->invokesPending_;
       continue;
     }
     std::function<void()> call = invokes[i].call;  // the entry may move while the call runs
@@ -412,17 +432,40 @@ void World::InvokePhase() {
       }
     } else {
       invokes[i].cancelled = true;
+      --invokes[i].owner->invokesPending_;
     }
     call();
   }
-  invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
-                               [](const InvokeEntry& e) { return e.cancelled || !e.ownerToken->alive; }),
-                invokes.end());
+  size_t kept = 0;
+  for (size_t i = 0; i < invokes.size(); ++i) {
+    if (invokes[i].cancelled || !invokes[i].ownerToken->alive) continue;
+    if (kept != i) {
+      invokes[kept] = std::move(invokes[i]);
+      invokeOwners[kept] = invokeOwners[i];
+    }
+    ++kept;
+  }
+  invokes.erase(invokes.begin() + static_cast<std::ptrdiff_t>(kept), invokes.end());
+  invokeOwners.resize(kept);
 }
 
-void World::CancelInvokesOf(const Component* owner, std::string_view name, bool all) {
-  for (auto& e : invokes)
-    if (e.owner == owner && (all || e.name == name)) e.cancelled = true;
+void World::AddInvoke(InvokeEntry e) {
+  ++e.owner->invokesPending_;
+  invokeOwners.push_back(e.ownerToken.get());
+  invokes.push_back(std::move(e));
+}
+
+void World::CancelInvokesOf(Component* owner, std::string_view name, bool all) {
+  if (owner->invokesPending_ == 0) return;
+  const LifeToken* token = owner->lifeToken().get();
+  for (size_t i = 0; i < invokeOwners.size(); ++i) {
+    if (invokeOwners[i] != token) continue;
+    InvokeEntry& e = invokes[i];
+    if (!e.cancelled && (all || e.name == name)) {
+      e.cancelled = true;
+      --owner->invokesPending_;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

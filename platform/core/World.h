@@ -31,6 +31,7 @@ class World {
   void DestroyNow(GameObject* go);                // immediate (scene switch, reset, end of frame)
   void ProcessDestroyQueue();
   std::vector<std::unique_ptr<GameObject>>* SiblingsOf(GameObject* go);  // the vector owning go
+  std::unique_ptr<GameObject> Detach(GameObject* go);  // out of that vector, the others in order
   void VisitAll(bool includeInactive, const std::function<bool(GameObject&)>& visit);
   // The live components of the objects VisitAll visits, in the same order; stop by false. Objects
   // being destroyed are left out, their children are not.
@@ -98,9 +99,12 @@ class World {
     bool cancelled = false;
   };
   std::vector<InvokeEntry> invokes;
+  // The owners' life tokens, place for place: a cancel looks through these, not the entries.
+  std::vector<const LifeToken*> invokeOwners;
   uint64_t nextInvokeSeq = 1;
+  void AddInvoke(InvokeEntry e);
   void InvokePhase();
-  void CancelInvokesOf(const Component* owner, std::string_view name, bool all);
+  void CancelInvokesOf(Component* owner, std::string_view name, bool all);
 
   // ---- destruction ----
   struct PendingDestroy {

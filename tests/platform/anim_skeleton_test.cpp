@@ -186,3 +186,47 @@ TEST_F(AnimTest, TheUiSkeletonMultipliesItsWidgetColour) {
 }
 
 }  // namespace
+
+namespace {
+// Writes its name into the journal on every step, so the order skeletons step in shows.
+class Stepper : public SkeletonAnimation {
+ public:
+  Journal* journal = nullptr;
+
+ protected:
+  void AfterAdvance() override { journal->Add(gameObject()->name); }
+};
+}  // namespace
+
+TEST_F(AnimTest, SkeletonsStepInTheOrderTheyWereEnabledThroughSwitchesAndDestruction) {
+  std::vector<Stepper*> sks;
+  for (const char* n : {"A", "B", "C", "D", "E"}) {
+    auto* sk = GameObject::Create(n)->AddComponent<Stepper>();
+    sk->journal = &j;
+    sks.push_back(sk);
+  }
+  EXPECT_EQ(sks[0]->AnimationName(), "") << "no clip yet";
+  EXPECT_EQ(anim::ActiveSkeletons(), 5);
+  sks[1]->SetEnabled(false);
+  Destroy(sks[3]->gameObject());
+  sks[2]->SetEnabled(false);
+  sks[2]->SetEnabled(true);  // to the back, as if newly enabled
+  sks[1]->SetEnabled(true);
+  sks[1]->SetEnabled(true);  // once only
+  Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"A", "D", "E", "C", "B"})) << "D goes at the end of the frame";
+  EXPECT_EQ(anim::ActiveSkeletons(), 4);
+  j.lines.clear();
+  sks[0]->gameObject()->SetActive(false);
+  auto* late = GameObject::Create("F")->AddComponent<Stepper>();
+  late->journal = &j;
+  Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"E", "C", "B", "F"}));
+  sks[0]->gameObject()->SetActive(true);
+  sks[4]->SetSkeletonData("Units/Knight");
+  sks[4]->state().SetAnimation(0, "idle", true);
+  EXPECT_EQ(sks[4]->AnimationName(), "idle");
+  j.lines.clear();
+  Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"E", "C", "B", "F", "A"}));
+}

@@ -243,3 +243,85 @@ TEST_F(RoutineTest, TimedCallsKeepRunningOnInactiveObjects) {
   Engine::StepSeconds(0.2f);
   EXPECT_EQ(c->calls.size(), 1u);
 }
+
+TEST_F(RoutineTest, PendingCallsAreCountedThroughEveryWayTheyEnd) {
+  auto* c = GameObject::Create("C")->AddComponent<Caller>();
+  EXPECT_FALSE(c->IsInvoking());
+  c->BlinkIn(0.1f);
+  c->TickIn(0.1f);
+  c->TickIn(0.3f);
+  c->CancelInvoke("Blink");
+  c->CancelInvoke("Blink");  // nothing left of the name: the others stay
+  EXPECT_TRUE(c->IsInvoking("Tick"));
+  Engine::StepSeconds(0.2f);  // the first Tick ran, the second waits
+  EXPECT_EQ(c->calls, (std::vector<std::string>{"Tick"}));
+  EXPECT_TRUE(c->IsInvoking());
+  Engine::StepSeconds(0.2f);
+  EXPECT_FALSE(c->IsInvoking());
+  c->TickEvery(0.0f, 0.1f);
+  Engine::StepSeconds(0.25f);
+  EXPECT_TRUE(c->IsInvoking("Tick")) << "a repeating call stays pending after it ran";
+  c->CancelInvoke();
+  EXPECT_FALSE(c->IsInvoking());
+  c->TickIn(0.0f);
+  c->gameObject()->SetActive(false);  // still pending while its object sleeps
+  EXPECT_TRUE(c->IsInvoking("Tick"));
+}
+
+TEST_F(RoutineTest, ADestroyedComponentsCallsLeaveOthersOfTheSameNameAlone) {
+  GameObject* a = GameObject::Create("A");
+  auto* ca = a->AddComponent<Caller>();
+  auto* cb = GameObject::Create("B")->AddComponent<Caller>();
+  ca->BlinkIn(0.2f);
+  cb->BlinkIn(0.2f);
+  ca->TickEvery(0.0f, 0.05f);
+  Destroy(a);
+  Frame();  // a goes at the end of this frame, with its calls still in the world's list
+  // A newcomer (maybe at a's address) has nothing pending.
+  auto* fresh = GameObject::Create("Fresh")->AddComponent<Caller>();
+  EXPECT_FALSE(fresh->IsInvoking());
+  EXPECT_FALSE(fresh->IsInvoking("Blink"));
+  fresh->CancelInvoke("Tick");
+  EXPECT_TRUE(cb->IsInvoking("Blink"));
+  Engine::StepSeconds(0.3f);
+  EXPECT_EQ(cb->calls, (std::vector<std::string>{"Blink"}));
+  EXPECT_TRUE(fresh->calls.empty());
+  EXPECT_FALSE(cb->IsInvoking());
+}
+
+TEST_F(RoutineTest, TheComponentDestroyQueueCancelsOnlyTheDestroyedOnesCalls) {
+  GameObject* go = GameObject::Create("C");
+  auto* gone = go->AddComponent<Caller>();
+  auto* stays = go->AddComponent<Caller>();
+  gone->TickIn(0.1f);
+  stays->TickIn(0.1f);
+  Destroy(gone);
+  EXPECT_TRUE(gone->IsInvoking()) << "until the end of the frame";
+  Engine::StepSeconds(0.2f);
+  EXPECT_EQ(go->components().size(), 1u);
+  EXPECT_EQ(stays->calls, (std::vector<std::string>{"Tick"}));
+  EXPECT_FALSE(stays->IsInvoking());
+}
+
+TEST_F(RoutineTest, CancelByNameFindsItsOwnCallsAfterOthersWereSweptOut) {
+  std::vector<Caller*> callers;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 4; ++i) {
+    objects.push_back(GameObject::Create("C" + std::to_string(i)));
+    callers.push_back(objects.back()->AddComponent<Caller>());
+  }
+  for (Caller* c : callers) c->BlinkIn(0.05f);  // run and swept first
+  for (Caller* c : callers) c->TickIn(0.5f);
+  callers[1]->BlinkIn(0.5f);
+  Destroy(objects[0]);
+  Engine::StepSeconds(0.1f);
+  callers[2]->CancelInvoke("Tick");
+  callers[1]->CancelInvoke("Blink");
+  EXPECT_FALSE(callers[2]->IsInvoking());
+  EXPECT_TRUE(callers[1]->IsInvoking("Tick"));
+  EXPECT_FALSE(callers[1]->IsInvoking("Blink"));
+  Engine::StepSeconds(0.5f);
+  EXPECT_EQ(callers[1]->calls, (std::vector<std::string>{"Blink", "Tick"}));
+  EXPECT_EQ(callers[2]->calls, (std::vector<std::string>{"Blink"}));
+  EXPECT_EQ(callers[3]->calls, (std::vector<std::string>{"Blink", "Tick"}));
+}

@@ -122,3 +122,69 @@ TEST_F(TransformTest, FindSkipsInactiveButTransformFindDoesNot) {
   EXPECT_EQ(GameObject::Find("Hidden"), hidden);
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy").size(), 1u);
 }
+
+namespace {
+std::vector<std::string> RootNames() {
+  std::vector<std::string> out;
+  for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects()) out.push_back(go->name);
+  return out;
+}
+}  // namespace
+
+TEST_F(TransformTest, RootsKeepTheirOrderWhateverLeavesThem) {
+  for (const char* n : {"A", "B", "C", "D", "E", "F"}) GameObject::Create(n);
+  GameObject* twin = GameObject::Create("C");  // a second of the name, later in the order
+  Destroy(GameObject::Find("A"));  // first
+  Destroy(GameObject::Find("D"));  // middle
+  Destroy(twin);                   // last
+  Frame();
+  EXPECT_EQ(RootNames(), (std::vector<std::string>{"B", "C", "E", "F"}));
+  // Into a parent and out again: back at the end of the roots.
+  GameObject::Find("C")->transform().SetParent(&GameObject::Find("F")->transform());
+  EXPECT_EQ(RootNames(), (std::vector<std::string>{"B", "E", "F"}));
+  GameObject* c = GameObject::Find("F/C");
+  ASSERT_NE(c, nullptr);
+  c->transform().SetParent(nullptr);
+  EXPECT_EQ(RootNames(), (std::vector<std::string>{"B", "E", "F", "C"}));
+  EXPECT_EQ(c->transform().GetSiblingIndex(), 3);
+  DontDestroyOnLoad(GameObject::Find("E"));
+  EXPECT_EQ(RootNames(), (std::vector<std::string>{"B", "F", "C"}));
+  ASSERT_EQ(SceneManager::KeptScene().GetRootGameObjects().size(), 1u);
+  EXPECT_EQ(SceneManager::KeptScene().GetRootGameObjects()[0]->name, "E");
+  // Destroyed from the front while newer roots keep coming: the newest stay in creation order.
+  for (int i = 0; i < 40; ++i) {
+    GameObject::Create("N" + std::to_string(i));
+    if (i % 2 == 1) Destroy(GameObject::Find("N" + std::to_string(i - 1)));
+    Frame();
+  }
+  std::vector<std::string> names = RootNames();
+  ASSERT_EQ(names.size(), 23u);
+  EXPECT_EQ(names[3], "N1");
+  EXPECT_EQ(names.back(), "N39");
+}
+
+TEST_F(TransformTest, ManyRootsGoingLeaveTheRestInOrderForLookupsAndSiblingIndexes) {
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 100; ++i) roots.push_back(GameObject::Create(i % 10 == 9 ? "Dup" : "R" + std::to_string(i)));
+  for (int i = 0; i < 100; i += 3) Destroy(roots[static_cast<size_t>(i)]);  // 34 go, the first "Dup" too
+  Frame();
+  std::vector<std::string> want;
+  for (int i = 0; i < 100; ++i)
+    if (i % 3 != 0) want.push_back(i % 10 == 9 ? "Dup" : "R" + std::to_string(i));
+  EXPECT_EQ(RootNames(), want);
+  EXPECT_EQ(GameObject::Find("Dup"), roots[19]) << "the first in order of those left";
+  EXPECT_EQ(roots[98]->transform().GetSiblingIndex(), 65);
+  GameObject* late = GameObject::Create("Late");
+  EXPECT_EQ(RootNames().back(), "Late");
+  late->transform().SetAsFirstSibling();
+  EXPECT_EQ(RootNames().front(), "Late");
+  // A few more from the middle, fewer than the list's half: lookups still skip nothing and count
+  // places as the scene shows them.
+  Destroy(roots[50]);
+  Destroy(roots[52]);
+  Frame();
+  EXPECT_EQ(GameObject::Find("R53"), roots[53]);
+  EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 65u);
+  EXPECT_EQ(roots[53]->transform().GetSiblingIndex(), 34);
+  EXPECT_EQ(Engine::LiveObjectCount(), 65u);
+}
