@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
 
 namespace gk {
@@ -102,6 +103,13 @@ ScriptResult RunScript(GameSession& session, std::istream& script, const std::fu
     } else if (cmd == "expect-log") {
       if (rest.empty()) return fail("expected: expect-log TEXT");
       if (!log.Contains(rest)) return fail("no log line so far contains '" + rest + "'");
+    } else if (cmd == "clock") {
+      // Moves the trusted clock forward, so that day, season and period roads run as scripts.
+      float v = 0;
+      if (rest.size() < 2 || rest[0] != '+' || !ParseFloat(rest.substr(1), v) || v < 0)
+        return fail("expected: clock +SECONDS");
+      TrustedClock::AdvanceForTests(TimeSpan::FromSeconds(v));
+      if (!step(1)) break;
     } else if (cmd == "screenshot") {
       if (rest.empty() || !session.Screenshot(rest)) return fail("cannot write screenshot " + rest);
     } else {

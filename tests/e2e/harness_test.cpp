@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <sstream>
 
+#include "platform/clock/TrustedClock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Hooks.h"
 #include "platform/core/Log.h"
@@ -128,6 +129,8 @@ TEST_F(HarnessTest, ScriptsRunCommandsAndStopAtTheFirstFailureWithItsLine) {
       {"try-tap Canvas/Nope\ntry-tap Canvas/Disabled\nexpect-scene Title\ntry-tap Canvas/BtnStart\nwait 0.5\n"
        "expect-scene Main\n",
        true, 0, ""},
+      {"clock 60\n", false, 1, "clock +SECONDS"},
+      {"clock +soon\n", false, 1, "clock +SECONDS"},
   };
   for (const auto& c : cases) {
     GameSession s(Options());
@@ -137,6 +140,18 @@ TEST_F(HarnessTest, ScriptsRunCommandsAndStopAtTheFirstFailureWithItsLine) {
     EXPECT_EQ(r.line, c.line) << c.script;
     EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
   }
+}
+
+TEST_F(HarnessTest, TheClockCommandMovesTheTrustedClockForward) {
+  GameSession s(Options());
+  const DateTime before = TrustedClock::Now();
+  std::istringstream in("clock +86400\nclock +0.5\n");
+  ScriptResult r = RunScript(s, in);
+  const TimeSpan moved = TrustedClock::Now() - before;
+  TrustedClock::ResetForTests();
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_GE(moved, TimeSpan::FromSeconds(86400.5));
+  EXPECT_LT(moved, TimeSpan::FromSeconds(86400.5 + 60));
 }
 
 TEST_F(HarnessTest, AnUnwritableDataFolderFallsBackToMemory) {
