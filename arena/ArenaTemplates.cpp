@@ -42,7 +42,7 @@ void BuildSystemArena(GameObject& root) {
   s->board = boardImage->rectTransform();
   GameObject* board = boardImage->gameObject();
 
-  UiKit::TermLabel(board, "Title", "UIText/UI_Arena", {-500, 275}, {220, 56}, 38, gk::TextAnchor::MiddleCenter,
+  UiKit::TermLabel(board, "Title", "UIText/UI_Arena", {-480, 275}, {250, 56}, 38, gk::TextAnchor::MiddleCenter,
                    UiKit::kGoldColor);
   s->imgAvatar = UiKit::Picture(board, "ImgAvatar", "ImageAvatar/head_icon0", {-340, 275}, {64, 64});
   s->textName = UiKit::Label(board, "TextName", "", {-170, 275}, {250, 50}, 28, gk::TextAnchor::MiddleLeft);
