@@ -87,7 +87,13 @@ gk::HttpRequestParams ArenaService::Result(const std::string& base, const std::s
 
 // [SECTION] Replies
 
-std::string ArenaService::ReplyExcerpt(const std::string& text) { return text.substr(0, 80); }
+std::string ArenaService::ReplyExcerpt(const std::string& text) {
+  // Remote text: a line break in it must not start a log line of its own.
+  std::string out = text.substr(0, 80);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return out;
+}
 
 template <class T>
 ArenaService::Reply<T> ArenaService::Read(const gk::HttpRequest& request, const char* nothing, const char* what) {

@@ -57,10 +57,6 @@ class ArenaService {
     Outcome outcome = Outcome::Failed;
     std::optional<T> record;
   };
-  // `nothing`: the special text of the request besides the empty one ("null" or "false").
-  template <class T>
-  static Reply<T> Read(const gk::HttpRequest& request, const char* nothing, const char* what);
-
   static Reply<GetDataArenaServer> ReadUpload(const gk::HttpRequest& request);
   static Reply<GetRewardAndTimeArena> ReadSeason(const gk::HttpRequest& request);
   // A competitor record is checked and clamped (ArenaSnapshot::Sanitize); one that cannot be fought
@@ -81,5 +77,11 @@ class ArenaService {
   // "hhh:mm:ss" of the seconds left, hours at least three digits: 90061 -> "025:01:00".
   static std::string SeasonClock(float timeSession);
 
-  static std::string ReplyExcerpt(const std::string& text);  // the first 80 bytes, for log lines
+  // The first 80 bytes of a reply for a log line, control characters shown as '?'.
+  static std::string ReplyExcerpt(const std::string& text);
+
+ private:
+  // `nothing`: the special text of the request besides the empty one ("null" or "false").
+  template <class T>
+  static Reply<T> Read(const gk::HttpRequest& request, const char* nothing, const char* what);
 };
