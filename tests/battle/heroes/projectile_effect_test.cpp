@@ -334,10 +334,10 @@ TEST_F(ArenaFighterTest, BurnTicksTenTimesAndRestartsAStunIsNotExtended) {
   f->Stun(2);
   Seconds(1);
   f->Stun(5);
-  EXPECT_FLOAT_EQ(f->speedFactor, 0);
+  EXPECT_FLOAT_EQ(f->dSpeed, 0);
   Seconds(1.05f);
   EXPECT_FALSE(f->isStun);
-  EXPECT_FLOAT_EQ(f->speedFactor, 1);
+  EXPECT_FLOAT_EQ(f->dSpeed, 1);
 }
 
 }  // namespace
