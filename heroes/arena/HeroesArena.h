@@ -175,6 +175,10 @@ class HeroesArena : public gk::Component {
   void MinusAgile(float _agi);
 
  private:
+  struct BurnTrack;
+  static const BurnTrack kBurn, kBurn2;
+  void StartBurn(const BurnTrack& b, float dmg);
+  void BurnTick(const BurnTrack& b);
   void Die();
   void ShowHealth();
 };

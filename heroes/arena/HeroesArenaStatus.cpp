@@ -57,42 +57,45 @@ void HeroesArena::BuffNoEff(int _hpBuff) {
 
 // [SECTION] Burns and poison
 
-void HeroesArena::ShowEffectFire() {
-  dmgBurn = kBurnDamage;
-  countBurn = 0;
-  if (!effFire) effFire = SetChild(heroes_paths::kFireBurn);
-  CancelInvoke("EndBurn");  // a new series keeps its flame to its own end
-  CancelInvoke("Burn");
-  GK_INVOKE(Burn, kBurnFirst);
+// A burn series: `count` ticks of `dmg` (effect hits), the first `first` s later (a new series
+// restarts it), then 1 s apart; its own flame goes 1 s after the last tick, so a burn of the other
+// kind running beside it keeps its effect.
+struct HeroesArena::BurnTrack {
+  int HeroesArena::*count;
+  float HeroesArena::*dmg;
+  gk::Ref<gk::GameObject> HeroesArena::*eff;
+  const char* tick;
+  const char* end;
+  float first;
+};
+
+const HeroesArena::BurnTrack HeroesArena::kBurn{&HeroesArena::countBurn, &HeroesArena::dmgBurn, &HeroesArena::effFire,
+                                                "Burn", "EndBurn", kBurnFirst};
+const HeroesArena::BurnTrack HeroesArena::kBurn2{&HeroesArena::countBurn2, &HeroesArena::dmgBurn2, &HeroesArena::effFire2,
+                                                 "Burn2", "EndBurn2", kBurn2First};
+
+void HeroesArena::StartBurn(const BurnTrack& b, float dmg) {
+  this->*b.dmg = dmg;
+  this->*b.count = 0;
+  if (!(this->*b.eff)) this->*b.eff = SetChild(heroes_paths::kFireBurn);
+  CancelInvoke(b.end);
+  CancelInvoke(b.tick);
+  Invoke(b.tick, b.first, [this, &b] { BurnTick(b); });
 }
 
-void HeroesArena::Burn() {
-  get_hit(dmgBurn, true);
-  if (++countBurn < kBurnTicks) {
-    GK_INVOKE(Burn, 1.0f);
+void HeroesArena::BurnTick(const BurnTrack& b) {
+  get_hit(this->*b.dmg, true);
+  if (++(this->*b.count) < kBurnTicks) {
+    Invoke(b.tick, 1.0f, [this, &b] { BurnTick(b); });
     return;
   }
-  Invoke("EndBurn", 1.0f, [this] { hero_rules::DestroyRef(effFire); });
+  Invoke(b.end, 1.0f, [this, &b] { hero_rules::DestroyRef(this->*b.eff); });
 }
 
-void HeroesArena::BurnFire(float _dmgBurn) {
-  dmgBurn2 = _dmgBurn;
-  countBurn2 = 0;
-  if (!effFire2) effFire2 = SetChild(heroes_paths::kFireBurn);
-  CancelInvoke("EndBurn2");
-  CancelInvoke("Burn2");
-  GK_INVOKE(Burn2, kBurn2First);
-}
-
-void HeroesArena::Burn2() {
-  get_hit(dmgBurn2, true);
-  if (++countBurn2 < kBurnTicks) {
-    GK_INVOKE(Burn2, 1.0f);
-    return;
-  }
-  // Only its own flame: an ordinary burn running beside it keeps its effect.
-  Invoke("EndBurn2", 1.0f, [this] { hero_rules::DestroyRef(effFire2); });
-}
+void HeroesArena::ShowEffectFire() { StartBurn(kBurn, kBurnDamage); }
+void HeroesArena::Burn() { BurnTick(kBurn); }
+void HeroesArena::BurnFire(float _dmgBurn) { StartBurn(kBurn2, _dmgBurn); }
+void HeroesArena::Burn2() { BurnTick(kBurn2); }
 
 void HeroesArena::ShowEffectPoison(int _dmgPoison) {
   if (!effPoison) effPoison = SetChild(heroes_paths::kPoison);

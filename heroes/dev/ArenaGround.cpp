@@ -5,12 +5,11 @@
 #include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/ArenaTemplates.h"
 #include "heroes/arena/HeroesArena.h"
-#include "heroes/HeroesPaths.h"
+#include "heroes/dev/TrainingGround.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
@@ -145,9 +144,6 @@ void ArenaGround::OnDestroy() {
 }
 
 void BuildArenaGround(gk::Scene&) {
-  gk::GameObject* cam = gk::GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -10};
-  cam->AddComponent<gk::Camera>()->orthographicSize = 3.6f;
+  AddDevCamera();
   gk::GameObject::Create("ArenaGround")->AddComponent<ArenaGround>();
 }

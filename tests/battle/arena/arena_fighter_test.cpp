@@ -127,6 +127,15 @@ TEST_F(ArenaTest, BurnTicksTenTimesFromATenthOfASecondAndIgnoresArmour) {
   Seconds(1.0f);
   EXPECT_FLOAT_EQ(f->currentHealth, 10000 - 400);
   EXPECT_EQ(CountObjects(heroes_paths::kFireBurn), 0);
+
+  // A new burn restarts a full series of ten.
+  ProbeFighter* g = Fighter(1, {3, 0}, 10000);
+  g->ShowEffectFire();
+  Seconds(4.15f);
+  g->ShowEffectFire();
+  Seconds(20);
+  EXPECT_FLOAT_EQ(g->currentHealth, 10000 - 40 * 5 - 40 * 10);
+  EXPECT_FALSE(g->effFire);
 }
 
 TEST_F(ArenaTest, TheStrongBurnRemovesOnlyItsOwnFlame) {
