@@ -36,8 +36,8 @@ int HitOpponentsWithin(int teamID, gk::Vector2 center, float radius, float damag
   return ForEachOpponentWithin(teamID, center, radius, [&](HeroesArena* f) { f->get_hit(damage, isEffect); });
 }
 
-void Add(HeroesArena* fighter) {
-  if (fighter != nullptr) List(fighter->teamID).emplace_back(fighter);
+void Add(HeroesArena* fighter, int teamID) {
+  if (fighter != nullptr) List(teamID).emplace_back(fighter);
 }
 
 void Remove(const HeroesArena* fighter) {

@@ -39,8 +39,9 @@ std::vector<gk::Ref<HeroesArena>> Opponents(int teamID);
 int ForEachOpponentWithin(int teamID, gk::Vector2 center, float radius, const std::function<void(HeroesArena*)>& f);
 int HitOpponentsWithin(int teamID, gk::Vector2 center, float radius, float damage, bool isEffect = false);
 
-// Adds the fighter to its side's list; takes it (and emptied entries) off again.
-void Add(HeroesArena* fighter);
+// Adds the fighter to the list of side `teamID` (the scene lists it before SetData gives it its
+// team); takes it (and emptied entries) off again.
+void Add(HeroesArena* fighter, int teamID);
 void Remove(const HeroesArena* fighter);
 
 // The set-up the battle scene gives a spawned fighter from its stat sheet, in order:

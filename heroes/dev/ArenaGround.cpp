@@ -17,10 +17,11 @@
 
 namespace {
 
-constexpr float kSlotX0 = 2.6f;   // the first column's distance from the middle
-constexpr float kSlotStepX = 0.7f;
-constexpr float kSlotY0 = 1.0f;
-constexpr float kSlotStepY = 0.9f;
+constexpr float kSlotX0 = 1.4f;   // the front column's distance from the middle
+constexpr float kSlotStepX = 0.9f;
+constexpr float kSlotY0 = 1.2f;
+constexpr float kSlotStepY = 1.2f;
+constexpr float kFighterScale = 0.7f;  // the generated art is drawn for the stage's larger cells
 constexpr int kArenaHeroes = 32;
 
 // Kind stats for a hero whose record or stat row is missing: enough to fight.
@@ -36,7 +37,7 @@ void FallbackSheet(SetDataHeroes& sheet, int typeClass) {
 
 gk::Vector3 ArenaGround::SlotPosition(int team, int slot) {
   // Columns toward the middle; team 1 mirrors team 0.
-  const float x = kSlotX0 + kSlotStepX * static_cast<float>(2 - slot % 3);
+  const float x = kSlotX0 + kSlotStepX * static_cast<float>(slot % 3);
   const float y = kSlotY0 - kSlotStepY * static_cast<float>(slot / 3);
   return {team == 0 ? -x : x, y, 0};
 }
@@ -81,13 +82,13 @@ void ArenaGround::Spawn(int team, const std::vector<int>& ids) {
       continue;
     }
     f->_UIArena = this;
+    go->transform().localScale = {kFighterScale, kFighterScale, 1};
     SetDataHeroes sheet;
     // The player's own record at tier 2 when there is one (a fresh data folder may hold none).
     const bool sheetDone = DataController::GetInfoHeroByType(f->typeClass, f->typeInClass, 2) != nullptr &&
                            sheet.SetDataInfo(f->typeClass, f->typeInClass, 2) && sheet.sumHp > 0;
     if (!sheetDone) FallbackSheet(sheet, f->typeClass);
-    arena_teams::Add(f);
-    f->teamID = team;
+    arena_teams::Add(f, team);
     arena_teams::SetUpFromSheet(*f, sheet, team);
     entries.push_back({gk::Ref<HeroesArena>(f), go->name + "@" + std::to_string(team) + "." + std::to_string(slot), team, 0,
                        f->crrTime});

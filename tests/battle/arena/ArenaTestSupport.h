@@ -80,7 +80,7 @@ class ArenaTest : public HeroTest {
     f->skeletonHero = sk;
     f->SetData(health, damage, armor, radius, team, 0, 0);
     f->SetLayer();
-    arena_teams::Add(f);
+    arena_teams::Add(f, team);
     return f;
   }
 

@@ -1,5 +1,6 @@
 // The arena tables: every fighter template of the 32 arena heroes and every shot template loads
 // and carries sound values; the dev ground fights headless to a repeatable end.
+#include <cstdio>
 #include <set>
 
 #include "battle/effects/ChildFirstTrigger.h"
@@ -109,6 +110,7 @@ TEST_F(ArenaTablesTest, EveryShotTemplateIsATriggerWithABodyAndItsChild) {
 struct GroundRun {
   std::string outcome;
   int winner = -1;
+  float decidedAt = 0;
   std::vector<std::string> idle;  // fighters that never attacked
   int errors = 0;
   std::vector<std::string> errorLines;
@@ -137,6 +139,7 @@ GroundRun RunGround(uint64_t seed, float seconds) {
     if (ground == nullptr) return run;
     run.outcome = ground->Outcome();
     run.winner = ground->winner;
+    run.decidedAt = ground->decidedAt;
     std::set<int> families[2];
     for (const auto& e : ground->entries) {
       if (e.attacks == 0) run.idle.push_back(e.name);
@@ -155,6 +158,8 @@ TEST(ArenaGroundRun, TwoMixedSidesFightToARepeatableEnd) {
   EXPECT_TRUE(first.errorLines.empty()) << first.errorLines.front();
   EXPECT_TRUE(first.mixed);
   EXPECT_NE(first.winner, -1) << first.outcome;
+  EXPECT_GT(first.decidedAt, 5) << "a fight, not a rout in the first exchange";
+  std::printf("%s at %.1f s\n", first.outcome.c_str(), first.decidedAt);
   EXPECT_TRUE(first.idle.empty()) << first.idle.front();
   GroundRun again = RunGround(11, 60);
   EXPECT_EQ(again.outcome, first.outcome) << "the same seed, the same fight";
