@@ -49,6 +49,60 @@ TEST_F(ArenaTest, DamageIntakeIsOneRuleOnBothForms) {
   }
 }
 
+// The timed buffs and the poison series are one rule on both forms; the poison value is where the
+// forms differ on purpose: the stage hero takes the new value, the arena fighter keeps the highest.
+TEST_F(ArenaTest, SharedStatusRulesRunAlikeOnBothFormsWithTheirIntendedDifference) {
+  struct Row {
+    const char* name;
+    float start;  // health of both before the scenario (of 10000)
+    void (*run)(HeroesController& h, HeroesArena& f);
+    float stageChange, arenaChange;  // health after minus before
+  };
+  const Row rows[] = {
+      {"a shield stops hits for 5 s", 10000,
+       [](HeroesController& h, HeroesArena& f) {
+         h.BuffShield();
+         f.BuffShield();
+         h.get_hitEnemy(100, false, false);
+         f.get_hit(100, false);
+         Seconds(5.05f);
+         h.get_hitEnemy(100, false, false);
+         f.get_hit(100, false);
+       },
+       -100, -100},
+      {"12 heals a second apart", 5000,
+       [](HeroesController& h, HeroesArena& f) {
+         h.BuffHpPerSecond(30);
+         f.BuffHpPerSecond(30);
+         Seconds(13.5f);
+       },
+       360, 360},
+      {"a weaker poison after a stronger one", 10000,
+       [](HeroesController& h, HeroesArena& f) {
+         h.ShowEffectPoison(50);
+         f.ShowEffectPoison(50);
+         Seconds(2.5f);
+         h.ShowEffectPoison(20);
+         f.ShowEffectPoison(20);
+         Seconds(30);
+       },
+       -(3 * 50 + 10 * 20), -(3 * 50 + 10 * 50)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProbeHero* h = Hero({5, 5}, 1.5f, 10000);
+    ProbeFighter* f = Fighter(1, {0, -3}, 10000);
+    GameManager::isStartGame = false;  // neither looks for targets
+    h->currentHealth = f->currentHealth = row.start;
+    row.run(*h, *f);
+    EXPECT_FLOAT_EQ(h->currentHealth - row.start, row.stageChange) << "stage";
+    EXPECT_FLOAT_EQ(f->currentHealth - row.start, row.arenaChange) << "arena";
+    gk::Destroy(h->gameObject());
+    gk::Destroy(f->gameObject());
+    Frame();
+  }
+}
+
 TEST_F(ArenaTest, IgnoreArmourMarksOnlyTheNextHitAndATickUsesItUp) {
   ProbeFighter* f = Fighter(1, {0, 0}, 1000, 10, 20);
   f->reduceDmg = 10;
