@@ -115,6 +115,8 @@ void ArenaGround::OnHeroDeath(const EventParam& e) {
   decidedAt = gk::Time::time;
   GameManager::speed = 0;  // the winners stop walking
   gk::LogInfo("ArenaGround: side " + std::to_string(winner) + " wins at " + std::to_string(static_cast<int>(decidedAt)) + " s");
+  Report();
+  CancelInvoke("Report");  // nothing changes any more
 }
 
 std::string ArenaGround::Outcome() const {
