@@ -8,6 +8,9 @@
 #include "platform/store/PrefsStore.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/calendar/CalendarDays.h"
+#include "state/currency/CurrencyManager.h"
+#include "state/save/SaveGameController.h"
 
 int HubCalendar::DayNumber(const gk::DateTime& t) { return t.DayOfYear() + 365 * t.Year(); }
 
@@ -16,6 +19,8 @@ int HubCalendar::saveYear() { return gk::Prefs().GetInt(kSaveYearKey, 0); }
 void HubCalendar::SetSaveYear(int year) { gk::Prefs().SetInt(kSaveYearKey, year); }
 
 namespace {
+
+constexpr int OfferDailyGems = 175;  // the monthly gem package pays this many gems a day
 
 int Unlocked(std::initializer_list<std::pair<int, int>> talents) {
   int n = 0;
@@ -80,7 +85,7 @@ void MainController::RefreshNewDay() {
     for (int k = 0; k < 3 && k < static_cast<int>(GameManager::key_freeSummon.size()); ++k)
       GameManager::key_freeSummon[k] = talentSummon + vipSummon[k];
     if (vipInfo != nullptr) vipInfo->rewardDailyVIP = 0;
-    PayMonthlyPackage(today);
+    PayMonthlyPackage(now);
     AdvanceValueGift(today);
     GameManager::saveDayFestival += 1;
     GameManager::saveDay = now.DayOfYear();
@@ -93,20 +98,19 @@ void MainController::RefreshNewDay() {
     GameManager::maxFreeSummon[k] = talentSummon + vipSummon[k];
 }
 
-void MainController::PayMonthlyPackage(int today) {
-  if (GameManager::saveTimeMonthlyPackage < 1 || !(GameManager::saveDayMonthlyPackage < today)) return;
-  const int days = today - static_cast<int>(GameManager::saveDayMonthlyPackage);
-  int payout = 0;
-  if (GameManager::saveTimeMonthlyPackage > days) {
-    GameManager::saveTimeMonthlyPackage -= days;
-    payout = 175 * days;
-  } else {
-    payout = 175 * GameManager::saveTimeMonthlyPackage;
-    GameManager::saveTimeMonthlyPackage = 0;
-  }
-  GameManager::totalGem += payout;
+void MainController::PayMonthlyPackage(const gk::DateTime& now) {
+  if (GameManager::saveTimeMonthlyPackage < 1) return;
+  // True calendar days since the last payment: a leap year's last day counts like any other.
+  const int days = CalendarDays::Between(CalendarDays::MonthlyPackageDate(), now);
+  if (days < 1) return;
+  const int paid = std::min(days, GameManager::saveTimeMonthlyPackage);
+  const int payout = OfferDailyGems * paid;
+  GameManager::saveTimeMonthlyPackage -= paid;
+  CurrencyManager::Add(GameManager::totalGem, payout);
+  CalendarDays::SetMonthlyPackageDate(now);
   GameManager::ShowNotificationBonusAll("NotificeBonusGemPackage", 1, 0, 0, 0, payout, PointHigh());
-  GameManager::saveDayMonthlyPackage = static_cast<float>(today);
+  // The exact date is its own key: the gems and the day count go into the same frame's commit.
+  SaveGameController::SaveGame();
 }
 
 void MainController::AdvanceValueGift(int today) {

@@ -1,5 +1,12 @@
 #include "state/currency/CurrencyManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
+
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
 #include "state/GameManager.h"
@@ -21,3 +28,17 @@ bool CurrencyManager::checkGem(int amount) {
 bool CurrencyManager::checkCoin(int amount) { return Spend(GameManager::totalCoin, amount); }
 
 bool CurrencyManager::checkKeySummon(int amount) { return Spend(GameManager::totalKeySummon, amount); }
+
+void CurrencyManager::Add(int& counter, int amount) {
+  const int64_t sum = int64_t{counter} + amount;
+  counter = static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+void CurrencyManager::Add(std::vector<int>& counters, int index, int amount, const char* what) {
+  if (index < 0 || index >= static_cast<int>(counters.size())) {
+    gk::LogError(std::string("Currency: ") + what + " index " + std::to_string(index) + " is outside its " +
+                 std::to_string(counters.size()) + " counters; nothing added");
+    return;
+  }
+  Add(counters[static_cast<size_t>(index)], amount);
+}

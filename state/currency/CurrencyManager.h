@@ -1,6 +1,8 @@
 #pragma once
-// Spends gems, coins or summon keys in one step. The checks show nothing; on false the caller shows
-// its toast and grants nothing.
+// Spends gems, coins or summon keys in one step, and adds to any counter of the state. The checks
+// show nothing; on false the caller shows its toast and grants nothing.
+#include <vector>
+
 #include "platform/core/Component.h"
 
 class CurrencyManager : public gk::Component {
@@ -11,4 +13,10 @@ class CurrencyManager : public gk::Component {
   static bool checkCoin(int amount);
   static bool checkKeySummon(int amount);
   static bool check(int amount) { return checkKeySummon(amount); }
+
+  // Adds `amount` (negative to take) to a counter of the state (a currency, a material, a soul or
+  // tool count), held between 0 and the 32-bit top. Add(array, i, n) skips an index outside the
+  // array, with a log line naming `what`.
+  static void Add(int& counter, int amount);
+  static void Add(std::vector<int>& counters, int index, int amount, const char* what);
 };
