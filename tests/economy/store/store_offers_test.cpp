@@ -151,16 +151,26 @@ TEST_F(StoreOffersTest, TheTitleGrantsWhatAnEarlierRunLeftUnfinishedOnceWithItsV
   tierOne->isUnlock = 0;
   const int souls = DataController::GetInfoHeroByType(0, 2, 2)->soul;
   const int gems = G::totalGem;
-  Title();
+  gk::GameObject* title = Title()->gameObject();
   gk::Engine::StepFrames(3);
   EXPECT_EQ(G::totalGem, gems + 3200);
   EXPECT_EQ(VipPoints(), 500 + 100);
   EXPECT_EQ(tierOne->isUnlock, 1);  // the title's soldier pack hands over the tier-1 soldier
   EXPECT_EQ(DataController::GetInfoHeroByType(0, 2, 2)->soul, souls + 15);
   EXPECT_EQ(Store().finished, (std::vector<std::string>{"k1", "k2"}));  // the unknown one stays
-  // A completion heard while the title is shown is granted there at once.
-  Store().FireCompleted("gridkeep.gems.2", "k4");
-  EXPECT_EQ(G::totalGem, gems + 3200 + 1600);  // the first-time counter is shared
+  // A completion heard while the title is shown is granted there at once, with its pop-ups.
+  Store().FireCompleted("gridkeep.pack.material.0", "k4");
+  EXPECT_EQ(G::totalGem, gems + 3200 + 100);
+  // Later in the hub's gem panel, pack 2 is no longer doubled: the counter is shared.
+  gk::Destroy(title);
+  gk::Engine::StepFrames(1);
+  Hub();
+  auto* panel = Open<BuyGem>(HubPaths::kBuyGem, &MainController::OnclickAddGem);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(Child(panel, "Frame/Board/Pack2/FirstPurchase")->activeSelf());
+  Press(panel, "Frame/Board/Pack2/BtnBuy");
+  Store().FireCompleted("gridkeep.gems.2", "k5");
+  EXPECT_EQ(G::totalGem, gems + 3200 + 100 + 1600);
 }
 
 TEST_F(StoreOffersTest, APackTakenInTheShopAddsSoulsOnlyAndShowsSoldOut) {
