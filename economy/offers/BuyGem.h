@@ -12,7 +12,6 @@ class BuyGem : public OfferPanel {
   static constexpr int kPacks = 7;
   std::array<gk::Ref<gk::Text>, kPacks> textGem, textVIP, textPrice;
   std::array<gk::Ref<gk::GameObject>, kPacks> firstPurchase;  // the "x2" badges
-  gk::Ref<gk::GameObject> pointParent;  // the template's own pop-up point (the hub's is preferred)
 
   void OnclickBuyGem(int _idBuy);
   void SetFirstPurchaseGem();

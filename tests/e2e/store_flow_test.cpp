@@ -1,6 +1,7 @@
 // Offers bought as a player meets them, through the whole game and the desktop store: a gem pack
-// confirmed and another cancelled on the store's overlay, the monthly package paying the next day,
-// and a run killed between a completion and its save, granted once by the next start's title.
+// confirmed and another cancelled on the store's overlay, an unavailable store, the monthly
+// package paying the next day, and a run killed between a completion and its save, granted once
+// by the next start's title.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -65,6 +66,17 @@ TEST_F(StoreFlow, AGemPackConfirmedOnTheOverlayPaysAndOneCancelledDoesNot) {
   EXPECT_EQ(StoreController::GrantedIds().size(), 1u);
   s.StepFrames(2);
   EXPECT_TRUE(Unfinished().empty());  // granted, saved, then finished
+}
+
+TEST_F(StoreFlow, AnUnavailableStoreIsToastedAndPaysNothing) {
+  const int gems = SavePlayer();
+  gk::Settings::Override("storeAvailable", "false");
+  gk::GameSession s(Options());
+  Play(s, "store_unavailable.play");
+  EXPECT_EQ(GameManager::totalGem, gems);
+  EXPECT_EQ(GameManager::key_firstPurchaseGem[0], 0);
+  EXPECT_TRUE(StoreController::GrantedIds().empty());
+  EXPECT_TRUE(Unfinished().empty());
 }
 
 TEST_F(StoreFlow, TheMonthlyPackagePaysItsFirstDayTheNextDay) {
