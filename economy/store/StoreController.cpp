@@ -52,7 +52,10 @@ std::vector<std::string> StoreController::GrantedIds() {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   std::vector<std::string> ids;
   if (doc.is_discarded() || !doc.is_array()) {
-    gk::LogError(std::string("Store: the stored ") + kGrantedKey + " is not a list of purchase ids; read as empty");
+    // Kept aside before the next grant writes a new list over it.
+    gk::Prefs().SetString(SaveGameController::DamagedKey(kGrantedKey), text);
+    gk::LogError(std::string("Store: the stored ") + kGrantedKey + " is not a list of purchase ids; read as empty (copied to " +
+                 SaveGameController::DamagedKey(kGrantedKey) + ")");
     return ids;
   }
   for (const auto& id : doc)

@@ -143,6 +143,17 @@ TEST_F(StoreOffersTest, TheGrantAndItsIdAreSavedTogetherAndARestartGrantsNothing
   EXPECT_TRUE(Store().unfinished.empty());
 }
 
+TEST_F(StoreOffersTest, ADamagedLedgerIsKeptAsideAndTheNextGrantStartsAFreshOne) {
+  gk::Prefs().SetString(StoreController::kGrantedKey, "[\"p1\", broken");
+  gk::LogCapture log;
+  const int gems = G::totalGem;
+  Store().FireCompleted("gridkeep.gems.0", "p2");
+  EXPECT_EQ(G::totalGem, gems + 600);
+  EXPECT_EQ(gk::Prefs().GetString(SaveGameController::DamagedKey(StoreController::kGrantedKey)), "[\"p1\", broken");
+  EXPECT_EQ(StoreController::GrantedIds(), std::vector<std::string>{"p2"});
+  EXPECT_TRUE(log.Contains(gk::LogLevel::Error, StoreController::kGrantedKey));
+}
+
 // [SECTION] The title screen
 
 TEST_F(StoreOffersTest, TheTitleGrantsWhatAnEarlierRunLeftUnfinishedOnceWithItsVipPoints) {
