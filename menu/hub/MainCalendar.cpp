@@ -10,8 +10,10 @@
 #include "platform/store/PrefsStore.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "state/save/StoredRanges.h"
+#include "state/calendar/CalendarDays.h"
 #include "state/currency/CurrencyManager.h"
+#include "state/save/SaveGameController.h"
+#include "state/save/StoredRanges.h"
 
 int HubCalendar::DayNumber(const gk::DateTime& t) { return StoredRanges::DayNumber(t); }
 
@@ -20,6 +22,8 @@ int HubCalendar::saveYear() { return GameManager::saveYear; }
 void HubCalendar::SetSaveYear(int year) { GameManager::saveYear = year; }
 
 namespace {
+
+constexpr int OfferDailyGems = 175;  // the monthly gem package pays this many gems a day
 
 int Unlocked(std::initializer_list<std::pair<int, int>> talents) {
   int n = 0;
@@ -84,7 +88,7 @@ void MainController::RefreshNewDay() {
     for (int k = 0; k < 3 && k < static_cast<int>(GameManager::key_freeSummon.size()); ++k)
       GameManager::key_freeSummon[k] = talentSummon + vipSummon[k];
     if (vipInfo != nullptr) vipInfo->rewardDailyVIP = 0;
-    PayMonthlyPackage(today);
+    PayMonthlyPackage(now);
     AdvanceValueGift(today);
     CurrencyManager::Add(GameManager::saveDayFestival, 1);
     GameManager::saveDay = now.DayOfYear();
@@ -109,19 +113,23 @@ bool DamagedDay(float& stamp, int today, const char* name) {
 
 }  // namespace
 
-void MainController::PayMonthlyPackage(int today) {
+void MainController::PayMonthlyPackage(const gk::DateTime& now) {
   if (GameManager::saveTimeMonthlyPackage < 1) return;
-  if (DamagedDay(GameManager::saveDayMonthlyPackage, today, "saveDayMonthlyPackage")) return;
-  const float stamp = GameManager::saveDayMonthlyPackage;
-  if (!(stamp < static_cast<float>(today))) return;
-  const int64_t days = int64_t{today} - static_cast<int64_t>(stamp);
-  const int64_t left = GameManager::saveTimeMonthlyPackage;
-  const int64_t paidDays = std::min(days, left);
-  GameManager::saveTimeMonthlyPackage = CurrencyManager::Clamp(left - paidDays);
-  const int payout = CurrencyManager::Clamp(175 * paidDays);
+  if (DamagedDay(GameManager::saveDayMonthlyPackage, HubCalendar::DayNumber(now), "saveDayMonthlyPackage")) {
+    CalendarDays::SetMonthlyPackageDate(now);
+    return;
+  }
+  // True calendar days since the last payment: a leap year's last day counts like any other.
+  const int days = CalendarDays::Between(CalendarDays::MonthlyPackageDate(), now);
+  if (days < 1) return;
+  const int paid = std::min(days, GameManager::saveTimeMonthlyPackage);
+  const int payout = CurrencyManager::Clamp(int64_t{OfferDailyGems} * paid);
+  GameManager::saveTimeMonthlyPackage -= paid;
   CurrencyManager::AddGem(payout);
+  CalendarDays::SetMonthlyPackageDate(now);
   GameManager::ShowNotificationBonusAll("NotificeBonusGemPackage", 1, 0, 0, 0, payout, PointHigh());
-  GameManager::saveDayMonthlyPackage = static_cast<float>(today);
+  // The exact date is its own key: the gems and the day count go into the same frame's commit.
+  SaveGameController::SaveGame();
 }
 
 void MainController::AdvanceValueGift(int today) {

@@ -1,6 +1,9 @@
 #include "state/currency/CurrencyManager.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
 
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
@@ -40,3 +43,9 @@ bool CurrencyManager::checkGem(int amount) {
 bool CurrencyManager::checkCoin(int amount) { return Spend(GameManager::totalCoin, amount); }
 
 bool CurrencyManager::checkKeySummon(int amount) { return Spend(GameManager::totalKeySummon, amount); }
+
+void CurrencyManager::Add(std::vector<int>& counters, int index, int64_t amount, const char* what) {
+  if (AddAt(counters, index, amount)) return;
+  gk::LogError(std::string("Currency: ") + what + " index " + std::to_string(index) + " is outside its " +
+               std::to_string(counters.size()) + " counters; nothing added");
+}

@@ -29,4 +29,6 @@ class CurrencyManager : public gk::Component {
   static bool Spend(int& counter, int64_t amount);
   static void AddCoin(int64_t amount);  // GameManager::totalCoin
   static void AddGem(int64_t amount);   // GameManager::totalGem
+  // Slot `index` of `counters`, as AddAt; an index outside the array is logged, naming `what`.
+  static void Add(std::vector<int>& counters, int index, int64_t amount, const char* what);
 };

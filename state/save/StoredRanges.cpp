@@ -8,6 +8,7 @@
 #include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
 #include "state/DataController.h"
+#include "state/calendar/CalendarDays.h"
 #include "state/GameManager.h"
 #include "state/currency/CurrencyManager.h"
 
@@ -153,7 +154,7 @@ bool SaneDay(float day, int today) {
 
 }  // namespace
 
-int StoredRanges::DayNumber(const gk::DateTime& t) { return t.DayOfYear() + 365 * t.Year(); }
+int StoredRanges::DayNumber(const gk::DateTime& t) { return CalendarDays::DayNumber(t); }
 
 bool StoredRanges::IsHeroForm(int typeClass, int typeInClass, int tier) {
   return std::ranges::find(Forms(), FormKey{typeClass, typeInClass, tier}) != Forms().end();
