@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -41,6 +42,13 @@ class Service : public ::testing::Test {
     client->set_read_timeout(5, 0);
   }
   void SetUp() override { Start(); }
+  // The service again, on a fresh private database, with options of the test's own.
+  void Restart(const std::function<void(gkservice::ServiceOptions&)>& adjust) {
+    service.reset();
+    gkservice::ServiceOptions o;
+    adjust(o);
+    Start(o);
+  }
 
   std::string Fetch(const std::string& query) {
     auto res = client->Get(("/Vantorel/UserData.php?" + query).c_str());
@@ -111,10 +119,7 @@ TEST_F(Service, RequestsItCannotServeAnswerInTheErrorForm) {
 }
 
 TEST_F(Service, RefusesBodiesPastTheLimit) {
-  service.reset();
-  gkservice::ServiceOptions o;
-  o.maxBodyBytes = 2048;
-  Start(o);
+  Restart([](gkservice::ServiceOptions& o) { o.maxBodyBytes = 2048; });
   auto res = Store(Form("a", "{\"nickName\":\"" + std::string(4096, 'x') + "\"}"));
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 413);
@@ -225,16 +230,9 @@ TEST_F(Service, APoisonedStoredRecordIsAnErrorNotACrash) {
   EXPECT_EQ(Json::parse(Fetch("userID=gs-1"))["userData"]["totalCoin"], 9);
 }
 
-// A socket connected to the service from a loopback address of its own (a client of its own).
-int ConnectFrom(const char* from, int port) {
+// A socket connected to the service on 127.0.0.1, or -1.
+int Connect(int port) {
   const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  ::inet_pton(AF_INET, from, &local.sin_addr);
-  if (::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-    ::close(sock);
-    return -1;
-  }
   sockaddr_in server{};
   server.sin_family = AF_INET;
   server.sin_port = htons(static_cast<uint16_t>(port));
@@ -259,43 +257,110 @@ bool ClosedByPeer(int sock, int seconds) {
   return false;
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Forty connections from the game's own address trickle their requests a byte a second; an ordinary
+// fetch from the same address is answered at once, and each trickler is closed at its deadline.
 TEST_F(Service, TricklingClientsCannotStallIt) {
-  service.reset();
-  gkservice::ServiceOptions o;
-  o.requestDeadlineSeconds = 2;
-  Start(o);
+  Restart([](gkservice::ServiceOptions& o) { o.headDeadlineSeconds = o.bodyDeadlineSeconds = 2; });
   ASSERT_EQ(Store(Form("gs-1", R"({"totalCoin":9})"))->body, "1");
-  std::vector<int> socks;
-  for (int i = 0; i < 40; ++i) {
-    const int s = ConnectFrom("127.0.0.2", service->port());
-    ASSERT_GE(s, 0) << i;
-    socks.push_back(s);
-  }
-  // Each connection sends its request line a byte at a time, a byte a second.
-  std::atomic<bool> stop{false};
-  std::thread trickle([&] {
-    const std::string line = "GET /Vantorel/UserData.php?userID=gs-1 HTTP/1.1\r\n";
-    for (size_t i = 0; i < line.size() && !stop; ++i) {
-      for (int s : socks) ::send(s, line.data() + i, 1, MSG_NOSIGNAL);
-      for (int t = 0; t < 10 && !stop; ++t) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  struct Case {
+    const char* name;
+    std::string sent;     // at once
+    std::string trickled;  // then a byte a second
+  };
+  const std::string body = "UserData=&userID=gs-1&userName=n&userData=%7B%7D&version=1";
+  const Case cases[] = {
+      {"head", "", "GET /Vantorel/UserData.php?userID=gs-1 HTTP/1.1\r\nHost: x\r\n"},
+      {"body", "POST /Vantorel/UserData.php?SaveUserData HTTP/1.1\r\nHost: x\r\n"
+               "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n", body},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> socks;
+    for (int i = 0; i < 40; ++i) {
+      const int s = Connect(service->port());
+      ASSERT_GE(s, 0) << c.name << " " << i;
+      ::send(s, c.sent.data(), c.sent.size(), MSG_NOSIGNAL);
+      socks.push_back(s);
     }
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+      for (size_t i = 0; i < c.trickled.size() && !stop; ++i) {
+        for (int s : socks) ::send(s, c.trickled.data() + i, 1, MSG_NOSIGNAL);
+        for (int t = 0; t < 10 && !stop; ++t) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    httplib::Client ordinary("127.0.0.1", service->port());
+    ordinary.set_connection_timeout(1, 0);
+    ordinary.set_read_timeout(1, 0);
+    const auto asked = std::chrono::steady_clock::now();
+    auto res = ordinary.Get("/Vantorel/UserData.php?userID=gs-1");
+    ASSERT_TRUE(res) << c.name;  // answered within the second
+    EXPECT_LT(SecondsSince(asked), 1.0) << c.name;
+    EXPECT_EQ(Json::parse(res->body)["userData"]["totalCoin"], 9) << c.name;
+    for (int s : socks) EXPECT_TRUE(ClosedByPeer(s, 6)) << c.name;
+    EXPECT_GE(SecondsSince(start), 1.5) << c.name << ": closed before the deadline";
+    stop = true;
+    trickle.join();
+    for (int s : socks) ::close(s);
+    EXPECT_EQ(LogLines(std::string("its request's ") + c.name + " did not arrive within 2 s"), 40) << c.name;
+  }
+  EXPECT_EQ(service->store().Count(), 1);  // no trickled store landed
+}
+
+// Many clients at once, past the bound on open connections: the ones over it wait, none is dropped.
+TEST_F(Service, ParallelClientsAreAllAnswered) {
+  for (const int bound : {512, 8}) {
+    Restart([bound](gkservice::ServiceOptions& o) { o.maxConnections = bound; });
+    ASSERT_EQ(Store(Form("gs-1", R"({"totalCoin":9})"))->body, "1");
+    constexpr int kClients = 64;
+    constexpr int kRequests = 12;
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+      clients.emplace_back([&, c] {
+        httplib::Client client("127.0.0.1", service->port());
+        client.set_connection_timeout(10, 0);
+        client.set_read_timeout(10, 0);
+        // Half keep their connection between requests, half open one per request.
+        client.set_keep_alive(c % 2 == 0);
+        for (int r = 0; r < kRequests; ++r) {
+          auto res = (r % 3 == 2) ? client.Post("/Vantorel/UserData.php?SaveUserData",
+                                                Form("p-" + std::to_string(c), R"({"totalCoin":1})"))
+                                  : client.Get("/Vantorel/UserData.php?userID=gs-1");
+          if (res && res->status == 200 && res->body.rfind("error at", 0) != 0) ++answered;
+        }
+      });
+    }
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(answered.load(), kClients * kRequests) << "bound " << bound;
+    EXPECT_EQ(service->store().Count(), 1 + kClients) << "bound " << bound;
+  }
+}
+
+// At the bound a new client waits for a connection to close, then is served.
+TEST_F(Service, ClientsPastTheBoundQueue) {
+  Restart([](gkservice::ServiceOptions& o) {
+    o.maxConnections = 1;
+    o.headDeadlineSeconds = 1;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  httplib::Client ordinary("127.0.0.1", service->port());
-  ordinary.set_connection_timeout(1, 0);
-  ordinary.set_read_timeout(1, 0);
-  auto res = ordinary.Get("/Vantorel/UserData.php?userID=gs-1");
-  ASSERT_TRUE(res);  // answered within the second
-  EXPECT_EQ(Json::parse(res->body)["userData"]["totalCoin"], 9);
-  // The service closes every trickling connection: those past the address's cap at once, the
-  // others at the deadline.
-  for (int s : socks) EXPECT_TRUE(ClosedByPeer(s, 10));
-  stop = true;
-  trickle.join();
-  for (int s : socks) ::close(s);
-  service->Stop();
-  EXPECT_EQ(LogLines("refusing a connection from 127.0.0.2"),
-            40 - gkservice::ServiceOptions{}.maxConnectionsPerAddress);
+  const int idle = Connect(service->port());
+  ASSERT_GE(idle, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  httplib::Client waiting("127.0.0.1", service->port());
+  waiting.set_read_timeout(5, 0);
+  const auto asked = std::chrono::steady_clock::now();
+  auto res = waiting.Get("/Vantorel/UserData.php?userID=gs-1");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->body, "false");
+  EXPECT_GE(SecondsSince(asked), 0.5);  // it waited for the idle connection's deadline
+  EXPECT_TRUE(ClosedByPeer(idle, 1));
+  ::close(idle);
 }
 
 TEST(ServiceOptions, ListensOnLoopbackByDefault) {

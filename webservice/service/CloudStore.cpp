@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "webservice/service/Http.h"
+
 namespace gkservice {
 
 namespace {
@@ -41,14 +43,7 @@ bool Exec(sqlite3* db, const char* sql, std::string* error) {
   return false;
 }
 
-std::string UtcNowText() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &utc);
-  return buf;
-}
+std::string UtcNowText() { return UtcText(std::time(nullptr), "%Y-%m-%d %H:%M:%S"); }
 
 void SetError(std::string* error, std::string what) {
   if (error != nullptr) *error = std::move(what);

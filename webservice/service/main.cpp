@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--db", options.dbPath, "SQLite file holding the records")->capture_default_str();
   cli.add_option("--max-body", options.maxBodyBytes, "Largest request body accepted, bytes")->capture_default_str();
+  cli.add_option("--max-connections", options.maxConnections,
+                 "Connections open at once; more wait in the listening queue")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   cli.add_option("--port-file", portFile, "Write the port in use to this file once listening");
   CLI11_PARSE(cli, argc, argv);
 
