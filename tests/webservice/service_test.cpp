@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "tests/state/state_test_support.h"
+#include "tests/webservice/service_support.h"
 #include "webservice/service/CloudSaveRoutes.h"
 #include "webservice/service/CloudStore.h"
 #include "webservice/service/WebService.h"
@@ -26,52 +27,25 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-class Service : public ::testing::Test {
- protected:
-  void Start(gkservice::ServiceOptions o = {}) {
-    o.port = 0;
-    if (o.dbPath == gkservice::ServiceOptions{}.dbPath) o.dbPath = ":memory:";
-    o.log = [this](const std::string& line) {
-      std::lock_guard lock(logMutex);
-      log.push_back(line);
-    };
-    service = std::make_unique<gkservice::WebService>(o);
-    std::string error;
-    ASSERT_TRUE(service->Start(&error)) << error;
-    client = std::make_unique<httplib::Client>("127.0.0.1", service->port());
-    client->set_read_timeout(5, 0);
-  }
-  void SetUp() override { Start(); }
-  // The service again, on a fresh private database, with options of the test's own.
-  void Restart(const std::function<void(gkservice::ServiceOptions&)>& adjust) {
-    service.reset();
-    gkservice::ServiceOptions o;
-    adjust(o);
-    Start(o);
-  }
+using servicetest::Auth;
+using servicetest::Bearer;
 
+class Service : public servicetest::ServiceTest {
+ protected:
+  // A fetch carrying the token of the id asked for.
   std::string Fetch(const std::string& query) {
-    auto res = client->Get(("/Vantorel/UserData.php?" + query).c_str());
+    const auto id = gkservice::OneField(gkservice::ParseForm(query), "userID");
+    auto res = client->Get(("/Vantorel/UserData.php?" + query).c_str(), Auth(id.value_or("")));
     return res ? res->body : "<no reply>";
   }
+  // A store carrying the token of the form's first userID.
   httplib::Result Store(const httplib::Params& form) {
-    return client->Post("/Vantorel/UserData.php?SaveUserData", form);
+    const auto id = form.find("userID");
+    return client->Post("/Vantorel/UserData.php?SaveUserData", Auth(id == form.end() ? "" : id->second), form);
   }
   static httplib::Params Form(const std::string& id, const std::string& data, const std::string& name = "Name") {
     return {{"UserData", ""}, {"userID", id}, {"userName", name}, {"userData", data}, {"version", "0.1.0"}};
   }
-
-  // The log lines holding `fragment`.
-  long LogLines(const std::string& fragment) {
-    std::lock_guard lock(logMutex);
-    return std::count_if(log.begin(), log.end(),
-                         [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
-  }
-
-  std::mutex logMutex;  // before the service: its logger writes here until it stops
-  std::vector<std::string> log;
-  std::unique_ptr<gkservice::WebService> service;
-  std::unique_ptr<httplib::Client> client;
 };
 
 TEST_F(Service, StoresAndReturnsTheRecordOfAnId) {
@@ -143,7 +117,7 @@ TEST_F(Service, QuotesInIdsAreStoredLiterally) {
 TEST_F(Service, RecordsOutliveARestartOnTheSameFile) {
   statetest::TempDir dir;
   service.reset();
-  gkservice::ServiceOptions o;
+  gkservice::ServiceOptions o = Options();
   o.dbPath = (dir.path() / "cloud.sqlite3").string();
   Start(o);
   ASSERT_EQ(Store(Form("gs-1", R"({"totalCoin":9})"))->body, "1");
@@ -161,6 +135,59 @@ TEST_F(Service, LogsEachRequestWithoutItsQuery) {
   EXPECT_NE(log[0].find("GET /Vantorel/UserData.php -> 200"), std::string::npos) << log[0];
   EXPECT_NE(log[1].find("POST /Vantorel/UserData.php -> 200"), std::string::npos) << log[1];
   for (const auto& line : log) EXPECT_EQ(line.find("secret-id"), std::string::npos) << line;
+}
+
+// [SECTION] Identity
+
+// A request for an account is served only with a good token naming that account; every other is
+// refused with nothing read or changed, and no token reaches the log.
+TEST_F(Service, RequestsForAnAccountNeedItsIdentityToken) {
+  ASSERT_EQ(Store(Form("gs-1", R"({"totalCoin":9})"))->body, "1");
+  const std::string good = Bearer("gs-1");
+  const std::string other = Bearer("gs-2");
+  const std::string claims = good.substr(good.find('.') + 1, good.rfind('.') - good.find('.') - 1);
+  const std::pair<const char*, std::string> refused[] = {
+      {"missing", ""},
+      {"empty", "Bearer "},
+      {"another scheme", "Basic " + good.substr(7)},
+      {"expired", Bearer("gs-1", -1)},
+      {"badly signed", Bearer("gs-1", 600, "another key")},
+      {"another account's", other},
+      {"another account's signature on these claims",
+       other.substr(0, other.find('.') + 1) + claims + other.substr(other.rfind('.'))},
+      // {"alg":"none","typ":"JWT"}
+      {"no algorithm", "Bearer eyJhbGciOiJub25lIiwidHlwIjoiSldUIn0." + claims + "."},
+      {"not a token", "Bearer abc.def"},
+  };
+  const std::string path = "/Vantorel/UserData.php?userID=gs-1";
+  for (const auto& [name, authorization] : refused) {
+    httplib::Headers headers;
+    if (!authorization.empty()) headers.emplace("Authorization", authorization);
+    auto fetch = client->Get(path.c_str(), headers);
+    ASSERT_TRUE(fetch) << name;
+    EXPECT_EQ(fetch->status, 401) << name;
+    EXPECT_EQ(fetch->body.rfind("error at UserData.php: the identity token is", 0), 0u) << name << ": " << fetch->body;
+    auto store = client->Post("/Vantorel/UserData.php?SaveUserData", headers, Form("gs-1", R"({"totalCoin":1})"));
+    ASSERT_TRUE(store) << name;
+    EXPECT_EQ(store->status, 401) << name;
+    EXPECT_EQ(store->body.rfind("error at SaveUserData: the identity token is", 0), 0u) << name << ": " << store->body;
+  }
+  EXPECT_EQ(Json::parse(Fetch("userID=gs-1"))["userData"]["totalCoin"], 9);  // unchanged
+  EXPECT_EQ(service->store().Count(), 1);
+  EXPECT_EQ(LogLines("refusing SaveUserData from 127.0.0.1: the identity token is"), std::size(refused));
+  std::lock_guard lock(logMutex);
+  for (const auto& line : log) {
+    EXPECT_EQ(line.find(good.substr(7)), std::string::npos) << line;
+    EXPECT_EQ(line.find(claims), std::string::npos) << line;
+  }
+}
+
+TEST_F(Service, WithoutAnIdentityKeyEveryAccountIsRefused) {
+  Restart([](gkservice::ServiceOptions& o) { o.identityKey.clear(); });
+  EXPECT_EQ(Store(Form("gs-1", "{}"))->status, 401);
+  EXPECT_EQ(Fetch("userID=gs-1").rfind("error at UserData.php: the identity token is", 0), 0u);
+  EXPECT_EQ(service->store().Count(), 0);
+  EXPECT_TRUE(Logged("warning: no identity key"));
 }
 
 // [SECTION] Hostile clients
@@ -212,7 +239,7 @@ TEST_F(Service, StoresOnlyTheSnapshotsShape) {
 TEST_F(Service, APoisonedStoredRecordIsAnErrorNotACrash) {
   statetest::TempDir dir;
   service.reset();
-  gkservice::ServiceOptions o;
+  gkservice::ServiceOptions o = Options();
   o.dbPath = (dir.path() / "cloud.sqlite3").string();
   {
     gkservice::CloudStore store;
@@ -299,7 +326,7 @@ TEST_F(Service, TricklingClientsCannotStallIt) {
     ordinary.set_connection_timeout(1, 0);
     ordinary.set_read_timeout(1, 0);
     const auto asked = std::chrono::steady_clock::now();
-    auto res = ordinary.Get("/Vantorel/UserData.php?userID=gs-1");
+    auto res = ordinary.Get("/Vantorel/UserData.php?userID=gs-1", Auth("gs-1"));
     ASSERT_TRUE(res) << c.name;  // answered within the second
     EXPECT_LT(SecondsSince(asked), 1.0) << c.name;
     EXPECT_EQ(Json::parse(res->body)["userData"]["totalCoin"], 9) << c.name;
@@ -330,9 +357,10 @@ TEST_F(Service, ParallelClientsAreAllAnswered) {
         // Half keep their connection between requests, half open one per request.
         client.set_keep_alive(c % 2 == 0);
         for (int r = 0; r < kRequests; ++r) {
-          auto res = (r % 3 == 2) ? client.Post("/Vantorel/UserData.php?SaveUserData",
-                                                Form("p-" + std::to_string(c), R"({"totalCoin":1})"))
-                                  : client.Get("/Vantorel/UserData.php?userID=gs-1");
+          const std::string id = "p-" + std::to_string(c);
+          auto res = (r % 3 == 2) ? client.Post("/Vantorel/UserData.php?SaveUserData", Auth(id),
+                                                Form(id, R"({"totalCoin":1})"))
+                                  : client.Get("/Vantorel/UserData.php?userID=gs-1", Auth("gs-1"));
           if (res && res->status == 200 && res->body.rfind("error at", 0) != 0) ++answered;
         }
       });
@@ -355,7 +383,7 @@ TEST_F(Service, ClientsPastTheBoundQueue) {
   httplib::Client waiting("127.0.0.1", service->port());
   waiting.set_read_timeout(5, 0);
   const auto asked = std::chrono::steady_clock::now();
-  auto res = waiting.Get("/Vantorel/UserData.php?userID=gs-1");
+  auto res = waiting.Get("/Vantorel/UserData.php?userID=gs-1", Auth("gs-1"));
   ASSERT_TRUE(res);
   EXPECT_EQ(res->body, "false");
   EXPECT_GE(SecondsSince(asked), 0.5);  // it waited for the idle connection's deadline

@@ -20,6 +20,7 @@ void Fetch(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
   if (!id) return AnswerError(res, "UserData.php", "one userID is required");
   if (id->empty()) return AnswerError(res, "UserData.php", "empty userID");
   if (id->size() > kMaxUserIdBytes) return AnswerError(res, "UserData.php", "userID too long");
+  if (!context.Authorize(req, *id, res, "UserData.php")) return;
   std::string why;
   const auto record = context.cloud.Find(*id, &why);
   if (!record) {
@@ -59,6 +60,7 @@ void Store(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
   if (id->size() > kMaxUserIdBytes) return AnswerError(res, where, "userID too long");
   if (name->size() > kMaxUserNameBytes) return AnswerError(res, where, "userName too long");
   if (version->size() > kMaxVersionBytes) return AnswerError(res, where, "version too long");
+  if (!context.Authorize(req, *id, res, where)) return;
   std::string why;
   if (!IsSnapshot(*data, &why)) {
     context.Log("refusing a store: userData is not a snapshot: " + why);

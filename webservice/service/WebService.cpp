@@ -1,6 +1,9 @@
 #include "webservice/service/WebService.h"
 
 #include <cstdio>
+#include <ctime>
+
+#include "platform/identity/IdentityJwt.h"
 
 #include "webservice/service/CloudSaveRoutes.h"
 #include "webservice/service/CloudStore.h"
@@ -15,6 +18,24 @@ bool IsLoopbackHost(const std::string& host) {
 void ServiceContext::Log(const std::string& line) const {
   if (options.log) options.log(line);
   else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool ServiceContext::Authorize(const HttpRequest& req, const std::string& accountId, HttpResponse& res,
+                               const char* where) const {
+  namespace id = gk::identity;
+  std::string subject;
+  // The token's end is wall-clock time, as the sign-in stamps it, whatever the arena's clock says.
+  const auto fault = options.identityKey.empty()
+                         ? id::TokenFault::BadSignature
+                         : id::Verify(id::BearerToken(req.Header("Authorization")), options.identityKey,
+                                      std::time(nullptr), &subject);
+  std::string why;
+  if (fault != id::TokenFault::None) why = std::string("the identity token is ") + id::FaultName(fault);
+  else if (subject != accountId) why = "the identity token is another account's";
+  if (why.empty()) return true;
+  Log(std::string("refusing ") + where + " from " + req.remoteAddress + ": " + why);
+  AnswerError(res, where, why, 401);
+  return false;
 }
 
 WebService::WebService(ServiceOptions options)
@@ -43,6 +64,7 @@ bool WebService::Start(std::string* error) {
     if (error != nullptr) *error = "cannot open the database " + options_.dbPath + ": " + why;
     return false;
   }
+  if (options_.identityKey.empty()) Log("warning: no identity key: every request for an account is refused");
   if (!IsLoopbackHost(options_.host))
     Log("warning: listening on " + options_.host + ", not on loopback: requests travel unencrypted");
 

@@ -40,6 +40,10 @@ struct ServiceOptions {
   // holds a socket, not a thread, so this bounds descriptors, not fairness.
   int maxConnections = 512;
   int threads = 4;                             // I/O threads
+  // The key the sign-in signs identity tokens with (the bytes of --identity-key's first line).
+  // Every request that acts on an account must carry a token signed with it that names the
+  // account; without a key every such request is refused.
+  std::string identityKey;
   // Where the request log goes (default: standard error). One line per request.
   std::function<void(const std::string&)> log;
 };
@@ -49,6 +53,11 @@ struct ServiceContext {
   CloudStore& cloud;
   const ServiceOptions& options;
   void Log(const std::string& line) const;
+
+  // True when the request carries "Authorization: Bearer <token>" with a token signed with the
+  // identity key, not expired, whose subject is `accountId`. Otherwise answers `res` with the
+  // error form (status 401) for `where`, logs why (never the token) and returns false.
+  bool Authorize(const HttpRequest& req, const std::string& accountId, HttpResponse& res, const char* where) const;
 };
 
 // Handlers of one family of endpoints, mounted under the base path.

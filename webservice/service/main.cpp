@@ -1,5 +1,5 @@
 // gridkeep-service: the local stand-in for the game's web service (cloud save; the arena joins it).
-//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--db FILE] [--port-file FILE]
+//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--db FILE] [--identity-key FILE] [--port-file FILE]
 // With --port 0 it takes a free port; --port-file then tells a launcher which one.
 #include <CLI/CLI.hpp>
 
@@ -8,12 +8,13 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/identity/IdentityJwt.h"
 #include "webservice/service/WebService.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Local stand-in for the Gridkeep web service"};
   gkservice::ServiceOptions options;
-  std::string portFile;
+  std::string portFile, identityKeyFile;
   cli.add_option("--host", options.host, "Address to listen on (loopback unless you mean otherwise)")
       ->capture_default_str();
   cli.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
@@ -25,8 +26,19 @@ int main(int argc, char** argv) {
                  "Connections open at once; more wait in the listening queue")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  cli.add_option("--identity-key", identityKeyFile,
+                 "File whose first line is the key identity tokens are signed with (required to serve accounts)");
   cli.add_option("--port-file", portFile, "Write the port in use to this file once listening");
   CLI11_PARSE(cli, argc, argv);
+  if (!identityKeyFile.empty()) {
+    std::string error;
+    auto key = gk::identity::ReadKeyFile(identityKeyFile, &error);
+    if (!key) {
+      std::fprintf(stderr, "gridkeep-service: %s\n", error.c_str());
+      return 1;
+    }
+    options.identityKey = std::move(*key);
+  }
 
   // Signals are taken by a thread of their own, which stops the server cleanly.
   sigset_t signals;
