@@ -47,9 +47,9 @@ void Fetch(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
 void Store(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
   if (!req.HasParam("SaveUserData")) return AnswerError(res, "UserData.php", "unknown request");
   const char* where = "SaveUserData";
-  if (req.Header("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
-    return AnswerError(res, where, "the body must be a URL-encoded form");
-  const Params form = ParseForm(req.body);
+  const auto body = FormOf(req);
+  if (!body) return AnswerError(res, where, "the body must be a URL-encoded form");
+  const Params& form = *body;
   const auto id = OneField(form, "userID");
   const auto name = OneField(form, "userName");
   const auto data = OneField(form, "userData");
@@ -76,9 +76,10 @@ void Store(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
 
 }  // namespace
 
-void CloudSaveRoutes::Mount(Routes& routes, ServiceContext& context) {
+bool CloudSaveRoutes::Mount(Routes& routes, ServiceContext& context, std::string*) {
   routes.Get("UserData.php", [&context](const HttpRequest& req, HttpResponse& res) { Fetch(context, req, res); });
   routes.Post("UserData.php", [&context](const HttpRequest& req, HttpResponse& res) { Store(context, req, res); });
+  return true;
 }
 
 }  // namespace gkservice

@@ -19,7 +19,7 @@ constexpr size_t kMaxVersionBytes = 64;
 
 class CloudSaveRoutes final : public RouteGroup {
  public:
-  void Mount(Routes& routes, ServiceContext& context) override;
+  bool Mount(Routes& routes, ServiceContext& context, std::string* error) override;
 };
 
 }  // namespace gkservice

@@ -55,6 +55,11 @@ Params ParseForm(std::string_view text) {
   return form;
 }
 
+std::optional<Params> FormOf(const HttpRequest& req) {
+  if (req.Header("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0) return std::nullopt;
+  return ParseForm(req.body);
+}
+
 std::optional<std::string> OneField(const Params& form, const std::string& name) {
   if (form.count(name) != 1) return std::nullopt;
   return form.find(name)->second;

@@ -63,6 +63,8 @@ void AnswerError(HttpResponse& res, const std::string& where, const std::string&
 
 // application/x-www-form-urlencoded text ("a=1&b=x+y") as fields; also a URL's query.
 Params ParseForm(std::string_view text);
+// The fields of a request's URL-encoded form body; none when the body is not declared as one.
+std::optional<Params> FormOf(const HttpRequest& req);
 // One field of a form; none when it is missing or sent more than once (a form has one value a name).
 std::optional<std::string> OneField(const Params& form, const std::string& name);
 

@@ -5,6 +5,7 @@
 
 #include "platform/identity/IdentityJwt.h"
 
+#include "webservice/service/ArenaRoutes.h"
 #include "webservice/service/CloudSaveRoutes.h"
 #include "webservice/service/CloudStore.h"
 #include "webservice/service/HttpServer.h"
@@ -44,6 +45,7 @@ WebService::WebService(ServiceOptions options)
   if (options_.basePath.back() != '/') options_.basePath += '/';
   context_ = std::make_unique<ServiceContext>(ServiceContext{*store_, options_});
   groups_.push_back(std::make_unique<CloudSaveRoutes>());
+  groups_.push_back(std::make_unique<ArenaRoutes>());
 }
 
 WebService::~WebService() { Stop(); }
@@ -69,7 +71,8 @@ bool WebService::Start(std::string* error) {
     Log("warning: listening on " + options_.host + ", not on loopback: requests travel unencrypted");
 
   routes_ = std::make_unique<Routes>(options_.basePath);
-  for (auto& g : groups_) g->Mount(*routes_, *context_);
+  for (auto& g : groups_)
+    if (!g->Mount(*routes_, *context_, error)) return false;
   HttpLimits limits;
   limits.maxBodyBytes = options_.maxBodyBytes;
   limits.headSeconds = options_.headDeadlineSeconds;

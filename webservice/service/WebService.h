@@ -10,9 +10,10 @@
 //
 // It listens on loopback unless told otherwise, bounds every request (body and head size, a
 // deadline for the head and one for the body, open connections) and logs one line per request.
-// Endpoint groups (cloud save here; the arena joins later) register their handlers through
+// Endpoint groups (the cloud save and the arena, built in) register their handlers through
 // RouteGroup.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,14 @@ struct ServiceOptions {
   // Every request that acts on an account must carry a token signed with it that names the
   // account; without a key every such request is refused.
   std::string identityKey;
+
+  // The arena. Its clock is the system's (or `clock`, for tests) moved by clockOffsetSeconds;
+  // seasons last seasonSeconds. The bot registration answers only with adminKey set, to requests
+  // carrying it as "Authorization: Bearer <admin key>".
+  int seasonSeconds = 7 * 86400;
+  std::int64_t clockOffsetSeconds = 0;
+  std::function<std::int64_t()> clock;
+  std::string adminKey;
   // Where the request log goes (default: standard error). One line per request.
   std::function<void(const std::string&)> log;
 };
@@ -64,7 +73,9 @@ struct ServiceContext {
 class RouteGroup {
  public:
   virtual ~RouteGroup() = default;
-  virtual void Mount(Routes& routes, ServiceContext& context) = 0;
+  // Registers the group's handlers; false, with the reason in *error, when it cannot serve (its
+  // store cannot be opened, say), and the service does not start.
+  virtual bool Mount(Routes& routes, ServiceContext& context, std::string* error) = 0;
 };
 
 class WebService {
@@ -74,7 +85,7 @@ class WebService {
   WebService(const WebService&) = delete;
   WebService& operator=(const WebService&) = delete;
 
-  void AddRoutes(std::unique_ptr<RouteGroup> group);  // before Start; the cloud save is built in
+  void AddRoutes(std::unique_ptr<RouteGroup> group);  // before Start; cloud save and arena are built in
 
   // Opens the database, binds and starts serving. False (reason in *error) when the database
   // cannot be opened or the address cannot be bound.

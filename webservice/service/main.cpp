@@ -1,5 +1,6 @@
-// gridkeep-service: the local stand-in for the game's web service (cloud save; the arena joins it).
-//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--db FILE] [--identity-key FILE] [--port-file FILE]
+// gridkeep-service: the local stand-in for the game's web service (cloud save and arena).
+//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--db FILE] [--identity-key FILE] [--admin-key FILE]
+//                    [--season-seconds N] [--clock-offset N] [--port-file FILE]
 // With --port 0 it takes a free port; --port-file then tells a launcher which one.
 #include <CLI/CLI.hpp>
 
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
   CLI::App cli{"Local stand-in for the Gridkeep web service"};
   gkservice::ServiceOptions options;
-  std::string portFile, identityKeyFile;
+  std::string portFile, identityKeyFile, adminKeyFile;
   cli.add_option("--host", options.host, "Address to listen on (loopback unless you mean otherwise)")
       ->capture_default_str();
   cli.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
@@ -28,16 +29,25 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--identity-key", identityKeyFile,
                  "File whose first line is the key identity tokens are signed with (required to serve accounts)");
+  cli.add_option("--admin-key", adminKeyFile,
+                 "File whose first line is the administrator key; without it the bot registration is off");
+  cli.add_option("--season-seconds", options.seasonSeconds, "Length of an arena season")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  cli.add_option("--clock-offset", options.clockOffsetSeconds,
+                 "Seconds added to the arena's clock (to try day changes and season ends)")
+      ->capture_default_str();
   cli.add_option("--port-file", portFile, "Write the port in use to this file once listening");
   CLI11_PARSE(cli, argc, argv);
-  if (!identityKeyFile.empty()) {
+  for (auto [file, key] : {std::pair{&identityKeyFile, &options.identityKey}, std::pair{&adminKeyFile, &options.adminKey}}) {
+    if (file->empty()) continue;
     std::string error;
-    auto key = gk::identity::ReadKeyFile(identityKeyFile, &error);
-    if (!key) {
+    auto read = gk::identity::ReadKeyFile(*file, &error);
+    if (!read) {
       std::fprintf(stderr, "gridkeep-service: %s\n", error.c_str());
       return 1;
     }
-    options.identityKey = std::move(*key);
+    *key = std::move(*read);
   }
 
   // Signals are taken by a thread of their own, which stops the server cleanly.
