@@ -41,7 +41,7 @@ std::string Snapshot(const std::string& nick, int avatar = 3, int heroes = 2) {
       .dump();
 }
 
-class ArenaService : public servicetest::ServiceTest {
+class ArenaEndpoints : public servicetest::ServiceTest {
  protected:
   gkservice::ServiceOptions ArenaOptions() {
     auto o = Options();
@@ -110,7 +110,7 @@ TEST(ArenaElo, ChangesFollowTheExpectedScore) {
     EXPECT_EQ(gkservice::ArenaEloChange(c.own, c.other, c.won), c.change) << c.own << " v " << c.other << " " << c.won;
 }
 
-TEST_F(ArenaService, ANewPlayerStartsAtAThousandWithFiveBattlesADay) {
+TEST_F(ArenaEndpoints, ANewPlayerStartsAtAThousandWithFiveBattlesADay) {
   const Json me = Join("p1");
   EXPECT_EQ(me["userID"], "p1");
   EXPECT_EQ(me["userData"]["nickName"], "Nick p1");
@@ -131,7 +131,7 @@ TEST_F(ArenaService, ANewPlayerStartsAtAThousandWithFiveBattlesADay) {
   EXPECT_EQ(Join("p1")["energy"], 5);
 }
 
-TEST_F(ArenaService, TheCompetitorIsAmongTheTenNearestNeverOneselfAndNotTheLastAgain) {
+TEST_F(ArenaEndpoints, TheCompetitorIsAmongTheTenNearestNeverOneselfAndNotTheLastAgain) {
   // Bots 10 points apart from 1000 up; one with a team missing and one barred, both nearest.
   for (int i = 0; i < 16; ++i) ASSERT_EQ(Bot("Boss_" + std::to_string(i), 1000 + 10 * i).body, "1");
   ASSERT_EQ(Bot("Boss_empty", 1000, Snapshot("Empty", 1, 0)).body, "1");
@@ -158,7 +158,7 @@ TEST_F(ArenaService, TheCompetitorIsAmongTheTenNearestNeverOneselfAndNotTheLastA
   EXPECT_GT(seen.size(), 3u);  // drawn, not always the nearest
 }
 
-TEST_F(ArenaService, WithNoOneElseTheCompetitorIsNullAndCostsNothing) {
+TEST_F(ArenaEndpoints, WithNoOneElseTheCompetitorIsNullAndCostsNothing) {
   Join("p1");
   ASSERT_EQ(Bot("Boss_empty", 1000, Snapshot("Empty", 1, 0)).body, "1");
   EXPECT_EQ(Competitor("p1").body, "null");
@@ -169,7 +169,7 @@ TEST_F(ArenaService, WithNoOneElseTheCompetitorIsNullAndCostsNothing) {
   EXPECT_EQ(Competitor("p1").json()["userID"], "p2");
 }
 
-TEST_F(ArenaService, AResultMovesBothPlayersPointsAndHistoriesOppositeWays) {
+TEST_F(ArenaEndpoints, AResultMovesBothPlayersPointsAndHistoriesOppositeWays) {
   Join("p1", 4);
   Join("p2", 9);
   ASSERT_EQ(Competitor("p1").json()["userID"], "p2");
@@ -188,7 +188,7 @@ TEST_F(ArenaService, AResultMovesBothPlayersPointsAndHistoriesOppositeWays) {
   EXPECT_EQ(Join("p1")["points"], 1016 - change);  // the lobby shows the new points
 }
 
-TEST_F(ArenaService, AResultAppliesOnlyToTheIssuedMatchAndOnlyOnce) {
+TEST_F(ArenaEndpoints, AResultAppliesOnlyToTheIssuedMatchAndOnlyOnce) {
   Join("p1");
   Join("p2");
   EXPECT_EQ(Result("p1", 1).status, 409);  // no match issued
@@ -208,7 +208,7 @@ TEST_F(ArenaService, AResultAppliesOnlyToTheIssuedMatchAndOnlyOnce) {
   }
 }
 
-TEST_F(ArenaService, AnUnreportedMatchIsLostWhenTheNextCompetitorIsIssued) {
+TEST_F(ArenaEndpoints, AnUnreportedMatchIsLostWhenTheNextCompetitorIsIssued) {
   Join("p1");
   Join("p2");
   ASSERT_EQ(Competitor("p1").json()["userID"], "p2");
@@ -221,7 +221,7 @@ TEST_F(ArenaService, AnUnreportedMatchIsLostWhenTheNextCompetitorIsIssued) {
   EXPECT_EQ(Result("p1", 1).status, 409);
 }
 
-TEST_F(ArenaService, PointsNeverGoBelowZero) {
+TEST_F(ArenaEndpoints, PointsNeverGoBelowZero) {
   ASSERT_EQ(Bot("Boss_0", 5).body, "1");
   ASSERT_EQ(Bot("Boss_1", 5).body, "1");
   // A loss takes at most what the loser has, and the winner gets what it lost.
@@ -237,7 +237,7 @@ TEST_F(ArenaService, PointsNeverGoBelowZero) {
 
 // [SECTION] Seasons, ranking and history
 
-TEST_F(ArenaService, ASeasonEndsWithRanksClaimableOnceAndPointsHalfwayBack) {
+TEST_F(ArenaEndpoints, ASeasonEndsWithRanksClaimableOnceAndPointsHalfwayBack) {
   Restart([this](gkservice::ServiceOptions& o) {
     o = ArenaOptions();
     o.seasonSeconds = 3600;
@@ -272,7 +272,7 @@ TEST_F(ArenaService, ASeasonEndsWithRanksClaimableOnceAndPointsHalfwayBack) {
   EXPECT_TRUE(gk::DateTime::Parse(after["endTime"]));
 }
 
-TEST_F(ArenaService, TheRankingIsTheTopFiftyByPoints) {
+TEST_F(ArenaEndpoints, TheRankingIsTheTopFiftyByPoints) {
   for (int i = 0; i < 55; ++i) ASSERT_EQ(Bot("Boss_" + std::to_string(i), 1000 + (i % 11) * 7).body, "1");
   Upload("barred", Snapshot("Barred"), 1);
   const Json rows = Ranking()["topRanking"];
@@ -288,7 +288,7 @@ TEST_F(ArenaService, TheRankingIsTheTopFiftyByPoints) {
   EXPECT_EQ(client->Get("/Vantorel/PVPRanking.php")->status, 400);
 }
 
-TEST_F(ArenaService, TheHistoryAnswersTheLastTwentyOldestFirst) {
+TEST_F(ArenaEndpoints, TheHistoryAnswersTheLastTwentyOldestFirst) {
   Join("p1");
   Join("p2");
   for (int i = 0; i < 23; ++i) {
@@ -306,7 +306,7 @@ TEST_F(ArenaService, TheHistoryAnswersTheLastTwentyOldestFirst) {
 
 // [SECTION] Refusals
 
-TEST_F(ArenaService, ABarredPlayerStaysBarred) {
+TEST_F(ArenaEndpoints, ABarredPlayerStaysBarred) {
   Join("p1");
   Join("p2");
   EXPECT_EQ(Upload("p2", Snapshot("Other"), 1).json()["isBlock"], 1);
@@ -318,7 +318,7 @@ TEST_F(ArenaService, ABarredPlayerStaysBarred) {
 }
 
 // Every request for an account needs that account's token: refused, nothing changes.
-TEST_F(ArenaService, TokensAreCheckedOnEveryAccountRequest) {
+TEST_F(ArenaEndpoints, TokensAreCheckedOnEveryAccountRequest) {
   Join("p1");
   Join("p2");
   ASSERT_EQ(Competitor("p1").status, 200);
@@ -346,7 +346,7 @@ TEST_F(ArenaService, TokensAreCheckedOnEveryAccountRequest) {
   EXPECT_EQ(Result("p1", 1).body, "16");  // the match still waits for its own player
 }
 
-TEST_F(ArenaService, TheBotEndpointNeedsTheAdministratorKey) {
+TEST_F(ArenaEndpoints, TheBotEndpointNeedsTheAdministratorKey) {
   EXPECT_EQ(Bot("Boss_1", 1000, "", "wrong").status, 401);
   EXPECT_EQ(Of(client->Post("/Vantorel/InitPvPBot.php", httplib::Params{{"userID", "Boss_2"}})).status, 401);
   EXPECT_EQ(Of(client->Post("/Vantorel/InitPvPBot.php", Auth("Boss_3"),
@@ -368,7 +368,7 @@ TEST_F(ArenaService, TheBotEndpointNeedsTheAdministratorKey) {
   EXPECT_EQ(Bot("Boss_1", 1000).status, 404);
 }
 
-TEST_F(ArenaService, HostileSnapshotsAndFormsAreRefusedAndNothingIsStored) {
+TEST_F(ArenaEndpoints, HostileSnapshotsAndFormsAreRefusedAndNothingIsStored) {
   auto with = [](const std::function<void(Json&)>& change) {
     Json j = Json::parse(Snapshot("Nick"));
     change(j);
@@ -416,7 +416,7 @@ TEST_F(ArenaService, HostileSnapshotsAndFormsAreRefusedAndNothingIsStored) {
   EXPECT_EQ(Points().size(), 1u);
 }
 
-TEST_F(ArenaService, TheArenaOutlivesARestartOnTheSameFile) {
+TEST_F(ArenaEndpoints, TheArenaOutlivesARestartOnTheSameFile) {
   statetest::TempDir dir;
   Restart([&](gkservice::ServiceOptions& o) {
     o = ArenaOptions();
