@@ -371,6 +371,59 @@ TEST_F(Service, ParallelClientsAreAllAnswered) {
   }
 }
 
+// Sends `request` on a fresh connection and reads until the service closes it (or 5 s pass).
+std::string RawExchange(int port, const std::string& request) {
+  const int s = Connect(port);
+  if (s < 0) return "<no connection>";
+  ::send(s, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char buf[4096];
+  for (int i = 0; i < 100; ++i) {
+    pollfd p{s, POLLIN, 0};
+    if (::poll(&p, 1, 50) <= 0) continue;
+    const ssize_t n = ::recv(s, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    reply.append(buf, static_cast<size_t>(n));
+  }
+  ::close(s);
+  return reply;
+}
+
+// Requests the server cannot take get a status line of their own and a closed connection.
+TEST_F(Service, MalformedRequestsAreAnsweredAndClosed) {
+  Restart([](gkservice::ServiceOptions& o) { o.maxBodyBytes = 1024; });
+  const std::pair<const char*, std::string> cases[] = {
+      {"HTTP/1.1 400", "NOT A REQUEST\r\n\r\n"},
+      {"HTTP/1.1 431", "GET /Vantorel/UserData.php HTTP/1.1\r\nX-Big: " + std::string(20000, 'x') + "\r\n\r\n"},
+      {"HTTP/1.1 413", "POST /Vantorel/UserData.php?SaveUserData HTTP/1.1\r\nHost: x\r\n"
+                       "Transfer-Encoding: chunked\r\n\r\n800\r\n" + std::string(2048, 'a') + "\r\n0\r\n\r\n"},
+      {"HTTP/1.1 405", "PUT /Vantorel/UserData.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"},
+      {"HTTP/1.1 404", "GET /elsewhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"},
+  };
+  for (const auto& [status, request] : cases) {
+    const std::string reply = RawExchange(service->port(), request);
+    EXPECT_EQ(reply.rfind(status, 0), 0u) << status << ": " << reply.substr(0, 80);
+  }
+  EXPECT_EQ(service->store().Count(), 0);
+}
+
+// Stopping does not wait for clients that never finish their requests.
+TEST_F(Service, StopsPromptlyWithConnectionsHalfSent) {
+  std::vector<int> socks;
+  for (int i = 0; i < 8; ++i) {
+    socks.push_back(Connect(service->port()));
+    ::send(socks.back(), "GET /Vantorel/Us", 16, MSG_NOSIGNAL);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto start = std::chrono::steady_clock::now();
+  service->Stop();
+  EXPECT_LT(SecondsSince(start), 1.0);
+  for (int s : socks) {
+    EXPECT_TRUE(ClosedByPeer(s, 2));
+    ::close(s);
+  }
+}
+
 // At the bound a new client waits for a connection to close, then is served.
 TEST_F(Service, ClientsPastTheBoundQueue) {
   Restart([](gkservice::ServiceOptions& o) {
