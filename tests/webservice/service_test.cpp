@@ -407,6 +407,25 @@ TEST_F(Service, MalformedRequestsAreAnsweredAndClosed) {
   EXPECT_EQ(service->store().Count(), 0);
 }
 
+// A client that sends "Expect: 100-continue" is told to go on before it sends its body.
+TEST_F(Service, AClientThatAsksFirstIsToldToGoOn) {
+  const std::string body = "UserData=&userID=gs-1&userName=n&userData=%7B%7D&version=1";
+  const int s = Connect(service->port());
+  const std::string head = "POST /Vantorel/UserData.php?SaveUserData HTTP/1.1\r\nHost: x\r\nAuthorization: " +
+                           Bearer("gs-1") + "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                           "Expect: 100-continue\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  ::send(s, head.data(), head.size(), MSG_NOSIGNAL);
+  char buf[256] = {};
+  pollfd p{s, POLLIN, 0};
+  ASSERT_GT(::poll(&p, 1, 2000), 0);
+  ASSERT_GT(::recv(s, buf, sizeof buf - 1, 0), 0);
+  EXPECT_EQ(std::string(buf).rfind("HTTP/1.1 100 Continue\r\n", 0), 0u) << buf;
+  ::send(s, body.data(), body.size(), MSG_NOSIGNAL);
+  ::close(s);
+  for (int i = 0; i < 40 && service->store().Count() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(service->store().Count(), 1);
+}
+
 // Stopping does not wait for clients that never finish their requests.
 TEST_F(Service, StopsPromptlyWithConnectionsHalfSent) {
   std::vector<int> socks;

@@ -108,6 +108,18 @@ class Session : public std::enable_shared_from_this<Session> {
     if (length && *length > limits().maxBodyBytes) return Refuse(413, "the request is too large");
     if (parser_->is_done()) return Handle();
     stream_.expires_after(seconds(limits().bodySeconds));
+    // A client that asks first is told to go on (the body's size was checked above).
+    if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+      goOn_.emplace(http::status::continue_, parser_->get().version());
+      return http::async_write(stream_, *goOn_, [self = shared_from_this()](beast::error_code ec, size_t) {
+        if (ec) return self->Close();
+        self->ReadBody();
+      });
+    }
+    ReadBody();
+  }
+
+  void ReadBody() {
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
       self->OnBody(ec);
     });
@@ -209,6 +221,7 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<http::response<http::string_body>> reply_;
+  std::optional<http::response<http::empty_body>> goOn_;
   char scratch_[4096];
   int served_ = 0;
 };
