@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/identity/IdentityJwt.h"
 #include "platform/services/ServiceSignal.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
@@ -78,6 +79,31 @@ std::string DesktopUserId() {
 std::string DesktopUserName() {
   std::string name = Settings::Get("desktopUserName");
   return name.empty() ? OsUserName() : name;
+}
+
+std::string DesktopIdentityToken(const std::string& accountId) {
+  constexpr std::int64_t kLifeSeconds = 3600;
+  constexpr std::int64_t kRenewSeconds = 300;  // a token this close to its end is not handed out
+  struct Issued {
+    std::string keyFile, accountId, token, failedFile;
+    std::int64_t expiresAt = 0;
+  };
+  static Issued issued;
+  const std::string keyFile = Settings::Get("identityKeyFile");
+  if (accountId.empty() || keyFile.empty()) return {};
+  // Wall-clock seconds: the token's end is checked against the service's own clock.
+  const std::int64_t now = std::time(nullptr);
+  if (issued.keyFile == keyFile && issued.accountId == accountId && issued.expiresAt - now > kRenewSeconds)
+    return issued.token;
+  std::string error;
+  const auto key = identity::ReadKeyFile(keyFile, &error);
+  if (!key) {
+    if (issued.failedFile != keyFile) LogError("identity: " + error + "; requests go without a token");
+    issued.failedFile = keyFile;
+    return {};
+  }
+  issued = {keyFile, accountId, identity::Sign(*key, accountId, now + kLifeSeconds, now), {}, now + kLifeSeconds};
+  return issued.token;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,6 +18,12 @@ namespace gk {
 std::string DesktopUserId();
 std::string DesktopUserName();
 
+// The identity token the desktop sign-in issues for a signed-in account: an HS256 JSON Web Token
+// whose `sub` is `accountId`, valid for an hour, signed with the key in the file the setting
+// identityKeyFile names (the key the local web service checks with). Empty with no account, no
+// setting or an unreadable key file (logged once per file). Kept and re-signed near its end.
+std::string DesktopIdentityToken(const std::string& accountId);
+
 class DesktopGameServicesAccount final : public GameServicesAccount {
  public:
   void Activate() override;
