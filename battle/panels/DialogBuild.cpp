@@ -75,15 +75,8 @@ void DialogBuild::Build() {
       gk::GameObject* selected = UiKit::Panel(go, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
       selected->GetComponent<gk::Image>()->raycastTarget = false;
       selected->SetActive(false);
-      // The form's name across the foot of its picture: a player picks by name, as the tutorial
-      // and the hero list call it.
       const auto [c, k, t] = BuildItem::Form(typeBuild, n);
-      gk::Image* plate = UiKit::Panel(go, "NamePlate", {0, -18}, {102, 34}, gk::Color(0, 0, 0, 0.55f));
-      plate->raycastTarget = false;
-      gk::Text* name = UiKit::TermLabel(plate->gameObject(), "TextName", Names::HeroTerm(c, k, t), {0, 0}, {100, 34}, 17);
-      name->resizeTextForBestFit = true;
-      name->resizeTextMaxSize = 17;
-      name->resizeTextMinSize = 10;
+      panels::NamePlate(go, Names::HeroTerm(c, k, t));
       gk::GameObject* bg = UiKit::Panel(go, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
       gk::Text* cost = UiKit::Label(bg, "TextCost", "", {0, 0}, {96, 30}, 22);
       cost->raycastTarget = false;

@@ -72,6 +72,29 @@ TEST_F(PlacementTest, EveryBuildButtonShowsItsFormsNameAndNoIdInBothLanguages) {
   EXPECT_EQ(first, "Recruit Warrior");
 }
 
+// The upgrade ring names each form it offers: a soldier's next kinds, then an awakened named hero.
+TEST_F(PlacementTest, EveryUpgradeOptionShowsTheNameOfTheFormItGives) {
+  for (int k = 0; k < 5; ++k) Unlock(1, k, 1);
+  OpenStage(0);
+  HeroesController* archer = Place(Cells()[0], 1, 0, 0);
+  ASSERT_NE(archer, nullptr);
+  ui->circleUpgrade->ShowUITypeUpgrade(archer, {100, -1, 0});
+  int shown = 0;
+  for (auto& ref : ui->circleUpgrade->upgradeItemAll) {
+    UpgradeItem* item = ref.Get();
+    if (item == nullptr || !item->gameObject()->activeInHierarchy()) continue;
+    std::string name;
+    for (Text* t : item->gameObject()->GetComponentsInChildren<Text>(true)) {
+      EXPECT_FALSE(LooksLikeAnId(t->text)) << t->text;
+      if (t->gameObject()->name == "TextName") name = t->text;
+    }
+    EXPECT_EQ(name, Names::Hero(1, item->typeItem, 1)) << item->typeItem;
+    EXPECT_EQ(SpriteCatalogue::Label(item->iconPath), "") << item->iconPath;
+    ++shown;
+  }
+  EXPECT_GE(shown, 2);
+}
+
 // "Pick the ..." tips name the button the hand points at, in both languages.
 TEST_F(PlacementTest, TheFirstBattlesPickTipsNameTheButtonTheyPointAt) {
   struct Case {
