@@ -267,7 +267,7 @@ TEST_F(ScreenNames, SummonCardsTalentsAndAvatarsShowNamesNotIds) {
 }
 
 // The hero detail names each of its five stat values, on its line, left of the value, as the
-// dragon cave does, in both languages; the detail board does the same.
+// dragon cave does, in both languages; the detail board does the same. Its skills show names.
 TEST_F(ScreenNames, TheHeroDetailNamesEachStatBesideItsValue) {
   GameSession s(Options());
   ASSERT_TRUE(s.booted());
@@ -283,6 +283,17 @@ TEST_F(ScreenNames, TheHeroDetailNamesEachStatBesideItsValue) {
   s.StepSeconds(1);
   InfoHero* detail = Newest<InfoHero>();
   ASSERT_NE(detail, nullptr);
+  // Its skills by name; their pictures carry no ids.
+  for (size_t k = 0; k < 3; ++k) {
+    ASSERT_NE(detail->textNameSkill[k].Get(), nullptr);
+    EXPECT_NE(detail->textNameSkill[k]->text.find(Localization::Get("Skill/Name_Skill0_0_2_" + std::to_string(k))),
+              std::string::npos);
+    for (Image* icon : {detail->imgSkill[k].Get(), detail->imgSkillBig[k].Get()}) {
+      ASSERT_NE(icon, nullptr);
+      ASSERT_NE(icon->sprite, nullptr);
+      EXPECT_EQ(SpriteCatalogue::Label(icon->sprite->path), "") << icon->sprite->path;
+    }
+  }
   const char* terms[5] = {"Items/Stat_Attack", "Items/Stat_Hp", "Items/Stat_Armor", "Items/Stat_Range",
                           "Items/Stat_AttackSpeed"};
   for (const char* language : {"English", "Vietnamese"}) {
