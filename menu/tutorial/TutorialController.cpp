@@ -12,7 +12,6 @@
 #include "platform/i18n/Localization.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/UiTweens.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/UI.h"
 #include "state/GameManager.h"
 
