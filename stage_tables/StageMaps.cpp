@@ -22,6 +22,10 @@ int StageMaps::MapOfStage(int stage) { return stage / kStagesPerMap; }
 
 int StageMaps::FirstStageOfMap(int map) { return map * kStagesPerMap; }
 
+std::string StageMaps::Label(int stage) {
+  return std::to_string(MapOfStage(stage) + 1) + "-" + std::to_string(stage % kStagesPerMap + 1);
+}
+
 gk::Vector3 StageMaps::WorldPosition(int row, int col, int rows, float aspectRatio) {
   const float x = aspectRatio * (static_cast<float>(col) - 5.166f);
   const float y = static_cast<float>(rows - 1 - row) - 2.68f;

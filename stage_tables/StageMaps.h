@@ -1,6 +1,7 @@
 #pragma once
 // Lookups over the campaign map tables of DataGamePlay (grid, water-pirate and fog maps) that the
 // battle set-up, the map templates and the stage screens share.
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -14,6 +15,9 @@ class StageMaps {
   static bool IsCampaignStage(int stage);    // 0..83
   static int MapOfStage(int stage);          // stage / 12
   static int FirstStageOfMap(int map);       // 12 * map
+  // The name players read for a stage, on every screen: map and stage within it from 1, joined by
+  // a hyphen (stage 9 is "1-10", 23 is "2-12").
+  static std::string Label(int stage);
 
   // World position of square (row, col) of a map with `rows` rows, for a battle set up with the
   // screen factor `aspectRatio` (GameManager::aspectRatio, 1.77 by default): columns are

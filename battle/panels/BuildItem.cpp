@@ -18,13 +18,18 @@ void BuildItem::SetUp(int build, int item, int cost) {
   costBuild = cost;
   crrCostBuild = cost;
   ready_ = true;
-  switch (build) {
-    case 1: heroInfo = DataController::GetInfoHeroByType(5, item, 2); break;
-    case 2: heroInfo = DataController::GetInfoHeroByType(item, 4, 1); break;
-    default: heroInfo = DataController::GetInfoHeroByType(item, 0, 0); break;
-  }
+  const auto [c, k, t] = Form(build, item);
+  heroInfo = DataController::GetInfoHeroByType(c, k, t);
   SetTextCost();
   SetBuildItem();
+}
+
+std::array<int, 3> BuildItem::Form(int typeBuild, int typeItem) {
+  switch (typeBuild) {
+    case 1: return {5, typeItem, 2};
+    case 2: return {typeItem, 4, 1};
+    default: return {typeItem, 0, 0};
+  }
 }
 
 int BuildItem::Price() const { return panels::ShownPrice(crrCostBuild); }

@@ -3,6 +3,7 @@
 // (1, typeItem = its kind) or a defence build (2, typeItem = family). First tap: the preview and
 // the information panel; second tap: pays and builds. Locked forms do not appear; a named hero
 // already on the grid stays grey until it leaves.
+#include <array>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -35,6 +36,8 @@ class BuildItem : public gk::Component {
 
   // The record of its form and its price (called when the dialog creates it).
   void SetUp(int typeBuild, int typeItem, int costBuild);
+  // The hero form (class, kind, tier) a button builds: its record, its name and its picture.
+  static std::array<int, 3> Form(int typeBuild, int typeItem);
 
   void Start() override;
   void OnEnable() override;

@@ -43,6 +43,7 @@ void CircleUpgrade::Build() {
     gk::GameObject* selected = UiKit::Panel(go, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
     selected->GetComponent<gk::Image>()->raycastTarget = false;
     selected->SetActive(false);
+    gk::Text* name = panels::NamePlate(go, "");
     gk::GameObject* bg = UiKit::Panel(go, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
     gk::Text* cost = UiKit::Label(bg, "TextCost", "", {0, 0}, {96, 30}, 22);
     cost->raycastTarget = false;
@@ -55,6 +56,7 @@ void CircleUpgrade::Build() {
     item->selected = selected;
     item->bgCost = bg;
     item->textUpgrade = cost;
+    item->textName = name;
     item->locked = lock;
     item->circleUpgrade = ref;
     go->SetActive(false);

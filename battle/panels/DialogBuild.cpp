@@ -17,6 +17,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/records/HeroInfo.h"
+#include "state/ui/Names.h"
 #include "state/ui/UiKit.h"
 
 namespace {
@@ -74,6 +75,8 @@ void DialogBuild::Build() {
       gk::GameObject* selected = UiKit::Panel(go, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
       selected->GetComponent<gk::Image>()->raycastTarget = false;
       selected->SetActive(false);
+      const auto [c, k, t] = BuildItem::Form(typeBuild, n);
+      panels::NamePlate(go, Names::HeroTerm(c, k, t));
       gk::GameObject* bg = UiKit::Panel(go, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
       gk::Text* cost = UiKit::Label(bg, "TextCost", "", {0, 0}, {96, 30}, 22);
       cost->raycastTarget = false;

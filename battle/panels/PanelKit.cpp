@@ -9,6 +9,7 @@
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
 #include "state/sound/AudioController.h"
+#include "state/ui/UiKit.h"
 
 namespace panels {
 
@@ -71,6 +72,22 @@ void MoveToWorldCanvas(gk::GameObject* panel) {
   gk::GameObject* world = gk::GameObject::Find("CanvasWorld");
   if (world == nullptr || panel->transform().parent() == &world->transform()) return;
   panel->transform().SetParent(&world->transform(), false);
+}
+
+gk::Text* NamePlate(gk::GameObject* button, const std::string& term) {
+  gk::Image* plate = UiKit::Panel(button, "NamePlate", {0, -18}, {102, 34}, gk::Color(0, 0, 0, 0.55f));
+  plate->raycastTarget = false;
+  gk::Text* name = UiKit::Label(plate->gameObject(), "TextName", "", {0, 0}, {100, 34}, 17);
+  name->gameObject()->AddComponent<TermText>()->SetTerm(term);  // an empty term waits for its form
+  name->resizeTextForBestFit = true;
+  name->resizeTextMaxSize = 17;
+  name->resizeTextMinSize = 10;
+  return name;
+}
+
+void SetNameTerm(gk::Text* plate, const std::string& term) {
+  if (plate == nullptr) return;
+  if (auto* t = plate->GetComponent<TermText>()) t->SetTerm(term);
 }
 
 }  // namespace panels

@@ -49,4 +49,9 @@ float SideButtonY(gk::Vector3 at);
 // Moves a panel onto the world-space canvas so that it can stand at world positions.
 void MoveToWorldCanvas(gk::GameObject* panel);
 
+// A panel button's name across the foot of its picture (a player picks a form by name, as the
+// tutorial and the hero list call it): the label, showing `term` in the current language.
+gk::Text* NamePlate(gk::GameObject* button, const std::string& term);
+void SetNameTerm(gk::Text* plate, const std::string& term);  // the plate shows another form
+
 }  // namespace panels

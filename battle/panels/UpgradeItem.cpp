@@ -12,6 +12,7 @@
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
 #include "state/records/HeroInfo.h"
+#include "state/ui/Names.h"
 
 namespace {
 // A price from a coin table, 0 (logged) when the indexes fall outside it.
@@ -53,10 +54,12 @@ void UpgradeItem::UpdateInfo(int typeBuild, int _typeClass, int _tier) {
   if (typeBuild != 0) {
     iconPath = std::string(_typeClass == 0 ? "IconSoldier/Image0_4_" : "IconSoldier/Image4_4_") + std::to_string(_tier + 1);
     price = TablePrice(CostRow(_tier, _typeClass), 4);
+    panels::SetNameTerm(textName.Get(), Names::HeroTerm(_typeClass == 0 ? 0 : 4, 4, _tier + 1));
   } else {
     iconPath = "IconSoldier/Image" + std::to_string(_typeClass) + "_" + std::to_string(typeItem) + "_" +
                std::to_string(_tier + 1);
     price = TablePrice(CostRow(_tier, _typeClass), typeItem);
+    panels::SetNameTerm(textName.Get(), Names::HeroTerm(_typeClass, typeItem, _tier + 1));
   }
   crrCostUpgrade = price;
   costUpgrade = price;
@@ -77,6 +80,7 @@ void UpgradeItem::UpdateInfoHero(int _typeInClass, int _tier) {
   crrCostUpgrade = TablePrice(row, _tier - 2);
   costUpgrade = crrCostUpgrade;
   heroInfo = DataController::GetInfoHeroByType(5, _typeInClass, 2);  // the named hero's record
+  panels::SetNameTerm(textName.Get(), Names::HeroTerm(5, _typeInClass, 2));
   if (gk::Image* icon = iconBuild.Get()) icon->sprite = gk::Resources::LoadSprite(iconPath);
   SetTextCoin();
   SetBuildItem();

@@ -26,6 +26,7 @@ class UpgradeItem : public gk::Component {
   bool isComfirm = false;
   int typeItem = 0;  // its option number
   gk::Ref<gk::Text> textUpgrade;
+  gk::Ref<gk::Text> textName;  // the shown form's name
   gk::Ref<gk::Image> iconBuild;
   gk::Ref<gk::GameObject> bgCost, locked, selected;
   gk::Ref<CircleUpgrade> circleUpgrade;

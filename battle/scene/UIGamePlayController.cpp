@@ -134,8 +134,7 @@ void UIGamePlayController::ResetStatic() {
 void UIGamePlayController::SetTextStage() {
   if (isEndless) return;
   int mode = std::clamp(GameManager::key_modeStage, 0, static_cast<int>(textMode.size()) - 1);
-  std::string title = gk::Localization::Get("UIText/SelectMap_Stage") + " " + std::to_string(crrStage / 12 + 1) + "-" +
-                      std::to_string(crrStage % 12 + 1) + " (" +
+  std::string title = gk::Localization::Get("UIText/SelectMap_Stage") + " " + StageMaps::Label(crrStage) + " (" +
                       gk::Localization::Get("UIText/SelectMap_" + textMode[static_cast<size_t>(mode)]) + ")";
   if (gk::Text* t = textStage.Get()) t->text = title;
 }

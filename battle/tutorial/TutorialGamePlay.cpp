@@ -1,5 +1,8 @@
 #include "battle/tutorial/TutorialGamePlay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/grid/GridCell.h"
 #include "battle/panels/BuildItem.h"
 #include "battle/panels/CircleUpgrade.h"
@@ -63,6 +66,19 @@ void Dock(gk::GameObject* go, gk::Transform* parent) {
 void PlaceAt(gk::GameObject* go, gk::Vector3 at) {
   go->transform().SetPosition(at);
   if (auto* rect = go->GetComponent<gk::RectTransform>()) rect->Apply();
+}
+
+// What the hand points at on the screen: a widget's rect, or the grid cell around a point of the
+// battle's world.
+gk::Rect TargetRect(gk::Transform& target) {
+  if (auto* rt = target.gameObject()->GetComponent<gk::RectTransform>()) return gk::UI::ScreenRect(*rt);
+  gk::Camera* camera = gk::Camera::main();
+  if (camera == nullptr) return {};
+  const gk::Vector3 at = target.position();
+  const float half = GameManager::aspectRatio / 2;
+  const gk::Vector3 a = camera->WorldToScreenPoint({at.x - half, at.y - 0.5f, at.z});
+  const gk::Vector3 b = camera->WorldToScreenPoint({at.x + half, at.y + 0.5f, at.z});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 }  // namespace
@@ -221,6 +237,7 @@ void TutorialGamePlay::ShowTutorial(gk::Transform* btn) {
   Dock(go, TransformOf(pointHigh));
   if (btn != nullptr) {
     PlaceAt(go, OverlayPoint(btn));
+    overlay->SetTargetRect(TargetRect(*btn));
   } else {
     gk::LogWarning("Tutorial: the overlay has no point to show");
   }
@@ -255,6 +272,7 @@ void TutorialGamePlay::ChangePosHand(int idPos) {
   gk::Transform* target = HandTarget(idPos);
   if (overlay == nullptr || target == nullptr) return;
   PlaceAt(overlay, OverlayPoint(target));
+  if (TutorialOverlay* face = Overlay()) face->SetTargetRect(TargetRect(*target));
 }
 
 void TutorialGamePlay::Text(const std::string& direction, int idText) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 class TutorialGamePlay;
@@ -41,6 +42,8 @@ class TutorialOverlay {
   virtual void Settext(const std::string& direction, int idText) = 0;
   // The tap: ignored until armed; otherwise one step of the tutorial.
   virtual void OnclickTutorial() = 0;
+  // What the hand points at, in screen pixels (origin bottom left): the text box keeps clear of it.
+  virtual void SetTargetRect(const gk::Rect& screen) { (void)screen; }
 
   // The overlay on a created "Tutorial" object: the first of its components that implements this
   // face, or null (no object, or a template without one).

@@ -1,8 +1,10 @@
 #include "economy/summon/CardSummon.h"
 
 #include "platform/core/Log.h"
+#include "platform/i18n/Localization.h"
 #include "state/DataController.h"
 #include "state/popups/BonusShow.h"
+#include "state/ui/Names.h"
 
 namespace {
 
@@ -20,8 +22,13 @@ void CardSummon::Picture(const std::string& path) {
   if (gk::Image* img = image.Get()) img->SetSprite(path);
 }
 
+void CardSummon::Name(const std::string& term) {
+  if (gk::Text* t = textName.Get()) t->text = gk::Localization::Get(term);
+}
+
 void CardSummon::SetCardSummon(bool isHero, int _type, int _typeInClass, int _tier, bool isUnlockHero) {
   Picture(BonusShow::PortraitPath(_type, _typeInClass, _tier));
+  Name(Names::HeroTerm(_type, _typeInClass, _tier));
   Show(lightHero, isHero);
   Show(textNumber, isHero && !isUnlockHero);
   Show(iconType, !(isHero && isUnlockHero));
@@ -29,6 +36,7 @@ void CardSummon::SetCardSummon(bool isHero, int _type, int _typeInClass, int _ti
 
 void CardSummon::SetCardSummonDragon(int _typeInClass) {
   Picture(kDragonPrefix + std::to_string(_typeInClass));
+  Name(Names::DragonTerm(_typeInClass));
   Show(lightHero, true);
 }
 
@@ -45,8 +53,10 @@ void CardSummon::SetCardMaterial(int _typeMaterial, int _typeIn) {
 }
 
 void CardSummon::SetCardEquipment(int _type, int _classInType, int _levelID, int _color) {
-  if (auto info = DataController::GetInfoItemByType(_type, _classInType, _levelID)) Picture(kItemPrefix + info->nameImage);
-  else gk::LogError("CardSummon: no item definition " + std::to_string(_type) + "/" + std::to_string(_classInType) + "/" +
+  if (auto info = DataController::GetInfoItemByType(_type, _classInType, _levelID)) {
+    Picture(kItemPrefix + info->nameImage);
+    Name("Items/Name_" + info->nameImage);
+  } else gk::LogError("CardSummon: no item definition " + std::to_string(_type) + "/" + std::to_string(_classInType) + "/" +
                     std::to_string(_levelID) + "; the default picture stays");
   const std::string* path = At(spriteFrameEquipment, _color);
   if (path == nullptr) {

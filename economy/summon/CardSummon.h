@@ -13,6 +13,7 @@
 class CardSummon : public gk::Component {
  public:
   gk::Ref<gk::Image> image, frame;
+  gk::Ref<gk::Text> textName;  // the localised name of what the card gave (hero, dragon, item)
   gk::Ref<gk::GameObject> iconType, lightHero, textNumber;
   std::vector<std::string> spriteMaterialClass;    // by material index
   std::vector<std::string> spriteMaterialLevelUp;  // by material index
@@ -30,4 +31,5 @@ class CardSummon : public gk::Component {
 
  private:
   void Picture(const std::string& path);
+  void Name(const std::string& term);
 };

@@ -166,10 +166,18 @@ void BuildCard(GameObject& root, Face face) {
                         : face == Face::Equipment ? "IconItem/itemPic10000"
                         : face == Face::Material  ? "IconMaterial/materialClass0"
                                                   : "IconSoldier/Image0_0_2";
-  gk::Image* image = UiKit::Picture(&root, "Image", face == Face::Dragon ? std::string(picture) + "0" : picture, {0, 5}, {104, 104});
+  gk::Image* image = UiKit::Picture(&root, "Image", face == Face::Dragon ? std::string(picture) + "0" : picture, {0, 0}, {96, 96});
   image->raycastTarget = false;
   image->preserveAspect = true;
   card->image = image;
+  if (face != Face::Material) {
+    // What the card gave, by name, across the top of the frame.
+    gk::Text* name = UiKit::Label(&root, "TextName", "", {0, 58}, {132, 30}, 18);
+    name->resizeTextForBestFit = true;
+    name->resizeTextMaxSize = 18;
+    name->resizeTextMinSize = 10;
+    card->textName = name;
+  }
   if (face == Face::Hero) {
     gk::Image* soul = UiKit::Picture(&root, "IconType", "UI/mark_heroSoul", {-45, -50}, {40, 40});
     soul->raycastTarget = false;

@@ -49,6 +49,21 @@ gk::Text* Line(GameObject* parent, const std::string& name, Vector2 pos, Vector2
   return UiKit::Label(parent, name, "", pos, size, font, align);
 }
 
+// The five stat values the detail shows, by name (values come from InfoHero::SetStat in this order).
+constexpr const char* kStatTerms[5] = {"Items/Stat_Attack", "Items/Stat_Hp", "Items/Stat_Armor", "Items/Stat_Range",
+                                       "Items/Stat_AttackSpeed"};
+
+// A stat line: its name on the left of `width`, the value on the right half; the value's text.
+gk::Text* StatLine(GameObject* parent, int i, Vector2 pos, float width, int font) {
+  const float half = width / 2;
+  gk::Text* label = UiKit::TermLabel(parent, "LabelStat" + std::to_string(i), kStatTerms[i], {pos.x - half / 2, pos.y},
+                                     {half, 36}, font, gk::TextAnchor::MiddleLeft, {0.75f, 0.8f, 0.9f, 1});
+  label->resizeTextForBestFit = true;
+  label->resizeTextMaxSize = font;
+  label->resizeTextMinSize = 12;
+  return Line(parent, "TextStat" + std::to_string(i), {pos.x + half / 2 + 8, pos.y}, {half - 8, 36}, font);
+}
+
 GameObject* RedPoint(GameObject* parent, Vector2 pos) {
   GameObject* dot = UiKit::Picture(parent, "PointRed", "UI/pointRed", pos, {26, 26})->gameObject();
   dot->SetActive(false);
@@ -143,8 +158,11 @@ void BuildSideBoards(InfoHero* info, GameObject* root) {
   };
   gk::Image* detail = side("BoardDetailHero", "UIText/Attribute_Detail");
   info->boardDetailHero = detail->rectTransform();
-  for (int i = 0; i < 8; ++i)
-    info->textStatDetail[i] = Line(detail->gameObject(), "TextStat" + std::to_string(i), {0, 220.0f - 44.0f * i}, {440, 40}, 20);
+  for (int i = 0; i < 8; ++i) {
+    const Vector2 at{0, 220.0f - 44.0f * static_cast<float>(i)};
+    info->textStatDetail[i] = i < 5 ? StatLine(detail->gameObject(), i, at, 440, 20)
+                                    : Line(detail->gameObject(), "TextStat" + std::to_string(i), at, {440, 40}, 20);
+  }
   info->textDesHero2 = Line(detail->gameObject(), "TextDes", {0, -200}, {440, 120}, 20);
 
   gk::Image* skills = side("BoardSkills", "UIText/Attribute_Skill");
@@ -233,7 +251,7 @@ void BuildInfoHero(GameObject& root) {
   info->textLevel = Line(b, "TextLevel", {-150, -35}, {220, 36}, 24, gk::TextAnchor::MiddleCenter);
 
   GameObject* stats = UiKit::Node(b, "Stats", {150, 150}, {300, 220});
-  for (int i = 0; i < 5; ++i) info->textStat[i] = Line(stats, "TextStat" + std::to_string(i), {0, 80.0f - 40.0f * i}, {280, 36}, 22);
+  for (int i = 0; i < 5; ++i) info->textStat[i] = StatLine(stats, i, {0, 80.0f - 40.0f * static_cast<float>(i)}, 280, 22);
   info->textDesHero = Line(b, "TextDes", {150, -10}, {300, 80}, 18);
 
   // Control groups: 0 level-up, 1 skills, 2 equipment, 3 souls and awakening, 4 the tier-1 note.

@@ -13,6 +13,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/sound/AudioController.h"
+#include "state/ui/Names.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ void ButtonHeroController::SetInfoHero() {
     Show(connect, false);
   }
   if (gk::Text* t = textName.Get())
-    t->text = gk::Localization::Get("Heroes/Name_Hero" + std::to_string(typeClass) + "_" + std::to_string(typeInClass) +
-                                    "_" + std::to_string(tier));
+    t->text = Names::Hero(typeClass, typeInClass, tier);
 }
 
 void ButtonHeroController::Unlock() {

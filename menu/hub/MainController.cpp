@@ -11,16 +11,16 @@
 #include "platform/i18n/Localization.h"
 #include "platform/services/Services.h"
 #include "platform/ui/RectTransform.h"
+#include "stage_tables/StageMaps.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/StateTemplates.h"
 #include "state/settings/EnterYourName.h"
 #include "state/settings/SystemSetting.h"
 #include "state/sound/AudioController.h"
+#include "state/ui/UiKit.h"
 
-std::string HubGates::StageLabel(int stageIndex) {
-  return std::to_string(stageIndex / kStagesPerMap + 1) + "_" + std::to_string(stageIndex % kStagesPerMap + 1);
-}
+std::string HubGates::StageLabel(int stageIndex) { return StageMaps::Label(stageIndex); }
 
 // [SECTION] Start-up and the frame step
 
@@ -108,7 +108,7 @@ void MainController::SetAvatar() {
 }
 
 void MainController::SetTextNickName() {
-  if (gk::Text* t = textNickName.Get()) t->text = GameManager::nickName;
+  UiKit::PlayerName(textNickName.Get(), GameManager::nickName);
 }
 
 void MainController::Show(const gk::Ref<gk::GameObject>& go, bool on) {
@@ -201,7 +201,10 @@ void MainController::CheckBtnMain() {
   const int stage = GameManager::key_stage;
   Show(btnTalent, stage >= HubGates::kTalent);
   const int thresholds[] = {HubGates::kPub, HubGates::kShop, HubGates::kEndless, HubGates::kBlackSmith, HubGates::kArena};
-  for (size_t i = 0; i < bgName.size(); ++i) Show(bgName[i], stage >= thresholds[i]);
+  for (size_t i = 0; i < bgName.size(); ++i) {
+    Show(bgName[i], stage >= thresholds[i]);
+    Show(lockName[i], stage < thresholds[i]);
+  }
 }
 
 void MainController::CheckPromoPackage() {

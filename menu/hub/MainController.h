@@ -78,8 +78,7 @@ struct HubGates {
   static constexpr int kBlackSmith = 23;
   static constexpr int kArena = 23;
   static constexpr int kOfferPromotion = 9;
-  static constexpr int kStagesPerMap = 12;
-  // "map_stage" of a stage index, both counted from 1: 4 -> "1_5", 23 -> "2_12".
+  // The stage's label as the world map writes it (StageMaps::Label): 4 -> "1-5", 23 -> "2-12".
   static std::string StageLabel(int stageIndex);
 };
 
@@ -121,6 +120,7 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   gk::Ref<gk::GameObject> btnWeaponPack, btnAllTop, btnDailyGift, btnLuckyWheel, btnTalent, btnMonthlyPackage;
   gk::Ref<gk::GameObject> bgSoulStone;  // shown only while the hero list is open
   std::array<gk::Ref<gk::GameObject>, 5> bgName;  // pub, shop, endless, blacksmith, arena name plates
+  std::array<gk::Ref<gk::GameObject>, 5> lockName;  // the same five while locked: their name and a lock
   int _idPromo = -1;
 
   void Start() override;

@@ -53,13 +53,22 @@ gk::Text* Counter(const Wiring& w, GameObject* parent, const std::string& name, 
   return text;
 }
 
-// A gated feature button: its name plate shows only once the feature opens.
+// A gated feature button: its name plate once the feature opens; until then a dimmed face with the
+// same name and the lock the battle's locked buttons wear, so a player sees what the stage brings.
 GameObject* Feature(const Wiring& w, GameObject* parent, const std::string& name, const std::string& term, Vector2 pos,
-                    Handler h, gk::Ref<GameObject>& plate) {
+                    Handler h, gk::Ref<GameObject>& plate, gk::Ref<GameObject>& lock) {
   GameObject* button = UiKit::ImageButton(parent, name, "Main/" + name, pos, {150, 96}, w.Call(h))->gameObject();
   gk::Image* bg = UiKit::Panel(button, "NamePlate", {0, -40}, {150, 34}, Color(0.1f, 0.1f, 0.15f, 0.85f));
+  bg->raycastTarget = false;
   UiKit::TermLabel(bg->gameObject(), "Text", term, {0, 0}, {146, 32}, 22);
   plate = bg->gameObject();
+  gk::Image* cover = UiKit::Panel(button, "Locked", {0, 0}, {150, 96}, Color(0.05f, 0.06f, 0.09f, 0.7f));
+  cover->raycastTarget = false;
+  UiKit::Picture(cover->gameObject(), "Lock", "UIGamePlay/locked", {0, 12}, {44, 44})->raycastTarget = false;
+  UiKit::TermLabel(cover->gameObject(), "Text", term, {0, -32}, {146, 30}, 20, gk::TextAnchor::MiddleCenter,
+                   Color(0.8f, 0.8f, 0.85f, 1));
+  cover->gameObject()->SetActive(false);
+  lock = cover->gameObject();
   return button;
 }
 
@@ -85,10 +94,10 @@ void MainScene::Build(gk::Scene&) {
   main->pointRedNewbieQuest = RedDot(main->btnNewbieQuest);
   w.Button(buttons, "BtnLibrary", "UIText/UI_Library", {-540, -40}, {170, 64}, &M::OnclickLibrary);
   w.Button(buttons, "BtnDragonCave", "UIText/UI_DragonCave", {-540, -120}, {170, 64}, &M::OnclickDragonCave);
-  main->pointRedPub = RedDot(Feature(w, buttons, "BtnPub", "UIText/UI_Pub", {330, 90}, &M::OnclickPub, main->bgName[0]));
-  Feature(w, buttons, "BtnShop", "UIText/UI_Shop", {500, 90}, &M::OnclickShop, main->bgName[1]);
-  Feature(w, buttons, "BtnEndless", "UIText/UI_Endless", {330, -40}, &M::OnclickEndless, main->bgName[2]);
-  Feature(w, buttons, "BtnArena", "UIText/UI_Arena", {500, -40}, &M::OnclickArena, main->bgName[4]);
+  main->pointRedPub = RedDot(Feature(w, buttons, "BtnPub", "UIText/UI_Pub", {330, 90}, &M::OnclickPub, main->bgName[0], main->lockName[0]));
+  Feature(w, buttons, "BtnShop", "UIText/UI_Shop", {500, 90}, &M::OnclickShop, main->bgName[1], main->lockName[1]);
+  Feature(w, buttons, "BtnEndless", "UIText/UI_Endless", {330, -40}, &M::OnclickEndless, main->bgName[2], main->lockName[2]);
+  Feature(w, buttons, "BtnArena", "UIText/UI_Arena", {500, -40}, &M::OnclickArena, main->bgName[4], main->lockName[4]);
   main->btnFight = w.Button(buttons, "BtnFight", "UIText/UI_Fight", {500, -260}, {230, 120}, &M::OnclickFight);
 
   GameObject* lowerLeft = UiKit::Stretch(canvas, "PointBtnLowerLeft");
@@ -98,7 +107,7 @@ void MainScene::Build(gk::Scene&) {
   w.Button(lowerLeft, "BtnBag", "UIText/UI_Bag", {-400, -280}, {130, 90}, &M::OnclickBag);
   w.Button(lowerLeft, "BtnSoulHeroBag", "UIText/UI_Piece", {-260, -280}, {130, 90}, &M::OnclickSoulHeroBag);
   main->btnTalent = w.Button(lowerLeft, "BtnTalent", "UIText/UI_Talent", {-120, -280}, {130, 90}, &M::OnclickTalent);
-  Feature(w, lowerLeft, "BtnBlackSmith", "UIText/UI_BlackSmith", {30, -270}, &M::OnclickBlackSmith, main->bgName[3]);
+  Feature(w, lowerLeft, "BtnBlackSmith", "UIText/UI_BlackSmith", {30, -270}, &M::OnclickBlackSmith, main->bgName[3], main->lockName[3]);
 
   // [SECTION] The top button bar: offers, gifts and events (hidden during the tutorial)
   GameObject* allTop = UiKit::Stretch(canvas, "AllTop");
@@ -132,7 +141,8 @@ void MainScene::Build(gk::Scene&) {
                                             if (MainController* m = ref.Get()) m->OnclickSetting(0);
                                           });
   main->imgAvatar = avatar->gameObject()->GetComponent<gk::Image>();
-  main->textNickName = UiKit::Label(top, "TextNickName", "", {-420, 320}, {200, 36}, 26, gk::TextAnchor::MiddleLeft);
+  // Between the avatar and the first counter, clear of both; UiKit::PlayerName fits the name to it.
+  main->textNickName = UiKit::Label(top, "TextNickName", "", {-430, 320}, {180, 36}, 26, gk::TextAnchor::MiddleLeft);
   gk::Button* vip = UiKit::TextButton(top, "BtnVIP", "", {-460, 280}, {120, 36}, w.Call(&M::OnclickVIP));
   main->textVIP = UiKit::Label(vip->gameObject(), "TextVIP", "VIP 0", {0, 0}, {116, 34}, 24);
   GameObject* soulStone = nullptr;

@@ -12,6 +12,7 @@
 #include "state/records/ItemController.h"
 #include "state/stats/SetDataItems.h"
 #include "state/currency/CurrencyManager.h"
+#include "state/ui/Names.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ bool ValidPiece(int pieceId) {
 std::string SystemPiece::HeroIcon(const HeroInfo& hero) { return HeroRules::IconPath(hero.typeClass, hero.typeInClass, hero.tier); }
 
 std::string SystemPiece::HeroTerm(const HeroInfo& hero) {
-  return "Heroes/Name_Hero" + std::to_string(hero.typeClass) + "_" + std::to_string(hero.typeInClass) + "_" +
-         std::to_string(hero.tier);
+  return Names::HeroTerm(hero.typeClass, hero.typeInClass, hero.tier);
 }
 
 std::shared_ptr<ItemInfo> SystemPiece::PieceItem(int pieceId) {

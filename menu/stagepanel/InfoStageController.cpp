@@ -11,6 +11,7 @@
 #include "platform/i18n/Localization.h"
 #include "platform/ui/RectTransform.h"
 #include "stage_tables/DataGamePlay.h"
+#include "stage_tables/StageMaps.h"
 #include "state/GameManager.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/scenes/StateScenes.h"
@@ -27,8 +28,7 @@ void Show(const gk::Ref<gk::GameObject>& go, bool on) {
 bool InfoStageController::ValidStage(int stage) { return stage >= 0 && stage < WorldMapPaths::kStages; }
 
 std::string InfoStageController::StageTitle(int stage, const std::string& modeName) {
-  return gk::Localization::Get("UIText/SelectMap_Stage") + " " + std::to_string(stage / 12 + 1) + "-" +
-         std::to_string(stage % 12 + 1) + " (" + gk::Localization::Get("UIText/SelectMap_" + modeName) + ")";
+  return gk::Localization::Get("UIText/SelectMap_Stage") + " " + StageMaps::Label(stage) + " (" + gk::Localization::Get("UIText/SelectMap_" + modeName) + ")";
 }
 
 int InfoStageController::Mode() const { return GameManager::key_modeStage == 1 ? 1 : 0; }

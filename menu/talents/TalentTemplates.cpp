@@ -5,6 +5,7 @@
 #include "menu/talents/SystemTalent.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "state/ui/Names.h"
 #include "state/ui/UiKit.h"
 
 namespace {
@@ -29,6 +30,13 @@ void BuildPage(SystemTalent* s, GameObject* b, int tree) {
     node->idtalent = n;
     node->condition1 = SystemTalent::Prerequisite(tree, n);
     node->imgTalent = btn->gameObject()->GetComponent<gk::Image>();
+    // Its name across the foot of its picture, so a player chooses by name.
+    gk::Image* plate = UiKit::Panel(btn->gameObject(), "NamePlate", {0, -36}, {110, 38}, {0, 0, 0, 0.55f});
+    plate->raycastTarget = false;
+    gk::Text* name = UiKit::TermLabel(plate->gameObject(), "TextName", Names::TalentTerm(tree, n), {0, 0}, {106, 38}, 16);
+    name->resizeTextForBestFit = true;
+    name->resizeTextMaxSize = 16;
+    name->resizeTextMinSize = 10;
     node->systemTalent = s;
     btn->onClick.AddListener(gk::Bind(node, &TalentController::OnclickMySefl));
   }

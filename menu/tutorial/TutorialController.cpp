@@ -1,5 +1,8 @@
 #include "menu/tutorial/TutorialController.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/tutorial/TutorialGamePlay.h"
 #include "platform/core/Log.h"
@@ -7,7 +10,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/i18n/Localization.h"
+#include "platform/render/Screen.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/UI.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -90,6 +95,16 @@ void TutorialController::Start() {
                   .SetLoops(-1, gk::LoopType::Yoyo)
                   .SetUpdate(true)
                   .SetLink(this);
+}
+
+void TutorialController::LateUpdate() {
+  gk::RectTransform* box = uiTextTut.Get();
+  if (box == nullptr || textDirection_.empty() || !box->gameObject()->activeSelf()) return;
+  const gk::Vector3 at = transform().position();
+  if (at.x == fittedAt_.x && at.y == fittedAt_.y) return;
+  gk::Vector2 anchor;
+  if (DirectionAnchor(textDirection_, anchor)) box->SetAnchoredPosition(anchor);
+  FitTextBox(textDirection_);
 }
 
 void TutorialController::OnDestroy() {
@@ -185,9 +200,91 @@ void TutorialController::SetText(const std::string& direction, const std::string
   if (box != nullptr) {
     box->gameObject()->SetActive(true);
     gk::Vector2 at;
-    if (DirectionAnchor(direction, at)) box->SetAnchoredPosition(at);
+    if (DirectionAnchor(direction, at)) {
+      box->SetAnchoredPosition(at);
+      textDirection_ = direction;
+      FitTextBox(direction);
+    }
   }
   if (gk::Text* t = textTutorial.Get()) t->text = gk::Localization::Get(term);
+}
+
+gk::GameObject* TutorialController::Pointed() const {
+  if (gk::GameObject* b = held_.button.Get()) return b;
+  // A screen that moved its button in itself (the summon screen) put it at index 1.
+  if (transform().childCount() < 2) return nullptr;
+  gk::GameObject* second = transform().GetChild(1)->gameObject();
+  for (gk::Component* own : {static_cast<gk::Component*>(bgChe.Get()), static_cast<gk::Component*>(hand.Get()),
+                             static_cast<gk::Component*>(uiTextTut.Get()), static_cast<gk::Component*>(tapTarget.Get())})
+    if (own != nullptr && own->gameObject() == second) return nullptr;
+  return second;
+}
+
+gk::Rect TutorialController::TargetScreenRect() const {
+  if (gk::GameObject* b = Pointed())
+    if (auto* rt = b->GetComponent<gk::RectTransform>()) return gk::UI::ScreenRect(*rt);
+  if (hasTarget_) return target_;
+  // Nothing said: the point the hand shows.
+  const auto* self = GetComponent<gk::RectTransform>();
+  const gk::Rect at = self != nullptr ? gk::UI::ScreenRect(*self) : gk::Rect{};
+  return {at.x + at.width / 2, at.y + at.height / 2, 0, 0};
+}
+
+void TutorialController::SetTargetRect(const gk::Rect& screen) {
+  target_ = screen;
+  hasTarget_ = true;
+  fittedAt_ = {1e30f, 1e30f, 0};  // refit on the next late step
+}
+
+// The direction's fixed place suits most targets. Where it leaves the screen it slides inside;
+// where it covers the very button it points at (a tall button, a target near an edge), the box
+// moves beside the target instead: the asked side first, then the opposite side, then the other
+// two, slid along that side to stay on screen. With no side free, the slid place stands.
+void TutorialController::FitTextBox(const std::string& direction) {
+  gk::RectTransform* box = uiTextTut.Get();
+  if (box == nullptr) return;
+  gk::UI::UpdateLayout();
+  fittedAt_ = transform().position();
+  const gk::Rect now = gk::UI::ScreenRect(*box);
+  const gk::Rect target = TargetScreenRect();
+  const float g = kBoxGap, w = now.width, h = now.height;
+  const float sw = static_cast<float>(gk::Screen::width), sh = static_cast<float>(gk::Screen::height);
+  auto inside = [&](gk::Rect r) { return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= sw + 0.5f && r.y + r.height <= sh + 0.5f; };
+  auto apart = [&](gk::Rect r) {
+    return r.x >= target.x + target.width - 0.5f || r.x + r.width <= target.x + 0.5f ||
+           r.y >= target.y + target.height - 0.5f || r.y + r.height <= target.y + 0.5f;
+  };
+  auto slide = [](float v, float lo, float hi) { return hi < lo ? lo : std::clamp(v, lo, hi); };
+  gk::Rect chosen = now;
+  if (!inside(now) || !apart(now)) {
+    const float cx = target.x + target.width / 2 - w / 2, cy = target.y + target.height / 2 - h / 2;
+    const gk::Rect up{slide(cx, g, sw - g - w), target.y + target.height + g, w, h};
+    const gk::Rect down{slide(cx, g, sw - g - w), target.y - g - h, w, h};
+    const gk::Rect right{target.x + target.width + g, slide(cy, g, sh - g - h), w, h};
+    const gk::Rect left{target.x - g - w, slide(cy, g, sh - g - h), w, h};
+    std::vector<gk::Rect> order;
+    if (direction == "down") order = {down, up, right, left};
+    else if (direction == "right") order = {right, left, up, down};
+    else if (direction == "left") order = {left, right, up, down};
+    else order = {up, down, right, left};
+    // The fixed place slid inside the screen keeps its side when that clears the target.
+    const gk::Rect slid{slide(now.x, g, sw - g - w), slide(now.y, g, sh - g - h), w, h};
+    chosen = slid;
+    if (!apart(slid))
+      for (const gk::Rect& r : order)
+        if (inside(r) && apart(r)) {
+          chosen = r;
+          break;
+        }
+  }
+  if (chosen.x == now.x && chosen.y == now.y) return;
+  // Screen pixels back to the box's own units (the pointer may sit under a scaled parent).
+  const gk::Vector2 local = box->size();
+  const float kx = local.x > 0 ? w / local.x : 1, ky = local.y > 0 ? h / local.y : 1;
+  gk::Vector2 at = box->anchoredPosition;
+  at.x += (chosen.x - now.x) / (kx != 0 ? kx : 1);
+  at.y += (chosen.y - now.y) / (ky != 0 ? ky : 1);
+  box->SetAnchoredPosition(at);
 }
 
 void TutorialController::Settext(const std::string& direction, int idText) {

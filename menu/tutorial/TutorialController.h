@@ -87,6 +87,7 @@ class TutorialController : public gk::Component, public SummonTutorialPointer, p
   bool isStart = false;
 
   void Start() override;  // the hand starts its loop
+  void LateUpdate() override;  // a pointer the battle moved takes its text box along, refitted
   void OnDestroy() override;
 
   // [SECTION] Binding operations (each arms the pointer)
@@ -134,10 +135,18 @@ class TutorialController : public gk::Component, public SummonTutorialPointer, p
 
   // Text box anchor of a direction; false for an unknown one.
   static bool DirectionAnchor(const std::string& direction, gk::Vector2& out);
+  // The button the pointer shows (held, or put at index 1 by its screen), or nullptr.
+  gk::GameObject* Pointed() const;
+  // What the pointer points at, in screen pixels: the pointed button, else what the battle said
+  // (SetTargetRect), else the point the hand shows.
+  gk::Rect TargetScreenRect() const;
+  void SetTargetRect(const gk::Rect& screen) override;
+  static constexpr float kBoxGap = 8;  // pixels between the text box and its target or the screen edge
 
  private:
   bool Perform(const TutorialAction& a);
   void SetText(const std::string& direction, const std::string& term);
+  void FitTextBox(const std::string& direction);
   void ReturnHeld();  // a held button still inside goes home before the pointer goes
   void Arm() { isStart = true; }
   void ClearBackground();
@@ -154,5 +163,9 @@ class TutorialController : public gk::Component, public SummonTutorialPointer, p
   } held_;
   std::unique_ptr<TutorialBattleSteps> battleLessons_;  // the real battle behind tutorialGamePlay
   gk::Tween handLoop_;
+  std::string textDirection_;  // the direction the text box was last placed by
+  gk::Rect target_;
+  bool hasTarget_ = false;
+  gk::Vector3 fittedAt_;       // where the pointer stood then
   int64_t lastRowFrame_ = -1;
 };

@@ -11,6 +11,7 @@
 #include "menu/worldmap/WorldMapPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "stage_tables/StageMaps.h"
 #include "state/ui/UiKit.h"
 
 namespace {
@@ -145,7 +146,7 @@ void WorldMapScenes::BuildMap(GameObject& root, int map) {
     stage->ImgStage = stage->GetComponent<gk::Image>();
     stage->mapCon = con;
     stage->btn->onClick.AddListener(Call(stage, &StageController::OnclickMySelf));
-    UiKit::Label(stage->gameObject(), "Text", std::to_string(map + 1) + "-" + std::to_string(i + 1), {0, 0}, {100, 36}, 24)
+    UiKit::Label(stage->gameObject(), "Text", StageMaps::Label(stage->idStage), {0, 0}, {100, 36}, 24)
         ->raycastTarget = false;
     GameObject* stars = UiKit::Node(stage->gameObject(), "Stars", {0, -52}, {100, 30});
     for (int s = 0; s < 3; ++s) {

@@ -320,6 +320,22 @@ Vector2 UI::CanvasToScreen(const Canvas* canvas, Vector2 p) {
   return {s.x, s.y};
 }
 
+Rect UI::ScreenRect(const RectTransform& rt) {
+  Canvas* canvas = rt.gameObject()->GetComponentInParent<Canvas>();
+  if (canvas != nullptr && canvas->rootCanvas() != nullptr) canvas = canvas->rootCanvas();
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool first = true;
+  for (Vector2 c : rt.GetWorldCorners()) {
+    const Vector2 s = CanvasToScreen(canvas, c);
+    x0 = first ? s.x : std::min(x0, s.x);
+    y0 = first ? s.y : std::min(y0, s.y);
+    x1 = first ? s.x : std::max(x1, s.x);
+    y1 = first ? s.y : std::max(y1, s.y);
+    first = false;
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Vector2 UI::ScreenToCanvas(const Canvas* canvas, Vector2 screen) {
   if (canvas == nullptr || canvas->renderMode == RenderMode::ScreenSpaceOverlay) return screen;
   const Camera* cam = canvas->worldCamera ? canvas->worldCamera.Get() : Camera::main();

@@ -43,6 +43,8 @@ class UI {
   // A point of canvas space on the screen and back (overlay: identity; world space: through the camera).
   static Vector2 CanvasToScreen(const Canvas* canvas, Vector2 p);
   static Vector2 ScreenToCanvas(const Canvas* canvas, Vector2 screen);
+  // A widget's bounds on the screen (pixels, origin bottom left), through its root canvas.
+  static Rect ScreenRect(const RectTransform& rt);
   // A clip rect in screen pixels from the masks above a graphic; false when none.
   static bool ClipRect(const Graphic* g, Rect& screenRect);
 

@@ -10,6 +10,7 @@
 #include "state/settings/EnterYourName.h"
 #include "state/settings/GiftCodes.h"
 #include "state/settings/SystemSetting.h"
+#include "state/ui/Names.h"
 #include "state/ui/UiKit.h"
 
 namespace {
@@ -125,9 +126,14 @@ void BuildSystemSetting(GameObject& root) {
   // Avatar board: two rows of four.
   GameObject* avatars = SubBoard(board, "boardAvatar", "UIText/UI_ChooseAvatar", {760, 480});
   for (int id = 0; id < SystemSetting::kAvatarCount; ++id) {
-    Vector2 pos{-255.0f + 170.0f * static_cast<float>(id % 4), 85.0f - 150.0f * static_cast<float>(id / 4)};
-    UiKit::ImageButton(avatars, "BtnAvatar" + std::to_string(id), "ImageAvatar/head_icon" + std::to_string(id), pos,
-                       {128, 128}, gk::Bind(s, &SystemSetting::OnclickPickAvatar, id));
+    Vector2 pos{-255.0f + 170.0f * static_cast<float>(id % 4), 100.0f - 150.0f * static_cast<float>(id / 4)};
+    gk::Button* pick = UiKit::ImageButton(avatars, "BtnAvatar" + std::to_string(id), "ImageAvatar/head_icon" + std::to_string(id),
+                                          pos, {110, 110}, gk::Bind(s, &SystemSetting::OnclickPickAvatar, id));
+    // Its name under the picture: a player picks a face by what it is, not by its number.
+    gk::Text* name = UiKit::TermLabel(pick->gameObject(), "TextName", Names::AvatarTerm(id), {0, -70}, {160, 28}, 20);
+    name->resizeTextForBestFit = true;
+    name->resizeTextMaxSize = 20;
+    name->resizeTextMinSize = 10;
   }
   UiKit::TextButton(avatars, "BtnCloseAvatar", "UIText/UI_Close", {0, -185}, {230, 72},
                     gk::Bind(s, &SystemSetting::OnclickCloseAvatar));

@@ -45,7 +45,7 @@ void SystemSetting::Start() {
     slide_ = gk::DOAnchorPosX(b, 0, kSlideInSeconds).SetEase(gk::Ease::OutBack).SetLink(this);
   SetMusicSound();
   PlaceLanguageMarker();
-  if (gk::Text* t = textNickName.Get()) t->text = GameManager::nickName;
+  UiKit::PlayerName(textNickName.Get(), GameManager::nickName);
   SetAvatarImage();
 }
 

@@ -117,6 +117,20 @@ gk::Button* UiKit::ImageButton(gk::GameObject* parent, const std::string& name, 
   return b;
 }
 
+void UiKit::PlayerName(gk::Text* text, std::string_view name) {
+  if (text == nullptr) return;
+  // A name is text the player (or anyone who wrote the record) chose: "<color=...>" in it is
+  // letters, not a colour.
+  text->supportRichText = false;
+  text->wrap = false;
+  if (!text->resizeTextForBestFit) {
+    text->resizeTextForBestFit = true;
+    text->resizeTextMaxSize = text->fontSize;
+  }
+  text->resizeTextMinSize = std::min(kNameMinSize, text->resizeTextMaxSize);
+  text->text = std::string(name);
+}
+
 gk::GameObject* UiKit::Overlay(std::string_view path, gk::Transform* point, bool widen) {
   gk::GameObject* go = gk::Instantiate(path, point);
   if (go == nullptr) return nullptr;  // logged by Instantiate

@@ -76,4 +76,10 @@ class UiKit {
                                 const std::string& sprite = "UI/button");
   static gk::Button* ImageButton(gk::GameObject* parent, const std::string& name, const std::string& sprite,
                                  gk::Vector2 pos, gk::Vector2 size, std::function<void()> onClick);
+
+  // Shows a player's name (typed, from the store, a cloud record or an opponent) on `text`: drawn
+  // as typed, never read as markup, on one line shrunk down to kNameMinSize to fit its box. Every
+  // screen that draws a nickname goes through here.
+  static constexpr int kNameMinSize = 10;
+  static void PlayerName(gk::Text* text, std::string_view name);
 };

@@ -70,12 +70,7 @@ class FirstRun : public MenuRunTest {
 // its win, the summons through the real summon screen, level-up, equipment, skill, the world map,
 // the second and third battles' acts, to 20 in the save; a restart keeps it.
 TEST_F(FirstRun, AFreshFolderPlaysTheWholeTutorialToItsEndAndARestartKeepsIt) {
-  std::string script;
-  for (const char* part : {"battle1", "summons", "heroes", "battle2", "battle3"}) {
-    std::ifstream in(std::filesystem::path(GK_SOURCE_DIR) / "tests/e2e/firstrun" / (std::string(part) + ".play"));
-    ASSERT_TRUE(in.good()) << part;
-    script += std::string((std::istreambuf_iterator<char>(in)), {}) + "\n";
-  }
+  const std::string script = FirstRunScript();
   SessionOptions o = Options();
   o.seed = 2;  // under it the tutorial's equipment card is an item, so the equipment step has one to wear
   GameSession s(o);

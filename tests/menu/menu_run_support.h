@@ -38,6 +38,17 @@ class MenuRunTest : public GameRunTest {
     ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
     EXPECT_EQ(log.Count(gk::LogLevel::Error), 0);
   }
+  // The first run as one play script: its parts under tests/e2e/firstrun, from the first battle to
+  // the third.
+  static std::string FirstRunScript() {
+    std::string script;
+    for (const char* part : {"battle1", "summons", "heroes", "battle2", "battle3"}) {
+      std::ifstream in(std::filesystem::path(GK_SOURCE_DIR) / "tests/e2e/firstrun" / (std::string(part) + ".play"));
+      EXPECT_TRUE(in.good()) << part;
+      script += std::string((std::istreambuf_iterator<char>(in)), {}) + "\n";
+    }
+    return script;
+  }
   // Restarts the game and taps through the title into the hub.
   static void RestartToHub(gk::GameSession& s) {
     s.Restart();

@@ -71,7 +71,7 @@ TEST_F(HubFlow, SavedProgressAtStageNineShowsInTheHubAndItsGatesAnswer) {
   ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnEndless"));  // opens at 11
   EXPECT_EQ(Toast(), Localization::Get("Notification/Notifice_UnlockEndless"));
   ASSERT_TRUE(s.Tap("Canvas/PointBtnLowerLeft/BtnBlackSmith"));
-  EXPECT_EQ(Toast(), Localization::Format("Notification/Notifice_UnlockFeature", {"2_12"}));
+  EXPECT_EQ(Toast(), Localization::Format("Notification/Notifice_UnlockFeature", {"2-12"}));
   ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnShop"));  // open, but its screen comes later
   EXPECT_EQ(Toast(), Localization::Get("Notification/Notifice_NextVersion"));
   ASSERT_TRUE(s.Tap("Canvas/TopBar/BtnSetting"));

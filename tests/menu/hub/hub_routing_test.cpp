@@ -36,13 +36,13 @@ TEST_F(HubRouting, EachGateOpensAtItsStageAndNamesItOneStageEarlier) {
     std::string toast;
   };
   const Case cases[] = {
-      {"pub", &MainController::OnclickPub, HubPaths::kPub, 3, Locked("1_5")},
-      {"shop", &MainController::OnclickShop, HubPaths::kShop, 8, Locked("1_10")},
+      {"pub", &MainController::OnclickPub, HubPaths::kPub, 3, Locked("1-5")},
+      {"shop", &MainController::OnclickShop, HubPaths::kShop, 8, Locked("1-10")},
       {"endless", &MainController::OnclickEndless, HubPaths::kEndless, 10,
        Localization::Get("Notification/Notifice_UnlockEndless")},
-      {"talent", &MainController::OnclickTalent, HubPaths::kTalent, 16, Locked("2_6")},
-      {"blacksmith", &MainController::OnclickBlackSmith, HubPaths::kCraft, 22, Locked("2_12")},
-      {"arena", &MainController::OnclickArena, HubPaths::kArena, 22, Locked("2_12")},
+      {"talent", &MainController::OnclickTalent, HubPaths::kTalent, 16, Locked("2-6")},
+      {"blacksmith", &MainController::OnclickBlackSmith, HubPaths::kCraft, 22, Locked("2-12")},
+      {"arena", &MainController::OnclickArena, HubPaths::kArena, 22, Locked("2-12")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,7 +188,7 @@ TEST_F(HubRouting, TheArenaChainChecksStageSignInBlockAndNickname) {
     std::string toast;
   };
   const Case cases[] = {
-      {"locked", 22, true, 0, "Mai", nullptr, Locked("2_12")},
+      {"locked", 22, true, 0, "Mai", nullptr, Locked("2-12")},
       {"not signed in", 23, false, 0, "Mai", HubPaths::kSetting,
        Localization::Get("Notification/Notifice_RequireSignIn")},
       {"blocked by gems", 23, true, 65000, "Mai", nullptr, Localization::Get("Notification/Notifice_BannerPVP")},

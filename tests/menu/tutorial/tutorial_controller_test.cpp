@@ -5,7 +5,9 @@
 
 #include "menu/tutorial/TutorialSteps.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UI.h"
 #include "tests/menu/tutorial/tutorial_support.h"
 
 using namespace gk;
@@ -265,7 +267,9 @@ TEST_F(TutorialTest, TheTextBoxGoesWhereItsDirectionSaysAndAnUnknownOneLeavesIt)
     const char* direction;
     Vector2 at;
   };
-  const Case cases[] = {{"up", {0, 140}}, {"down", {0, -115}}, {"right", {190, 0}}, {"left", {-140, 0}}};
+  // At the screen's centre the fixed places stand, except the left one: it would lie over the
+  // very point the hand shows, so the box stands left of it.
+  const Case cases[] = {{"up", {0, 140}}, {"down", {0, -115}}, {"right", {190, 0}}, {"left", {-168, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
     TutorialController* p = NewPointer();
@@ -284,6 +288,47 @@ TEST_F(TutorialTest, TheTextBoxGoesWhereItsDirectionSaysAndAnUnknownOneLeavesIt)
   fresh->SettextMain("", 4);
   EXPECT_TRUE(fresh->uiTextTut->gameObject()->activeSelf());
   EXPECT_EQ(fresh->uiTextTut->anchoredPosition, before);
+}
+
+// Where the fixed place would cover the pointed button or leave the screen, the box stands beside
+// the button, whole on the screen: the asked side, else the opposite one, slid along it.
+TEST_F(TutorialTest, TheTextBoxKeepsClearOfItsButtonAndInsideTheScreen) {
+  ASSERT_TRUE(Localization::LoadTablesOnce());
+  struct Case {
+    const char* name;
+    Vector2 at, size;       // the pointed button, from the screen centre
+    const char* direction;
+    Vector2 expected;       // the box's anchored position from the button
+  };
+  const Case cases[] = {
+      // A tall button: "up" at 140 would cover its top; the box sits just above it.
+      {"tall", {0, -100}, {220, 240}, "up", {0, 120 + 8 + 55}},
+      // At the top edge "up" leaves the screen: the box goes below.
+      {"top edge", {0, 320}, {120, 60}, "up", {0, -(30 + 8 + 55)}},
+      // At the right edge "right" leaves the screen: the box goes left of the button.
+      {"right edge", {560, 0}, {120, 60}, "right", {-(60 + 8 + 160), 0}},
+      // Near the left edge "up" slides right to stay whole, at its height.
+      {"left corner", {-600, 0}, {60, 60}, "up", {8 + 160 - 40, 140}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Button* b = UiKit::TextButton(canvas, c.name, "", c.at, c.size, {});
+    TutorialController* p = TutorialController::Point(Point(), b->gameObject(), TutorialController::Form::Overlay, -1, {});
+    ASSERT_NE(p, nullptr);
+    p->SettextMain(c.direction, 4);
+    EXPECT_NEAR(p->uiTextTut->anchoredPosition.x, c.expected.x, 0.5f);
+    EXPECT_NEAR(p->uiTextTut->anchoredPosition.y, c.expected.y, 0.5f);
+    const Rect box = UI::ScreenRect(*p->uiTextTut.Get()), target = UI::ScreenRect(*b->GetComponent<RectTransform>());
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, Screen::width);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.y + box.height, Screen::height);
+    const bool apart = box.x >= target.x + target.width || target.x >= box.x + box.width ||
+                       box.y >= target.y + target.height || target.y >= box.y + box.height;
+    EXPECT_TRUE(apart);
+    Destroy(p->gameObject());
+    Engine::StepFrames(1);
+  }
 }
 
 // Every text a pointer can show, in both languages.
