@@ -1,6 +1,8 @@
 #include "economy/EconomyTemplates.h"
 
 #include "economy/ReachVIP.h"
+#include "economy/pub/PubTemplates.h"
+#include "economy/quests/QuestTemplates.h"
 #include "economy/SystemCommunity.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -27,6 +29,8 @@ void BuildReachVip(gk::GameObject& root) {
 }  // namespace
 
 void EconomyTemplates::Register() {
+  QuestTemplates::Register();
+  PubTemplates::Register();
   gk::Templates::RegisterAll({
       {VipLevelView::kReachVipPath, BuildReachVip},
       {SettingsTemplates::kSystemCommunity, SystemCommunity::BuildTemplate},

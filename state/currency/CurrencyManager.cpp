@@ -1,5 +1,10 @@
 #include "state/currency/CurrencyManager.h"
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
 #include "state/GameManager.h"
@@ -21,3 +26,12 @@ bool CurrencyManager::checkGem(int amount) {
 bool CurrencyManager::checkCoin(int amount) { return Spend(GameManager::totalCoin, amount); }
 
 bool CurrencyManager::checkKeySummon(int amount) { return Spend(GameManager::totalKeySummon, amount); }
+
+void CurrencyManager::Add(int& counter, int amount) {
+  if (amount < 0) {
+    gk::LogError("CurrencyManager: a reward of " + std::to_string(amount) + " pays nothing");
+    return;
+  }
+  const int64_t sum = static_cast<int64_t>(counter) + amount;
+  counter = sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
+}

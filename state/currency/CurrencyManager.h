@@ -11,4 +11,7 @@ class CurrencyManager : public gk::Component {
   static bool checkCoin(int amount);
   static bool checkKeySummon(int amount);
   static bool check(int amount) { return checkKeySummon(amount); }
+  // Pays a reward into a counter (a currency, a tool, talent points): the sum stops at the 32-bit
+  // top instead of wrapping; a negative amount pays nothing (logged).
+  static void Add(int& counter, int amount);
 };

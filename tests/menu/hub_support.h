@@ -2,6 +2,7 @@
 // Shared by the hub tests: the pop-up test bed (state templates, English terms, test services, the
 // sound), a trusted clock standing still at a fixed local time in a zone without offset, the default
 // player records, and stand-ins for the screens the hub opens.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,12 @@
 #include "menu/hub/MainController.h"
 #include "menu/hub/MainScene.h"
 #include "platform/clock/TrustedClock.h"
+#include "platform/core/Paths.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
 #include "state/scenes/TitleStartup.h"
+#include "state/tables/CSVReader.h"
 #include "tests/state/popup_support.h"
 
 namespace hubtest {
@@ -61,6 +64,16 @@ class HubTest : public popuptest::PopupTest {
     gk::TrustedClock::ResetForTests();
     gk::SetLocalUtcOffsetForTests(std::nullopt);
     PopupTest::TearDown();
+  }
+
+  // The shipped definition tables read as the title would, with their rows copied into the lists.
+  static void LoadShippedTables() {
+    gk::SetAssetsDir(std::filesystem::path(GK_SOURCE_DIR) / "assets");
+    gk::GameObject* go = gk::GameObject::Create("CSVReader");
+    go->SetActive(false);
+    go->AddComponent<CSVReader>()->SetShippedAssets();
+    go->SetActive(true);
+    TitleStartup::CopyCsvRows();
   }
 
   // Registers a stand-in screen at each path (the settings board and nickname dialog are real).

@@ -29,12 +29,7 @@ class HeroTest : public hubtest::HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
-    gk::SetAssetsDir(std::filesystem::path(GK_SOURCE_DIR) / "assets");
-    gk::GameObject* go = gk::GameObject::Create("CSVReader");
-    go->SetActive(false);
-    go->AddComponent<CSVReader>()->SetShippedAssets();
-    go->SetActive(true);
-    TitleStartup::CopyCsvRows();
+    LoadShippedTables();
     HeroTemplates::Register();
     Zero();
   }

@@ -285,11 +285,12 @@ TEST_F(ShippedTables, MissionGroupsRunInOrder) {
       EXPECT_EQ(r.star, p.star + 1) << "grades of achievement " << r.id;
       EXPECT_GT(r.maxprogress, p.maxprogress) << "goals of achievement " << r.id;
     } else {
-      EXPECT_EQ(r.id, p.id + 1) << "achievement ids without gaps";
+      EXPECT_GT(r.id, p.id) << "achievement ids rise (7 is not one: nothing counts it)";
       EXPECT_EQ(r.star, 0);
     }
   }
   EXPECT_GE(rows.back().id, 14) << "the game advances achievements 0 to 14";
+  EXPECT_EQ(std::ranges::count_if(rows, [](const DataMission& r) { return r.id == 7; }), 0) << "nothing advances 7";
 
   const std::vector<DataMission>& daily = CSVReader::dataMissionDaily;
   ASSERT_GE(daily.size(), 10u);
