@@ -4,7 +4,7 @@
 
 #include "economy/pub/SystemPub.h"
 #include "economy/quests/QuestWidgets.h"
-#include "menu/items/BagCells.h"
+#include "economy/quests/SystemQuest.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/popups/PopupTemplates.h"
@@ -26,7 +26,7 @@ void BuildTask(SystemPub* p, GameObject* board) {
   p->textDesMission = Fitted(UiKit::Label(row, "TextDes", "", {-160, 35}, {800, 50}, 28, gk::TextAnchor::MiddleLeft), 28);
   p->clipProgress = Bar(row, "Bar", {-160, -30}, {800, 30}, {0.3f, 0.75f, 0.4f, 1});
   p->textProgress = UiKit::Label(row, "TextProgress", "", {-160, -30}, {800, 30}, 22);
-  UiKit::Picture(row, "IconGem", MaterialKinds::Icon(4, 1), {310, 35}, {48, 48})->raycastTarget = false;
+  UiKit::Picture(row, "IconGem", QuestRow::kGemIcon, {310, 35}, {48, 48})->raycastTarget = false;
   UiKit::Label(row, "TextGem", std::to_string(SystemPub::kTaskGems), {370, 35}, {70, 40}, 26, gk::TextAnchor::MiddleLeft,
                UiKit::kGoldColor);
   gk::Button* btn = UiKit::TextButton(row, "BtnReceive", "UIText/UI_Receive", {440, -30}, {200, 64}, gk::Bind(p, &SystemPub::OnclickReceive));
@@ -78,7 +78,7 @@ void BuildSystemPub(GameObject& root) {
   root.name = "systemPub";
   auto* p = root.AddComponent<SystemPub>();
   for (int i = 0; i < SystemPub::kChests; ++i) p->spriteChest[static_cast<size_t>(i)] = "UI/pub_chest" + std::to_string(i);
-  p->spriteGemcoin = {MaterialKinds::Icon(4, 0), MaterialKinds::Icon(4, 1)};
+  p->spriteGemcoin = {QuestRow::kCoinIcon, QuestRow::kGemIcon};
   GameObject* board = UiKit::Panel(frame, "Board", {0, -30}, {1240, 620}, QuestWidgets::kBoard)->gameObject();
   p->textTitle = Fitted(UiKit::Label(board, "Title", "", {-300, 270}, {600, 50}, 36, gk::TextAnchor::MiddleCenter,
                                      UiKit::kGoldColor), 36);

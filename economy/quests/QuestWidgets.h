@@ -8,7 +8,7 @@
 
 namespace QuestWidgets {
 
-inline const gk::Color kBoard{0.09f, 0.11f, 0.18f, 0.97f};
+inline const gk::Color kBoard{0.09f, 0.11f, 0.18f, 1.0f};
 inline const gk::Color kRow{0.14f, 0.17f, 0.26f, 1.0f};
 inline const gk::Color kCollect{0.3f, 0.8f, 0.45f, 1};
 

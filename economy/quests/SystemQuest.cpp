@@ -45,8 +45,8 @@ void Relayout(const gk::Ref<gk::GameObject>& content) {
 
 std::string QuestRow::RewardIcon(int kind) {
   switch (kind) {
-    case 0: return MaterialKinds::Icon(4, 0);
-    case 1: return MaterialKinds::Icon(4, 1);
+    case 0: return kCoinIcon;
+    case 1: return kGemIcon;
     case 2: case 3: case 4: case 5: return MaterialKinds::Icon(3, kind - 2);
     case 6: return MaterialKinds::Icon(4, 3);
     case 7: return MaterialKinds::Icon(4, 7);
@@ -83,10 +83,13 @@ void QuestRow::DrawOpen(int progress, int target, int rewardKind, int reward) {
     t->gameObject()->SetActive(true);
     t->text = Fraction(reached ? target : std::max(progress, 0), target);
   }
+  DrawReward(rewardKind, reward);
+}
+
+void QuestRow::DrawReward(int rewardKind, int reward) {
   SetText(textBonus, std::to_string(reward));
   if (gk::Image* icon = ImageBonus.Get()) {
     const size_t k = static_cast<size_t>(rewardKind);
-    icon->gameObject()->SetActive(true);
     if (rewardKind >= 0 && k < SpriteBonus.size()) icon->SetSprite(SpriteBonus[k]);
   }
 }
@@ -121,8 +124,9 @@ void QuestController::SetTextAndState() {
   const DataMission& tier = _ListDataMission[static_cast<size_t>(done ? Tiers() - 1 : star)];
   SetText(textDesMission, gk::Localization::Format("Mission/Des_MainMission_" + std::to_string(_Mission->idMission),
                                                    {std::to_string(tier.maxprogress)}));
-  if (done) return DrawTaken();
-  DrawOpen(_Mission->progress, tier.maxprogress, tier.idbonus, tier.bonus);
+  if (!done) return DrawOpen(_Mission->progress, tier.maxprogress, tier.idbonus, tier.bonus);
+  DrawTaken();
+  DrawReward(tier.idbonus, tier.bonus);
 }
 
 void QuestController::OnclickReceive() {
@@ -154,8 +158,9 @@ void QuestDailyController::SetTextAndState() {
   if (_Mission == nullptr) return;
   SetText(textDesMission, gk::Localization::Format("Mission/Des_DailyMission_" + std::to_string(_Mission->idMission),
                                                    {std::to_string(_DataMission.maxprogress)}));
-  if (_Mission->starMission > 0) return DrawTaken();
-  DrawOpen(_Mission->progress, _DataMission.maxprogress, _DataMission.idbonus, _DataMission.bonus);
+  if (_Mission->starMission < 1) return DrawOpen(_Mission->progress, _DataMission.maxprogress, _DataMission.idbonus, _DataMission.bonus);
+  DrawTaken();
+  DrawReward(_DataMission.idbonus, _DataMission.bonus);
 }
 
 void QuestDailyController::OnclickReceive() {

@@ -24,6 +24,8 @@ class SystemQuest;
 // What the rows share: reward icons by kind, paying a reward, and drawing the open or taken state.
 struct QuestRow {
   static constexpr int kRewardKinds = 8;  // 0 coins, 1 gems, 2-5 tools 0-3, 6 medals, 7 talent points
+  static constexpr const char* kCoinIcon = "IconMaterial/coin";
+  static constexpr const char* kGemIcon = "IconMaterial/gem";
   static std::string RewardIcon(int kind);
   // Pays `amount` of reward kind `kind`; false (nothing paid, logged) for a kind outside 0..7.
   static bool Pay(int kind, int amount);
@@ -37,6 +39,7 @@ struct QuestRow {
   // the target, the reward shown, no taken mark.
   void DrawOpen(int progress, int target, int rewardKind, int reward);
   void DrawTaken();  // the taken mark, a full bar, no button, no progress text
+  void DrawReward(int rewardKind, int reward);  // the amount and the icon of its kind
   // True once per frame: a second press in the same frame is dropped.
   bool FirstPressThisFrame();
 
