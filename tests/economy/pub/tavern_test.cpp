@@ -2,6 +2,7 @@
 // paid plainly or doubled by the "pub_chest" video exactly once, and the day's reset.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "economy/pub/PubTemplates.h"
@@ -212,6 +213,26 @@ TEST_F(Tavern, AKindDrawnAgainStartsFromZeroAndClosingRecomputesTheHubDot) {
   gk::Engine::StepFrames(1);
   EXPECT_TRUE(Shown(hub_->pointRedPub));
   EXPECT_EQ(hub_->OpenScreenAt(HubPaths::kPub), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tavern, AChestPaidAtTheTopOfTheCoinsStopsThereInsteadOfWrapping) {
+  GameManager::totalCoin = std::numeric_limits<int>::max() - 100;
+  GameManager::totalGem = std::numeric_limits<int>::max() - 10;
+  Task().starMission = 1;
+  GameManager::idMissionDaily = 5;
+  Task().progress = 1;
+  SystemPub* p = OpenPub();
+  ASSERT_NE(p, nullptr);
+  p->OnclickReceive();  // 25 gems
+  p->OnclickReceiveBonusChest(0);
+  p->OnclickCollectNormal();
+  EXPECT_EQ(GameManager::totalCoin, std::numeric_limits<int>::max());
+  EXPECT_EQ(GameManager::totalGem, std::numeric_limits<int>::max());
+  EXPECT_EQ(GameManager::bonusDailyMission[0], 1);
 }
 
 }  // namespace
