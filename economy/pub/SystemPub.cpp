@@ -59,7 +59,12 @@ bool SystemPub::Earned(int chest) const {
 
 void SystemPub::Start() {
   missionMain = DataController::GetMissionPubById(0);
-  if (missionMain == nullptr) gk::LogError("Pub: no pub task record; nothing can be finished");
+  if (missionMain == nullptr) {
+    // The list holds one record from the first start on; a list without it starts today's chain anew.
+    gk::LogWarning("Pub: no pub task record; a new one starts today's chain");
+    missionMain = MissionMain::Create(0, 0, 0, 0);
+    DataController::ListMissionDaily.push_back(missionMain);
+  }
   Show(systemCollect, false);
   SetDraw();
 }

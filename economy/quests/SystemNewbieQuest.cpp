@@ -62,7 +62,7 @@ void SystemNewbieQuest::Start() {
     auto mission = DataController::GetMissionNewbieById(i);
     if (row == nullptr) continue;
     if (mission == nullptr) {
-      gk::LogError("Newbie quest: mission " + std::to_string(i) + " has no record");
+      gk::LogWarning("Newbie quest: mission " + std::to_string(i) + " has no record; its row is hidden");
       row->gameObject()->SetActive(false);
       continue;
     }

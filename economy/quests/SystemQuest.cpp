@@ -16,6 +16,7 @@
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
 #include "state/sound/AudioController.h"
+#include "state/scenes/TitleStartup.h"
 #include "state/tables/CSVReader.h"
 
 namespace {
@@ -212,6 +213,9 @@ void SystemQuest::OnclickBtnAll(int id) {
 }
 
 void SystemQuest::SetMissionSystem() {
+  // The title appends a record for every table id; a list that lacks one (a save from before the id
+  // existed, a start that skipped the title) gets it here rather than a missing row.
+  TitleStartup::AppendSystemMissions();
   _ListData = CSVReader::dataMission;
   for (const DataMission& r : _ListData) {
     auto known = std::ranges::find(listIdMissison, r.id);

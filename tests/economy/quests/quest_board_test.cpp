@@ -50,6 +50,15 @@ TEST_F(QuestBoard, TheHubOpensTheRealPanelsAtTheirPaths) {
   EXPECT_FALSE(q->systemAll[1]->activeSelf());
 }
 
+TEST_F(QuestBoard, ASaveWithoutAchievementRecordsGetsThemAndEveryRow) {
+  DataController::ListMissionSystem.clear();
+  SystemQuest* q = OpenBoard();
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->listMission.size(), 14u);
+  EXPECT_EQ(DataController::ListMissionSystem.size(), 14u);
+  EXPECT_NE(DataController::GetMissionSystemByID(14), nullptr);
+}
+
 TEST_F(QuestBoard, RowsCompleteAtOpeningStandFirstTheLastInTableOrderOnTop) {
   System(2).progress = 500;  // kills: tier 0 reached
   System(5).progress = 10;   // level-ups: tier 0 reached
