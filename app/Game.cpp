@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "arena/ArenaTemplates.h"
 #include "battle/BattleContent.h"
 #include "economy/AllMissionManager.h"
 #include "economy/ads/AdsVideoController.h"
@@ -43,6 +44,7 @@ void RegisterGame() {
   EconomyTemplates::Register();
   RegisterBattle();
   SummonTemplates::Register();
+  ArenaTemplates::Register();
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
   gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {

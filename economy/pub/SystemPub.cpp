@@ -126,7 +126,7 @@ void SystemPub::OnclickReceive() {
   const int target = Target();
   if (target <= 0 || missionMain->progress < target) return;
   Click();
-  CurrencyManager::Add(GameManager::totalGem, kTaskGems);
+  CurrencyManager::AddGem(kTaskGems);
   GameManager::idMissionDaily = gk::Random::Range(0, kKinds);
   missionMain->starMission += 1;
   missionMain->progress = 0;
@@ -184,7 +184,8 @@ void SystemPub::PayChest(int chest, int factor) {
   flags[static_cast<size_t>(chest)] = 1;
   const int amount = number[static_cast<size_t>(chest)] * factor;
   const bool gems = chest == 3;
-  CurrencyManager::Add(gems ? GameManager::totalGem : GameManager::totalCoin, amount);
+  if (gems) CurrencyManager::AddGem(amount);
+  else CurrencyManager::AddCoin(amount);
   gk::Transform* parent = PointParent() != nullptr ? PointParent() : &transform();
   GameManager::ShowNotificationBonus(gems ? 1 : 0, 0, 0, amount, parent);
   SetChests();

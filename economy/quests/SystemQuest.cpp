@@ -56,16 +56,17 @@ std::string QuestRow::RewardIcon(int kind) {
 }
 
 bool QuestRow::Pay(int kind, int amount) {
+  if (amount < 0) {
+    gk::LogError("Quest: a reward of " + std::to_string(amount) + " pays nothing");
+    return false;
+  }
   switch (kind) {
-    case 0: CurrencyManager::Add(GameManager::totalCoin, amount); return true;
-    case 1: CurrencyManager::Add(GameManager::totalGem, amount); return true;
-    case 2: case 3: case 4: case 5: {
-      auto& tools = GameManager::toolGame;
-      const size_t tool = static_cast<size_t>(kind - 2);
-      if (tool >= tools.size()) tools.resize(tool + 1, 0);
-      CurrencyManager::Add(tools[tool], amount);
-      return true;
-    }
+    case 0: CurrencyManager::AddCoin(amount); return true;
+    case 1: CurrencyManager::AddGem(amount); return true;
+    case 2: case 3: case 4: case 5:
+      if (CurrencyManager::AddAt(GameManager::toolGame, kind - 2, amount)) return true;
+      gk::LogError("Quest: the saved tools have no tool " + std::to_string(kind - 2) + "; nothing paid");
+      return false;
     case 6: CurrencyManager::Add(GameManager::totalMedal, amount); return true;
     case 7: CurrencyManager::Add(GameManager::totalPointTalent, amount); return true;
     default:

@@ -27,7 +27,8 @@ struct QuestRow {
   static constexpr const char* kCoinIcon = "IconMaterial/coin";
   static constexpr const char* kGemIcon = "IconMaterial/gem";
   static std::string RewardIcon(int kind);
-  // Pays `amount` of reward kind `kind`; false (nothing paid, logged) for a kind outside 0..7.
+  // Pays `amount` of reward kind `kind`; false (nothing paid, logged) for a kind outside 0..7 or a
+  // negative amount.
   static bool Pay(int kind, int amount);
 
   gk::Ref<gk::GameObject> btnReceive, Received;

@@ -83,11 +83,10 @@ struct HubGates {
   static std::string StageLabel(int stageIndex);
 };
 
-// Day values of the calendar. The year of the last daily reset sits beside saveDay, so that a return
-// on the same date a year later is a new day; it is kept in the preferences store under its own key
-// until the save itself carries it (0 in older saves: the day alone decides).
+// Day values of the calendar. The year of the last daily reset (GameManager::saveYear) sits beside
+// saveDay, so that a return on the same date a year later is a new day; the save carries it with
+// the rest of the reset (0 in older saves: the day alone decides).
 struct HubCalendar {
-  static constexpr const char* kSaveYearKey = "saveYear";
   static int DayNumber(const gk::DateTime& t);  // day of year + 365 x year (a leap day shares a number)
   static int saveYear();
   static void SetSaveYear(int year);

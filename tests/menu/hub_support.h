@@ -66,7 +66,7 @@ class HubTest : public popuptest::PopupTest {
     PopupTest::TearDown();
   }
 
-  // The shipped definition tables read as the title would, with their rows copied into the lists.
+  // The shipped CSV tables, read as the title reads them, and their rows copied into the lists.
   static void LoadShippedTables() {
     gk::SetAssetsDir(std::filesystem::path(GK_SOURCE_DIR) / "assets");
     gk::GameObject* go = gk::GameObject::Create("CSVReader");
