@@ -1,6 +1,8 @@
 #include "economy/EconomyTemplates.h"
 
 #include "economy/ReachVIP.h"
+#include "economy/pub/PubTemplates.h"
+#include "economy/quests/QuestTemplates.h"
 #include "economy/SystemCommunity.h"
 #include "economy/offers/OfferTemplates.h"
 #include "platform/core/Scene.h"
@@ -28,6 +30,8 @@ void BuildReachVip(gk::GameObject& root) {
 }  // namespace
 
 void EconomyTemplates::Register() {
+  QuestTemplates::Register();
+  PubTemplates::Register();
   gk::Templates::RegisterAll({
       {VipLevelView::kReachVipPath, BuildReachVip},
       {SettingsTemplates::kSystemCommunity, SystemCommunity::BuildTemplate},

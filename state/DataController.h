@@ -45,7 +45,7 @@ class DataController {
   static RecordList<ItemsRefresh> ListItemRefresh;   // coin shop slots
   static RecordList<ItemsRefresh> ListItemRefreshMedal;
   static RecordList<ItemsRefresh> ListItemRefreshPVP;
-  static RecordList<MissionMain> ListMissionSystem;  // achievements, position = mission id
+  static RecordList<MissionMain> ListMissionSystem;  // achievements, one per id of the table
   static RecordList<MissionMain> ListNewbieMission;  // 6
   static RecordList<MissionMain> ListDailyMission;   // 10 daily quests
   static RecordList<MissionMain> ListMissionDaily;   // 1: the pub task of the moment

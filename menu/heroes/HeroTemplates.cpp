@@ -187,19 +187,7 @@ void BuildSideBoards(InfoHero* info, GameObject* root) {
   info->boardItems = items->rectTransform();
   // A scrolling column of item cards, the first at the top.
   GameObject* view = UiKit::Node(items->gameObject(), "View", {-20, -25}, {420, 550});
-  view->AddComponent<gk::RectMask2D>();
-  auto* scroll = view->AddComponent<gk::ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = UiKit::Node(view, "Content", {0, 0}, {420, 550});
-  auto* rt = gk::EnsureRect(content);
-  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-  rt->SetPivot({0.5f, 1});
-  rt->SetAnchoredPosition({0, 0});
-  auto* column = content->AddComponent<gk::VerticalLayoutGroup>();
-  column->spacing = 8;
-  column->childAlignment = gk::TextAnchor::UpperCenter;
-  content->AddComponent<gk::ContentSizeFitter>()->verticalFit = gk::FitMode::PreferredSize;
-  scroll->content = rt;
+  GameObject* content = UiKit::ScrollColumn(view, {420, 550}, 8);
   info->contentItem = content;
 }
 

@@ -95,8 +95,10 @@ void TitleStartup::CreateDefaultRecords() {
 
 void TitleStartup::AppendSystemMissions() {
   auto& list = DataController::ListMissionSystem;
+  // By id, not by the list's size: the table's ids may skip one (an achievement nothing counts), and
+  // a size test would then append the last id again on every start.
   for (const auto& row : CSVReader::dataMission)
-    if (row.id >= static_cast<int>(list.size())) list.push_back(MissionMain::Create(row.id, 0, 0, 0));
+    if (DataController::GetMissionSystemByID(row.id) == nullptr) list.push_back(MissionMain::Create(row.id, 0, 0, 0));
 }
 
 void TitleStartup::CheckLanguage() {

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GameManager.h"
 
@@ -160,4 +161,21 @@ gk::GameObject* UiKit::Board(gk::GameObject* parent, const std::string& name, gk
   Panel(board, "Shade", {0, 0}, {4000, 4000}, kShadeColor);
   Panel(board, "Face", {0, 0}, size, {color.r, color.g, color.b, 1.0f})->raycastTarget = false;
   return board;
+}
+
+gk::GameObject* UiKit::ScrollColumn(gk::GameObject* view, gk::Vector2 size, float spacing) {
+  view->AddComponent<gk::RectMask2D>();
+  auto* scroll = view->AddComponent<gk::ScrollRect>();
+  scroll->horizontal = false;
+  gk::GameObject* content = Node(view, "Content", {0, 0}, size);
+  auto* rt = gk::EnsureRect(content);
+  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetAnchoredPosition({0, 0});
+  auto* column = content->AddComponent<gk::VerticalLayoutGroup>();
+  column->spacing = spacing;
+  column->childAlignment = gk::TextAnchor::UpperCenter;
+  content->AddComponent<gk::ContentSizeFitter>()->verticalFit = gk::FitMode::PreferredSize;
+  scroll->content = rt;
+  return content;
 }

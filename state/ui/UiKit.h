@@ -60,6 +60,9 @@ class UiKit {
   static gk::GameObject* Node(gk::GameObject* parent, const std::string& name, gk::Vector2 pos = {}, gk::Vector2 size = {100, 100});
   static gk::RectTransform* Rect(gk::GameObject* go);
   static gk::GameObject* Stretch(gk::GameObject* parent, const std::string& name);  // fills the parent
+  // A vertical list that scrolls inside `view` (clipped): the returned content holds the rows, top
+  // first, `spacing` apart, and grows with them.
+  static gk::GameObject* ScrollColumn(gk::GameObject* view, gk::Vector2 size, float spacing);
   static gk::Image* Panel(gk::GameObject* parent, const std::string& name, gk::Vector2 pos, gk::Vector2 size,
                           gk::Color color);
   static gk::Image* Picture(gk::GameObject* parent, const std::string& name, const std::string& sprite, gk::Vector2 pos,

@@ -194,29 +194,75 @@ def item_table(b):
     return csv_text(["id", "type", "classInType", "levelID", "required", "nameImage"] + MAIN + SUB, rows)
 
 
+# ---- which mission ids the game advances ----
+
+# The folders whose code raises the mission keys or sets a mission's count from the saved state.
+SOURCE_DIRS = ["state", "battle", "heroes", "enemies", "menu", "economy", "arena"]
+
+
+def advanced_ids(key, lookup):
+    """Mission ids the sources advance: raised as ("Key", id) or (EventKeys::kKey, id), or set
+    through DataController::lookup(id)."""
+    import re
+    raised = re.compile(r'(?:"%s"|EventKeys::k%s)\s*,\s*(\d+)' % (key, key))
+    setter = re.compile(r'%s\((\d+)\)' % lookup)
+    ids = set()
+    for folder in SOURCE_DIRS:
+        for base, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in files:
+                if name.endswith((".cpp", ".h")):
+                    with open(os.path.join(base, name), encoding="utf-8") as f:
+                        text = f.read()
+                    ids.update(int(m) for m in raised.findall(text))
+                    ids.update(int(m) for m in setter.findall(text))
+    return ids
+
+
+LOOKUPS = {"MissionSystem": "GetMissionSystemByID", "MissionDaily": "GetMissionDailyById"}
+
+
+def check_counted(table, ids, pending, key):
+    """Every id the game advances has a row, and every row's id is advanced (or waits, marked pending
+    in the balance file, for the screen that will raise it)."""
+    rows, advanced = set(ids), advanced_ids(key, LOOKUPS[key])
+    missing = sorted(advanced - rows)
+    if missing:
+        raise SystemExit("%s: the game advances ids %s, which have no row" % (table, missing))
+    idle = sorted(rows - advanced - set(pending))
+    if idle:
+        raise SystemExit("%s: nothing advances ids %s; give them a raiser or mark them pending" % (table, idle))
+
+
 def mission_table(b):
     m = b["missions"]
     rows = []
-    for expected, entry in enumerate(m["system"]):
-        if entry["id"] != expected:
-            raise SystemExit("achievement ids must run 0, 1, 2 ... without gaps (found %d at %d)"
-                             % (entry["id"], expected))
+    ids = [entry["id"] for entry in m["system"]]
+    if ids != sorted(set(ids)):
+        raise SystemExit("achievement ids must rise, each once (found %s)" % ids)
+    # A system mission pays coins or gems only: the board's collect knows no other kind.
+    for entry in m["system"]:
         goals = entry["goals"]
-        if any(b <= a for a, b in zip(goals, goals[1:])):
-            raise SystemExit("achievement %d: goals must rise" % expected)
+        if not goals or any(b <= a for a, b in zip(goals, goals[1:])):
+            raise SystemExit("achievement %d: goals must rise" % entry["id"])
         for grade, goal in enumerate(goals):
             if grade % 2 == 0:
                 kind, amount = 0, m["coinsPerGrade"] * (grade + 1)
             else:
                 kind, amount = 1, m["gemsPerGrade"] * (grade + 1)
             rows.append([entry["id"], grade, kind, amount, goal])
+    check_counted("DataMission.csv", ids, [e["id"] for e in m["system"] if e.get("pending")], "MissionSystem")
     return csv_text(["id", "star", "idbonus", "bonus", "maxprogress"], rows)
 
 
 def daily_table(b):
     daily = b["missions"]["daily"]
-    if len(daily) < 10:
+    if len(daily) != 10:
         raise SystemExit("ten daily quests are needed, the balance file has %d" % len(daily))
+    for i, q in enumerate(daily):
+        if q["bonusKind"] not in range(8) or q["bonus"] <= 0 or q["goal"] <= 0:
+            raise SystemExit("daily quest %d: reward kind 0-7, reward and goal above 0" % i)
+    check_counted("DataMissionDaily.csv", range(len(daily)), [i for i, q in enumerate(daily) if q.get("pending")],
+                  "MissionDaily")
     rows = [[i, 0, q["bonusKind"], q["bonus"], q["goal"]] for i, q in enumerate(daily)]
     return csv_text(["id", "star", "idbonus", "bonus", "maxprogress"], rows)
 

@@ -99,11 +99,11 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
   };
   const Case cases[] = {
       {"Canvas/PointBg/BtnSummon", "", HubPaths::kSummon},
-      {"Canvas/Buttons/BtnMission", next, nullptr},
-      {"Canvas/Buttons/BtnNewbieQuest", next, nullptr},
+      {"Canvas/Buttons/BtnMission", "", HubPaths::kQuest},
+      {"Canvas/Buttons/BtnNewbieQuest", "", HubPaths::kNewbieQuest},
       {"Canvas/Buttons/BtnLibrary", "", HubPaths::kLibrary},
       {"Canvas/Buttons/BtnDragonCave", "", HubPaths::kDragonCave},
-      {"Canvas/Buttons/BtnPub", next, nullptr},
+      {"Canvas/Buttons/BtnPub", "", HubPaths::kPub},
       {"Canvas/Buttons/BtnShop", next, nullptr},
       {"Canvas/Buttons/BtnEndless", "", nullptr},  // the lobby opens
       {"Canvas/Buttons/BtnArena", Localization::Get("Notification/Notifice_RequireSignIn"), HubPaths::kSetting},
@@ -141,7 +141,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     EXPECT_EQ(Toast(), c.toast);
     for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero, HubPaths::kSummon, HubPaths::kBag,
                               HubPaths::kPiece, HubPaths::kLibrary, HubPaths::kTalent, HubPaths::kCraft,
-                              HubPaths::kDragonCave})
+                              HubPaths::kDragonCave, HubPaths::kQuest, HubPaths::kNewbieQuest, HubPaths::kPub})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
@@ -198,7 +198,7 @@ TEST_F(HubFlow, APlayScriptFromTheTitleTapsEveryHubButton) {
   ScriptResult r = RunScript(s, script);
   EXPECT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Main/systemQuest"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Main/systemShop")) << "a screen still to come is logged";
 }
 
 }  // namespace

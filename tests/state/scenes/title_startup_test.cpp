@@ -122,6 +122,17 @@ TEST_F(TitleStartupTest, SystemMissionsAppendOnePerNewId) {
   EXPECT_EQ(DataController::ListMissionSystem[3]->idMission, 3);
 }
 
+TEST_F(TitleStartupTest, SystemMissionsWithAnIdSkippedAppendEachIdOnceOverManyStarts) {
+  CSVReader::dataMission.clear();
+  for (int id : {0, 1, 3, 4})
+    for (int star = 0; star < 2; ++star) CSVReader::dataMission.push_back(DataMission(id, star, 0, 10, 10 * (star + 1)));
+  DataController::ListMissionSystem.clear();
+  for (int start = 0; start < 3; ++start) TitleStartup::AppendSystemMissions();
+  std::vector<int> ids;
+  for (const auto& m : DataController::ListMissionSystem) ids.push_back(m->idMission);
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 3, 4}));
+}
+
 TEST_F(TitleStartupTest, RoutingGoesToTheTutorialOnceThenToTheHub) {
   std::vector<std::string> requested;
   SceneManager::RegisterScene("Loading", [](Scene&) {});

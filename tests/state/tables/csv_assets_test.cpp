@@ -1,9 +1,13 @@
 // The shipped definition tables (assets/csv) hold every row the game looks up, with sound values.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -285,11 +289,12 @@ TEST_F(ShippedTables, MissionGroupsRunInOrder) {
       EXPECT_EQ(r.star, p.star + 1) << "grades of achievement " << r.id;
       EXPECT_GT(r.maxprogress, p.maxprogress) << "goals of achievement " << r.id;
     } else {
-      EXPECT_EQ(r.id, p.id + 1) << "achievement ids without gaps";
+      EXPECT_GT(r.id, p.id) << "achievement ids rise (7 is not one: nothing counts it)";
       EXPECT_EQ(r.star, 0);
     }
   }
   EXPECT_GE(rows.back().id, 14) << "the game advances achievements 0 to 14";
+  EXPECT_EQ(std::ranges::count_if(rows, [](const DataMission& r) { return r.id == 7; }), 0) << "nothing advances 7";
 
   const std::vector<DataMission>& daily = CSVReader::dataMissionDaily;
   ASSERT_GE(daily.size(), 10u);
@@ -307,6 +312,42 @@ TEST_F(ShippedTables, GeneratorReproducesTheCommittedTables) {
   if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
   EXPECT_EQ(std::system(("python3 " + script + " --check").c_str()), 0)
       << "assets/csv differs from tools/tablegen/balance.json: run " << script;
+}
+
+// The mission tables hold exactly the ids the game advances: a row nothing raises, or a raised id
+// without a row, stops the generator with its reason (the daily quests whose screen is still to come
+// are marked pending).
+TEST_F(ShippedTables, GeneratorRefusesMissionRowsTheGameDoesNotAdvance) {
+  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gk-tablegen-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string tool = std::string(GK_SOURCE_DIR) + "/tools/tablegen/";
+  struct Case {
+    const char* name;
+    const char* edit;  // Python over the balance document b
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a row nothing advances", "b['missions']['system'].insert(7, {'id': 7, 'goals': [1]})", "nothing advances ids [7]"},
+      {"an advanced id without a row", "b['missions']['system'] = [e for e in b['missions']['system'] if e['id'] != 13]",
+       "advances ids [13], which have no row"},
+      {"a daily quest no longer pending", "b['missions']['daily'][4].pop('pending')", "nothing advances ids [4]"},
+      {"the shipped balance", "pass", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string balance = (dir / "balance.json").string(), err = (dir / "err.txt").string();
+    const std::string edit = "import json; b = json.load(open('" + tool + "balance.json')); " + c.edit +
+                             "; json.dump(b, open('" + balance + "', 'w'))";
+    ASSERT_EQ(std::system(("python3 -c \"" + edit + "\"").c_str()), 0);
+    const int rc = std::system(("python3 " + tool + "tablegen.py --balance " + balance + " --out " + (dir / "out").string() +
+                                " 2> " + err).c_str());
+    std::ifstream in(err);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(rc == 0, std::string(c.reason).empty()) << text;
+    if (*c.reason != '\0') EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
