@@ -141,7 +141,8 @@ void BuildBattle(bool isEndless) {
     if (UIGamePlayController* c = ref.Get()) c->OnclickTimeScale();
   });
   Anchor(speed->gameObject(), {1, 1}, {-160, -50});
-  UiKit::Label(speed->gameObject(), "Icon", "\u25B6\u25B6", {0, 0}, {84, 84}, 30)->raycastTarget = false;
+  gk::Text* speedLabel = UiKit::Label(speed->gameObject(), "Icon", "\u25B6", {0, 0}, {84, 84}, 30);
+  speedLabel->raycastTarget = false;
   gk::Button* pause = UiKit::ImageButton(canvas, "BtnPause", "UIGamePlay/pause", {0, 0}, {84, 84}, [ref] {
     if (UIGamePlayController* c = ref.Get()) c->OnclickPause();
   });
@@ -250,6 +251,9 @@ void BuildBattle(bool isEndless) {
   ui->textStage = title;
   ui->imgScale = speed->GetComponent<gk::Image>();
   ui->spriteScale = {gk::Resources::LoadSprite("UIGamePlay/speed_1"), gk::Resources::LoadSprite("UIGamePlay/speed_2")};
+  // One arrow at the normal speed, two when fast, on a face of its own colour.
+  ui->textScale = speedLabel;
+  ui->labelScale = {"\u25B6", "\u25B6\u25B6"};
   ui->systemPause = pauseBoard;
   ui->UISurrender = surrender;
   ui->startWave = start1;

@@ -110,14 +110,15 @@ void ToolGameController::UseToolHeart() {
   if (UIGamePlayController* ui = uiGameplay.Get()) ui->AddHeart();
 }
 
-gk::GameObject* ToolGameController::Drop(gk::Ref<gk::GameObject>& slot, void (ToolGameController::*landed)()) {
+gk::GameObject* ToolGameController::Drop(void (ToolGameController::*landed)()) {
+  DeleteBomb();
   gk::GameObject* go = gk::Instantiate(bomb, transform().position() + gk::Vector3{0, kDropHeight, 0});
-  slot = go;
+  _bomb = go;
   gk::Ref<ToolGameController> self(this);
   gk::Ref<gk::GameObject> mine(go);
   auto land = [self, mine, landed] {
     ToolGameController* t = self.Get();
-    // Only the bomb that is still this slot's lands; a replaced one just goes.
+    // Only the bomb still in flight lands; one replaced by a newer drop just goes.
     if (t != nullptr && mine.Get() != nullptr) (t->*landed)();
   };
   if (go == nullptr) {
@@ -128,15 +129,9 @@ gk::GameObject* ToolGameController::Drop(gk::Ref<gk::GameObject>& slot, void (To
   return go;
 }
 
-void ToolGameController::UseToolBomb() {
-  DeleteBomb();
-  Drop(_bomb, &ToolGameController::DestroyBomb);
-}
+void ToolGameController::UseToolBomb() { Drop(&ToolGameController::DestroyBomb); }
 
-void ToolGameController::UseBombKill() {
-  if (gk::GameObject* old = _bombKill.Get()) gk::Destroy(old);
-  Drop(_bombKill, &ToolGameController::DestroyBombKill);
-}
+void ToolGameController::UseBombKill() { Drop(&ToolGameController::DestroyBombKill); }
 
 void ToolGameController::DeleteBomb() {
   if (gk::GameObject* go = _bomb.Get()) gk::Destroy(go);
@@ -157,6 +152,5 @@ void ToolGameController::DestroyBomb() {
 
 void ToolGameController::DestroyBombKill() {
   Explode();
-  if (gk::GameObject* go = _bombKill.Get()) gk::Destroy(go);
-  _bombKill.Reset();
+  DeleteBomb();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The in-battle tool bar, on the battle controller's object: six saved tools (coins, freeze,
 // giant, bomb, heal, heart), each usable a few times per battle, in every phase of the battle
-// (the pause included). The revive uses its bomb drop as a show, without damage.
+// (the pause included). The revive uses its bomb drop as a show, without damage; at most one bomb
+// falls at a time.
 #include <array>
 #include <string>
 #include <vector>
@@ -33,8 +34,7 @@ class ToolGameController : public gk::Component {
   std::vector<gk::Ref<gk::Text>> textToolGame;  // count labels by tool id
   gk::Ref<UIGamePlayController> uiGameplay;
   std::array<int, kToolCount> toolGame{};       // uses left in this battle
-  gk::Ref<gk::GameObject> _bomb;                // the paid bomb in flight
-  gk::Ref<gk::GameObject> _bombKill;            // the revive's show bomb: its own object
+  gk::Ref<gk::GameObject> _bomb;                // the bomb in flight, paid or the revive's: a new drop removes it
 
   void Awake() override;
   void Start() override;  // the battle's uses
@@ -56,6 +56,6 @@ class ToolGameController : public gk::Component {
   void SetUses();
 
  private:
-  gk::GameObject* Drop(gk::Ref<gk::GameObject>& slot, void (ToolGameController::*landed)());
+  gk::GameObject* Drop(void (ToolGameController::*landed)());
   static void Explode();
 };

@@ -108,22 +108,41 @@ TEST_F(ToolTest, TheBombHitsByModeAfterOneSecondWithinFifteen) {
   }
 }
 
-TEST_F(ToolTest, TheRevivesBombIsHarmlessWhileAPaidOneStillLands) {
-  ToolGameController* tools = Battle();
-  ASSERT_NE(tools, nullptr);
-  EnemiesController* enemy = Body({2, 0, 0});
-  gk::Engine::StepFrames(1);
-  tools->OnclickUseTool(ToolGameController::kBomb);
-  gk::Engine::StepSeconds(0.5f);
-  tools->UseBombKill();
-  EXPECT_NE(tools->_bomb.Get(), nullptr);
-  EXPECT_NE(tools->_bombKill.Get(), nullptr);
-  gk::Engine::StepSeconds(0.6f);  // the paid bomb lands
-  const float afterPaid = enemy->currentHealth;
-  EXPECT_LT(afterPaid, 50000);
-  gk::Engine::StepSeconds(0.6f);  // the show bomb lands
-  EXPECT_EQ(enemy->currentHealth, afterPaid);
-  EXPECT_EQ(tools->_bombKill.Get(), nullptr);
+// One bomb falls at a time: each new drop removes the one in flight, whichever of the two it is.
+TEST_F(ToolTest, EachDropRemovesTheBombInFlightAndTheRevivesHitsNothing) {
+  struct Case {
+    bool paidFirst, paidSecond;
+    bool hit;  // the enemy takes the bomb's damage
+  };
+  for (const Case& c : {Case{true, false, false}, Case{false, true, true}, Case{true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.paidFirst << c.paidSecond);
+    BattleTest::SetUp();
+    GameManager::tutorial = 20;
+    GameManager::toolGame = {1, 1, 1, 2, 1, 1};
+    ToolGameController* tools = Battle();
+    ASSERT_NE(tools, nullptr);
+    tools->toolGame[ToolGameController::kBomb] = 2;  // two paid drops in one battle
+    EnemiesController* enemy = Body({2, 0, 0});
+    gk::Engine::StepFrames(1);
+    auto drop = [&](bool paid) {
+      if (paid) tools->OnclickUseTool(ToolGameController::kBomb);
+      else tools->UseBombKill();
+    };
+    drop(c.paidFirst);
+    gk::Ref<gk::GameObject> first = tools->_bomb;
+    ASSERT_NE(first.Get(), nullptr);
+    gk::Engine::StepSeconds(0.5f);
+    drop(c.paidSecond);
+    ASSERT_NE(tools->_bomb.Get(), nullptr);
+    EXPECT_NE(tools->_bomb.Get(), first.Get());
+    gk::Engine::StepFrames(1);
+    EXPECT_EQ(first.Get(), nullptr) << "the bomb in flight is removed";
+    gk::Engine::StepSeconds(0.6f);  // the first would have landed by now
+    EXPECT_EQ(enemy->currentHealth, 50000) << "the replaced bomb went without a blast";
+    gk::Engine::StepSeconds(0.6f);  // the second lands
+    EXPECT_EQ(enemy->currentHealth < 50000, c.hit);
+    EXPECT_EQ(tools->_bomb.Get(), nullptr);
+  }
 }
 
 TEST_F(ToolTest, AnEmptyStockShowsXZeroAndDoesNothing) {
