@@ -171,7 +171,7 @@ void BuildBattle(bool isEndless) {
   ToolBar::BuildPauseSwitches(pauseBoard, pauseInner);
   pauseBoard->SetActive(false);
   // Above the pause board, so the tools answer while paused; below the dialogs of pointMid.
-  ToolBar::Build(canvas, controllerObject->GetComponent<ToolGameController>());
+  ToolBar::Build(canvas, world, controllerObject->GetComponent<ToolGameController>());
   GameObject* surrender = Board(canvas, "UISurrender", "UIText/UI_RetreatAsk", {560, 320});
   GameObject* surrenderInner = surrender->transform().Find("Board")->gameObject();
   ControllerButton(surrenderInner, "BtnOK", "UIText/UI_OK", {-100, -70}, {170, 70}, ref, &UIGamePlayController::OnclickOKRetreat);
@@ -232,7 +232,7 @@ void BuildBattle(bool isEndless) {
   tutorial->UIGamePlay = ui;
   tutorial->pointHigh = pointHigh;
   tutorial->btnPause = pause->gameObject();
-  if (gk::Transform* tools = canvas->transform().Find("ToolClose")) tutorial->btnSupport = tools->gameObject();
+  if (gk::Transform* tools = world->transform().Find("ToolClose")) tutorial->btnSupport = tools->gameObject();
   tutorial->btnTip = tip->gameObject();
   spawner->tutorialGP = tutorial;
 

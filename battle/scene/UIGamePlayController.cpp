@@ -107,6 +107,7 @@ void UIGamePlayController::Awake() {
 void UIGamePlayController::Start() {
   if (!stageSetUp_) return;
   SpawnGrid();
+  if (ToolGameController* tools = toolGame.Get()) tools->PlaceButton(crrStage);
   SetImageScale(1, 0);
   ResetStatic();
   SetTextStage();

@@ -29,6 +29,16 @@ class ToolGameController : public gk::Component {
   static constexpr float kBombDamage = 6000;       // + kBombDamagePerMode x key_modeStage
   static constexpr float kBombDamagePerMode = 10000;
 
+  // The opened bar: six tools and the close at one end, kCloseX from its centre; the end that
+  // opens over the closed button.
+  static constexpr float kBarWidth = 620;
+  static constexpr float kCloseX = 265;
+  static constexpr float kTopBandPixels = 100;  // the heads-up strip across the top of the screen
+  // Tools 0 to 5 from left to right, beside the close.
+  static float ToolX(int idTool, bool closeOnRight) {
+    return (closeOnRight ? -250.0f : -190.0f) + 88.0f * static_cast<float>(idTool);
+  }
+
   gk::Ref<gk::GameObject> toolOpen, toolClose;  // the opened and the closed bar
   std::string bomb;                             // template of the falling bomb
   std::vector<gk::Ref<gk::Text>> textToolGame;  // count labels by tool id
@@ -39,6 +49,10 @@ class ToolGameController : public gk::Component {
   void Awake() override;
   void Start() override;  // the battle's uses
 
+  // The closed button goes to its square of the stage's map (ToolSpot.h), once the grid is laid.
+  void PlaceButton(int stage);
+  // Opens the bar over the closed button: its close where the button was, so that a second tap
+  // there closes it again.
   void OnclickOpenTool();
   void OnclickCloseTool();
   void OnclickUseTool(int idTool);

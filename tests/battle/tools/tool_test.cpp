@@ -2,10 +2,22 @@
 // what each tool does (coins, freeze, bomb, heart), the revive's bomb included.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/camera/CameraMove.h"
+#include "battle/grid/GridCell.h"
+#include "battle/waves/ClipNextWave.h"
+
 #include "battle/results/ResultPaths.h"
 #include "battle/tools/ToolGameController.h"
 #include "enemies/EnemiesController.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Graphic.h"
 #include "state/records/TalentInfo.h"
@@ -142,6 +154,95 @@ TEST_F(ToolTest, EachDropRemovesTheBombInFlightAndTheRevivesHitsNothing) {
     gk::Engine::StepSeconds(0.6f);  // the second lands
     EXPECT_EQ(enemy->currentHealth < 50000, c.hit);
     EXPECT_EQ(tools->_bomb.Get(), nullptr);
+  }
+}
+
+namespace {
+gk::Rect WorldRect(gk::GameObject* go, gk::Vector2 size) {
+  const gk::Vector3 at = go->transform().position();
+  const gk::Vector3 scale = go->transform().lossyScale();
+  const float w = std::fabs(size.x * scale.x), h = std::fabs(size.y * scale.y);
+  return {at.x - w / 2, at.y - h / 2, w, h};
+}
+bool Overlap(const gk::Rect& a, const gk::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+}  // namespace
+
+// The map fills the screen with cells; the Tools button stands on a square of its own on every
+// stage: over no cell, no entry icon and no map structure, whole in the view wherever the camera
+// goes and below the heads-up strip.
+TEST_F(ToolTest, TheToolsButtonCoversNoCellNorEntryOnAnyStage) {
+  for (int stage = 0; stage < 84; ++stage) {
+    SCOPED_TRACE(stage);
+    BattleTest::SetUp();
+    GameManager::tutorial = 20;
+    gk::LogCapture log;
+    ToolGameController* tools = Battle(stage);
+    ASSERT_NE(tools, nullptr);
+    gk::GameObject* button = tools->toolClose.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(log.Contains("no free square for the Tools button"));
+    const gk::Rect rect = WorldRect(button, button->GetComponent<gk::RectTransform>()->sizeDelta);
+    for (auto& ref : ui_->listGridCell) {
+      GridCell* cell = ref.Get();
+      if (cell == nullptr) continue;
+      EXPECT_FALSE(Overlap(rect, WorldRect(cell->gameObject(), cell->boxCollider->size))) << "a cell of kind " << cell->idCell;
+    }
+    for (gk::GameObject* icon : {ui_->startWave.Get(), ui_->startWave2.Get(), ui_->startWave3.Get()}) {
+      if (icon == nullptr || !icon->activeSelf()) continue;
+      EXPECT_FALSE(Overlap(rect, WorldRect(icon, icon->GetComponent<gk::RectTransform>()->sizeDelta))) << icon->name;
+    }
+    for (ClipNextWave* clip : {ui_->clipNextWave.Get(), ui_->clipNextWave2.Get(), ui_->clipNextWave3.Get()}) {
+      if (clip == nullptr || clip->transform().position() == gk::Vector3{}) continue;  // a path the stage lacks
+      EXPECT_FALSE(Overlap(rect, WorldRect(clip->gameObject(), clip->GetComponent<gk::RectTransform>()->sizeDelta))) << clip->gameObject()->name;
+    }
+    // In the view at every corner of the camera's limits, clear of the heads-up strip.
+    gk::Camera* cam = gk::Camera::main();
+    CameraSmoothMove* smooth = ui_->SmoothMove.Get();
+    ASSERT_NE(smooth, nullptr);
+    for (float cx : {smooth->ClampX.x, smooth->ClampX.y})
+      for (float cy : {smooth->ClampY.x, smooth->ClampY.y}) {
+        cam->transform().localPosition = {cx, cy, cam->transform().localPosition.z};
+        const gk::Vector3 low = cam->WorldToScreenPoint({rect.x, rect.y, 0});
+        const gk::Vector3 high = cam->WorldToScreenPoint({rect.x + rect.width, rect.y + rect.height, 0});
+        EXPECT_GE(low.x, 0);
+        EXPECT_GE(low.y, 0);
+        EXPECT_LE(high.x, gk::Screen::width);
+        EXPECT_LE(high.y, gk::Screen::height - ToolGameController::kTopBandPixels) << "camera " << cx << ", " << cy;
+      }
+  }
+}
+
+// The bar opens over the closed button with its close where the button was: a second tap at the
+// same place closes it and spends nothing.
+TEST_F(ToolTest, TheBarOpensWithItsCloseOverTheButton) {
+  for (int stage : {4, 40, 71}) {
+    SCOPED_TRACE(stage);
+    BattleTest::SetUp();
+    GameManager::tutorial = 20;
+    GameManager::toolGame = {1, 1, 1, 1, 1, 1};
+    ToolGameController* tools = Battle(stage);
+    ASSERT_NE(tools, nullptr);
+    gk::Camera* cam = gk::Camera::main();
+    const gk::Vector3 button = cam->WorldToScreenPoint(tools->toolClose->transform().position());
+    tools->OnclickOpenTool();
+    gk::Engine::StepFrames(1);
+    ASSERT_TRUE(tools->toolOpen->activeSelf());
+    EXPECT_FALSE(tools->toolClose->activeSelf());
+    gk::RectTransform* close = tools->toolOpen->transform().Find("BtnClose")->gameObject()->GetComponent<gk::RectTransform>();
+    const gk::Rect closeRect = close->worldRect();
+    EXPECT_TRUE(closeRect.Contains({button.x, button.y})) << "the close stands where the button was";
+    const gk::Rect bar = tools->toolOpen->GetComponent<gk::RectTransform>()->worldRect();
+    EXPECT_GE(bar.x, 0);
+    EXPECT_LE(bar.x + bar.width, gk::Screen::width);
+    for (int i = 0; i < ToolGameController::kToolCount; ++i) {
+      const gk::Rect tool = tools->toolOpen->transform().Find("Tool" + std::to_string(i))->gameObject()->GetComponent<gk::RectTransform>()->worldRect();
+      EXPECT_FALSE(tool.Contains({button.x, button.y})) << "tool " << i << " under the button";
+    }
+    tools->OnclickCloseTool();
+    EXPECT_TRUE(tools->toolClose->activeSelf());
+    EXPECT_EQ(GameManager::toolGame, (std::vector<int>{1, 1, 1, 1, 1, 1}));
   }
 }
 
