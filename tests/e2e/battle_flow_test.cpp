@@ -29,12 +29,7 @@ TEST_F(BattleFlow, AHardStageIsEnteredFoughtPausedAndGivenUp) {
   ASSERT_TRUE(s.booted());
   s.StepFrames(2);
   GameManager::tutorial = 20;  // past the tutorial
-  GameManager::stage = 13;
-  GameManager::key_modeStage = 1;
-  GameManager::indexLoading = 2;
-  SceneManager::LoadScene(BattlePaths::kLoading);
-  ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == BattlePaths::kGamePlay; }, 5));
-  s.StepFrames(2);
+  ASSERT_TRUE(EnterStage(s, 13, 1));
   auto* ui = FindObjectOfType<UIGamePlayController>();
   ASSERT_NE(ui, nullptr);
   EXPECT_EQ(ui->crrStage, 13);
@@ -73,12 +68,7 @@ TEST_F(BattleFlow, TapsOnTheLowerLeftCellsNeverReachTheToolBar) {
     GameManager::tutorial = 20;
     GameManager::tipGame.assign(GameManager::tipGame.size(), 1);
     GameManager::toolGame = {2, 2, 2, 2, 2, 2};
-    GameManager::stage = stage;
-    GameManager::key_modeStage = 0;
-    GameManager::indexLoading = 2;
-    SceneManager::LoadScene(BattlePaths::kLoading);
-    ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == BattlePaths::kGamePlay; }, 5));
-    s.StepFrames(2);
+    ASSERT_TRUE(EnterStage(s, stage, 0));
     auto* ui = FindObjectOfType<UIGamePlayController>();
     ASSERT_NE(ui, nullptr);
     Camera* cam = Camera::main();
