@@ -1,7 +1,7 @@
 #include "battle/tools/ToolSpot.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -54,7 +54,7 @@ std::optional<gk::Vector3> Find(int stage, float aspectRatio, const View& view) 
   const float left = view.cameraMax.x - view.halfWidth, right = view.cameraMin.x + view.halfWidth;
   const float bottom = view.cameraMax.y - view.halfHeight, top = view.cameraMin.y + view.halfHeight - view.topBand;
   const gk::Vector2 corner{view.cameraMin.x - view.halfWidth, view.cameraMin.y - view.halfHeight};
-  const float halfW = std::abs(aspectRatio) / 2, halfH = 0.5f;
+  const float halfW = std::fabs(aspectRatio) / 2, halfH = 0.5f;
 
   std::optional<gk::Vector3> best;
   std::pair<bool, float> bestKey{true, 0};  // on the road, distance to the corner
