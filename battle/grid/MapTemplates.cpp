@@ -143,9 +143,7 @@ void BuildGridCell(GameObject& root) {
   root.layer = gk::LayerMask::NameToLayer("Grid");
   auto* cell = root.AddComponent<GridCell>();
   cell->boxCollider = Box(root, {1, 1});
-  // The overlay sits on the cell itself and above the map's trees, so that a tap on a tree cell
-  // picks the cell while the overlay shows.
-  cell->spriteGrid = Sprite(root, "GridGamePlay/cell_1", 6);
+  cell->spriteGrid = Sprite(root, "GridGamePlay/cell_1", MapTemplates::kGridOrder);
   cell->spriteGrid->SetEnabled(false);
   // A plot under every cell, so a player sees where heroes can stand while the overlay is hidden.
   GameObject* plot = GameObject::Create("Plot", &root.transform());
@@ -163,7 +161,7 @@ void BuildFog(GameObject& root) {
 void BuildTree(GameObject& root) {
   root.layer = gk::LayerMask::NameToLayer("Tree");
   auto* tree = root.AddComponent<TreeController>();
-  tree->spriteRenderer = Sprite(root, "GridGamePlay/tree_0", 5);
+  tree->spriteRenderer = Sprite(root, "GridGamePlay/tree_0", MapTemplates::kCellObjectOrder);
   tree->spriteTree = Pictures("GridGamePlay/tree_", kMaps);
   root.AddComponent<gk::CircleCollider2D>()->radius = 0.35f;
 }
@@ -184,7 +182,7 @@ void BuildTreeAttack(GameObject& root) {
 
 void BuildTreeBaby(GameObject& root) {
   auto* baby = root.AddComponent<TreeBaby>();
-  baby->spriteRenderer = Sprite(root, "GridGamePlay/sapling_0", 5);
+  baby->spriteRenderer = Sprite(root, "GridGamePlay/sapling_0", MapTemplates::kCellObjectOrder);
   baby->spriteTree = Pictures("GridGamePlay/sapling_", 4);
   baby->barHp = BarHpController::AddTo(root, {0, 0.55f, 0});
 }
@@ -287,7 +285,7 @@ void MapTemplates::Register() {
   gk::Templates::Register(BattlePaths::kTree, BuildTree);
   gk::Templates::Register(BattlePaths::kTreeAttack, BuildTreeAttack);
   gk::Templates::Register(BattlePaths::kTreeBaby, BuildTreeBaby);
-  gk::Templates::Register(BattlePaths::kFireAltar, [](GameObject& root) { Sprite(root, "GridGamePlay/fire_altar", 5); });
+  gk::Templates::Register(BattlePaths::kFireAltar, [](GameObject& root) { Sprite(root, "GridGamePlay/fire_altar", MapTemplates::kCellObjectOrder); });
   gk::Templates::Register(BattlePaths::kWaterPirate, [](GameObject& root) { BuildWaterPirate(root, 0); });
   gk::Templates::Register(BattlePaths::kWaterPirate2, [](GameObject& root) { BuildWaterPirate(root, 1); });
   gk::Templates::Register(BattlePaths::kGoddess, BuildGoddess);

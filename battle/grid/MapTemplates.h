@@ -19,6 +19,10 @@ class MapTemplates {
  public:
   // Sorting order of the fog tiles: they hide what lies under them from sight and from touches.
   static constexpr int kFogOrder = 20;
+  // The build overlay lies under every unit (order 0) and every road walker, and above the map's
+  // trees, saplings and altars, so that a touch on such a cell picks the cell while it shows.
+  static constexpr int kGridOrder = -10;
+  static constexpr int kCellObjectOrder = -15;
 
   static void Register();
 

@@ -1,5 +1,7 @@
 #include "battle/panels/DialogInfo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -36,8 +38,14 @@ void DialogInfo::ShowInformation(const std::shared_ptr<HeroInfo>& hero, gk::Vect
   if (ui == nullptr) return;
   ui->SetActive(true);
   if (auto* rect = ui->GetComponent<gk::RectTransform>()) {
-    float side = position.x > 0 ? -380.0f : 380.0f;  // away from the hero
-    rect->SetAnchoredPosition({GameManager::aspectRatio * side, -50});
+    // Away from the hero, and brought in as far as needed for the whole panel to stay on screen.
+    float x = GameManager::aspectRatio * (position.x > 0 ? -380.0f : 380.0f);
+    const auto* parent = ui->transform().parent() != nullptr ? ui->transform().parent()->gameObject()->GetComponent<gk::RectTransform>() : nullptr;
+    if (parent != nullptr) {
+      const float room = (parent->rect().width - rect->rect().width * std::fabs(ui->transform().localScale.x)) / 2 - kScreenMargin;
+      x = std::clamp(x, -std::max(room, 0.0f), std::max(room, 0.0f));
+    }
+    rect->SetAnchoredPosition({x, -50});
   }
   if (hero == nullptr) {
     if (gk::Text* t = textInfo.Get()) t->text.clear();

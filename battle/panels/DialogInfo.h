@@ -16,6 +16,8 @@ class SetDataHeroes;
 
 class DialogInfo : public gk::Component {
  public:
+  static constexpr float kScreenMargin = 8;  // pixels kept free between the panel and the screen edge
+
   gk::Ref<gk::GameObject> UIInfo;
   gk::Ref<gk::Text> textInfo;
   std::array<gk::Ref<gk::Text>, 3> textStat;  // attack, health, armour

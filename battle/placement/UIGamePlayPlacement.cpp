@@ -2,6 +2,7 @@
 // upgraded forms, taking them off again, the heroes that come without a purchase and the hammer
 // hero's structures. The panels take the coins before these run; only a sale pays coins back.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "battle/grid/GridCell.h"
@@ -547,11 +548,17 @@ void UIGamePlayController::CreateShadow(float damage, float radius, gk::Vector3 
 void UIGamePlayController::InstanceDragon(HeroesController* heroPike) {
   if (heroPike == nullptr) return;
   int id = GameManager::idDragonBattle;
-  if (id < 0 || id >= dragon_paths::kKinds) {
-    gk::LogWarning("Battle: dragon " + std::to_string(id) + " is no kind; the white dragon fights");
-    id = 0;
-  }
   auto info = DataController::GetInfoDragonByType(id);
+  if (id < 0 || id >= dragon_paths::kKinds) {
+    // An unknown kind flies as the white dragon of no star, whatever stars the white one has.
+    gk::LogWarning("Battle: dragon " + std::to_string(id) + " is no kind; \"WhiteDragon0\" fights");
+    id = 0;
+    info = DataController::GetInfoDragonByType(0);
+    if (info != nullptr) {
+      info = std::make_shared<DragonInfo>(*info);
+      info->star = 0;
+    }
+  }
   SetDataDragon& stats = DragonStats(*this);
   bool haveStats = info != nullptr && stats.SetDataInfo(id, info);
   if (!haveStats) gk::LogWarning("Battle: no stats for dragon " + std::to_string(id) + "; the pike hero fights alone");

@@ -37,6 +37,8 @@ GameObject* Light(GameObject& root, float y) {
   gk::Image* light = UiKit::Picture(&root, "Light", ResultPaths::kLight, {0, y}, {560, 560});
   light->color = Color(1, 1, 1, 0.18f);  // a glow, not a wall
   light->raycastTarget = false;
+  // The glow is a picture of rays; its generated stand-in would be a flat disc behind the banner.
+  if (light->sprite == nullptr || light->sprite->placeholder) light->SetEnabled(false);
   return light->gameObject();
 }
 

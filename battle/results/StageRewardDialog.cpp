@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/results/ResultPaths.h"
 #include "platform/core/Log.h"
@@ -59,6 +60,15 @@ float StageRewardDialog::VipCoinPercent() {
 void StageRewardDialog::ShowRow(int row) {
   if (row < 0 || row >= static_cast<int>(bonusCoinGem.size())) return;
   if (gk::GameObject* go = bonusCoinGem[static_cast<size_t>(row)].Get()) go->SetActive(true);
+  std::vector<gk::RectTransform*> shown;
+  for (auto& ref : bonusCoinGem)
+    if (gk::GameObject* go = ref.Get(); go != nullptr && go->activeSelf())
+      if (auto* rect = go->GetComponent<gk::RectTransform>()) shown.push_back(rect);
+  float x = -kRowStep * static_cast<float>(shown.size() - 1) / 2;
+  for (gk::RectTransform* rect : shown) {
+    rect->SetAnchoredPosition({x, rect->anchoredPosition.y});
+    x += kRowStep;
+  }
 }
 
 void StageRewardDialog::SetText(int index, int amount) {

@@ -43,6 +43,7 @@ class StageRewardDialog : public gk::Component {
   static constexpr float kBannerY = 145;
   static constexpr float kBannerSeconds = 0.25f;
   static constexpr float kLightSeconds = 3;
+  static constexpr float kRowStep = 150;  // between the centres of two shown reward rows
 
  protected:
   bool ValidStage() const;    // crrStage indexes the stage tables; logged when not
@@ -52,6 +53,7 @@ class StageRewardDialog : public gk::Component {
   void PayCoins(int coins);
   static float VipCoinPercent();  // 0 at VIP level 0
   static bool Talent(int tree, int id);
+  // Shows a reward row; the shown rows then stand side by side, centred, in the order of Row.
   void ShowRow(int row);
   void SetText(int index, int amount);
   // The banner slides to kBannerY, then `then` runs; the light turns forever.

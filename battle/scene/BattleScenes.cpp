@@ -141,7 +141,8 @@ void BuildBattle(bool isEndless) {
     if (UIGamePlayController* c = ref.Get()) c->OnclickTimeScale();
   });
   Anchor(speed->gameObject(), {1, 1}, {-160, -50});
-  UiKit::Label(speed->gameObject(), "Icon", "\u25B6\u25B6", {0, 0}, {84, 84}, 30)->raycastTarget = false;
+  gk::Text* speedLabel = UiKit::Label(speed->gameObject(), "Icon", "\u25B6", {0, 0}, {84, 84}, 30);
+  speedLabel->raycastTarget = false;
   gk::Button* pause = UiKit::ImageButton(canvas, "BtnPause", "UIGamePlay/pause", {0, 0}, {84, 84}, [ref] {
     if (UIGamePlayController* c = ref.Get()) c->OnclickPause();
   });
@@ -170,7 +171,7 @@ void BuildBattle(bool isEndless) {
   ToolBar::BuildPauseSwitches(pauseBoard, pauseInner);
   pauseBoard->SetActive(false);
   // Above the pause board, so the tools answer while paused; below the dialogs of pointMid.
-  ToolBar::Build(canvas, controllerObject->GetComponent<ToolGameController>());
+  ToolBar::Build(canvas, world, controllerObject->GetComponent<ToolGameController>());
   GameObject* surrender = Board(canvas, "UISurrender", "UIText/UI_RetreatAsk", {560, 320});
   GameObject* surrenderInner = surrender->transform().Find("Board")->gameObject();
   ControllerButton(surrenderInner, "BtnOK", "UIText/UI_OK", {-100, -70}, {170, 70}, ref, &UIGamePlayController::OnclickOKRetreat);
@@ -231,7 +232,7 @@ void BuildBattle(bool isEndless) {
   tutorial->UIGamePlay = ui;
   tutorial->pointHigh = pointHigh;
   tutorial->btnPause = pause->gameObject();
-  if (gk::Transform* tools = canvas->transform().Find("ToolClose")) tutorial->btnSupport = tools->gameObject();
+  if (gk::Transform* tools = world->transform().Find("ToolClose")) tutorial->btnSupport = tools->gameObject();
   tutorial->btnTip = tip->gameObject();
   spawner->tutorialGP = tutorial;
 
@@ -250,6 +251,9 @@ void BuildBattle(bool isEndless) {
   ui->textStage = title;
   ui->imgScale = speed->GetComponent<gk::Image>();
   ui->spriteScale = {gk::Resources::LoadSprite("UIGamePlay/speed_1"), gk::Resources::LoadSprite("UIGamePlay/speed_2")};
+  // One arrow at the normal speed, two when fast, on a face of its own colour.
+  ui->textScale = speedLabel;
+  ui->labelScale = {"\u25B6", "\u25B6\u25B6"};
   ui->systemPause = pauseBoard;
   ui->UISurrender = surrender;
   ui->startWave = start1;

@@ -1,7 +1,9 @@
 #include "battle/scene/UIGamePlayController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/BattlePaths.h"
 #include "battle/grid/GridCell.h"
@@ -24,6 +26,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/i18n/Localization.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "stage_tables/StageMaps.h"
@@ -103,6 +107,7 @@ void UIGamePlayController::Awake() {
 void UIGamePlayController::Start() {
   if (!stageSetUp_) return;
   SpawnGrid();
+  if (ToolGameController* tools = toolGame.Get()) tools->PlaceButton(crrStage);
   SetImageScale(1, 0);
   ResetStatic();
   SetTextStage();
@@ -141,6 +146,8 @@ void UIGamePlayController::SetTextStage() {
 
 void UIGamePlayController::SetImageScale(float scale, int id) {
   gk::Time::timeScale = scale;
+  if (gk::Text* label = textScale.Get(); label != nullptr && id >= 0 && id < static_cast<int>(labelScale.size()))
+    label->text = labelScale[static_cast<size_t>(id)];
   gk::Image* img = imgScale.Get();
   if (img == nullptr || id < 0 || id >= static_cast<int>(spriteScale.size())) return;
   img->sprite = spriteScale[static_cast<size_t>(id)];
@@ -454,12 +461,63 @@ void UIGamePlayController::HideAll() {
 
 // [SECTION] Touch routing
 
+namespace {
+
+// The world rect of a cell, from its box at the cell's scale (the cell may be hidden meanwhile).
+bool CellRect(const GridCell& cell, gk::Rect& out) {
+  const gk::BoxCollider2D* box = cell.boxCollider.Get();
+  if (box == nullptr) return false;
+  const gk::Vector3 scale = cell.transform().lossyScale();
+  const gk::Vector3 at = cell.transform().position();
+  const float w = std::fabs(box->size.x * scale.x), h = std::fabs(box->size.y * scale.y);
+  out = {at.x + box->offset.x * scale.x - w / 2, at.y + box->offset.y * scale.y - h / 2, w, h};
+  return true;
+}
+
+bool InPicture(const HeroesController& hero, gk::Vector2 p) {
+  const auto* picture = hero.GetComponent<gk::SpriteRenderer>();
+  return picture != nullptr && picture->isActiveAndEnabled() && picture->sprite != nullptr && picture->bounds().Contains(p);
+}
+
+}  // namespace
+
+HeroesController* UIGamePlayController::HeroAtTouch(gk::Vector2 p, gk::GameObject* picked) const {
+  // The cell a hero stands on is the hero's, whatever else reaches into it.
+  std::vector<HeroesController*> standing;
+  for (const auto& ref : listGridCell) {
+    GridCell* cell = ref.Get();
+    HeroesController* hero = cell != nullptr ? cell->heroCon.Get() : nullptr;
+    if (hero == nullptr || !hero->gameObject()->activeInHierarchy()) continue;
+    gk::Rect rect;
+    if (CellRect(*cell, rect) && rect.Contains(p)) return hero;
+    standing.push_back(hero);
+  }
+  if (picked != nullptr) {
+    if (auto* hero = picked->GetComponent<HeroesController>(); hero != nullptr && hero->gridCell) return hero;
+    // Something drawn over the hero's picture that answers a touch of its own keeps it.
+    if (picked->CompareTag("Enemy") || picked->CompareTag("Anvil") || picked->CompareTag("Storm")) return nullptr;
+  }
+  // Then the picture the hero draws; where two overlap, the one whose feet are nearer.
+  HeroesController* best = nullptr;
+  float bestDistance = 0;
+  for (HeroesController* hero : standing) {
+    if (!InPicture(*hero, p)) continue;
+    const gk::Vector3 at = hero->transform().position();
+    const float d = (at.x - p.x) * (at.x - p.x) + (at.y - p.y) * (at.y - p.y);
+    if (best == nullptr || d < bestDistance) {
+      best = hero;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
 void UIGamePlayController::On_TouchStart(const gk::TouchStart& gesture) {
   // Widgets take their own touches; the battlefield only hears the rest.
   if (gesture.overUI) return;
   gk::GameObject* picked = gesture.collider;
-  HeroesController* hero = picked != nullptr ? picked->GetComponent<HeroesController>() : nullptr;
-  if (hero != nullptr && hero->gridCell) {
+  HeroesController* hero = HeroAtTouch(gesture.worldPosition.xy(), picked);
+  if (hero != nullptr) {
     Click();
     hero->CheckSkill();
     CheckUpgradeHero(hero);

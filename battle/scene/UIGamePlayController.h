@@ -67,6 +67,8 @@ class UIGamePlayController : public gk::Component {
   gk::Ref<gk::Text> textCoinStage, textTreasure, textHeart, textStage;
   gk::Ref<gk::Image> imgScale;                          // speed icon
   std::vector<std::shared_ptr<gk::Sprite>> spriteScale;  // 0 normal speed, 1 fast
+  gk::Ref<gk::Text> textScale;                          // the speed icon's label, by the same index
+  std::vector<std::string> labelScale;
   gk::Ref<gk::GameObject> systemPause;   // the pause board
   gk::Ref<gk::GameObject> UISurrender;   // the retreat confirmation board
   gk::Ref<gk::GameObject> startWave, startWave2, startWave3;
@@ -171,6 +173,9 @@ class UIGamePlayController : public gk::Component {
 
   // [SECTION] Touch routing and listeners
   void On_TouchStart(const gk::TouchStart& gesture);
+  // The standing hero a touch at `p` selects: its cell and the picture it draws are its touch
+  // area; `picked` is the topmost collider there. nullptr when the touch is for something else.
+  HeroesController* HeroAtTouch(gk::Vector2 p, gk::GameObject* picked) const;
   void MinusHeart(const EventParam& param);
   void OnCoinFly(const EventParam& param);
   void GanStormBase(const EventParam& param);

@@ -31,18 +31,19 @@ std::vector<gk::Ref<gk::GameObject>> Switch(gk::GameObject* face, const std::str
 
 }  // namespace
 
-void ToolBar::Build(gk::GameObject* canvas, ToolGameController* tools) {
-  if (canvas == nullptr || tools == nullptr) return;
+void ToolBar::Build(gk::GameObject* canvas, gk::GameObject* world, ToolGameController* tools) {
+  if (canvas == nullptr || world == nullptr || tools == nullptr) return;
   gk::Ref<ToolGameController> ref(tools);
-  gk::Button* openButton = UiKit::TextButton(canvas, "ToolClose", "UIText/UI_Tools", {0, 0}, {140, 64}, [ref] {
+  // Smaller than a square of the map (100 canvas units), so that it covers no neighbour.
+  gk::Button* openButton = UiKit::TextButton(world, "ToolClose", "UIText/UI_Tools", {0, 0}, {90, 56}, [ref] {
     if (ToolGameController* t = ref.Get()) t->OnclickOpenTool();
   });
-  Corner(openButton->gameObject(), {90, 50});
-  gk::GameObject* bar = UiKit::Panel(canvas, "ToolOpen", {0, 0}, {620, 110}, gk::Color(0.08f, 0.1f, 0.14f, 0.9f))->gameObject();
+  gk::GameObject* bar = UiKit::Panel(canvas, "ToolOpen", {0, 0}, {ToolGameController::kBarWidth, 110},
+                                     gk::Color(0.08f, 0.1f, 0.14f, 0.9f))->gameObject();
   Corner(bar, {330, 65});
   for (int i = 0; i < ToolGameController::kToolCount; ++i) {
     gk::Button* b = UiKit::ImageButton(bar, "Tool" + std::to_string(i), ResultPaths::kToolPrefix + std::to_string(i),
-                                       {-250.0f + 88.0f * i, 8}, {80, 80}, [ref, i] {
+                                       {ToolGameController::ToolX(i, true), 8}, {80, 80}, [ref, i] {
                                          if (ToolGameController* t = ref.Get()) t->OnclickUseTool(i);
                                        });
     gk::Text* count = UiKit::Label(b->gameObject(), "Text", "x0", {0, -40}, {80, 30}, 24, gk::TextAnchor::MiddleCenter,
@@ -50,7 +51,7 @@ void ToolBar::Build(gk::GameObject* canvas, ToolGameController* tools) {
     count->raycastTarget = false;
     tools->textToolGame.emplace_back(count);
   }
-  UiKit::TextButton(bar, "BtnClose", "UIText/UI_Close", {265, 0}, {80, 80}, [ref] {
+  UiKit::TextButton(bar, "BtnClose", "UIText/UI_Close", {ToolGameController::kCloseX, 0}, {80, 80}, [ref] {
     if (ToolGameController* t = ref.Get()) t->OnclickCloseTool();
   });
   bar->SetActive(false);

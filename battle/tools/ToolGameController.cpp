@@ -1,17 +1,25 @@
 #include "battle/tools/ToolGameController.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
+#include "battle/camera/CameraMove.h"
 #include "battle/results/ResultPaths.h"
 #include "battle/scene/UIGamePlayController.h"
+#include "battle/tools/ToolSpot.h"
 #include "enemies/EnemiesController.h"
 #include "heroes/base/HeroesController.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 
@@ -59,9 +67,56 @@ void ToolGameController::SetTextToolGame() {
     if (gk::Text* t = textToolGame[i].Get()) t->text = "x" + std::to_string(toolGame[i]);
 }
 
+void ToolGameController::PlaceButton(int stage) {
+  gk::GameObject* button = toolClose.Get();
+  gk::Camera* cam = gk::Camera::main();
+  if (button == nullptr || cam == nullptr) return;
+  tool_spot::View view;
+  const gk::Vector3 camAt = cam->transform().position();
+  view.cameraMin = view.cameraMax = {camAt.x, camAt.y};
+  if (UIGamePlayController* ui = uiGameplay.Get()) {
+    if (CameraSmoothMove* smooth = ui->SmoothMove.Get()) {
+      // The limits hold the camera's local position; its parent, if any, moves them in the world.
+      const gk::Vector3 base = camAt - smooth->transform().localPosition;
+      view.cameraMin = {base.x + std::min(smooth->ClampX.x, smooth->ClampX.y), base.y + std::min(smooth->ClampY.x, smooth->ClampY.y)};
+      view.cameraMax = {base.x + std::max(smooth->ClampX.x, smooth->ClampX.y), base.y + std::max(smooth->ClampY.x, smooth->ClampY.y)};
+    }
+  }
+  view.halfHeight = cam->orthographicSize;
+  view.halfWidth = cam->orthographicSize * static_cast<float>(gk::Screen::width) / static_cast<float>(gk::Screen::height);
+  view.topBand = kTopBandPixels * 2 * cam->orthographicSize / static_cast<float>(gk::Screen::height);
+  std::optional<gk::Vector3> at = tool_spot::Find(stage, GameManager::aspectRatio, view);
+  if (!at) {
+    // Never on a shipped stage (a test walks them all); the lower left of the view then.
+    gk::LogWarning("Battle: stage " + std::to_string(stage) + " has no free square for the Tools button");
+    at = gk::Vector3{view.cameraMin.x - view.halfWidth + 0.8f, view.cameraMin.y - view.halfHeight + 0.5f, 0};
+  }
+  button->transform().SetPosition({at->x, at->y, button->transform().position().z});
+}
+
 void ToolGameController::OnclickOpenTool() {
-  if (gk::GameObject* o = toolOpen.Get()) o->SetActive(true);
-  if (gk::GameObject* c = toolClose.Get()) c->SetActive(false);
+  gk::GameObject* bar = toolOpen.Get();
+  gk::GameObject* button = toolClose.Get();
+  gk::Camera* cam = gk::Camera::main();
+  if (bar != nullptr && button != nullptr && cam != nullptr) {
+    if (auto* rect = bar->GetComponent<gk::RectTransform>()) {
+      // The screen canvas is the frame: its units are the frame's pixels, origin lower left.
+      const gk::Vector3 p = cam->WorldToScreenPoint(button->transform().position());
+      const float w = static_cast<float>(gk::Screen::width), h = static_cast<float>(gk::Screen::height);
+      const bool closeOnRight = p.x > w / 2;  // the tools reach towards the middle
+      for (int i = 0; i < kToolCount; ++i)
+        if (gk::Transform* t = bar->transform().Find("Tool" + std::to_string(i)))
+          if (auto* r = t->gameObject()->GetComponent<gk::RectTransform>()) r->SetAnchoredPosition({ToolX(i, closeOnRight), 8});
+      if (gk::Transform* t = bar->transform().Find("BtnClose"))
+        if (auto* r = t->gameObject()->GetComponent<gk::RectTransform>()) r->SetAnchoredPosition({closeOnRight ? kCloseX : -kCloseX, 0});
+      const float half = kBarWidth / 2, halfH = rect->rect().height / 2;
+      const float x = std::clamp(p.x + (closeOnRight ? -kCloseX : kCloseX), half, std::max(half, w - half));
+      const float y = std::clamp(p.y, halfH, std::max(halfH, h - halfH));
+      rect->SetAnchoredPosition({x, y});
+    }
+  }
+  if (bar != nullptr) bar->SetActive(true);
+  if (button != nullptr) button->SetActive(false);
 }
 
 void ToolGameController::OnclickCloseTool() {
@@ -110,14 +165,15 @@ void ToolGameController::UseToolHeart() {
   if (UIGamePlayController* ui = uiGameplay.Get()) ui->AddHeart();
 }
 
-gk::GameObject* ToolGameController::Drop(gk::Ref<gk::GameObject>& slot, void (ToolGameController::*landed)()) {
+gk::GameObject* ToolGameController::Drop(void (ToolGameController::*landed)()) {
+  DeleteBomb();
   gk::GameObject* go = gk::Instantiate(bomb, transform().position() + gk::Vector3{0, kDropHeight, 0});
-  slot = go;
+  _bomb = go;
   gk::Ref<ToolGameController> self(this);
   gk::Ref<gk::GameObject> mine(go);
   auto land = [self, mine, landed] {
     ToolGameController* t = self.Get();
-    // Only the bomb that is still this slot's lands; a replaced one just goes.
+    // Only the bomb still in flight lands; one replaced by a newer drop just goes.
     if (t != nullptr && mine.Get() != nullptr) (t->*landed)();
   };
   if (go == nullptr) {
@@ -128,15 +184,9 @@ gk::GameObject* ToolGameController::Drop(gk::Ref<gk::GameObject>& slot, void (To
   return go;
 }
 
-void ToolGameController::UseToolBomb() {
-  DeleteBomb();
-  Drop(_bomb, &ToolGameController::DestroyBomb);
-}
+void ToolGameController::UseToolBomb() { Drop(&ToolGameController::DestroyBomb); }
 
-void ToolGameController::UseBombKill() {
-  if (gk::GameObject* old = _bombKill.Get()) gk::Destroy(old);
-  Drop(_bombKill, &ToolGameController::DestroyBombKill);
-}
+void ToolGameController::UseBombKill() { Drop(&ToolGameController::DestroyBombKill); }
 
 void ToolGameController::DeleteBomb() {
   if (gk::GameObject* go = _bomb.Get()) gk::Destroy(go);
@@ -157,6 +207,5 @@ void ToolGameController::DestroyBomb() {
 
 void ToolGameController::DestroyBombKill() {
   Explode();
-  if (gk::GameObject* go = _bombKill.Get()) gk::Destroy(go);
-  _bombKill.Reset();
+  DeleteBomb();
 }

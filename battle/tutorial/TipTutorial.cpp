@@ -23,13 +23,16 @@ void TipTutorial::OnclickClose() {
   TutorialGamePlay* tutorial = tutorialGameplay.Get();
   switch (type) {
     case kTypeEnemy:
-      if (holding_) {
-        GameManager::isStop = keptIsStop_;
+      if (holding_ && keptIsStop_) {
+        // Frozen by something else before the tip came: it stays frozen for that to release.
+        GameManager::isStop = true;
         gk::Time::timeScale = keptTimeScale_;
-      } else {
-        // Not opened by an enemy: only the freeze an enemy tip sets is lifted.
-        GameManager::isStop = false;
+        break;
       }
+      GameManager::isStop = false;
+      if (holding_) gk::Time::timeScale = keptTimeScale_;
+      // Closing the tip presses the speed button for the player: 1 becomes 2.5, 2.5 becomes 1.
+      if (tutorial != nullptr) tutorial->SetTimeScale();
       break;
     case kTypeUpgrade:
       GameManager::LogTutorialComplete(9);

@@ -3,7 +3,7 @@
 // the tutorial by the template's `type`:
 //   0  the first battle's opening tip: the overlay on the sword cell (TutorialSword)
 //   1  the upgrade tip: analytics 9 and the overlay on the next-wave icon (TutorialNextWave)
-//   3  an enemy tip: the battle speed and freeze it found come back
+//   3  an enemy tip: the battle runs again and its speed switches, as by the speed button
 //   any other  nothing
 // The tip is destroyed after its action.
 #include "platform/core/Component.h"
@@ -20,8 +20,8 @@ class TipTutorial : public gk::Component {
 
   void SetTutorialGP(TutorialGamePlay* tutorialGP);
   // An enemy tip holds the battle: it keeps the engine time scale and the battle freeze it found,
-  // so that its close gives back exactly those (a fast battle stays fast, a battle frozen by
-  // something else stays frozen).
+  // so that its close gives them back before switching the speed (a battle frozen by something
+  // else stays frozen, at its speed).
   void HoldBattle();
   bool holdsBattle() const { return holding_; }
   float keptTimeScale() const { return keptTimeScale_; }

@@ -335,12 +335,13 @@ void HeroesController::SetDataUpgrade(float _healthMax, float _damage, float _ar
 void HeroesController::SetDamageSpecial(float _dmgSpecial) { damageSpecial = std::trunc(_dmgSpecial); }
 
 void HeroesController::SetDamageAnvil() {
-  // Rebuilt as SetData would at the current anvil level, so successive levels never compound; a
-  // running attack buff keeps its share on top.
+  if (typeWeapon == 4) return;  // the anvil strengthens no unit of this kind
+  // Each level bought works on the damage the unit already has, so a unit standing through several
+  // levels gains more than one placed at the last (84 -> 92 -> 110 -> 143); a running attack buff
+  // keeps its share on top.
   float buffShare = damage - crrDamage;
-  float rebuilt = (typeWeapon == 4 ? std::trunc(damageArg_) : WithAnvil(damageArg_, typeWeapon)) + statGain_;
-  crrDamage = rebuilt;
-  damage = rebuilt + buffShare;
+  crrDamage = WithAnvil(crrDamage, typeWeapon);
+  damage = crrDamage + buffShare;
 }
 
 float HeroesController::checkPercentHp() const { return healthMax > 0 ? currentHealth / healthMax : 0.0f; }

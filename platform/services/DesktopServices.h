@@ -104,7 +104,8 @@ class DesktopAds final : public Ads {
   bool IsRewardedVideoAvailable() const override;
   void ShowRewardedVideo(std::string placement) override;
   void LoadInterstitial() override;
-  bool IsInterstitialReady() const override { return interstitialReady_ && !removed_; }
+  // Loaded and showable now: not while another advertisement covers the screen.
+  bool IsInterstitialReady() const override { return interstitialReady_ && !removed_ && !overlayShowing_; }
   void ShowInterstitial() override;
   void RemoveAds() override;
   bool AdsRemoved() const override { return removed_; }

@@ -14,10 +14,12 @@
 #include <string>
 
 #include "app/Game.h"
+#include "battle/BattlePaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Backend.h"
 #include "platform/testing/GameSession.h"
+#include "state/GameManager.h"
 
 #ifdef GK_GAME_BINARY  // the e2e program knows where the game is
 // What a run of the program itself left: whether it exited, its exit code and what it wrote to
@@ -95,6 +97,17 @@ class GameRunTest : public ::testing::Test {
     return out;
   }
 #endif
+  // Goes through "Loading" into campaign stage `stage` in `mode`, as the stage panel sends it;
+  // true once the battle scene has run two frames.
+  static bool EnterStage(gk::GameSession& s, int stage, int mode) {
+    GameManager::stage = stage;
+    GameManager::key_modeStage = mode;
+    GameManager::indexLoading = 2;
+    gk::SceneManager::LoadScene(BattlePaths::kLoading);
+    if (!s.StepUntil([&] { return s.SceneName() == BattlePaths::kGamePlay; }, 5)) return false;
+    s.StepFrames(2);
+    return true;
+  }
   std::filesystem::path dir_;
 };
 

@@ -53,12 +53,7 @@ TEST_F(PlacementFlow, StageZeroBuildUpgradeAndSellByTouches) {
   s.StepFrames(2);
   GameManager::tutorial = 20;  // past the tutorial
   if (auto r = DataController::GetInfoHeroByType(0, 2, 1)) r->isUnlock = 1;
-  GameManager::stage = 0;
-  GameManager::key_modeStage = 0;
-  GameManager::indexLoading = 2;
-  SceneManager::LoadScene(BattlePaths::kLoading);
-  ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == BattlePaths::kGamePlay; }, 5));
-  s.StepFrames(2);
+  ASSERT_TRUE(EnterStage(s, 0, 0));
   auto* ui = FindObjectOfType<UIGamePlayController>();
   ASSERT_NE(ui, nullptr);
   GameManager::totalCoinStage = 1000;

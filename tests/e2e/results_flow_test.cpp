@@ -95,7 +95,7 @@ TEST_F(ResultsFlow, ARetreatedEndlessRunPaysItsWavesIntoTheSave) {
   ASSERT_NE(ui, nullptr);
   ASSERT_TRUE(s.Tap("CanvasWorld/StartWave"));
   // Call waves as they come; a heart from the tool bar on the way.
-  ASSERT_TRUE(s.Tap("Canvas/ToolClose"));
+  ASSERT_TRUE(s.Tap("CanvasWorld/ToolClose"));
   ASSERT_TRUE(s.Tap("Canvas/ToolOpen/Tool5"));
   EXPECT_EQ(ui->heart, 2);
   s.StepUntil([&] {

@@ -301,6 +301,25 @@ TEST_F(ServicesTest, DesktopInterstitialsLoadShowFailAndStopAfterRemoval) {
   EXPECT_TRUE(ads.IsRewardedVideoAvailable());  // rewarded videos stay
 }
 
+// A loaded interstitial is not ready while a video covers the screen, so a caller that checks
+// first never asks for one there (and the overlay never logs a refused show).
+TEST_F(ServicesTest, DesktopInterstitialIsNotReadyWhileAVideoPlays) {
+  Settings::Override("adsOverlaySeconds", "0.5");
+  LogCapture log;
+  DesktopAds ads;
+  ads.Init("");
+  ads.LoadInterstitial();
+  Engine::Tick(kDt);
+  ASSERT_TRUE(ads.IsInterstitialReady());
+  ads.ShowRewardedVideo("double_coin");
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  Engine::StepSeconds(0.7f, kDt);
+  EXPECT_TRUE(ads.IsInterstitialReady()) << "still loaded once the video is over";
+  ads.ShowInterstitial();
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  EXPECT_FALSE(log.Contains("interstitial shown while none is ready"));
+}
+
 TEST_F(ServicesTest, DesktopAdsDestroyedDuringTheOverlayRewardNoOne) {
   auto ads = std::make_unique<DesktopAds>();
   ads->Init("");

@@ -257,19 +257,28 @@ TEST_F(HeroBaseTest, SetDataUpgradeCarriesHealthRatioSoulAndCrit) {
   EXPECT_FLOAT_EQ(h->critDamage, 40);
 }
 
-TEST_F(HeroBaseTest, AnvilRebuildsFromTheBaseWithoutCompounding) {
-  ProbeHero* h = Hero({0, 0}, 1, 100, 100, 0);
+// A unit standing through the anvil's levels takes each one on the damage it has by then.
+TEST_F(HeroBaseTest, AnvilLevelsCompoundOnAStandingUnit) {
+  ProbeHero* h = Hero({0, 0}, 1, 100, 84, 0);
+  ASSERT_FLOAT_EQ(h->crrDamage, 84);
+  const float expected[] = {92, 110, 143};  // 84 x 1.1, then x 1.2, then x 1.3, each truncated
   for (int lvl : {2, 3, 4}) {
     GameManager::levelUpgradeAnvil[0] = lvl;
     h->SetDamageAnvil();
-    EXPECT_FLOAT_EQ(h->crrDamage, 100 + 10.0f * static_cast<float>(lvl - 1)) << "level " << lvl;
+    EXPECT_FLOAT_EQ(h->crrDamage, expected[lvl - 2]) << "level " << lvl;
+    EXPECT_FLOAT_EQ(h->damage, expected[lvl - 2]) << "level " << lvl;
   }
-  h->BuffAttackPecent(50);  // +65 on 130
-  EXPECT_FLOAT_EQ(h->damage, 195);
-  GameManager::levelUpgradeAnvil[0] = 1;
+  // A unit placed at level 4 takes that level once.
+  ProbeHero* late = Hero({1, 0}, 1, 100, 84, 0);
+  EXPECT_FLOAT_EQ(late->crrDamage, 109);
+  h->BuffAttackPecent(50);  // +71 on 143
+  EXPECT_FLOAT_EQ(h->damage, 214);
+  GameManager::levelUpgradeAnvil[0] = 2;
   h->SetDamageAnvil();
-  EXPECT_FLOAT_EQ(h->crrDamage, 100);
-  EXPECT_FLOAT_EQ(h->damage, 165) << "a running buff shifts with the base";
+  EXPECT_FLOAT_EQ(h->crrDamage, 157);
+  EXPECT_FLOAT_EQ(h->damage, 228) << "a running buff keeps its share on top";
+  h->EndDamage();
+  EXPECT_FLOAT_EQ(h->damage, 157);
 }
 
 TEST_F(HeroBaseTest, TreeAndAltarBonusesAndTheBrokenTree) {

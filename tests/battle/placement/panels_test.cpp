@@ -276,9 +276,24 @@ TEST_F(PlacementTest, EveryFormHasItsDescriptionInBothLanguagesAndTheInfoPanelSh
   ASSERT_TRUE(Shown(info));
   EXPECT_EQ(info->textInfo->text, gk::Localization::Get("Heroes/Des_Hero0_0_0"));
   EXPECT_FALSE(info->textStat[0]->text.empty());
-  EXPECT_NEAR(info->gameObject()->GetComponent<gk::RectTransform>()->anchoredPosition.x, -380 * GameManager::aspectRatio, 1e-3);
-  info->ShowInformation(DataController::GetInfoHeroByType(0, 0, 0), {-2, 0, 0});
-  EXPECT_NEAR(info->gameObject()->GetComponent<gk::RectTransform>()->anchoredPosition.x, 380 * GameManager::aspectRatio, 1e-3);
+  // Away from the hero and whole on screen, on the design screen and on wider ones.
+  const gk::Rect screen = info->transform().parent()->gameObject()->GetComponent<gk::RectTransform>()->worldRect();
+  const float keep = GameManager::aspectRatio;
+  for (float fit : {1.0f, 1.3f, 0.77f}) {
+    GameManager::aspectRatio = fit;
+    for (float heroX : {2.0f, -2.0f}) {
+      SCOPED_TRACE(testing::Message() << "fit " << fit << ", hero at x " << heroX);
+      info->ShowInformation(DataController::GetInfoHeroByType(0, 0, 0), {heroX, 0, 0});
+      gk::RectTransform* rect = info->gameObject()->GetComponent<gk::RectTransform>();
+      EXPECT_LT(rect->anchoredPosition.x * heroX, 0) << "on the side away from the hero";
+      const gk::Rect panel = rect->worldRect();
+      EXPECT_GE(panel.x, screen.x);
+      EXPECT_LE(panel.x + panel.width, screen.x + screen.width);
+      EXPECT_GE(panel.y, screen.y);
+      EXPECT_LE(panel.y + panel.height, screen.y + screen.height);
+    }
+  }
+  GameManager::aspectRatio = keep;
 }
 
 }  // namespace

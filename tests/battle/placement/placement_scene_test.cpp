@@ -8,6 +8,9 @@
 #include "heroes/dragon/DragonController.h"
 #include "heroes/named/HeroNamed.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/battle/placement/placement_support.h"
 
 namespace placementtest {
@@ -37,6 +40,48 @@ class PlacementScene : public PlacementTest {
     return labels;
   }
 };
+
+// A hero's touch area is the cell it stands on and the picture it draws, with the build grid shown
+// or hidden, through the same topmost-collider pick a finger gets.
+TEST_F(PlacementScene, ATouchOnAHerosCellOrPictureSelectsThatHero) {
+  OpenStage(0);
+  GridCell* cell = Cells()[0];
+  HeroesController* hero = Place(cell, 1, 0, 0);  // the shipped archer
+  ASSERT_NE(hero, nullptr);
+  gk::Engine::StepFrames(1);
+  const gk::Vector3 at = hero->transform().position();
+  const gk::Rect picture = hero->GetComponent<gk::SpriteRenderer>()->bounds();
+  ASSERT_GT(picture.height, 1.2f) << "the picture reaches past its cell";
+  auto touch = [&](gk::Vector2 p) {
+    gk::TouchStart t;
+    t.worldPosition = {p.x, p.y, 0};
+    t.collider = gk::Physics2D::PickTopmost(p);
+    ui->On_TouchStart(t);
+  };
+  const struct {
+    const char* where;
+    gk::Vector2 offset;
+  } points[] = {
+      {"centre", {0, 0}},           {"cell's lower left", {-0.45f, -0.45f}}, {"cell's lower right", {0.45f, -0.45f}},
+      {"cell's top", {0, 0.45f}},   {"head above the cell", {0, 0.68f}},     {"feet below the cell", {0, -0.68f}},
+  };
+  for (bool grid : {false, true}) {
+    for (const auto& p : points) {
+      SCOPED_TRACE(testing::Message() << p.where << (grid ? ", grid shown" : ", grid hidden"));
+      ui->HideAll();
+      if (grid) ui->ShowGrid();
+      ASSERT_EQ(ui->isActiveGrid, grid);
+      touch({at.x + p.offset.x, at.y + p.offset.y});
+      EXPECT_EQ(ui->heroOld.Get(), hero);
+      EXPECT_TRUE(Shown(ui->circleUpgrade.Get()));
+      EXPECT_EQ(ui->isActiveGrid, false) << "the hero's ring, not the grid";
+    }
+  }
+  // Beside the picture the touch is the field's again.
+  ui->HideAll();
+  touch({at.x + picture.width / 2 + 0.6f, at.y + 1.6f});
+  EXPECT_EQ(ui->heroOld.Get(), nullptr);
+}
 
 TEST_F(PlacementScene, AChainOfTwelveShowsTenAndTheFirstTenInFloodOrderCount) {
   RegisterHero(heroes_paths::HeroTemplate(0, 0, 1), {0, 0, 0, 1, 0, 60, 100});
@@ -309,6 +354,7 @@ TEST_F(PlacementScene, ThePikeHeroBringsTheChosenDragonSetUpByItsRecord) {
       {3, 3, 2, nullptr, "FireDragon3", 153, 3.1f, 1},
       {1, 4, 0, "Dragons/FrostDragon4", "FrostDragon3", 132, 3.2f, 0},
       {9, 0, 0, nullptr, "WhiteDragon0", 51, 3.0f, -1},
+      {9, 2, 0, nullptr, "WhiteDragon0", 51, 3.0f, -1},  // the white dragon's own stars stay home
       {2, 0, 0, "Dragons/ShadowDragon0", "", 0, 0, -1},
   };
   for (const Case& c : cases) {
@@ -338,7 +384,7 @@ TEST_F(PlacementScene, ThePikeHeroBringsTheChosenDragonSetUpByItsRecord) {
     EXPECT_NEAR(at.y, 0.4f, 1e-4);
     EXPECT_FLOAT_EQ(d->damage, c.damage);
     EXPECT_FLOAT_EQ(d->radius, c.radius);
-    EXPECT_EQ(d->stars, c.star);
+    EXPECT_EQ(d->stars, c.idDragon < 5 ? c.star : 0);
     EXPECT_EQ(d->UIGamePlay.Get(), ui);
     EXPECT_EQ(static_cast<HeroesController*>(d->heroPike.Get()), pike);
     EXPECT_EQ(dynamic_cast<HeroPike*>(pike)->isEffect, c.element);

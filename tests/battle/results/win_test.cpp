@@ -2,10 +2,14 @@
 // equipment piece, coins), the new-feature pop-ups, continue and the double coin.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/results/BattleAdsGateway.h"
 #include "battle/results/ResultPaths.h"
 #include "battle/results/SystemWin.h"
 #include "battle/results/SystemWinRaid.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "state/popups/NewFeature.h"
 #include "tests/battle/results/results_support.h"
 
@@ -50,6 +54,42 @@ TEST_F(WinTest, FirstNormalClearOfStageFourPaysTheBigCoinsAGemBookAndOpensTheWhe
   const bool rows[6] = {true, true, false, false, true, false};
   for (int r = 0; r < 6; ++r) EXPECT_EQ(Shown(win->bonusCoinGem[static_cast<size_t>(r)]), rows[r]) << r;
   EXPECT_EQ(services.analytics->events.back().name, "win");
+}
+
+// The rewards won stand side by side and centred, whichever of the six rows were won; the glow
+// behind the banner is not drawn while it has only its generated stand-in (a flat disc).
+TEST_F(WinTest, TheRewardRowsWonCloseUpAndNoDiscShowsBehindTheBanner) {
+  struct Case {
+    int stage;
+    std::vector<float> rolls;  // material, piece, coins
+    std::vector<int> rows;     // the rows shown, in order
+  };
+  GameManager::key_star.assign(GameManager::key_star.size(), 3);  // replays: no gem, no book
+  GameManager::key_stage = 20;
+  const Case cases[] = {
+      {2, {kNo, kNo, 400}, {StageRewardDialog::kRowCoin}},
+      {2, {10, kNo, 400}, {StageRewardDialog::kRowCoin, StageRewardDialog::kRowMaterial}},
+      {2, {10, 0, 400}, {StageRewardDialog::kRowCoin, StageRewardDialog::kRowMaterial, StageRewardDialog::kRowPiece}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.size());
+    SystemWin* win = Win(1, c.stage, c.rolls);
+    ASSERT_NE(win, nullptr);
+    std::vector<int> shown;
+    for (int r = 0; r < 6; ++r)
+      if (Shown(win->bonusCoinGem[static_cast<size_t>(r)])) shown.push_back(r);
+    ASSERT_EQ(shown, c.rows);
+    const float first = -StageRewardDialog::kRowStep * static_cast<float>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      auto* rect = win->bonusCoinGem[static_cast<size_t>(shown[i])]->GetComponent<gk::RectTransform>();
+      EXPECT_FLOAT_EQ(rect->anchoredPosition.x, first + StageRewardDialog::kRowStep * static_cast<float>(i)) << "row " << shown[i];
+    }
+    const auto* glow = win->light->GetComponent<gk::Image>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->enabled(), !glow->sprite->placeholder);
+    gk::Destroy(win->gameObject());
+    gk::Engine::StepFrames(1);
+  }
 }
 
 TEST_F(WinTest, StarsLightInOrderAndTheBestIsKept) {

@@ -2,6 +2,9 @@
 // results, speed, pause, retreat and the routing of touches.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+
 #include "battle/grid/GridCell.h"
 #include "battle/results/BattleResults.h"
 #include "battle/scene/ReviveOffer.h"
@@ -15,6 +18,7 @@
 #include "battle/widgets/CoinDrop.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRenderer.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/audio/AudioSource.h"
@@ -175,7 +179,7 @@ TEST_F(ControllerTest, AcceptedReviveResumesWithOneHeartAfterOnePointTwoSeconds)
   battleAds->Pay();
   EXPECT_EQ(gk::Time::timeScale, 1.0f);
   EXPECT_EQ(ui->timeScale, 1.0f);
-  EXPECT_NE(ui->toolGame->_bombKill.Get(), nullptr);  // the revive's show bomb falls
+  EXPECT_NE(ui->toolGame->_bomb.Get(), nullptr);  // the revive's show bomb falls
   gk::Engine::StepSeconds(1.1f);
   EXPECT_TRUE(ui->isLose);
   EXPECT_TRUE(GameManager::isStop);
@@ -257,9 +261,20 @@ TEST_F(ControllerTest, EndlessEndsAtTheFirstLeak) {
 TEST_F(ControllerTest, SpeedPauseAndContinue) {
   UIGamePlayController* ui = Open(4);
   EXPECT_EQ(gk::Time::timeScale, 1.0f);
+  // The speed button's look at each speed: its face's colour and its label.
+  auto look = [ui] {
+    const gk::CatalogueEntry face = gk::SpriteCatalogue::Resolve(ui->imgScale->sprite->path);
+    const gk::Text* label = ui->imgScale->transform().Find("Icon")->gameObject()->GetComponent<gk::Text>();
+    return std::tuple{face.color.r, face.color.g, face.color.b, label->text};
+  };
+  const auto normal = look();
   ui->OnclickTimeScale();
   EXPECT_EQ(gk::Time::timeScale, 2.5f);
   EXPECT_EQ(ui->imgScale->sprite, ui->spriteScale[1]);
+  const auto fast = look();
+  EXPECT_NE(std::get<0>(fast) + std::get<1>(fast) + std::get<2>(fast),
+            std::get<0>(normal) + std::get<1>(normal) + std::get<2>(normal)) << "a face of its own";
+  EXPECT_NE(std::get<3>(fast), std::get<3>(normal));
   ui->OnclickPause();
   EXPECT_TRUE(ui->systemPause->activeSelf());
   EXPECT_EQ(gk::Time::timeScale, 0.0f);
@@ -269,6 +284,7 @@ TEST_F(ControllerTest, SpeedPauseAndContinue) {
   EXPECT_EQ(gk::Time::timeScale, 2.5f);
   ui->OnclickTimeScale();
   EXPECT_EQ(gk::Time::timeScale, 1.0f);
+  EXPECT_EQ(look(), normal);
 }
 
 TEST_F(ControllerTest, RetreatLosesACampaignBattle) {

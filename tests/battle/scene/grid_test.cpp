@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "battle/grid/Fog.h"
 #include "battle/grid/Goddess.h"
@@ -17,7 +19,9 @@
 #include "battle/grid/WaterPirate.h"
 #include "battle/waves/ClipNextWave.h"
 #include "battle/waves/SpawnEnemies.h"
+#include "enemies/EnemiesController.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/dragon/DragonController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Screen.h"
@@ -431,6 +435,35 @@ TEST_F(GridTest, ShippedMapsPlaceTheirStructureRows) {
   EXPECT_NEAR(stone->transform().position().x, want.x, kEps);
   EXPECT_NEAR(stone->transform().position().y, want.y, kEps);
   MapTemplates::SetStructures({});
+}
+
+// The build overlay lies under everything that walks or stands on the field: every part of every
+// hero, ally, dragon and enemy template draws above the overlay of a cell.
+TEST_F(GridTest, TheBuildOverlayLiesUnderEveryUnit) {
+  gk::GameObject* cell = gk::Instantiate(BattlePaths::kGridCell);
+  ASSERT_NE(cell, nullptr);
+  const gk::SpriteRenderer* overlay = cell->GetComponent<GridCell>()->spriteGrid.Get();
+  ASSERT_NE(overlay, nullptr);
+  auto rank = [](const gk::SpriteRenderer& r) {
+    return std::pair{gk::SortingLayers::IndexOf(r.sortingLayerName), r.sortingOrder};
+  };
+  int units = 0;
+  // Built under a switched-off holder: their parts are there, none of them wakes.
+  gk::GameObject* holder = gk::GameObject::Create("Holder");
+  holder->SetActive(false);
+  for (const std::string& path : gk::Templates::Paths()) {
+    gk::GameObject* go = gk::Instantiate(path, &holder->transform());
+    if (go == nullptr) continue;
+    if (go->GetComponent<HeroesController>() != nullptr || go->GetComponent<EnemiesController>() != nullptr ||
+        go->GetComponent<DragonController>() != nullptr) {
+      ++units;
+      for (const gk::SpriteRenderer* r : go->GetComponentsInChildren<gk::SpriteRenderer>(true))
+        EXPECT_GT(rank(*r), rank(*overlay)) << path << " / " << r->gameObject()->name;
+    }
+  }
+  gk::Destroy(holder);
+  gk::Engine::StepFrames(1);
+  EXPECT_GT(units, 100) << "the unit templates are registered";
 }
 
 }  // namespace

@@ -144,20 +144,20 @@ TEST_F(GiftsTipsTest, CheckTipIsTrueOncePerFlag) {
 
 // The enemy tips on a one-path stage, raised by the spawner as it creates the enemy: on stage 8
 // the first "TreasureGlobin" leads wave 3 and a "Joker" walks in wave 11.
-TEST_F(GiftsTipsTest, EnemyTipsHoldTheBattleAndGiveBackTheSpeedTheyFound) {
+TEST_F(GiftsTipsTest, EnemyTipsHoldTheBattleAndTheirCloseSwitchesTheSpeed) {
   ASSERT_NE(OpenPhase(8, 20), nullptr);
   ASSERT_EQ(ui->spawnEnemies->way, 0);
   ui->heart = 1000;  // leaks must not end the battle while the waves are called early
   ui->OnclickStartWave();
-  ui->OnclickTimeScale();
-  ASSERT_EQ(gk::Time::timeScale, 2.5f);
+  ASSERT_EQ(gk::Time::timeScale, 1.0f);
   struct Case {
     int wave;
     const char* tip;
     void (TutorialGamePlay::*again)();
+    float speedAfter;  // the speed button pressed by the close: 1 becomes 2.5, 2.5 becomes 1
   };
-  for (Case c : {Case{3, "TipTutorialAwake", &TutorialGamePlay::TipTutorialAwake},
-                 Case{11, "TipTutorialClown", &TutorialGamePlay::TipTutorialClown}}) {
+  for (Case c : {Case{3, "TipTutorialAwake", &TutorialGamePlay::TipTutorialAwake, 2.5f},
+                 Case{11, "TipTutorialClown", &TutorialGamePlay::TipTutorialClown, 1.0f}}) {
     SCOPED_TRACE(c.tip);
     while (ui->spawnEnemies->countWave < c.wave) {
       ui->spawnEnemies->ShowIconNextWave();
@@ -174,14 +174,14 @@ TEST_F(GiftsTipsTest, EnemyTipsHoldTheBattleAndGiveBackTheSpeedTheyFound) {
     EXPECT_EQ(static_cast<int>(GameManager::AllEnemies.size()), enemies) << "nothing spawns meanwhile";
     tip->GetComponent<TipTutorial>()->OnclickClose();
     gk::Engine::StepFrames(1);
-    EXPECT_EQ(gk::Time::timeScale, 2.5f) << "a fast battle stays fast";
-    EXPECT_EQ(ui->timeScale, 2.5f);
+    EXPECT_EQ(gk::Time::timeScale, c.speedAfter);
+    EXPECT_EQ(ui->timeScale, c.speedAfter);
     EXPECT_FALSE(GameManager::isStop);
     EXPECT_EQ(Tip(c.tip), nullptr);
     // A second one shows nothing.
     (tut->*c.again)();
     EXPECT_EQ(Tip(c.tip), nullptr);
-    EXPECT_EQ(gk::Time::timeScale, 2.5f);
+    EXPECT_EQ(gk::Time::timeScale, c.speedAfter);
   }
 }
 
