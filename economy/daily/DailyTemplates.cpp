@@ -83,7 +83,10 @@ void SystemGift::BuildTemplate(GameObject& root) {
   GameObject* gems = UiKit::Panel(board, "FreeGems", {0, 140}, {1040, 150}, UiKit::kInnerColor)->gameObject();
   UiKit::Picture(gems, "Icon", "IconMaterial/gem", {-430, 0}, {90, 90});
   UiKit::Label(gems, "Amount", "30", {-340, 0}, {80, 60}, 34, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
-  UiKit::TermLabel(gems, "Text", "UIText/UI_FreeGemsVideo", {-40, 20}, {480, 50}, 28);
+  gk::Text* gemsText = UiKit::TermLabel(gems, "Text", "UIText/UI_FreeGemsVideo", {-40, 25}, {480, 50}, 28);
+  gemsText->resizeTextForBestFit = true;
+  gemsText->resizeTextMaxSize = 28;
+  gemsText->resizeTextMinSize = 16;
   s->textNumberGift = UiKit::Label(gems, "TextNumberGift", "(10/10)", {-40, -30}, {300, 44}, 28);
   UiKit::TextButton(gems, "BtnWatch", "UIText/UI_WatchVideo", {370, 0}, {240, 76}, gk::Bind(s, &SystemGift::OnclickWatch));
 
@@ -127,7 +130,7 @@ void SystemGift::BuildTemplateLose(GameObject& root) {
   auto* s = root.AddComponent<SystemGift>();
   GameObject* board = UiKit::Panel(&root, "Board", {0, 0}, {640, 400}, UiKit::kPanelColor)->gameObject();
   UiKit::TermLabel(board, "Title", "UIText/UI_ReviveTitle", {0, 140}, {580, 60}, 38, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
-  UiKit::TermLabel(board, "Text", "UIText/UI_ReviveText", {0, 45}, {580, 100}, 28);
+  s->textOffer = UiKit::TermLabel(board, "Text", "UIText/UI_ReviveText", {0, 45}, {580, 100}, 28)->gameObject()->GetComponent<TermText>();
   UiKit::TextButton(board, "BtnAccept", "UIText/UI_ReviveAccept", {-140, -120}, {240, 76}, gk::Bind(s, &SystemGift::OnclickWatchGamePlay));
   UiKit::TextButton(board, "BtnRefuse", "UIText/UI_ReviveRefuse", {140, -120}, {240, 76}, gk::Bind(s, &SystemGift::OnclickCancelGamePlay));
 }

@@ -64,6 +64,7 @@ void SystemGift::Close() {
 void SystemGift::SetParamGamePlay(gk::Transform* parent, UIGamePlayController* obj) {
   auto vip = DataController::GetInfoVip();
   isVIP = vip != nullptr && vip->levelVIP > 4 ? 1 : 0;
+  if (TermText* t = textOffer.Get(); t != nullptr && isVIP == 1) t->SetTerm("UIText/UI_ReviveVip");
   UIGamePlay = obj;
   battleParent_ = parent != nullptr ? parent->gameObject() : nullptr;
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Widgets.h"
+#include "state/ui/UiKit.h"
 
 class UIGamePlayController;
 class GiftCollect;
@@ -23,6 +24,7 @@ class SystemGift : public gk::Component, public HubScreen, public ReviveOfferDia
   static constexpr int kGemVideoSlot = 5;  // element of GameManager::giftCollect counting today's gem videos
 
   gk::Ref<gk::Text> textNumberGift;
+  gk::Ref<TermText> textOffer;  // the continue offer: a video, or none above VIP 4
   gk::Ref<UIGamePlayController> UIGamePlay;
   gk::Ref<GiftCollect> giftCollect;
   int isVIP = 0;

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
+#include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/currency/CurrencyManager.h"
@@ -99,10 +100,14 @@ void SystemVip::SetPage() {
   const auto page = static_cast<size_t>(p);
   SetText(textPrivileges, "VIP " + std::to_string(p + 1) + " " + gk::Localization::Get("VIP/VIP_Privileges"));
   const auto& row = GameManager::dataPrivilegesVIP[page];
+  int shown = 0;  // the rows shown close up
   for (int a = 0; a < kPrivileges; ++a) {
     const int v = row[static_cast<size_t>(a)];
     Show(allPrivilegesVIP[static_cast<size_t>(a)], v > 0);
     if (v <= 0) continue;
+    if (gk::GameObject* go = allPrivilegesVIP[static_cast<size_t>(a)].Get())
+      if (auto* rt = go->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, RowY(shown)});
+    ++shown;
     std::string text = gk::Localization::Get("VIP/VIP_Privileges_" + std::to_string(a));
     if (a == 2) text += " <color=green>+" + std::to_string(v) + "%</color>";
     else if (a != 7) text += " <color=green>+" + std::to_string(v) + "</color>";

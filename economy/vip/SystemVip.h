@@ -47,6 +47,7 @@ class SystemVip : public gk::Component, public HubScreen {
   int Level();
 
   static void BuildTemplate(gk::GameObject& root);  // HubPaths::kVip
+  static float RowY(int shown);  // anchored y of the shown-th privilege row on its panel
 
  private:
   void SetCollect();

@@ -28,6 +28,8 @@ gk::Text* Cell(GameObject* parent, const std::string& name, const char* icon, gk
 
 }  // namespace
 
+float SystemVip::RowY(int shown) { return 170.0f - 56.0f * static_cast<float>(shown); }
+
 void SystemVip::BuildTemplate(GameObject& root) {
   GameObject* frame = PopupTemplates::Root(root, true);
   root.name = "systemVIP";
@@ -38,7 +40,7 @@ void SystemVip::BuildTemplate(GameObject& root) {
   // Header
   GameObject* head = UiKit::Panel(board, "Header", {0, 280}, {1200, 100}, UiKit::kInnerColor)->gameObject();
   UiKit::Picture(head, "IconVIP", "UI/icon_vip", {-540, 0}, {84, 84});
-  s->textLevelVIP = UiKit::Label(head, "TextLevelVIP", "0", {-540, 0}, {84, 84}, 44, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
+  s->textLevelVIP = UiKit::Label(head, "TextLevelVIP", "0", {-540, 0}, {84, 84}, 44, gk::TextAnchor::MiddleCenter, Color(0.25f, 0.12f, 0.02f, 1));
   gk::Image* bar = UiKit::Panel(head, "Bar", {-80, 10}, {560, 34}, Color(0.05f, 0.06f, 0.1f, 1));
   gk::Image* fill = UiKit::Panel(bar->gameObject(), "Fill", {0, 0}, {560, 34}, Color(0.95f, 0.7f, 0.2f, 1));
   fill->type = gk::ImageType::Filled;
@@ -55,9 +57,12 @@ void SystemVip::BuildTemplate(GameObject& root) {
 
   // Privileges
   GameObject* left = UiKit::Panel(board, "Privileges", {-300, -60}, {560, 540}, UiKit::kInnerColor)->gameObject();
-  s->textPrivileges = UiKit::Label(left, "TextPrivileges", "", {0, 235}, {520, 50}, 32, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
+  s->textPrivileges = UiKit::Label(left, "TextPrivileges", "", {0, 235}, {380, 50}, 32, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
+  // Paging beside the page's title.
+  s->btnBackVIP = UiKit::TextButton(left, "BtnBackVIP", "UIText/UI_PrevPage", {-235, 235}, {64, 50}, gk::Bind(s, &SystemVip::OnclickBackVIP))->gameObject();
+  s->btnNextVIP = UiKit::TextButton(left, "BtnNextVIP", "UIText/UI_NextPage", {235, 235}, {64, 50}, gk::Bind(s, &SystemVip::OnclickNextVIP))->gameObject();
   for (int a = 0; a < kPrivileges; ++a) {
-    GameObject* row = UiKit::Node(left, "Privilege" + std::to_string(a), {0, 175.0f - 56.0f * static_cast<float>(a)}, {520, 50});
+    GameObject* row = UiKit::Node(left, "Privilege" + std::to_string(a), {0, RowY(a)}, {520, 50});
     gk::Text* t = UiKit::Label(row, "Text", "", {0, 0}, {510, 50}, 24, gk::TextAnchor::MiddleLeft);
     t->resizeTextForBestFit = true;
     t->resizeTextMaxSize = 24;
@@ -99,6 +104,4 @@ void SystemVip::BuildTemplate(GameObject& root) {
                                              gk::TextAnchor::MiddleCenter, Color(0.5f, 0.9f, 0.5f, 1))
                                 ->gameObject();
 
-  s->btnBackVIP = UiKit::TextButton(board, "BtnBackVIP", "UIText/UI_PrevPage", {-660, -60}, {70, 120}, gk::Bind(s, &SystemVip::OnclickBackVIP))->gameObject();
-  s->btnNextVIP = UiKit::TextButton(board, "BtnNextVIP", "UIText/UI_NextPage", {660, -60}, {70, 120}, gk::Bind(s, &SystemVip::OnclickNextVIP))->gameObject();
 }

@@ -253,6 +253,8 @@ TEST_F(ContinueVideoTest, TheContinueOfferByVipAndVideo) {
     ASSERT_NE(dialog, nullptr);
     dialog->SetParamGamePlay(&parent->transform(), ui);
     EXPECT_EQ(dialog->isVIP, c.vip > 4 ? 1 : 0);
+    ASSERT_NE(dialog->textOffer.Get(), nullptr);
+    EXPECT_EQ(dialog->textOffer->term, c.vip > 4 ? "UIText/UI_ReviveVip" : "UIText/UI_ReviveText");
     if (c.answer == kRefused) {
       dialog->OnclickCancelGamePlay();
       dialog->OnclickWatchGamePlay();  // answered already
