@@ -28,12 +28,13 @@ class DailyRoad : public GameRunTest {
     GameRunTest::TearDown();
   }
   // A player past the tutorial at stage 30, saved by quitting.
-  void Player() {
+  void Player(int vip = 0) {
     GameSession s(Options());
     s.StepFrames(2);
     GameManager::tutorial = 20;
     GameManager::key_stage = 30;
     GameManager::nickName = "Mai";
+    DataController::GetInfoVip()->levelVIP = vip;
   }
   static void Play(GameSession& s, const char* file) {
     std::ifstream script(std::filesystem::path(GK_SOURCE_DIR) / "tests/economy/daily" / file);
@@ -77,6 +78,25 @@ TEST_F(DailyRoad, TheFirstAdvertGiftPaysAndReadiesTheSecond) {
   EXPECT_EQ(GameManager::materialClass[0], material + 2);
   EXPECT_EQ(GameManager::giftCollect[0], 2);
   EXPECT_EQ(GameManager::giftCollect[1], 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(DailyRoad, AVipThreePlayerTakesTheInstantAndDailyRewardsOnce) {
+  Player(3);
+  GameSession s(Options());
+  s.StepFrames(2);
+  const int keys = GameManager::totalKeySummon, gems = GameManager::totalGem, souls = [] {
+    auto h = DataController::GetInfoHeroByType(5, 5, 2);
+    return h ? h->soul : -1;
+  }();
+  LogCapture log;
+  Play(s, "vip_road.play");
+  // VIP 3: 5 keys and 30 souls; its day: 75 gems and 1 key; VIP 2: 3 keys and 12 skill books.
+  EXPECT_EQ(GameManager::totalKeySummon, keys + 5 + 1 + 3);
+  EXPECT_EQ(GameManager::totalGem, gems + 75);
+  EXPECT_EQ(DataController::GetInfoHeroByType(5, 5, 2)->soul, souls + 30);
+  EXPECT_EQ(DataController::GetInfoVip()->rewardInstantVIP, (std::vector<int>{0, 1, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(DataController::GetInfoVip()->rewardDailyVIP, 1);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
