@@ -1,10 +1,15 @@
 #include "economy/EconomyTemplates.h"
 
+#include "battle/BattlePaths.h"
 #include "economy/ReachVIP.h"
+#include "economy/SystemCommunity.h"
+#include "economy/daily/DailyReward.h"
+#include "economy/daily/SystemGift.h"
+#include "economy/offers/OfferTemplates.h"
 #include "economy/pub/PubTemplates.h"
 #include "economy/quests/QuestTemplates.h"
-#include "economy/SystemCommunity.h"
-#include "economy/offers/OfferTemplates.h"
+#include "economy/vip/SystemVip.h"
+#include "menu/hub/MainController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/currency/VipLevelView.h"
@@ -35,6 +40,11 @@ void EconomyTemplates::Register() {
   gk::Templates::RegisterAll({
       {VipLevelView::kReachVipPath, BuildReachVip},
       {SettingsTemplates::kSystemCommunity, SystemCommunity::BuildTemplate},
+      {HubPaths::kVip, SystemVip::BuildTemplate},
+      {HubPaths::kDailyReward, [](gk::GameObject& root) { DailyReward::BuildTemplate(root, false); }},
+      {HubPaths::kDailyRewardLoop, [](gk::GameObject& root) { DailyReward::BuildTemplate(root, true); }},
+      {HubPaths::kGift, SystemGift::BuildTemplate},
+      {BattlePaths::kSystemGiftLose, SystemGift::BuildTemplateLose},
   });
   OfferTemplates::Register();
 }

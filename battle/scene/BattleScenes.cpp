@@ -7,7 +7,6 @@
 #include "battle/camera/CameraMove.h"
 #include "battle/camera/ScaleFollowAspectRatio.h"
 #include "battle/grid/PointWaterPirate.h"
-#include "battle/scene/ReviveOffer.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/tools/ToolBar.h"
 #include "battle/tools/ToolGameController.h"
@@ -300,23 +299,6 @@ void BuildCoinFly(GameObject& root) {
   drop->textCoin->raycastTarget = false;
 }
 
-// The battle's own revive offer until the economy registers its dialog at the same path.
-void BuildGiftLose(GameObject& root) {
-  UiKit::Stretch(&root, "Shade")->AddComponent<gk::Image>()->color = Color(0, 0, 0, 0.6f);
-  gk::EnsureRect(&root)->Stretch();
-  GameObject* board = UiKit::Panel(&root, "Board", {0, 0}, {600, 380}, Color(0.12f, 0.14f, 0.2f, 0.97f))->gameObject();
-  UiKit::TermLabel(board, "Title", "UIText/UI_ReviveTitle", {0, 130}, {540, 60}, 38);
-  UiKit::TermLabel(board, "Text", "UIText/UI_ReviveText", {0, 40}, {540, 90}, 28);
-  auto* offer = root.AddComponent<DefaultGiftLose>();
-  gk::Ref<DefaultGiftLose> ref(offer);
-  UiKit::TextButton(board, "BtnAccept", "UIText/UI_ReviveAccept", {-130, -110}, {220, 74}, [ref] {
-    if (DefaultGiftLose* d = ref.Get()) d->OnclickAccept();
-  });
-  UiKit::TextButton(board, "BtnRefuse", "UIText/UI_ReviveRefuse", {130, -110}, {220, 74}, [ref] {
-    if (DefaultGiftLose* d = ref.Get()) d->OnclickRefuse();
-  });
-}
-
 // Short effects of the controller: a sprite that plays once and goes.
 void BuildEffect(GameObject& root, const std::string& sprite) {
   auto* r = root.AddComponent<gk::SpriteRenderer>();
@@ -331,7 +313,6 @@ void BattleScenes::Register() {
   gk::SceneManager::RegisterScene(BattlePaths::kGamePlay, [](gk::Scene&) { BuildBattle(false); });
   gk::SceneManager::RegisterScene(BattlePaths::kEndless, [](gk::Scene&) { BuildBattle(true); });
   gk::Templates::Register(BattlePaths::kCoinFly, BuildCoinFly);
-  gk::Templates::Register(BattlePaths::kSystemGiftLose, BuildGiftLose);
   for (const char* path : {BattlePaths::kEffectClaw, BattlePaths::kEffectGodWater, BattlePaths::kEffectTrigger,
                            BattlePaths::kEffectTreeHit})
     gk::Templates::Register(path, [path](GameObject& root) { BuildEffect(root, path); });

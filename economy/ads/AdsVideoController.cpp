@@ -167,6 +167,10 @@ void AdsVideoController::RewardedVideoAdRewardedEvent(const std::string& placeme
   auto dropped = [&] { gk::LogInfo("Ads: the screen that asked for '" + paid.placement + "' is gone; reward dropped"); };
   switch (paid.type) {
     case kGemGift:
+      if (GameManager::giftCollect.size() > 5 && GameManager::giftCollect[5] >= 10) {
+        gk::LogInfo("Ads: today's ten gem videos are paid already; nothing paid");
+        return;
+      }
       CurrencyManager::AddGem(kGemsPerVideo);
       CurrencyManager::AddAt(GameManager::giftCollect, 5, 1);
       if (gk::Transform* at = ParentOf(paid.parent)) GameManager::ShowNotificationBonus(1, 0, 0, kGemsPerVideo, at);

@@ -15,6 +15,7 @@
 #include "battle/results/SystemWin.h"
 #include "battle/results/SystemWinRaid.h"
 #include "battle/scene/UIGamePlayController.h"
+#include "tests/battle/gift_lose_double.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -107,6 +108,7 @@ class BattleTest : public ::testing::Test {
     gk::SceneManager::RegisterScene("Loading", [](gk::Scene&) {});
     StateTemplates::Register();
     RegisterBattle();
+    GiftLoseDouble::Install();
   }
   void TearDown() override {
     gk::Engine::Reset();

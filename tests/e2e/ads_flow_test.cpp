@@ -8,7 +8,7 @@
 
 #include "app/BattleLaunch.h"
 #include "battle/results/SystemWin.h"
-#include "battle/scene/ReviveOffer.h"
+#include "economy/daily/SystemGift.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "economy/ads/AdsVideoController.h"
 #include "platform/core/Component.h"
@@ -99,7 +99,7 @@ TEST_F(AdsFlow, TheReviveOfferWatchedSkippedOrWithoutAVideo) {
     s.StepFrames(2);
     ASSERT_TRUE(s.Tap("CanvasWorld/StartWave"));
     // No hero stands in the way: the hearts run out and the offer comes.
-    ASSERT_TRUE(s.StepUntil([] { return gk::FindObjectOfType<DefaultGiftLose>() != nullptr; }, 400));
+    ASSERT_TRUE(s.StepUntil([] { return gk::FindObjectOfType<SystemGift>() != nullptr; }, 400));
     Play(s, c.script);
     auto* ui = gk::FindObjectOfType<UIGamePlayController>();
     ASSERT_NE(ui, nullptr);

@@ -111,9 +111,13 @@ TEST_F(CampaignRoad, TheFirstTwoStagesWonAndTheirStarsAndRewardsKeptOverARestart
   EXPECT_GT(won.coins, fresh.coins) << "fresh: " << fresh << "\nwon: " << won;
   EXPECT_EQ(won.firstPromotion, 1) << won;
 
-  // The second run only looks: the world map shows the wins, and the save is as the first run left it.
+  // The second run only looks: the world map shows the wins, and the save is as the first run left it,
+  // but for the daily calendar the hub promotes once, on that next visit.
   EXPECT_EQ(Run(data, source / "road" / "restart.play"), 0);
-  EXPECT_EQ(Read(data), won);
+  Progress again = Read(data);
+  EXPECT_EQ(again.firstPromotion, 2) << again;
+  again.firstPromotion = won.firstPromotion;
+  EXPECT_EQ(again, won);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(EarlyStageTest, AFewTierZeroUnitsHoldTheFirstStages) {
     for (int s = 0; s < 900 && *wins == 0 && !offered; ++s) {
       gk::Engine::StepSeconds(1, 1.0f / 30.0f);
       buildWhatCoinsAllow();
-      offered = gk::FindObjectOfType<DefaultGiftLose>() != nullptr;
+      offered = gk::FindObjectOfType<GiftLoseDouble>() != nullptr;
     }
     std::string state;
     for (const auto& e : GameManager::AllEnemies)

@@ -91,11 +91,11 @@ TEST_F(BattleSceneTest, AStageWithoutHeroesIsLostByLeaks) {
   bool offered = false;
   for (int i = 0; i < 600 && !offered; ++i) {
     gk::Engine::StepSeconds(1, 1.0f / 30.0f);
-    offered = gk::FindObjectOfType<DefaultGiftLose>() != nullptr;
+    offered = gk::FindObjectOfType<GiftLoseDouble>() != nullptr;
   }
   ASSERT_TRUE(offered) << "hearts left: " << ui->heart;
   EXPECT_EQ(ui->heart, 0);
-  gk::FindObjectOfType<DefaultGiftLose>()->OnclickRefuse();
+  gk::FindObjectOfType<GiftLoseDouble>()->OnclickRefuse();
   EXPECT_EQ(*loses, 1);
   EXPECT_TRUE(ui->isLose);
 }

@@ -57,7 +57,7 @@ class ControllerTest : public BattleTest {
     enemy->DeathDestroy(false);
   }
   static gk::GameObject* Offer() {
-    auto* offer = gk::FindObjectOfType<DefaultGiftLose>();
+    auto* offer = gk::FindObjectOfType<GiftLoseDouble>();
     return offer != nullptr && !offer->gameObject()->IsDestroying() ? offer->gameObject() : nullptr;
   }
   std::shared_ptr<int> loseCount, winCount, endlessCount;
@@ -170,7 +170,7 @@ TEST_F(ControllerTest, AcceptedReviveResumesWithOneHeartAfterOnePointTwoSeconds)
   ui->OnclickTimeScale();  // fast
   Leak(ui, MakeEnemy());
   ASSERT_NE(Offer(), nullptr);
-  auto* offer = Offer()->GetComponent<DefaultGiftLose>();
+  auto* offer = Offer()->GetComponent<GiftLoseDouble>();
   ASSERT_NE(offer, nullptr);
   offer->OnclickAccept();
   ASSERT_EQ(battleAds->requests, std::vector<std::string>{"continue"});
@@ -201,7 +201,7 @@ TEST_F(ControllerTest, VipAboveFourRevivesWithoutAVideo) {
   DataController::ListVipInfo[0]->levelVIP = 5;
   UIGamePlayController* ui = OpenAt(10, 0);
   Leak(ui, MakeEnemy());
-  Offer()->GetComponent<DefaultGiftLose>()->OnclickAccept();
+  Offer()->GetComponent<GiftLoseDouble>()->OnclickAccept();
   EXPECT_TRUE(battleAds->requests.empty());
   gk::Engine::StepSeconds(1.3f);
   EXPECT_EQ(ui->heart, 1);
@@ -213,7 +213,7 @@ TEST_F(ControllerTest, RefusalOrNoVideoLosesTheBattle) {
     SetUp();
     UIGamePlayController* ui = OpenAt(10, 0);
     Leak(ui, MakeEnemy());
-    auto* offer = Offer()->GetComponent<DefaultGiftLose>();
+    auto* offer = Offer()->GetComponent<GiftLoseDouble>();
     if (way == 0) offer->OnclickRefuse();
     if (way == 1) {
       battleAds->available = false;  // the gateway has no video: it loses the battle

@@ -36,7 +36,7 @@ TEST_F(LeakTest, UndefendedStagesEndInADefeatThroughTheReviveOfferWhileItIsOffer
     ui->OnclickStartWave();
     ASSERT_TRUE(PlayUntil([&] { return ui->isLose; }, 900)) << "hearts left " << ui->heart;
     const bool offered = ui->spawnEnemies->countWave < ui->spawnEnemies->wave - 2;
-    auto* offer = gk::FindObjectOfType<DefaultGiftLose>();
+    auto* offer = gk::FindObjectOfType<GiftLoseDouble>();
     EXPECT_EQ(offer != nullptr, offered) << "lost in wave " << ui->spawnEnemies->countWave;
     EXPECT_TRUE(GameManager::isStop);
     EXPECT_FALSE(ui->isWin);

@@ -8,7 +8,7 @@
 
 #include "battle/results/SystemLose.h"
 #include "battle/results/SystemWin.h"
-#include "battle/scene/ReviveOffer.h"
+#include "economy/daily/SystemGift.h"
 #include "economy/ads/AdsVideoController.h"
 #include "economy/ads/InitAppflyerController.h"
 #include "economy/ads/ShowAdsController.h"
@@ -223,22 +223,60 @@ TEST_F(ContinueVideoTest, NoVideoLosesTheBattleAndTellsWhy) {
   EXPECT_NE(GameManager::Noti.Get(), nullptr);
 }
 
-TEST_F(ContinueVideoTest, TheReviveOfferReachesTheGatewayThroughTheBattle) {
-  AdsVideoController::InstallForBattle();
-  UIGamePlayController* ui = Battle();
-  gk::GameObject* offer = gk::Instantiate(BattlePaths::kSystemGiftLose);
-  ASSERT_NE(offer, nullptr);
-  auto* dialog = offer->GetComponent<DefaultGiftLose>();
-  ASSERT_NE(dialog, nullptr);
-  dialog->SetParamGamePlay(&parent->transform(), ui);
-  dialog->OnclickAccept();
-  dialog->OnclickAccept();  // a second tap asks nothing more
-  ASSERT_EQ(services.ads->rewardedShown, std::vector<std::string>{"heart_plus"});
-  services.ads->FireRewarded("heart_plus");
-  services.ads->FireRewardedClosed();
-  gk::Engine::StepSeconds(1.5f);
-  EXPECT_EQ(ui->heart, 1);
-  EXPECT_EQ(Losses(), 0);
+// The game's continue offer: above VIP 4 the battle goes on without a video; below, the video
+// "heart_plus" watched gives the battle back with its heart, skipped or missing loses it; refusing
+// loses. Each answers once.
+TEST_F(ContinueVideoTest, TheContinueOfferByVipAndVideo) {
+  enum Answer { kWatched, kSkipped, kNoVideo, kRefused };
+  const struct {
+    const char* name;
+    int vip;
+    Answer answer;
+    bool continued;
+    size_t videos;
+  } cases[] = {
+      {"VIP 5 goes on at once", 5, kWatched, true, 0}, {"VIP 8 goes on at once", 8, kWatched, true, 0},
+      {"watched", 4, kWatched, true, 1},              {"skipped", 0, kSkipped, false, 1},
+      {"no video", 2, kNoVideo, false, 0},            {"refused", 5, kRefused, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    AdsVideoController::InstallForBattle();
+    UIGamePlayController* ui = Battle();
+    DataController::GetInfoVip()->levelVIP = c.vip;
+    services.ads->rewardedAvailable = c.answer != kNoVideo;
+    gk::Templates::Replace(BattlePaths::kSystemGiftLose, SystemGift::BuildTemplateLose);  // the game's offer
+    gk::GameObject* offer = gk::Instantiate(BattlePaths::kSystemGiftLose);
+    ASSERT_NE(offer, nullptr);
+    auto* dialog = offer->GetComponent<SystemGift>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetParamGamePlay(&parent->transform(), ui);
+    EXPECT_EQ(dialog->isVIP, c.vip > 4 ? 1 : 0);
+    ASSERT_NE(dialog->textOffer.Get(), nullptr);
+    EXPECT_EQ(dialog->textOffer->term, c.vip > 4 ? "UIText/UI_ReviveVip" : "UIText/UI_ReviveText");
+    if (c.answer == kRefused) {
+      dialog->OnclickCancelGamePlay();
+      dialog->OnclickWatchGamePlay();  // answered already
+    } else {
+      dialog->OnclickWatchGamePlay();
+      dialog->OnclickWatchGamePlay();  // a second tap asks nothing more
+    }
+    EXPECT_EQ(services.ads->rewardedShown.size(), c.videos);
+    if (c.videos > 0) {
+      EXPECT_EQ(services.ads->rewardedShown[0], "heart_plus");
+      if (c.answer == kWatched) services.ads->FireRewarded("heart_plus");
+      services.ads->FireRewardedClosed();
+    }
+    gk::Engine::StepSeconds(1.5f);
+    EXPECT_EQ(Losses(), c.continued ? 0 : 1);
+    if (c.continued) {
+      EXPECT_EQ(ui->heart, 1);
+      EXPECT_FALSE(ui->isLose);
+    }
+    EXPECT_TRUE(gk::FindObjectsOfType<SystemGift>().empty()) << "the offer goes once answered";
+    TearDown();
+  }
 }
 
 TEST_F(AdsGatewayTest, WithoutALiveGatewayARequestTellsAndAsksNothing) {

@@ -113,19 +113,19 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/PointBtnLowerLeft/BtnTalent", "", HubPaths::kTalent},
       {"Canvas/PointBtnLowerLeft/BtnBlackSmith", "", HubPaths::kCraft},
       {"Canvas/TopBar/BtnAvatar", "", HubPaths::kSetting},
-      {"Canvas/TopBar/BtnVIP", next, nullptr},
+      {"Canvas/TopBar/BtnVIP", "", HubPaths::kVip},
       {"Canvas/TopBar/BgCoin/BtnAdd", next, nullptr},
       {"Canvas/TopBar/BgGem/BtnAdd", "", nullptr},  // an offer panel
       {"Canvas/TopBar/BgKey/BtnAdd", next, nullptr},
       {"Canvas/TopBar/BtnSetting", "", HubPaths::kSetting},
-      {"Canvas/AllTop/BtnGift", next, nullptr},
+      {"Canvas/AllTop/BtnGift", "", HubPaths::kGift},
       {"Canvas/AllTop/BtnFirstPurchase", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnStarterPack", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnWeaponPack", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnBeginnerPack", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnMonthlyPackage", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnPack", "", nullptr},  // an offer panel
-      {"Canvas/AllTop/BtnDailyReward", next, nullptr},
+      {"Canvas/AllTop/BtnDailyReward", "", HubPaths::kDailyReward},
       {"Canvas/AllTop/BtnValueGift", next, nullptr},
       {"Canvas/AllTop/BtnLuckyWheel", next, nullptr},
       {"Canvas/AllTop/BtnEvent", next, nullptr},
@@ -141,7 +141,8 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     EXPECT_EQ(Toast(), c.toast);
     for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero, HubPaths::kSummon, HubPaths::kBag,
                               HubPaths::kPiece, HubPaths::kLibrary, HubPaths::kTalent, HubPaths::kCraft,
-                              HubPaths::kDragonCave, HubPaths::kQuest, HubPaths::kNewbieQuest, HubPaths::kPub})
+                              HubPaths::kDragonCave, HubPaths::kQuest, HubPaths::kNewbieQuest, HubPaths::kPub,
+                              HubPaths::kVip, HubPaths::kGift, HubPaths::kDailyReward})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
