@@ -103,8 +103,7 @@ UserArenaData Bot(uint64_t seed, int which) {
   return u;
 }
 
-MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, float maxGameSeconds) {
-  MatchResult m;
+void SetUpMatch(const UserArenaData& a, const UserArenaData& b) {
   UserArenaData mine = a, theirs = b;
   if (!ArenaSnapshot::Sanitize(mine, "A")) gk::LogWarning("arenarunner: side A has an empty team");
   if (!ArenaSnapshot::Sanitize(theirs, "B")) gk::LogWarning("arenarunner: side B has an empty team");
@@ -124,7 +123,11 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
   DataController::DataCompetitor = competitor;
   GameManager::roundArena = 0;
   GameManager::loseWinArena = std::vector<int>(3, -1);
+}
 
+MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, float maxGameSeconds) {
+  MatchResult m;
+  SetUpMatch(a, b);
   gk::Random::InitState(seed);
   UIArena::onRoundDecided = [&m](const UIArena::RoundReport& r) {
     m.rounds.push_back({r.round, r.won, r.seconds, r.survivors0, r.survivors1});

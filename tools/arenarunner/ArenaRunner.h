@@ -40,6 +40,9 @@ struct MatchResult {
 // `which` tells the two sides of one seed apart.
 UserArenaData Bot(uint64_t seed, int which);
 
+// What the lobby leaves for a match, with side A in the player's place: A's teams, records and name
+// become the player's, B (checked as the lobby checks it) the competitor, round 0, no results.
+void SetUpMatch(const UserArenaData& a, const UserArenaData& b);
 // Plays the match in the running game; at most maxGameSeconds of game time.
 MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, float maxGameSeconds = 400);
 // Boots the game headless in a scratch folder (or `dataDir`), plays, shuts down.
