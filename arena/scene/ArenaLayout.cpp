@@ -116,9 +116,9 @@ void UIArena::Build(gk::Scene&) {
   Header(canvas, *a, 1);
   GameObject* mid = UiKit::Panel(canvas, "Round", {0, 310}, {220, 90}, kHeader)->gameObject();
   UiKit::TermLabel(mid, "Caption", "UIText/AUI_Round", {-30, 20}, {120, 40}, 24, gk::TextAnchor::MiddleRight);
-  a->textRound = UiKit::Label(mid, "TextRound", "1", {55, 20}, {50, 40}, 26, gk::TextAnchor::MiddleLeft, UiKit::kGoldColor);
+  a->textRound = UiKit::Label(mid, "TextRound", "1", {65, 20}, {50, 40}, 26, gk::TextAnchor::MiddleLeft, UiKit::kGoldColor);
   a->textTime = UiKit::Label(mid, "TextTime", "01:30", {0, -20}, {200, 44}, 32);
-  UiKit::TextButton(canvas, "BtnPause", "UIText/UI_Pause", {0, 230}, {160, 56}, gk::Bind(a, &UIArena::OnclickPause));
+  UiKit::TextButton(canvas, "BtnPause", "UIText/AUI_Pause", {0, 230}, {160, 56}, gk::Bind(a, &UIArena::OnclickPause));
 
   a->systemPause = Ask(canvas, "SystemPause", "UIText/UI_Pause", "UIText/UI_Continue", gk::Bind(a, &UIArena::OnclickContinue),
                        "UIText/UI_Retreat", gk::Bind(a, &UIArena::OnclickRetreat));

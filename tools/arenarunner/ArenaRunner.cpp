@@ -11,6 +11,7 @@
 #include "arena/scene/ClearArena.h"
 #include "arena/scene/UIArena.h"
 #include "arena/service/ArenaRecords.h"
+#include "arena/service/ArenaService.h"
 #include "arena/service/ArenaSnapshot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/net/Http.h"
+#include "platform/render/Backend.h"
 #include "platform/testing/GameSession.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
@@ -30,6 +32,10 @@ namespace arenarunner {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr long kRoundShotFrame = 270;   // 4.5 s into the first round: the fight is on
+constexpr int kResultShotFrames = 60;
+constexpr int kStandInPoints = 10;
+constexpr int kStartPoints = 1000;  // both sides' standing before the match
 
 // A small generator of its own, so a bot does not depend on what the game drew before.
 struct Draw {
@@ -121,11 +127,14 @@ void SetUpMatch(const UserArenaData& a, const UserArenaData& b) {
   competitor->userData = theirs;
   competitor->userName = theirs.nickName;
   DataController::DataCompetitor = competitor;
+  GameManager::pointTeam0 = kStartPoints;
+  GameManager::pointTeam1 = kStartPoints;
   GameManager::roundArena = 0;
   GameManager::loseWinArena = std::vector<int>(3, -1);
 }
 
-MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, float maxGameSeconds) {
+MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, float maxGameSeconds,
+                      const std::filesystem::path& shots) {
   MatchResult m;
   SetUpMatch(a, b);
   gk::Random::InitState(seed);
@@ -136,12 +145,23 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
   const double t0 = gk::Time::time;
   gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
   const long maxFrames = static_cast<long>(maxGameSeconds / kFrame);
-  for (long f = 0; f < maxFrames; ++f) {
+  const bool windowed = gk::DisplayIsWindowed();
+  auto frame = [&] {
+    if (windowed) gk::PumpEvents();
     gk::Engine::Tick(kFrame);
+    if (windowed) gk::PresentFrame();
+  };
+  for (long f = 0; f < maxFrames; ++f) {
+    frame();
+    if (!shots.empty() && f == kRoundShotFrame) gk::WriteScreenshot(shots / "round.png");
     if (gk::FindObjectOfType<ClearArena>() != nullptr) {
       m.finished = true;
       break;
     }
+  }
+  if (m.finished && !shots.empty()) {
+    for (int f = 0; f < kResultShotFrames; ++f) frame();  // the reply, the banner and the glow
+    gk::WriteScreenshot(shots / "result.png");
   }
   m.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
   m.gameSeconds = gk::Time::time - t0;
@@ -152,18 +172,21 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
   return m;
 }
 
-MatchResult RunMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, const std::filesystem::path& dataDir) {
+MatchResult RunMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, const std::filesystem::path& dataDir,
+                     const std::filesystem::path& shots) {
   const bool scratch = dataDir.empty();
   const std::filesystem::path dir = scratch ? ScratchFolder() : dataDir;
   if (scratch) std::filesystem::remove_all(dir);
   MatchResult m;
   {
-    // No service: the result request fails at once and is only logged.
+    // No service: a stand-in answers the result with a change of kStandInPoints, and anything else
+    // with a failure.
     gk::FakeHttpTransport* fake = gk::FakeHttpTransport::Install();
+    fake->ScriptAlways(ArenaService::kResult, gk::FakeHttpTransport::Text(std::to_string(kStandInPoints)));
     fake->ScriptAlways("", gk::FakeHttpTransport::Failure("arenarunner: no service"));
     gk::GameSession s(stagerunner::HeadlessSession(dir, seed));
     if (s.booted() && s.StepUntil([] { return MenuController::startupDone; }, 10)) {
-      m = PlayMatch(a, b, seed);
+      m = PlayMatch(a, b, seed, 400, shots);
     } else {
       gk::LogError("arenarunner: the game did not start");
     }

@@ -41,12 +41,17 @@ struct MatchResult {
 UserArenaData Bot(uint64_t seed, int which);
 
 // What the lobby leaves for a match, with side A in the player's place: A's teams, records and name
-// become the player's, B (checked as the lobby checks it) the competitor, round 0, no results.
+// become the player's, B (checked as the lobby checks it) the competitor, both at 1000 points,
+// round 0, no results.
 void SetUpMatch(const UserArenaData& a, const UserArenaData& b);
-// Plays the match in the running game; at most maxGameSeconds of game time.
-MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, float maxGameSeconds = 400);
-// Boots the game headless in a scratch folder (or `dataDir`), plays, shuts down.
-MatchResult RunMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, const std::filesystem::path& dataDir = {});
+// Plays the match in the running game; at most maxGameSeconds of game time. With `shots`, two
+// pictures go there: "round.png" during the first round's fight and "result.png" of the result.
+MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, float maxGameSeconds = 400,
+                      const std::filesystem::path& shots = {});
+// Boots the game in a scratch folder (or `dataDir`), plays, shuts down. Headless unless a window
+// was opened before (gk::OpenDisplay).
+MatchResult RunMatch(const UserArenaData& a, const UserArenaData& b, uint64_t seed, const std::filesystem::path& dataDir = {},
+                     const std::filesystem::path& shots = {});
 
 // A snapshot from its JSON text (the lobby's upload form); false with a message when unreadable.
 bool ReadSnapshot(const std::string& json, UserArenaData* out, std::string* error);
