@@ -118,7 +118,7 @@ void UIArena::Start() {
     SpawnTeam(1, CompetitorTeam(c->userData, round));
   } else {
     // Only the lobby opens the scene, with a competitor; without one the side stands empty.
-    gk::LogError("Arena: the round started without a competitor; its side stands empty");
+    gk::LogWarning("Arena: the round started without a competitor; its side stands empty");
   }
 
   Invoke("StartGame", kFightDelay, [this] { StartGame(); });
