@@ -28,8 +28,8 @@ const Color kWinBanner{0.55f, 0.35f, 0.1f, 1};
 const Color kLoseBanner{0.35f, 0.12f, 0.12f, 1};
 const Color kSideColor{0.12f, 0.14f, 0.2f, 0.95f};
 
-constexpr float kSlotX0 = 1.4f;  // the front column's distance from the middle
-constexpr float kSlotStepX = 0.9f;
+constexpr float kSlotX0 = 1.3f;  // the front column's distance from the middle
+constexpr float kSlotStepX = 1.15f;  // wider than a fighter, so a row does not overlap
 constexpr float kSlotY0 = 1.0f;
 constexpr float kSlotStepY = 1.2f;
 
