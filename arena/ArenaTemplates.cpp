@@ -7,7 +7,8 @@
 #include "arena/lobby/SystemArena.h"
 #include "arena/lobby/SystemHistory.h"
 #include "arena/lobby/SystemTopRank.h"
-#include "arena/scene/ArenaScene.h"
+#include "arena/scene/ArenaLayout.h"
+#include "arena/scene/UIArena.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
@@ -175,6 +176,8 @@ void ArenaTemplates::Register() {
       {ArenaPaths::kSystemTopRank, BuildSystemTopRank},
       {ArenaPaths::kSystemHistory, BuildSystemHistory},
       {ArenaPaths::kBonusArena, BuildBonusArena},
+      {ArenaPaths::kSystemWinArena, [](GameObject& root) { ArenaLayout::BuildResult(root, 1); }},
+      {ArenaPaths::kSystemLoseArena, [](GameObject& root) { ArenaLayout::BuildResult(root, 0); }},
   });
-  gk::SceneManager::RegisterScene(ArenaPaths::kArenaScene, ArenaScene::Build);
+  gk::SceneManager::RegisterScene(ArenaPaths::kArenaScene, UIArena::Build);
 }

@@ -10,6 +10,8 @@ struct ArenaPaths {
   static constexpr const char* kBonusArena = "Main/bonusArena";
   static constexpr const char* kLoading = CloudTemplates::kLoadingOverlay;  // the waiting overlay
   static constexpr const char* kArenaScene = "Arena";                      // the battle, loaded directly
+  static constexpr const char* kSystemWinArena = "UIGamePlay/systemWinArena";    // the match results
+  static constexpr const char* kSystemLoseArena = "UIGamePlay/systemLoseArena";
 };
 
 struct ArenaTerms {

@@ -47,6 +47,17 @@ std::optional<int> WholeNumber(const std::string& text) {
   return value;
 }
 
+// A decimal number with an optional fraction, the fraction cut off toward zero: "7.8" -> 7,
+// "-7.8" -> -7. Nothing else (no spaces, no exponent) and nothing beyond the int range.
+std::optional<int> TruncatedNumber(const std::string& text) {
+  const size_t dot = text.find('.');
+  if (dot == std::string::npos) return WholeNumber(text);
+  const std::string whole = text.substr(0, dot), fraction = text.substr(dot + 1);
+  if (fraction.empty() || fraction.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (whole.empty() || whole == "-") return 0;  // ".5", "-.5"
+  return WholeNumber(whole);
+}
+
 }  // namespace
 
 std::string ArenaService::BaseUrl() {
@@ -174,7 +185,7 @@ std::optional<int> ArenaService::ReadResult(const gk::HttpRequest& request) {
     gk::LogWarning("Arena: the result request failed: " + request.error());
     return std::nullopt;
   }
-  std::optional<int> n = WholeNumber(request.text());
+  std::optional<int> n = TruncatedNumber(request.text());
   if (!n && !request.text().empty()) gk::LogWarning("Arena: the result reply is not a number: " + ReplyExcerpt(request.text()));
   return n;
 }

@@ -67,7 +67,8 @@ class ArenaService {
   // The claim's reply: the integer it grants with (0 or more), or none (empty, negative, not a
   // whole number, or failed: then *failed).
   static std::optional<int> ReadClaim(const gk::HttpRequest& request, bool* failed = nullptr);
-  // The result's point change, or none (failed, empty or not a whole number).
+  // The result's point change, a decimal number with its fraction cut off toward zero (7.8 -> 7,
+  // -7.8 -> -7), or none (failed, empty or not a number).
   static std::optional<int> ReadResult(const gk::HttpRequest& request);
 
   // [SECTION] The season

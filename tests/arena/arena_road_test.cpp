@@ -1,11 +1,14 @@
 // The arena road as a player takes it, headless, through the real game on a real data folder, with
-// a scripted arena service: the hub into the lobby, a battle against the competitor into the arena
-// scene, and back to the hub, where the lobby opens again and uploads again.
+// a scripted arena service: the hub into the lobby, a match against the competitor in the arena
+// scene, its result with the service's point change, and back to the hub, where the lobby opens
+// again, uploads again and shows the new standing.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "arena/lobby/SystemArena.h"
+#include "arena/scene/ClearArena.h"
+#include "arena/scene/UIArena.h"
 #include "arena/service/ArenaService.h"
 #include "platform/core/Log.h"
 #include "platform/net/FakeHttpTransport.h"
@@ -15,6 +18,7 @@
 #include "state/GameManager.h"
 #include "tests/arena/arena_support.h"
 #include "tests/menu/menu_run_support.h"
+#include "tools/arenarunner/ArenaRunner.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ class ArenaRoad : public MenuRunTest {
   FakeHttpTransport* fake = nullptr;
 };
 
-TEST_F(ArenaRoad, FromTheHubIntoTheArenaAndBack) {
+TEST_F(ArenaRoad, FromTheHubThroughAMatchAndBackToTheLobby) {
   {
     gk::GameSession s(Options());
     s.StepFrames(2);
@@ -51,26 +55,62 @@ TEST_F(ArenaRoad, FromTheHubIntoTheArenaAndBack) {
     GameManager::isLogin = 3;
     GameManager::userId = "u-7";
     GameManager::userName = "Mai Lan";
-    GameManager::idHeroesBattleArena1 = {0, -1, -1, -1, -1, -1, -1, -1, -1};
-    GameManager::idHeroesBattleArena2 = {-1, 6, -1, -1, -1, -1, -1, -1, -1};
-    GameManager::idHeroesBattleArena3 = {-1, -1, 26, -1, -1, -1, -1, -1, -1};
+    // The player's own heroes from a seeded bot: its records and its three teams.
+    const UserArenaData me = arenarunner::Bot(21, 0);
+    DataController::ListHeroInfo = me.ListHeroInfo;
+    GameManager::idHeroesBattleArena1 = me.idHeroesBattleArena1;
+    GameManager::idHeroesBattleArena2 = me.idHeroesBattleArena2;
+    GameManager::idHeroesBattleArena3 = me.idHeroesBattleArena3;
   }  // quitting saves
   gk::GameSession s(Options());
-  fake->ScriptAlways(ArenaService::kUpload, FakeHttpTransport::Text(Me(4, 1040, 9)));
+  fake->Script(ArenaService::kUpload, FakeHttpTransport::Text(Me(4, 1040, 9)));
+  fake->Script(ArenaService::kUpload, FakeHttpTransport::Text(Me(3, 1052, 7)));  // after the match
   fake->ScriptAlways(ArenaService::kSeason,
                      FakeHttpTransport::Text(Season("2026-05-02T18:30:00Z", "2026-05-05T00:00:00Z", -1)));
-  fake->Script(ArenaService::kCompetitor, FakeHttpTransport::Text(Competitor(Snapshot("<b>Rival</b>"), 1111)));
+  UserArenaData rival = arenarunner::Bot(21, 1);
+  rival.nickName = "<b>Rival</b>";
+  fake->Script(ArenaService::kCompetitor, FakeHttpTransport::Text(Competitor(rival, 1111)));
+  fake->Script(ArenaService::kResult, FakeHttpTransport::Text("12"));
+  std::vector<UIArena::RoundReport> rounds;
+  UIArena::onRoundDecided = [&](const UIArena::RoundReport& r) { rounds.push_back(r); };
   RunPlay(s, "tests/arena/arena_road.play");
+  UIArena::onRoundDecided = nullptr;
 
+  // Two or three rounds, each decided once, and the result of the best of three.
+  ASSERT_GE(rounds.size(), 2u);
+  ASSERT_LE(rounds.size(), 3u);
+  int wins = 0;
+  for (size_t i = 0; i < rounds.size(); ++i) {
+    EXPECT_EQ(rounds[i].round, static_cast<int>(i));
+    EXPECT_GT(rounds[i].seconds, UIArena::kFightDelay);  // fought, not an empty side
+    wins += rounds[i].won ? 1 : 0;
+  }
+  const int victory = wins >= 2 ? 1 : 0;
+  EXPECT_EQ(rounds.size() == 2, wins != 1);
+  ClearArena* result = gk::FindObjectOfType<ClearArena>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->victory, victory);
+  ASSERT_EQ(Sent(ArenaService::kResult), 1);
+  EXPECT_EQ(fake->requests().back().Body(), "victory=" + std::to_string(victory));
+  EXPECT_EQ(result->pointChange, 12);
+  EXPECT_EQ(result->textPointsTeam0->text.substr(0, 4), "1052");
+  EXPECT_EQ(result->textPointsTeam1->text.substr(0, 4), "1099");
+
+  RunPlay(s, "tests/arena/arena_road_back.play");
   EXPECT_EQ(Sent(ArenaService::kUpload), 2);  // at each opening
   EXPECT_EQ(Sent(ArenaService::kCompetitor), 1);
-  EXPECT_EQ(GameManager::pointTeam0, 1040);
-  EXPECT_EQ(GameManager::pointTeam1, 1111);
   EXPECT_EQ(GameManager::nextArena, 0);
   ASSERT_NE(DataController::GetMissionArenaEventByID(3), nullptr);
   EXPECT_EQ(DataController::GetMissionArenaEventByID(3)->progress, 1);
   EXPECT_EQ(s.SceneName(), "Main");
-  EXPECT_EQ(s.Find("Canvas/PointHigh/systemArena"), nullptr);
+  // The reopened lobby shows the service's new standing: the points and one battle less.
+  const std::string board = "Canvas/PointHigh/systemArena/Frame/Board/";
+  gk::GameObject* points = s.Find(board + "BgPoints/Text");
+  gk::GameObject* energy = s.Find(board + "BgEnergy/Text");
+  ASSERT_NE(points, nullptr);
+  ASSERT_NE(energy, nullptr);
+  EXPECT_EQ(points->GetComponent<gk::Text>()->text, "1052");
+  EXPECT_EQ(energy->GetComponent<gk::Text>()->text, "3 / 5");
 }
 
 }  // namespace

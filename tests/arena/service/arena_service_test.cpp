@@ -108,7 +108,7 @@ TEST(ArenaService, BaseAddressIsTheSettingWithATrailingSlash) {
   gk::Settings::ClearOverrides();
 }
 
-TEST(ArenaService, ClaimAndResultRepliesAreWholeNumbersOnly) {
+TEST(ArenaService, ClaimRepliesAreWholeNumbersAndResultRepliesLoseTheirFraction) {
   struct Case {
     Reply reply;
     std::optional<int> claim;
@@ -120,6 +120,9 @@ TEST(ArenaService, ClaimAndResultRepliesAreWholeNumbersOnly) {
       {F::Text("0"), 0, false, 0},       {F::Text("3"), 3, false, 3},      {F::Text("-1"), std::nullopt, false, -1},
       {F::Text(""), std::nullopt, false, std::nullopt}, {F::Text("2x"), std::nullopt, false, std::nullopt},
       {F::Text(" 2"), std::nullopt, false, std::nullopt}, {F::Text("99999999999"), std::nullopt, false, std::nullopt},
+      {F::Text("7.8"), std::nullopt, false, 7}, {F::Text("-7.8"), std::nullopt, false, -7},
+      {F::Text("7."), std::nullopt, false, std::nullopt}, {F::Text("1e3"), std::nullopt, false, std::nullopt},
+      {F::Text("-0.5"), std::nullopt, false, 0}, {F::Text("1.2.3"), std::nullopt, false, std::nullopt},
       {F::Status(500, "0"), std::nullopt, true, std::nullopt}, {F::Failure("down"), std::nullopt, true, std::nullopt},
   };
   for (const Case& c : cases) {

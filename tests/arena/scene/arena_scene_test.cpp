@@ -1,0 +1,275 @@
+// The arena battle scene: the rounds and their decisions, the clock, deaths, the empty side,
+// pause and retreat, the spawned sides, the dragon of a pike hero, and a match replayed from the
+// same snapshots and seed.
+#include <gtest/gtest.h>
+
+#include "arena/scene/ClearArena.h"
+#include "arena/scene/UIArena.h"
+#include "heroes/arena/ArenaTeams.h"
+#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/HeroesArena.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Graphic.h"
+#include "tests/arena/arena_support.h"
+#include "tools/arenarunner/ArenaRunner.h"
+
+namespace {
+
+using namespace arenatest;
+
+class ArenaScene : public ArenaTest {
+ protected:
+  void SetUp() override {
+    ArenaTest::SetUp();
+    if (!gk::Templates::Exists(arena_units::FighterTemplate(0))) arena_units::RegisterAll();
+    mine = arenarunner::Bot(5, 0);
+    theirs = arenarunner::Bot(5, 1);
+  }
+  void TearDown() override {
+    gk::Time::timeScale = 1;
+    GameManager::isStop = false;
+    ArenaTest::TearDown();
+  }
+  // The match set up as the lobby leaves it, and round `round` loaded; `still`: nobody acts.
+  UIArena* Load(int round = 0, bool still = true) {
+    arenarunner::SetUpMatch(mine, theirs);
+    GameManager::roundArena = round;
+    gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
+    Frames(2);
+    GameManager::isStop = still;
+    return Arena();
+  }
+  static UIArena* Arena() { return gk::FindObjectOfType<UIArena>(); }
+  static void Seconds(float s) { gk::Engine::StepSeconds(s); }
+  static void KillSide(int team) {
+    const std::vector<gk::Ref<HeroesArena>> side = arena_teams::List(team);  // a death takes it off the list
+    for (const auto& f : side)
+      if (HeroesArena* h = f.Get()) h->get_hit(1e9f, true);
+  }
+  static int Count(const std::vector<int>& team) {
+    int n = 0;
+    for (int id : team) n += id >= 0 ? 1 : 0;
+    return n;
+  }
+  UserArenaData mine, theirs;
+};
+
+// [SECTION] Rounds and the match
+
+TEST_F(ArenaScene, RoundSequencesOpenTheResultAfterTwoWinsOrTwoLosses) {
+  struct Case {
+    std::string rounds;  // W won, L lost
+    const char* popup;
+    int victory;
+  };
+  const Case cases[] = {{"WLW", "systemWinArena", 1}, {"LL", "systemLoseArena", 0}, {"WW", "systemWinArena", 1},
+                        {"LWL", "systemLoseArena", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rounds);
+    Load();
+    for (size_t r = 0; r < c.rounds.size(); ++r) {
+      UIArena* a = Arena();
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(GameManager::roundArena, static_cast<int>(r));
+      EXPECT_EQ(gk::FindObjectOfType<ClearArena>(), nullptr);
+      if (c.rounds[r] == 'W') {
+        a->WinRoundArena();
+      } else {
+        a->LoseRoundArena();
+      }
+      EXPECT_EQ(GameManager::loseWinArena[r], c.rounds[r] == 'W' ? 0 : 1);
+      Frames(2);
+    }
+    ClearArena* result = gk::FindObjectOfType<ClearArena>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->gameObject()->name, c.popup);
+    EXPECT_EQ(result->victory, c.victory);
+    EXPECT_EQ(GameManager::roundArena, static_cast<int>(c.rounds.size()) - 1);
+    EXPECT_FALSE(GameManager::isStartGame);  // the fighters behind the pop-up stop
+  }
+}
+
+TEST_F(ArenaScene, TheClockReads0130ThenStartsAt0129AndTheTimeOutLosesTheRound) {
+  UIArena* a = Load();
+  ASSERT_NE(a, nullptr);
+  Seconds(1);
+  EXPECT_EQ(a->textTime->text, "01:30");
+  EXPECT_FALSE(GameManager::isStartGame);
+  Seconds(2.05f);
+  EXPECT_TRUE(GameManager::isStartGame);
+  EXPECT_EQ(a->textTime->text, "01:29");
+  Seconds(88.5f);
+  EXPECT_EQ(a->timeBattle, 1);
+  EXPECT_FALSE(a->isWinLose);
+  Seconds(0.6f);  // the last tick
+  a = Arena();
+  EXPECT_EQ(GameManager::loseWinArena[0], 1);  // lost on time, whatever the health
+  EXPECT_EQ(GameManager::roundArena, 1);       // and the next round loaded
+  EXPECT_EQ(UIArena::Clock(0), "00:00");
+  EXPECT_EQ(UIArena::Clock(90), "01:30");
+  EXPECT_EQ(UIArena::Clock(3599), "59:59");
+}
+
+TEST_F(ArenaScene, ADecidedRoundStaysDecided) {
+  UIArena* a = Load();
+  Seconds(3 + 88.5f);
+  ASSERT_EQ(a->timeBattle, 1);
+  KillSide(1);  // one frame before the time-out
+  EXPECT_TRUE(a->isWinLose);
+  EXPECT_EQ(GameManager::loseWinArena[0], 0);
+  a->Tick();  // the time-out, a wipe of the other side and a retreat come too late
+  KillSide(0);
+  a->OnclickOKRetreat();
+  EXPECT_EQ(GameManager::loseWinArena[0], 0);
+  EXPECT_EQ(GameManager::speed, 0);
+  Frames(2);
+  EXPECT_EQ(GameManager::roundArena, 1);
+  EXPECT_EQ(GameManager::loseWinArena[1], -1);
+}
+
+TEST_F(ArenaScene, DeathsTakeFightersOffTheirListsAndTheLastOneDecides) {
+  UIArena* a = Load();
+  Seconds(3.1f);
+  std::vector<gk::Ref<HeroesArena>> enemies = GameManager::ArenaEnemies;
+  ASSERT_GE(enemies.size(), 2u);
+  enemies[0]->get_hit(1e9f, true);
+  EXPECT_EQ(GameManager::ArenaEnemies.size(), enemies.size() - 1);
+  EXPECT_FALSE(a->isWinLose);
+  KillSide(0);
+  EXPECT_TRUE(a->isWinLose);
+  EXPECT_EQ(GameManager::loseWinArena[0], 1);
+}
+
+TEST_F(ArenaScene, AnEmptyCompetitorTeamIsWonWhenTheSidesHaveSlidIn) {
+  theirs.idHeroesBattleArena1.assign(9, -1);
+  UIArena* a = Load();
+  Seconds(1.9f);
+  EXPECT_FALSE(a->isWinLose);
+  EXPECT_TRUE(GameManager::ArenaEnemies.empty());
+  Seconds(0.2f);
+  EXPECT_EQ(GameManager::loseWinArena[0], 0);
+  EXPECT_FALSE(GameManager::isStartGame);  // before the fight began
+  Frames(2);
+  EXPECT_EQ(GameManager::roundArena, 1);
+}
+
+TEST_F(ArenaScene, PauseStopsTheClockAndARetreatLosesOnlyThisRound) {
+  UIArena* a = Load();
+  Seconds(5.1f);
+  const int left = a->timeBattle;
+  a->OnclickPause();
+  EXPECT_TRUE(a->systemPause->activeSelf());
+  EXPECT_EQ(gk::Time::timeScale, 0);
+  EXPECT_EQ(GameManager::speed, 0);
+  Seconds(4);
+  EXPECT_EQ(a->timeBattle, left);
+  a->OnclickContinue();
+  EXPECT_FALSE(a->systemPause->activeSelf());
+  EXPECT_EQ(gk::Time::timeScale, 1);
+  EXPECT_EQ(GameManager::speed, UIArena::kWalkSpeed);
+
+  a->OnclickPause();
+  a->OnclickRetreat();
+  EXPECT_TRUE(a->UISurrender->activeSelf());
+  a->OnclickCancelRetreat();
+  EXPECT_FALSE(a->UISurrender->activeSelf());
+  EXPECT_FALSE(a->isWinLose);
+  a->OnclickRetreat();
+  a->OnclickOKRetreat();
+  EXPECT_FALSE(a->systemPause->activeSelf());
+  EXPECT_EQ(GameManager::loseWinArena[0], 1);
+  Frames(2);
+  a = Arena();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(GameManager::roundArena, 1);
+  EXPECT_EQ(a->timeBattle, UIArena::kRoundSeconds);
+  EXPECT_EQ(gk::Time::timeScale, 1);
+  EXPECT_EQ(a->textRound->text, "2");
+}
+
+// [SECTION] The sides
+
+TEST_F(ArenaScene, BothTeamsOfTheRoundStandOnTheirSlotsWithTheirHeaders) {
+  mine.nickName = "<b>Me</b>";
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    UIArena* a = Load(round);
+    ASSERT_NE(a, nullptr);
+    Seconds(2.1f);  // after the intro
+    const std::vector<int>* ours[] = {&mine.idHeroesBattleArena1, &mine.idHeroesBattleArena2, &mine.idHeroesBattleArena3};
+    const std::vector<int>* others[] = {&theirs.idHeroesBattleArena1, &theirs.idHeroesBattleArena2,
+                                        &theirs.idHeroesBattleArena3};
+    EXPECT_EQ(static_cast<int>(GameManager::ArenaHeroes.size()), Count(*ours[round]));
+    EXPECT_EQ(static_cast<int>(GameManager::ArenaEnemies.size()), Count(*others[round]));
+    EXPECT_EQ(a->textRound->text, std::to_string(round + 1));
+    EXPECT_EQ(a->textNickNameTeam0->text, "<b>Me</b>");
+    EXPECT_FALSE(a->textNickNameTeam0->supportRichText);
+    EXPECT_EQ(a->textNickNameTeam1->text, theirs.nickName);
+    EXPECT_EQ(a->blackPanel.Get(), nullptr);
+    EXPECT_NEAR(a->bgTeam0->transform().localPosition.x, -UIArena::kSideX, 1e-4);
+    EXPECT_NEAR(a->bgTeam1->transform().localPosition.x, UIArena::kSideX, 1e-4);
+    for (int team = 0; team < 2; ++team)
+      for (const auto& f : arena_teams::List(team)) {
+        ASSERT_NE(f.Get(), nullptr);
+        EXPECT_EQ(f->teamID, team);
+        EXPECT_EQ(f->transform().parent(), &(team == 0 ? a->bgTeam0 : a->bgTeam1)->transform());
+        EXPECT_GT(f->currentHealth, 0);
+        // On its side of the field, on one of the side's slots.
+        const gk::Vector3 p = f->transform().position();
+        EXPECT_TRUE(team == 0 ? p.x < 0 : p.x > 0);
+        bool onSlot = false;
+        for (const auto& s : team == 0 ? a->posTeam0 : a->posTeam1)
+          onSlot = onSlot || ((s->transform().position() - p).magnitude() < 1e-3f);
+        EXPECT_TRUE(onSlot);
+      }
+  }
+}
+
+TEST_F(ArenaScene, APikeHeroWithoutItsDragonFightsAlone) {
+  UIArena* a = Load();
+  ASSERT_FALSE(GameManager::ArenaEnemies.empty());
+  HeroesArena* pike = GameManager::ArenaEnemies.front().Get();
+  // The competitor's dragon list lacks its chosen kind.
+  DataController::DataCompetitor->userData.ListDragonInfo.clear();
+  EXPECT_EQ(a->InstanceDragon(pike, 1), nullptr);
+  // The record is there but the kind's template is not (yet).
+  auto d = std::make_shared<DragonInfo>();
+  d->type = DataController::DataCompetitor->userData.idDragonBattle;
+  d->star = 1;
+  DataController::DataCompetitor->userData.ListDragonInfo.push_back(d);
+  const std::string path = UIArena::DragonTemplate(d->type, 1);
+  gk::Templates::Remove(path);
+  EXPECT_EQ(a->InstanceDragon(pike, 1), nullptr);
+  // With the template, the dragon stands beside the pike and moves with it.
+  gk::Templates::Register(path, [](gk::GameObject& root) { root.name = "Dragon"; });
+  gk::GameObject* dragon = a->InstanceDragon(pike, 1);
+  ASSERT_NE(dragon, nullptr);
+  EXPECT_EQ(dragon->transform().parent(), &pike->transform());
+  const gk::Vector3 off = dragon->transform().position() - pike->transform().position();
+  EXPECT_NEAR(off.x, 0.45f, 1e-4);
+  EXPECT_NEAR(off.y, 0.4f, 1e-4);
+  gk::Templates::Remove(path);
+  EXPECT_EQ(UIArena::DragonTemplate(4, 3), "DragonsArena/MagicDragonArena3");
+  EXPECT_EQ(UIArena::DragonTemplate(5, 0), "");
+}
+
+// [SECTION] A replayed match
+
+TEST_F(ArenaScene, AMatchReplayedFromTheSameSnapshotsAndSeedGivesTheSameRounds) {
+  const arenarunner::MatchResult first = arenarunner::PlayMatch(mine, theirs, 11);
+  const arenarunner::MatchResult again = arenarunner::PlayMatch(mine, theirs, 11);
+  ASSERT_TRUE(first.finished) << first.Lines();
+  EXPECT_GE(first.rounds.size(), 2u);
+  EXPECT_EQ(first.rounds, again.rounds) << first.Lines() << again.Lines();
+  EXPECT_EQ(first.Lines(), again.Lines());
+  // Every round ended on a side wiped out or on the clock, from the fight's start on.
+  for (const arenarunner::Round& r : first.rounds) {
+    EXPECT_GT(r.seconds, 3);
+    EXPECT_TRUE(r.won ? r.survivors1 == 0 : (r.survivors0 == 0 || r.seconds >= 91)) << r.Line();
+  }
+  // Other bots give another match.
+  const arenarunner::MatchResult other = arenarunner::PlayMatch(arenarunner::Bot(6, 0), arenarunner::Bot(6, 1), 11);
+  EXPECT_NE(first.Lines(), other.Lines());
+}
+
+}  // namespace
