@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/identity/IdentityJwt.h"
+#include "tests/webservice/arena_snapshot_support.h"
 #include "webservice/service/WebService.h"
 
 namespace servicetest {
@@ -74,26 +75,6 @@ inline bool PostgresRun(const std::string& sql) {
   }
   PQfinish(c);
   return ok;
-}
-
-// An arena snapshot: `heroes` heroes in each team (ids kept apart per team), nickname and avatar.
-inline std::string Snapshot(const std::string& nick, int avatar = 3, int heroes = 2) {
-  using Json = nlohmann::ordered_json;
-  Json teams[3];
-  for (int t = 0; t < 3; ++t) {
-    teams[t] = Json::array();
-    for (int slot = 0; slot < 9; ++slot) teams[t].push_back(slot < heroes ? t * 5 + slot : -1);
-  }
-  return Json{{"avatar", avatar},
-              {"idDragonBattle", 1},
-              {"nickName", nick},
-              {"idHeroesBattleArena1", teams[0]},
-              {"idHeroesBattleArena2", teams[1]},
-              {"idHeroesBattleArena3", teams[2]},
-              {"ListHeroInfo", Json::array({Json{{"id", 0}, {"level", 1}}})},
-              {"ItemBags", Json::array()},
-              {"ListDragonInfo", Json::array({Json{{"id", 1}}})}}
-      .dump();
 }
 
 // A schema of its own in the test PostgreSQL, dropped with it; `address` points the service there.

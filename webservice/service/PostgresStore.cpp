@@ -135,6 +135,8 @@ class Pool {
       if (error != nullptr) *error = "cannot connect: " + LastMessage(c->get());
       return nullptr;
     }
+    // The server's notices ("already exists, skipping") are not the service's log.
+    PQsetNoticeProcessor(c->get(), [](void*, const char*) {}, nullptr);
     // Statements wait for a lock at most this long: a stuck peer fails a request, not the service.
     try {
       c->Run("SET lock_timeout = '10s'");
