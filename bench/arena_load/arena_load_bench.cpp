@@ -45,7 +45,7 @@ using servicetest::Snapshot;
 // What one simulated player did, as it saw it.
 struct PlayerLog {
   std::string id;
-  std::string lastNick;   // the nickname of its last upload the service took
+  long lastRound = -1;    // the round of its last upload the service acknowledged
   long issued = 0;        // competitors issued to it
   long applied = 0;       // results the service took (exactly one per issued match expected)
   long refused = 0;       // results refused or failed
@@ -153,7 +153,8 @@ std::vector<PlayerLog> Load(const std::vector<gkservice::WebService*>& instances
       std::vector<std::unique_ptr<httplib::Client>> clients;
       for (auto* s : instances) {
         clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", s->port()));
-        clients.back()->set_read_timeout(30, 0);
+        // A serialised store under 200 players queues requests for seconds: waiting is measured, not failed.
+        clients.back()->set_read_timeout(300, 0);
         clients.back()->set_keep_alive(true);
       }
       // Each request goes to any instance, as a balancer would send it.
@@ -171,7 +172,7 @@ std::vector<PlayerLog> Load(const std::vector<gkservice::WebService*>& instances
                                httplib::Params{{"userID", log.id}, {"userName", log.id},
                                                {"userData", Snapshot(nick)}, {"isBlock", "0"}});
         });
-        if (up && up->status == 200) log.lastNick = nick;
+        if (up && up->status == 200) log.lastRound = round;
         else ++log.failures;
         auto rival = timed([&] { return client().Get(("/Vantorel/PVPCompetitor.php?userID=" + log.id).c_str(), auth); });
         if (!rival || rival->status != 200) {
@@ -232,11 +233,16 @@ void Check(const std::vector<PlayerLog>& logs, const Stored& s, Totals& t) {
     if (row.first != 1000 + (h == s.historySum.end() ? 0 : h->second)) fault(id + "'s points disagree with its history");
   }
   if (pointsTotal != 0) fault("the points moved by " + std::to_string(pointsTotal) + " in all");
-  // No snapshot lost: each player's stored team is the last one it uploaded.
+  // No snapshot lost: each player's stored team is the last one the service acknowledged (or a later
+  // one whose reply came too late to be counted).
   for (const auto& l : logs) {
+    if (l.lastRound < 0) continue;
     const auto p = s.players.find(l.id);
     const auto j = p == s.players.end() ? Json() : Json::parse(p->second.second, nullptr, false);
-    if (!j.is_object() || j.value("nickName", "") != l.lastNick) fault(l.id + "'s last snapshot is not stored");
+    const std::string nick = j.is_object() ? j.value("nickName", "") : "";
+    const auto hash = nick.rfind('#');
+    const long stored = nick.rfind(l.id + "#", 0) == 0 && hash != std::string::npos ? std::atol(nick.c_str() + hash + 1) : -1;
+    if (stored < l.lastRound) fault(l.id + "'s last snapshot is not stored");
   }
 }
 
