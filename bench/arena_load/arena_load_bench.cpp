@@ -49,6 +49,7 @@ struct PlayerLog {
   long issued = 0;        // competitors issued to it
   long applied = 0;       // results the service took (exactly one per issued match expected)
   long refused = 0;       // results refused or failed
+  std::string why;        // the first refusal's reply
   long failures = 0;      // other requests that failed
   std::vector<double> latencies;  // ms
 };
@@ -185,8 +186,12 @@ std::vector<PlayerLog> Load(const std::vector<gkservice::WebService*>& instances
           return client().Post(("/Vantorel/PVPResult.php?userID=" + log.id).c_str(), auth,
                                httplib::Params{{"victory", std::to_string(random() % 2)}});
         });
-        if (result && result->status == 200) ++log.applied;
-        else ++log.refused;
+        if (result && result->status == 200) {
+          ++log.applied;
+        } else {
+          ++log.refused;
+          if (log.why.empty()) log.why = result ? std::to_string(result->status) + " " + result->body : "no reply";
+        }
       }
     });
   }
@@ -216,7 +221,12 @@ void Check(const std::vector<PlayerLog>& logs, const Stored& s, Totals& t) {
   auto fault = [&](const std::string& what) { t.faults.push_back(what); };
   if (!s.error.empty()) fault("reading the database: " + s.error);
   if (t.failures != 0) fault(std::to_string(t.failures) + " requests failed");
-  if (t.refused != 0) fault(std::to_string(t.refused) + " results were refused");
+  if (t.refused != 0) {
+    std::string first;
+    for (const auto& l : logs)
+      if (first.empty()) first = l.why;
+    fault(std::to_string(t.refused) + " results were refused (the first: " + first + ")");
+  }
   // Every issued match applied exactly once: as many matches stored as issued, none open, every one
   // closed by its result (none settled as unreported), two history rows each.
   if (s.matches != t.issued) fault("issued " + std::to_string(t.issued) + " matches, stored " + std::to_string(s.matches));
