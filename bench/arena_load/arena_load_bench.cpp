@@ -173,11 +173,15 @@ std::vector<PlayerLog> Load(const std::vector<gkservice::WebService*>& instances
                                httplib::Params{{"userID", log.id}, {"userName", log.id},
                                                {"userData", Snapshot(nick)}, {"isBlock", "0"}});
         });
+        auto note = [&](const httplib::Result& r, const char* what) {
+          ++log.failures;
+          if (log.why.empty()) log.why = std::string(what) + ": " + (r ? std::to_string(r->status) + " " + r->body : "no reply");
+        };
         if (up && up->status == 200) log.lastRound = round;
-        else ++log.failures;
+        else note(up, "upload");
         auto rival = timed([&] { return client().Get(("/Vantorel/PVPCompetitor.php?userID=" + log.id).c_str(), auth); });
         if (!rival || rival->status != 200) {
-          ++log.failures;
+          note(rival, "competitor");
           continue;
         }
         if (rival->body == "null") continue;  // nobody else yet
@@ -190,7 +194,7 @@ std::vector<PlayerLog> Load(const std::vector<gkservice::WebService*>& instances
           ++log.applied;
         } else {
           ++log.refused;
-          if (log.why.empty()) log.why = result ? std::to_string(result->status) + " " + result->body : "no reply";
+          if (log.why.empty()) log.why = "result: " + (result ? std::to_string(result->status) + " " + result->body : "no reply");
         }
       }
     });
@@ -220,13 +224,11 @@ std::vector<PlayerLog> Load(const std::vector<gkservice::WebService*>& instances
 void Check(const std::vector<PlayerLog>& logs, const Stored& s, Totals& t) {
   auto fault = [&](const std::string& what) { t.faults.push_back(what); };
   if (!s.error.empty()) fault("reading the database: " + s.error);
-  if (t.failures != 0) fault(std::to_string(t.failures) + " requests failed");
-  if (t.refused != 0) {
-    std::string first;
-    for (const auto& l : logs)
-      if (first.empty()) first = l.why;
-    fault(std::to_string(t.refused) + " results were refused (the first: " + first + ")");
-  }
+  std::string first;
+  for (const auto& l : logs)
+    if (first.empty()) first = l.why;
+  if (t.failures != 0) fault(std::to_string(t.failures) + " requests failed (the first: " + first + ")");
+  if (t.refused != 0) fault(std::to_string(t.refused) + " results were refused (the first: " + first + ")");
   // Every issued match applied exactly once: as many matches stored as issued, none open, every one
   // closed by its result (none settled as unreported), two history rows each.
   if (s.matches != t.issued) fault("issued " + std::to_string(t.issued) + " matches, stored " + std::to_string(s.matches));
