@@ -22,24 +22,7 @@ using servicetest::Bearer;
 constexpr const char* kAdminKey = "arena-test-admin-key";
 constexpr std::int64_t kStart = 1'800'000'000 - 1'800'000'000 % 86400 + 3600;  // 01:00 UTC of some day
 
-// A snapshot: `heroes` heroes in each team (ids kept apart per team), nickname and avatar.
-std::string Snapshot(const std::string& nick, int avatar = 3, int heroes = 2) {
-  Json teams[3];
-  for (int t = 0; t < 3; ++t) {
-    teams[t] = Json::array();
-    for (int slot = 0; slot < 9; ++slot) teams[t].push_back(slot < heroes ? t * 5 + slot : -1);
-  }
-  return Json{{"avatar", avatar},
-              {"idDragonBattle", 1},
-              {"nickName", nick},
-              {"idHeroesBattleArena1", teams[0]},
-              {"idHeroesBattleArena2", teams[1]},
-              {"idHeroesBattleArena3", teams[2]},
-              {"ListHeroInfo", Json::array({Json{{"id", 0}, {"level", 1}}})},
-              {"ItemBags", Json::array()},
-              {"ListDragonInfo", Json::array({Json{{"id", 1}}})}}
-      .dump();
-}
+using servicetest::Snapshot;
 
 class ArenaEndpoints : public servicetest::ServiceTest {
  protected:
@@ -50,7 +33,10 @@ class ArenaEndpoints : public servicetest::ServiceTest {
     o.seasonSeconds = 7 * 86400;
     return o;
   }
-  void SetUp() override { Start(ArenaOptions()); }
+  void SetUp() override {
+    if (!StoreAvailable()) GTEST_SKIP() << servicetest::kNoPostgres;
+    Start(ArenaOptions());
+  }
 
   struct Reply {
     int status = 0;
@@ -110,7 +96,7 @@ TEST(ArenaElo, ChangesFollowTheExpectedScore) {
     EXPECT_EQ(gkservice::ArenaEloChange(c.own, c.other, c.won), c.change) << c.own << " v " << c.other << " " << c.won;
 }
 
-TEST_F(ArenaEndpoints, ANewPlayerStartsAtAThousandWithFiveBattlesADay) {
+TEST_P(ArenaEndpoints, ANewPlayerStartsAtAThousandWithFiveBattlesADay) {
   const Json me = Join("p1");
   EXPECT_EQ(me["userID"], "p1");
   EXPECT_EQ(me["userData"]["nickName"], "Nick p1");
@@ -131,7 +117,7 @@ TEST_F(ArenaEndpoints, ANewPlayerStartsAtAThousandWithFiveBattlesADay) {
   EXPECT_EQ(Join("p1")["energy"], 5);
 }
 
-TEST_F(ArenaEndpoints, TheCompetitorIsAmongTheTenNearestNeverOneselfAndNotTheLastAgain) {
+TEST_P(ArenaEndpoints, TheCompetitorIsAmongTheTenNearestNeverOneselfAndNotTheLastAgain) {
   // Bots 10 points apart from 1000 up; one with a team missing and one barred, both nearest.
   for (int i = 0; i < 16; ++i) ASSERT_EQ(Bot("Boss_" + std::to_string(i), 1000 + 10 * i).body, "1");
   ASSERT_EQ(Bot("Boss_empty", 1000, Snapshot("Empty", 1, 0)).body, "1");
@@ -158,7 +144,7 @@ TEST_F(ArenaEndpoints, TheCompetitorIsAmongTheTenNearestNeverOneselfAndNotTheLas
   EXPECT_GT(seen.size(), 3u);  // drawn, not always the nearest
 }
 
-TEST_F(ArenaEndpoints, WithNoOneElseTheCompetitorIsNullAndCostsNothing) {
+TEST_P(ArenaEndpoints, WithNoOneElseTheCompetitorIsNullAndCostsNothing) {
   Join("p1");
   ASSERT_EQ(Bot("Boss_empty", 1000, Snapshot("Empty", 1, 0)).body, "1");
   EXPECT_EQ(Competitor("p1").body, "null");
@@ -169,7 +155,7 @@ TEST_F(ArenaEndpoints, WithNoOneElseTheCompetitorIsNullAndCostsNothing) {
   EXPECT_EQ(Competitor("p1").json()["userID"], "p2");
 }
 
-TEST_F(ArenaEndpoints, AResultMovesBothPlayersPointsAndHistoriesOppositeWays) {
+TEST_P(ArenaEndpoints, AResultMovesBothPlayersPointsAndHistoriesOppositeWays) {
   Join("p1", 4);
   Join("p2", 9);
   ASSERT_EQ(Competitor("p1").json()["userID"], "p2");
@@ -188,7 +174,7 @@ TEST_F(ArenaEndpoints, AResultMovesBothPlayersPointsAndHistoriesOppositeWays) {
   EXPECT_EQ(Join("p1")["points"], 1016 - change);  // the lobby shows the new points
 }
 
-TEST_F(ArenaEndpoints, AResultAppliesOnlyToTheIssuedMatchAndOnlyOnce) {
+TEST_P(ArenaEndpoints, AResultAppliesOnlyToTheIssuedMatchAndOnlyOnce) {
   Join("p1");
   Join("p2");
   EXPECT_EQ(Result("p1", 1).status, 409);  // no match issued
@@ -208,7 +194,7 @@ TEST_F(ArenaEndpoints, AResultAppliesOnlyToTheIssuedMatchAndOnlyOnce) {
   }
 }
 
-TEST_F(ArenaEndpoints, AnUnreportedMatchIsLostWhenTheNextCompetitorIsIssued) {
+TEST_P(ArenaEndpoints, AnUnreportedMatchIsLostWhenTheNextCompetitorIsIssued) {
   Join("p1");
   Join("p2");
   ASSERT_EQ(Competitor("p1").json()["userID"], "p2");
@@ -221,7 +207,7 @@ TEST_F(ArenaEndpoints, AnUnreportedMatchIsLostWhenTheNextCompetitorIsIssued) {
   EXPECT_EQ(Result("p1", 1).status, 409);
 }
 
-TEST_F(ArenaEndpoints, PointsNeverGoBelowZero) {
+TEST_P(ArenaEndpoints, PointsNeverGoBelowZero) {
   ASSERT_EQ(Bot("Boss_0", 5).body, "1");
   ASSERT_EQ(Bot("Boss_1", 5).body, "1");
   // A loss takes at most what the loser has, and the winner gets what it lost.
@@ -237,7 +223,7 @@ TEST_F(ArenaEndpoints, PointsNeverGoBelowZero) {
 
 // [SECTION] Seasons, ranking and history
 
-TEST_F(ArenaEndpoints, ASeasonEndsWithRanksClaimableOnceAndPointsHalfwayBack) {
+TEST_P(ArenaEndpoints, ASeasonEndsWithRanksClaimableOnceAndPointsHalfwayBack) {
   Restart([this](gkservice::ServiceOptions& o) {
     o = ArenaOptions();
     o.seasonSeconds = 3600;
@@ -272,7 +258,7 @@ TEST_F(ArenaEndpoints, ASeasonEndsWithRanksClaimableOnceAndPointsHalfwayBack) {
   EXPECT_TRUE(gk::DateTime::Parse(after["endTime"]));
 }
 
-TEST_F(ArenaEndpoints, TheRankingIsTheTopFiftyByPoints) {
+TEST_P(ArenaEndpoints, TheRankingIsTheTopFiftyByPoints) {
   for (int i = 0; i < 55; ++i) ASSERT_EQ(Bot("Boss_" + std::to_string(i), 1000 + (i % 11) * 7).body, "1");
   Upload("barred", Snapshot("Barred"), 1);
   const Json rows = Ranking()["topRanking"];
@@ -288,7 +274,7 @@ TEST_F(ArenaEndpoints, TheRankingIsTheTopFiftyByPoints) {
   EXPECT_EQ(client->Get("/Vantorel/PVPRanking.php")->status, 400);
 }
 
-TEST_F(ArenaEndpoints, TheHistoryAnswersTheLastTwentyOldestFirst) {
+TEST_P(ArenaEndpoints, TheHistoryAnswersTheLastTwentyOldestFirst) {
   Join("p1");
   Join("p2");
   for (int i = 0; i < 23; ++i) {
@@ -306,7 +292,7 @@ TEST_F(ArenaEndpoints, TheHistoryAnswersTheLastTwentyOldestFirst) {
 
 // [SECTION] Refusals
 
-TEST_F(ArenaEndpoints, ABarredPlayerStaysBarred) {
+TEST_P(ArenaEndpoints, ABarredPlayerStaysBarred) {
   Join("p1");
   Join("p2");
   EXPECT_EQ(Upload("p2", Snapshot("Other"), 1).json()["isBlock"], 1);
@@ -318,7 +304,7 @@ TEST_F(ArenaEndpoints, ABarredPlayerStaysBarred) {
 }
 
 // Every request for an account needs that account's token: refused, nothing changes.
-TEST_F(ArenaEndpoints, TokensAreCheckedOnEveryAccountRequest) {
+TEST_P(ArenaEndpoints, TokensAreCheckedOnEveryAccountRequest) {
   Join("p1");
   Join("p2");
   ASSERT_EQ(Competitor("p1").status, 200);
@@ -346,7 +332,7 @@ TEST_F(ArenaEndpoints, TokensAreCheckedOnEveryAccountRequest) {
   EXPECT_EQ(Result("p1", 1).body, "16");  // the match still waits for its own player
 }
 
-TEST_F(ArenaEndpoints, TheBotEndpointNeedsTheAdministratorKey) {
+TEST_P(ArenaEndpoints, TheBotEndpointNeedsTheAdministratorKey) {
   EXPECT_EQ(Bot("Boss_1", 1000, "", "wrong").status, 401);
   EXPECT_EQ(Of(client->Post("/Vantorel/InitPvPBot.php", httplib::Params{{"userID", "Boss_2"}})).status, 401);
   EXPECT_EQ(Of(client->Post("/Vantorel/InitPvPBot.php", Auth("Boss_3"),
@@ -368,7 +354,7 @@ TEST_F(ArenaEndpoints, TheBotEndpointNeedsTheAdministratorKey) {
   EXPECT_EQ(Bot("Boss_1", 1000).status, 404);
 }
 
-TEST_F(ArenaEndpoints, HostileSnapshotsAndFormsAreRefusedAndNothingIsStored) {
+TEST_P(ArenaEndpoints, HostileSnapshotsAndFormsAreRefusedAndNothingIsStored) {
   auto with = [](const std::function<void(Json&)>& change) {
     Json j = Json::parse(Snapshot("Nick"));
     change(j);
@@ -416,7 +402,7 @@ TEST_F(ArenaEndpoints, HostileSnapshotsAndFormsAreRefusedAndNothingIsStored) {
   EXPECT_EQ(Points().size(), 1u);
 }
 
-TEST_F(ArenaEndpoints, TheArenaOutlivesARestartOnTheSameFile) {
+TEST_P(ArenaEndpoints, TheArenaOutlivesARestartOnTheSameFile) {
   statetest::TempDir dir;
   Restart([&](gkservice::ServiceOptions& o) {
     o = ArenaOptions();
@@ -432,5 +418,8 @@ TEST_F(ArenaEndpoints, TheArenaOutlivesARestartOnTheSameFile) {
   EXPECT_EQ(Result("p1", 1).body, "16");
   EXPECT_EQ(Join("p2")["points"], 984);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ArenaEndpoints, ::testing::Values(servicetest::StoreKind::Sqlite, servicetest::StoreKind::Postgres),
+                         servicetest::StoreName);
 
 }  // namespace

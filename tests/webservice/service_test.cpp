@@ -48,7 +48,7 @@ class Service : public servicetest::ServiceTest {
   }
 };
 
-TEST_F(Service, StoresAndReturnsTheRecordOfAnId) {
+TEST_P(Service, StoresAndReturnsTheRecordOfAnId) {
   EXPECT_EQ(Fetch("userID=gs-1"), "false");
   auto first = Store(Form("gs-1", R"({"totalGem":5,"ListHeroInfo":[]})", "Ng\u01B0\u1EDDi"));
   ASSERT_TRUE(first);
@@ -66,7 +66,7 @@ TEST_F(Service, StoresAndReturnsTheRecordOfAnId) {
   EXPECT_EQ(service->store().Count(), 1);
 }
 
-TEST_F(Service, RequestsItCannotServeAnswerInTheErrorForm) {
+TEST_P(Service, RequestsItCannotServeAnswerInTheErrorForm) {
   const std::pair<const char*, httplib::Params> stores[] = {
       {"no userID", {{"userName", "n"}, {"userData", "{}"}, {"version", "1"}}},
       {"empty userID", Form("", "{}")},
@@ -92,7 +92,7 @@ TEST_F(Service, RequestsItCannotServeAnswerInTheErrorForm) {
   EXPECT_EQ(missing->status, 404);
 }
 
-TEST_F(Service, RefusesBodiesPastTheLimit) {
+TEST_P(Service, RefusesBodiesPastTheLimit) {
   Restart([](gkservice::ServiceOptions& o) { o.maxBodyBytes = 2048; });
   auto res = Store(Form("a", "{\"nickName\":\"" + std::string(4096, 'x') + "\"}"));
   ASSERT_TRUE(res);
@@ -104,7 +104,7 @@ TEST_F(Service, RefusesBodiesPastTheLimit) {
 }
 
 // Ids and names are data: nothing in them reaches the SQL text.
-TEST_F(Service, QuotesInIdsAreStoredLiterally) {
+TEST_P(Service, QuotesInIdsAreStoredLiterally) {
   const std::string id = "x'); DROP TABLE cloud_save; --";
   ASSERT_EQ(Store(Form(id, "{}", "Robert'); --"))->body, "1");
   ASSERT_EQ(Store(Form("plain", "{}"))->body, "1");
@@ -114,7 +114,7 @@ TEST_F(Service, QuotesInIdsAreStoredLiterally) {
   EXPECT_EQ(service->store().Count(), 2);
 }
 
-TEST_F(Service, RecordsOutliveARestartOnTheSameFile) {
+TEST_P(Service, RecordsOutliveARestartOnTheSameFile) {
   statetest::TempDir dir;
   service.reset();
   gkservice::ServiceOptions o = Options();
@@ -126,7 +126,7 @@ TEST_F(Service, RecordsOutliveARestartOnTheSameFile) {
   EXPECT_EQ(Json::parse(Fetch("userID=gs-1"))["userData"]["totalCoin"], 9);
 }
 
-TEST_F(Service, LogsEachRequestWithoutItsQuery) {
+TEST_P(Service, LogsEachRequestWithoutItsQuery) {
   Fetch("userID=secret-id");
   Store(Form("secret-id", "{}"));
   service->Stop();
@@ -141,7 +141,7 @@ TEST_F(Service, LogsEachRequestWithoutItsQuery) {
 
 // A request for an account is served only with a good token naming that account; every other is
 // refused with nothing read or changed, and no token reaches the log.
-TEST_F(Service, RequestsForAnAccountNeedItsIdentityToken) {
+TEST_P(Service, RequestsForAnAccountNeedItsIdentityToken) {
   ASSERT_EQ(Store(Form("gs-1", R"({"totalCoin":9})"))->body, "1");
   const std::string good = Bearer("gs-1");
   const std::string other = Bearer("gs-2");
@@ -182,7 +182,7 @@ TEST_F(Service, RequestsForAnAccountNeedItsIdentityToken) {
   }
 }
 
-TEST_F(Service, WithoutAnIdentityKeyEveryAccountIsRefused) {
+TEST_P(Service, WithoutAnIdentityKeyEveryAccountIsRefused) {
   Restart([](gkservice::ServiceOptions& o) { o.identityKey.clear(); });
   EXPECT_EQ(Store(Form("gs-1", "{}"))->status, 401);
   EXPECT_EQ(Fetch("userID=gs-1").rfind("error at UserData.php: the identity token is", 0), 0u);
@@ -197,7 +197,7 @@ std::string DeepSnapshot(size_t depth) {
   return R"({"totalGem":1,"ListHeroInfo":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
 }
 
-TEST_F(Service, StoresOnlyTheSnapshotsShape) {
+TEST_P(Service, StoresOnlyTheSnapshotsShape) {
   const std::pair<const char*, std::string> refused[] = {
       {"nested 200000 deep", DeepSnapshot(200000)},
       {"nested past the limit in a record", R"({"ListHeroInfo":[{"x":)" + std::string(70, '[') +
@@ -236,13 +236,13 @@ TEST_F(Service, StoresOnlyTheSnapshotsShape) {
 
 // A record stored before the shape was checked is answered as an error, before and after a
 // restart, and a good store replaces it.
-TEST_F(Service, APoisonedStoredRecordIsAnErrorNotACrash) {
+TEST_P(Service, APoisonedStoredRecordIsAnErrorNotACrash) {
   statetest::TempDir dir;
   service.reset();
   gkservice::ServiceOptions o = Options();
   o.dbPath = (dir.path() / "cloud.sqlite3").string();
   {
-    gkservice::CloudStore store;
+    gkservice::SqliteCloudStore store;
     ASSERT_TRUE(store.Open(o.dbPath));
     ASSERT_EQ(store.Put({"gs-1", "Name", DeepSnapshot(200000), "0.1.0"}), gkservice::CloudStore::PutResult::Inserted);
   }
@@ -290,7 +290,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // Forty connections from the game's own address trickle their requests a byte a second; an ordinary
 // fetch from the same address is answered at once, and each trickler is closed at its deadline.
-TEST_F(Service, TricklingClientsCannotStallIt) {
+TEST_P(Service, TricklingClientsCannotStallIt) {
   Restart([](gkservice::ServiceOptions& o) { o.headDeadlineSeconds = o.bodyDeadlineSeconds = 2; });
   ASSERT_EQ(Store(Form("gs-1", R"({"totalCoin":9})"))->body, "1");
   struct Case {
@@ -341,7 +341,7 @@ TEST_F(Service, TricklingClientsCannotStallIt) {
 }
 
 // Many clients at once, past the bound on open connections: the ones over it wait, none is dropped.
-TEST_F(Service, ParallelClientsAreAllAnswered) {
+TEST_P(Service, ParallelClientsAreAllAnswered) {
   for (const int bound : {512, 8}) {
     Restart([bound](gkservice::ServiceOptions& o) { o.maxConnections = bound; });
     ASSERT_EQ(Store(Form("gs-1", R"({"totalCoin":9})"))->body, "1");
@@ -390,7 +390,7 @@ std::string RawExchange(int port, const std::string& request) {
 }
 
 // Requests the server cannot take get a status line of their own and a closed connection.
-TEST_F(Service, MalformedRequestsAreAnsweredAndClosed) {
+TEST_P(Service, MalformedRequestsAreAnsweredAndClosed) {
   Restart([](gkservice::ServiceOptions& o) { o.maxBodyBytes = 1024; });
   const std::pair<const char*, std::string> cases[] = {
       {"HTTP/1.1 400", "NOT A REQUEST\r\n\r\n"},
@@ -408,7 +408,7 @@ TEST_F(Service, MalformedRequestsAreAnsweredAndClosed) {
 }
 
 // A client that sends "Expect: 100-continue" is told to go on before it sends its body.
-TEST_F(Service, AClientThatAsksFirstIsToldToGoOn) {
+TEST_P(Service, AClientThatAsksFirstIsToldToGoOn) {
   const std::string body = "UserData=&userID=gs-1&userName=n&userData=%7B%7D&version=1";
   const int s = Connect(service->port());
   const std::string head = "POST /Vantorel/UserData.php?SaveUserData HTTP/1.1\r\nHost: x\r\nAuthorization: " +
@@ -427,7 +427,7 @@ TEST_F(Service, AClientThatAsksFirstIsToldToGoOn) {
 }
 
 // Stopping does not wait for clients that never finish their requests.
-TEST_F(Service, StopsPromptlyWithConnectionsHalfSent) {
+TEST_P(Service, StopsPromptlyWithConnectionsHalfSent) {
   std::vector<int> socks;
   for (int i = 0; i < 8; ++i) {
     socks.push_back(Connect(service->port()));
@@ -444,7 +444,7 @@ TEST_F(Service, StopsPromptlyWithConnectionsHalfSent) {
 }
 
 // At the bound a new client waits for a connection to close, then is served.
-TEST_F(Service, ClientsPastTheBoundQueue) {
+TEST_P(Service, ClientsPastTheBoundQueue) {
   Restart([](gkservice::ServiceOptions& o) {
     o.maxConnections = 1;
     o.headDeadlineSeconds = 1;
@@ -475,5 +475,8 @@ TEST(ServiceOptions, ListensOnLoopbackByDefault) {
   ASSERT_TRUE(s.Start());
   EXPECT_EQ(s.BaseUrl(), "http://127.0.0.1:" + std::to_string(s.port()) + "/Vantorel/");
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, Service, ::testing::Values(servicetest::StoreKind::Sqlite, servicetest::StoreKind::Postgres),
+                         servicetest::StoreName);
 
 }  // namespace

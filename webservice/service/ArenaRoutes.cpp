@@ -91,6 +91,12 @@ class Arena {
     return false;
   }
 
+  // A number below n; instances' transactions run at once, so the generator is taken in turn.
+  size_t Draw(size_t n) const {
+    std::lock_guard lock(randomMutex_);
+    return std::uniform_int_distribution<size_t>(0, n - 1)(random_);
+  }
+
   // Energy comes back to the daily figure at the first request of each UTC day.
   void RefreshEnergy(ArenaPlayer& p) const {
     if (p.energyDay == Today()) return;
@@ -103,11 +109,13 @@ class Arena {
   void RollSeason(ArenaTransaction& tx) const {
     const std::int64_t now = Now();
     const auto end = tx.SeasonEnd();
-    if (!end) return tx.SetSeasonEnd(now + SeasonLength());
+    if (!end) return tx.StartSeason(now + SeasonLength());
     if (now < *end) return;
     // Seasons missed while nobody asked: after a few halvings the points stand at the start figure
     // and the ranks no longer change, so at most a few are played out.
     const std::int64_t missed = (now - *end) / SeasonLength() + 1;
+    // The season closes once: an instance that finds it closed by another leaves the points alone.
+    if (!tx.AdvanceSeason(*end, *end + missed * SeasonLength())) return;
     for (std::int64_t s = 0; s < std::min<std::int64_t>(missed, 12); ++s) {
       const auto players = tx.AllByRank();
       int rank = 0;
@@ -119,7 +127,13 @@ class Arena {
         tx.PutPlayer(p);
       }
     }
-    tx.SetSeasonEnd(*end + missed * SeasonLength());
+  }
+
+  // Before a match of `id` is settled: its player and its opponent locked together, in the store's
+  // order (a result and the opponent's competitor request take the same two rows).
+  static void LockMatchPlayers(ArenaTransaction& tx, const std::string& id) {
+    if (const auto open = tx.OpenMatch(id)) tx.LockPlayers({id, open->opponent});
+    else tx.LockPlayers({id});
   }
 
   // The match's points for both sides and a history entry each; the player's change.
@@ -270,6 +284,7 @@ class Arena {
     ForAccount(req, res, "PVPCompetitor.php", [&](ArenaTransaction& tx, const std::string& id) {
       RollSeason(tx);
       AnswerText(res, "null");
+      LockMatchPlayers(tx, id);
       auto p = tx.Player(id);
       if (!p || p->barred) return true;
       // A match issued and never reported is lost once the next competitor comes; if none comes,
@@ -282,8 +297,7 @@ class Arena {
       if (near.size() > 1)
         std::erase_if(near, [&](const ArenaPlayer& c) { return c.userID == p->lastOpponent; });
       if (near.empty()) return false;
-      std::uniform_int_distribution<size_t> draw(0, near.size() - 1);
-      const ArenaPlayer& rival = near[draw(random_)];
+      const ArenaPlayer& rival = near[Draw(near.size())];
       RefreshEnergy(*p);
       p->energy = std::max(p->energy - 1, std::numeric_limits<int>::min() / 2);
       p->lastOpponent = rival.userID;
@@ -306,6 +320,7 @@ class Arena {
     const auto victory = victoryText ? WholeNumber(*victoryText) : std::nullopt;
     if (!victory || (*victory != 0 && *victory != 1)) return AnswerError(res, where, "victory is 1 or 0", 400);
     Run(res, where, [&](ArenaTransaction& tx) {
+      LockMatchPlayers(tx, *id);
       const auto p = tx.Player(*id);
       const auto match = p && !p->barred ? tx.OpenMatch(*id) : std::nullopt;
       if (!match) {
@@ -364,18 +379,14 @@ class Arena {
   ServiceContext& context_;
   ArenaStore& store_;
   std::mt19937& random_;
+  mutable std::mutex randomMutex_;
 };
 
 }  // namespace
 
 bool ArenaRoutes::Mount(Routes& routes, ServiceContext& context, std::string* error) {
-  std::string why;
-  store_ = OpenSqliteArenaStore(context.cloud.database(), &why);
-  if (!store_) {
-    if (error != nullptr) *error = "cannot open the arena's tables: " + why;
-    return false;
-  }
-  auto arena = std::make_shared<Arena>(context, *store_, random_);
+  (void)error;
+  auto arena = std::make_shared<Arena>(context, context.arena, random_);
   using Endpoint = void (Arena::*)(const HttpRequest&, HttpResponse&);
   auto bind = [arena](Endpoint endpoint) {
     return [arena, endpoint](const HttpRequest& req, HttpResponse& res) { ((*arena).*endpoint)(req, res); };

@@ -41,8 +41,7 @@ class ArenaRoutes final : public RouteGroup {
   bool Mount(Routes& routes, ServiceContext& context, std::string* error) override;
 
  private:
-  std::unique_ptr<ArenaStore> store_;
-  std::mt19937 random_{std::random_device{}()};  // drawn from only inside a store transaction
+  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace gkservice

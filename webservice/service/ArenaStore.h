@@ -2,8 +2,9 @@
 // What the arena keeps: players with their snapshot, energy, points and season rank; the matches it
 // issued; each player's battle history; the season. The rules (ArenaRoutes) work through
 // ArenaStore::Transact, so that each request's reads and writes land together or not at all; the
-// SQLite store implements it here, and a PostgreSQL store for several service instances sharing one
-// database can implement the same calls.
+// SQLite store implements it here, the PostgreSQL store (ServiceStore.h) for several service
+// instances sharing one database. `work` may run more than once (a transaction the database aborted
+// is run again), so it keeps no state outside the transaction but its reply.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,7 +54,11 @@ struct ArenaStoreError : std::runtime_error {
 class ArenaTransaction {
  public:
   virtual ~ArenaTransaction() = default;
+  // A player, whose row stays locked against other instances until the transaction ends.
   virtual std::optional<ArenaPlayer> Player(const std::string& userID) = 0;
+  // Locks these players' rows (those that exist) in one fixed order, so that two transactions
+  // taking the same two players cannot wait on each other.
+  virtual void LockPlayers(const std::vector<std::string>& userIDs) = 0;
   virtual void PutPlayer(const ArenaPlayer& player) = 0;  // creates or replaces
   // Up to `count` players who can be drawn as competitors (teams ready, not barred), other than
   // `except`, nearest in points to `points` (ties by id).
@@ -62,7 +67,7 @@ class ArenaTransaction {
   virtual int RankOf(int points) = 0;
   // The `count` players with the most points (not barred), best first, ties by id.
   virtual std::vector<ArenaPlayer> Top(int count) = 0;
-  // Every player in rank order (not barred), for the season's end.
+  // Every player in rank order (not barred), for the season's end; their rows stay locked.
   virtual std::vector<ArenaPlayer> AllByRank() = 0;
 
   virtual std::int64_t AddMatch(const std::string& player, const std::string& opponent, std::int64_t issuedAt) = 0;
@@ -75,7 +80,11 @@ class ArenaTransaction {
 
   // The end of the current season (Unix seconds); none before the first season starts.
   virtual std::optional<std::int64_t> SeasonEnd() = 0;
-  virtual void SetSeasonEnd(std::int64_t end) = 0;
+  // Starts the first season (nothing when one has started meanwhile).
+  virtual void StartSeason(std::int64_t end) = 0;
+  // Moves the season's end from `from` to `to`; false when it no longer ends at `from` (another
+  // instance closed that season first).
+  virtual bool AdvanceSeason(std::int64_t from, std::int64_t to) = 0;
 };
 
 class ArenaStore {

@@ -16,9 +16,9 @@ void SetError(std::string* error, std::string what) {
 
 }  // namespace
 
-CloudStore::~CloudStore() = default;
+SqliteCloudStore::~SqliteCloudStore() = default;
 
-bool CloudStore::Open(const std::string& path, std::string* error) {
+bool SqliteCloudStore::Open(const std::string& path, std::string* error) {
   auto database = std::make_shared<SqliteDatabase>();
   if (!database->Open(path, error)) return false;
   std::lock_guard lock(database->mutex());
@@ -37,7 +37,7 @@ bool CloudStore::Open(const std::string& path, std::string* error) {
   return true;
 }
 
-std::optional<CloudRecord> CloudStore::Find(const std::string& userID, std::string* error) {
+std::optional<CloudRecord> SqliteCloudStore::Find(const std::string& userID, std::string* error) {
   if (!database_) {
     SetError(error, "the database is not open");
     return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<CloudRecord> CloudStore::Find(const std::string& userID, std::stri
   return CloudRecord{st.Column(0), st.Column(1), st.Column(2), st.Column(3)};
 }
 
-CloudStore::PutResult CloudStore::Put(const CloudRecord& record, std::string* error) {
+CloudStore::PutResult SqliteCloudStore::Put(const CloudRecord& record, std::string* error) {
   if (!database_) {
     SetError(error, "the database is not open");
     return PutResult::Failed;
@@ -94,7 +94,7 @@ CloudStore::PutResult CloudStore::Put(const CloudRecord& record, std::string* er
   return exists ? PutResult::Updated : PutResult::Inserted;
 }
 
-int CloudStore::Count() {
+int SqliteCloudStore::Count() {
   if (!database_) return -1;
   std::lock_guard lock(database_->mutex());
   Statement st(db_, "SELECT COUNT(*) FROM cloud_save");

@@ -54,6 +54,9 @@ class SqliteArenaTransaction final : public ArenaTransaction {
     return rows.front();
   }
 
+  // One connection, one transaction at a time: nothing to lock.
+  void LockPlayers(const std::vector<std::string>&) override {}
+
   void PutPlayer(const ArenaPlayer& p) override {
     auto st = Prepare(std::string("INSERT OR REPLACE INTO arena_player (") + kPlayerColumns +
                       ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
@@ -162,10 +165,18 @@ class SqliteArenaTransaction final : public ArenaTransaction {
     return st.ColumnInt64(0);
   }
 
-  void SetSeasonEnd(std::int64_t end) override {
-    auto st = Prepare("INSERT OR REPLACE INTO arena_season (id, ends_at) VALUES (1, ?1)");
+  void StartSeason(std::int64_t end) override {
+    auto st = Prepare("INSERT OR IGNORE INTO arena_season (id, ends_at) VALUES (1, ?1)");
     Bind(st, 1, end);
     Done(st);
+  }
+
+  bool AdvanceSeason(std::int64_t from, std::int64_t to) override {
+    auto st = Prepare("UPDATE arena_season SET ends_at = ?2 WHERE id = 1 AND ends_at = ?1");
+    Bind(st, 1, from);
+    Bind(st, 2, to);
+    Done(st);
+    return sqlite3_changes(db_) == 1;
   }
 
  private:

@@ -9,6 +9,7 @@
 #include "webservice/service/CloudSaveRoutes.h"
 #include "webservice/service/CloudStore.h"
 #include "webservice/service/HttpServer.h"
+#include "webservice/service/ServiceStore.h"
 
 namespace gkservice {
 
@@ -40,10 +41,9 @@ bool ServiceContext::Authorize(const HttpRequest& req, const std::string& accoun
 }
 
 WebService::WebService(ServiceOptions options)
-    : options_(std::move(options)), store_(std::make_unique<CloudStore>()) {
+    : options_(std::move(options)) {
   if (options_.basePath.empty() || options_.basePath.front() != '/') options_.basePath = "/" + options_.basePath;
   if (options_.basePath.back() != '/') options_.basePath += '/';
-  context_ = std::make_unique<ServiceContext>(ServiceContext{*store_, options_});
   groups_.push_back(std::make_unique<CloudSaveRoutes>());
   groups_.push_back(std::make_unique<ArenaRoutes>());
 }
@@ -54,7 +54,10 @@ void WebService::AddRoutes(std::unique_ptr<RouteGroup> group) {
   if (group) groups_.push_back(std::move(group));
 }
 
-void WebService::Log(const std::string& line) const { context_->Log(line); }
+void WebService::Log(const std::string& line) const {
+  if (options_.log) options_.log(line);
+  else std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 bool WebService::Start(std::string* error) {
   if (server_) {
@@ -62,10 +65,15 @@ bool WebService::Start(std::string* error) {
     return false;
   }
   std::string why;
-  if (!store_->Open(options_.dbPath, &why)) {
-    if (error != nullptr) *error = "cannot open the database " + options_.dbPath + ": " + why;
+  if (!stores_) stores_ = OpenServiceStore(options_.dbPath, &why);
+  if (!stores_) {
+    // A connection URI may hold a password: the reason is told, the address only when it is a file.
+    const std::string name = IsPostgresAddress(options_.dbPath) ? "(PostgreSQL)" : options_.dbPath;
+    if (error != nullptr) *error = "cannot open the database " + name + ": " + why;
     return false;
   }
+  cloud_ = &stores_->cloud();
+  context_ = std::make_unique<ServiceContext>(ServiceContext{stores_->cloud(), stores_->arena(), options_});
   if (options_.identityKey.empty()) Log("warning: no identity key: every request for an account is refused");
   if (!IsLoopbackHost(options_.host))
     Log("warning: listening on " + options_.host + ", not on loopback: requests travel unencrypted");

@@ -1,5 +1,6 @@
 #pragma once
-// The stand-in for the game's web service: an event-driven HTTP server over a SQLite file, serving
+// The stand-in for the game's web service: an event-driven HTTP server over a SQLite file or a
+// shared PostgreSQL database, serving
 // the game's endpoints under a base path ("/Vantorel/").
 //
 //   gkservice::ServiceOptions o; o.port = 0;             // 0: any free port
@@ -23,13 +24,17 @@
 
 namespace gkservice {
 
+class ArenaStore;
 class CloudStore;
 class HttpServer;
+class ServiceStore;
 
 struct ServiceOptions {
   std::string host = "127.0.0.1";
   int port = 8787;                             // 0: any free port
-  std::string dbPath = "gridkeep-service.sqlite3";  // ":memory:" for a private database
+  // The database: a SQLite file (":memory:" for a private one) or, for several instances sharing
+  // one, a PostgreSQL connection URI ("postgresql://user@host:5432/name").
+  std::string dbPath = "gridkeep-service.sqlite3";
   std::string basePath = "/Vantorel/";
   size_t maxBodyBytes = 8u << 20;              // larger requests are refused with 413
   // A request's head must arrive within this time of the service starting to wait for it, and its
@@ -60,6 +65,7 @@ struct ServiceOptions {
 // What an endpoint group may use: the stores and the service's settings and log.
 struct ServiceContext {
   CloudStore& cloud;
+  ArenaStore& arena;
   const ServiceOptions& options;
   void Log(const std::string& line) const;
 
@@ -95,13 +101,14 @@ class WebService {
   bool running() const;
   int port() const { return port_; }
   std::string BaseUrl() const;  // "http://host:port/Vantorel/"
-  CloudStore& store() { return *store_; }
+  CloudStore& store() { return *cloud_; }  // once started
   const ServiceOptions& options() const { return options_; }
 
  private:
   void Log(const std::string& line) const;
   ServiceOptions options_;
-  std::unique_ptr<CloudStore> store_;
+  std::unique_ptr<ServiceStore> stores_;
+  CloudStore* cloud_ = nullptr;
   std::unique_ptr<ServiceContext> context_;
   std::unique_ptr<Routes> routes_;
   std::unique_ptr<HttpServer> server_;

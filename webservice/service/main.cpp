@@ -1,15 +1,17 @@
 // gridkeep-service: the local stand-in for the game's web service (cloud save and arena).
-//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--db FILE] [--identity-key FILE] [--admin-key FILE]
+//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--database FILE|postgresql://...] [--identity-key FILE] [--admin-key FILE]
 //                    [--season-seconds N] [--clock-offset N] [--port-file FILE]
 // With --port 0 it takes a free port; --port-file then tells a launcher which one.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <thread>
 
 #include "platform/identity/IdentityJwt.h"
+#include "webservice/service/ServiceStore.h"
 #include "webservice/service/WebService.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +23,11 @@ int main(int argc, char** argv) {
   cli.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
-  cli.add_option("--db", options.dbPath, "SQLite file holding the records")->capture_default_str();
+  // The environment names the database when the command line does not (a shared PostgreSQL, say).
+  if (const char* env = std::getenv("GK_SERVICE_DATABASE"); env != nullptr && *env != '\0') options.dbPath = env;
+  cli.add_option("--database,--db", options.dbPath,
+                 "SQLite file holding the records, or a PostgreSQL URI (postgresql://...) shared by several "
+                 "instances; default $GK_SERVICE_DATABASE, else gridkeep-service.sqlite3");
   cli.add_option("--max-body", options.maxBodyBytes, "Largest request body accepted, bytes")->capture_default_str();
   cli.add_option("--max-connections", options.maxConnections,
                  "Connections open at once; more wait in the listening queue")
@@ -63,8 +69,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gridkeep-service: %s\n", error.c_str());
     return 1;
   }
+  // A PostgreSQL address may carry a password: it is not printed.
   std::fprintf(stderr, "gridkeep-service: serving %s (database %s)\n", service.BaseUrl().c_str(),
-               options.dbPath.c_str());
+               gkservice::IsPostgresAddress(options.dbPath) ? "on PostgreSQL" : options.dbPath.c_str());
   if (!portFile.empty()) {
     std::ofstream out(portFile + ".tmp");
     out << service.port() << "\n";
