@@ -2,7 +2,6 @@
 
 #include "arena/lobby/ArenaPaths.h"
 #include "arena/lobby/BonusArena.h"
-#include "arena/lobby/PlainName.h"
 #include "arena/lobby/SystemHistory.h"
 #include "arena/lobby/SystemTopRank.h"
 #include "arena/service/ArenaService.h"
@@ -52,7 +51,7 @@ void SystemArena::Start() {
     SetText(textTeam[i], gk::Localization::Get(ArenaTerms::kTeam) + " " + std::to_string(i + 1));
   SetImageTeam();
   if (gk::Image* img = imgAvatar.Get()) img->SetSprite(ArenaSnapshot::AvatarPicture(GameManager::avatar));
-  ShowPlainName(textName, GameManager::nickName);
+  UiKit::PlayerName(textName.Get(), GameManager::nickName);
   Show(btnWatchBattle, false);
   if (CheckEnougnHeroInTeam()) {
     ShowTeamView(false);

@@ -1,10 +1,10 @@
 #include "arena/lobby/SystemHistory.h"
 
-#include "arena/lobby/PlainName.h"
 #include "arena/service/ArenaSnapshot.h"
+#include "state/ui/UiKit.h"
 
 void BoardHistory::SetBoardHistory(const HistoryArena& history) {
-  ShowPlainName(textName, history.name);
+  UiKit::PlayerName(textName.Get(), history.name);
   const bool won = history.victory != 0;
   if (gk::GameObject* go = win.Get()) go->SetActive(won);
   if (gk::GameObject* go = lose.Get()) go->SetActive(!won);

@@ -1,10 +1,10 @@
 #include "arena/lobby/SystemTopRank.h"
 
-#include "arena/lobby/PlainName.h"
 #include "arena/service/ArenaSnapshot.h"
+#include "state/ui/UiKit.h"
 
 void BoardRanking::SetBoardArena(const GetDataArenaServer& dataArena) {
-  ShowPlainName(textName, dataArena.userData.nickName);
+  UiKit::PlayerName(textName.Get(), dataArena.userData.nickName);
   if (gk::Text* t = textPoints.Get()) t->text = std::to_string(dataArena.points);
   if (gk::Image* img = avatar.Get()) img->SetSprite(ArenaSnapshot::AvatarPicture(dataArena.userData.avatar));
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "arena/lobby/ArenaPaths.h"
-#include "arena/lobby/PlainName.h"
 #include "arena/service/ArenaService.h"
 #include "arena/service/ArenaSnapshot.h"
 #include "battle/results/StageRewardDialog.h"
@@ -46,10 +45,10 @@ void ClearArena::SetParent(gk::Transform* pointParent, int _victory) {
 void ClearArena::Start() {
   StartCoroutine(PostResultArena());
   if (gk::Image* i = imgAvarTeam0.Get()) i->SetSprite(ArenaSnapshot::AvatarPicture(GameManager::avatar));
-  ShowPlainName(textNickNameTeam0, GameManager::nickName);
+  UiKit::PlayerName(textNickNameTeam0.Get(), GameManager::nickName);
   if (const auto& c = DataController::DataCompetitor) {
     if (gk::Image* i = imgAvarTeam1.Get()) i->SetSprite(ArenaSnapshot::AvatarPicture(c->userData.avatar));
-    ShowPlainName(textNickNameTeam1, c->userData.nickName);
+    UiKit::PlayerName(textNickNameTeam1.Get(), c->userData.nickName);
   }
   Jingle(victory == 1);
   SlideBanner(img.Get(), kBannerY, this, nullptr);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "arena/lobby/ArenaPaths.h"
-#include "arena/lobby/PlainName.h"
 #include "arena/scene/ClearArena.h"
 #include "arena/service/ArenaSnapshot.h"
 #include "heroes/arena/ArenaTeams.h"
@@ -109,12 +108,12 @@ void UIArena::Start() {
   Intro();
 
   if (gk::Image* img = imgAvarTeam0.Get()) img->SetSprite(ArenaSnapshot::AvatarPicture(GameManager::avatar));
-  ShowPlainName(textNickNameTeam0, GameManager::nickName);
+  UiKit::PlayerName(textNickNameTeam0.Get(), GameManager::nickName);
   SpawnTeam(0, PlayerTeam(round));
 
   if (const auto& c = DataController::DataCompetitor) {
     if (gk::Image* img = imgAvarTeam1.Get()) img->SetSprite(ArenaSnapshot::AvatarPicture(c->userData.avatar));
-    ShowPlainName(textNickNameTeam1, c->userData.nickName);
+    UiKit::PlayerName(textNickNameTeam1.Get(), c->userData.nickName);
     SpawnTeam(1, CompetitorTeam(c->userData, round));
   } else {
     // Only the lobby opens the scene, with a competitor; without one the side stands empty.

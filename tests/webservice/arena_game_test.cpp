@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "arena/scene/ClearArena.h"
 #include "arena/service/ArenaService.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
@@ -97,44 +99,49 @@ TEST_F(ArenaGame, TwoPlayersFightThroughTheRealService) {
   EXPECT_EQ(DataController::DataCompetitor->userID, "gs-bao");
   EXPECT_EQ(DataController::DataCompetitor->userData.nickName, "Bao");
   EXPECT_EQ(GameManager::pointTeam1, 1000);
-  ASSERT_TRUE(Pump(s, [&] { return s.Find("Canvas/Competitor/Team3/Hero2") != nullptr; }));
+  ASSERT_TRUE(s.Find("Canvas/HeaderTeam1/TextNickName") != nullptr);
 
-  // The result, sent as the arena's result screen sends it.
-  auto result = gk::Http::Send(ArenaService::Result(ArenaService::BaseUrl(), GameManager::userId, 1));
-  ASSERT_TRUE(Pump(s, [&] { return result->isDone(); }));
-  const auto change = ArenaService::ReadResult(*result);
-  ASSERT_TRUE(change.has_value()) << result->status() << " " << result->text();
-  EXPECT_EQ(*change, 16);  // equal points: half of K
+  // The match is fought to its end; the result screen posts the outcome and shows the service's
+  // point change.
+  ClearArena* board = nullptr;
+  ASSERT_TRUE(Pump(s, [&] {
+    board = gk::FindObjectOfType<ClearArena>();
+    return board != nullptr && board->pointChange != 0;
+  }, 400)) << "no answered result";
+  const int victory = board->victory;
+  const int change = board->pointChange;
+  EXPECT_EQ(change, victory == 1 ? 16 : -16);  // equal points: half of K
   // The same result again is refused: the match was applied once.
-  auto again = gk::Http::Send(ArenaService::Result(ArenaService::BaseUrl(), GameManager::userId, 1));
+  auto again = gk::Http::Send(ArenaService::Result(ArenaService::BaseUrl(), GameManager::userId, victory));
   ASSERT_TRUE(Pump(s, [&] { return again->isDone(); }));
   EXPECT_FALSE(ArenaService::ReadResult(*again).has_value());
 
-  EXPECT_EQ(Points("gs-mai"), 1000 + *change);
-  EXPECT_EQ(Points("gs-bao"), 1000 - *change);
+  EXPECT_EQ(Points("gs-mai"), 1000 + change);
+  EXPECT_EQ(Points("gs-bao"), 1000 - change);
   const auto mine = Ask(ArenaService::kHistory, "gs-mai");
   const auto theirs = Ask(ArenaService::kHistory, "gs-bao");
   ASSERT_EQ(mine["topHistoryArena"].size(), 1u) << mine.dump();
   ASSERT_EQ(theirs["topHistoryArena"].size(), 1u) << theirs.dump();
-  EXPECT_EQ(mine["topHistoryArena"][0]["pointChange"], *change);
-  EXPECT_EQ(mine["topHistoryArena"][0]["victory"], 1);
+  EXPECT_EQ(mine["topHistoryArena"][0]["pointChange"], change);
+  EXPECT_EQ(mine["topHistoryArena"][0]["victory"], victory);
   EXPECT_EQ(mine["topHistoryArena"][0]["name"], "Bao");
-  EXPECT_EQ(theirs["topHistoryArena"][0]["pointChange"], -*change);
-  EXPECT_EQ(theirs["topHistoryArena"][0]["victory"], 0);
+  EXPECT_EQ(theirs["topHistoryArena"][0]["pointChange"], -change);
+  EXPECT_EQ(theirs["topHistoryArena"][0]["victory"], 1 - victory);
   EXPECT_EQ(theirs["topHistoryArena"][0]["name"], "Mai");
 
   // Continue: back through Loading to the hub, which opens the lobby again with the new points.
   GameManager::pointTeam0 = 0;
-  ASSERT_TRUE(s.Tap("Canvas/BtnContinue"));
+  const std::string result = victory == 1 ? "systemWinArena" : "systemLoseArena";
+  ASSERT_TRUE(s.Tap("CanvasResult/PointMid/" + result + "/BtnContinue"));
   ASSERT_TRUE(Pump(s, [&] { return s.SceneName() == "Main" && s.Find(kBattle) != nullptr; }, 20)) << s.SceneName();
   ASSERT_TRUE(Pump(s, [] { return GameManager::pointTeam0 > 0; })) << "the second upload was not answered";
   s.StepFrames(2);
   ASSERT_TRUE(Idle(s));
-  EXPECT_EQ(GameManager::pointTeam0, 1000 + *change);
+  EXPECT_EQ(GameManager::pointTeam0, 1000 + change);
   auto* points = s.Find("Canvas/PointHigh/systemArena/Frame/Board/BgPoints/Text");
   ASSERT_NE(points, nullptr);
   ASSERT_NE(points->GetComponent<gk::Text>(), nullptr);
-  EXPECT_EQ(points->GetComponent<gk::Text>()->text, std::to_string(1000 + *change));
+  EXPECT_EQ(points->GetComponent<gk::Text>()->text, std::to_string(1000 + change));
 }
 
 }  // namespace
