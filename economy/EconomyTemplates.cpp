@@ -2,7 +2,9 @@
 
 #include "economy/ReachVIP.h"
 #include "economy/SystemCommunity.h"
+#include "economy/event/EventTemplates.h"
 #include "economy/offers/OfferTemplates.h"
+#include "economy/pass/PassTemplates.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/currency/VipLevelView.h"
@@ -33,4 +35,6 @@ void EconomyTemplates::Register() {
       {SettingsTemplates::kSystemCommunity, SystemCommunity::BuildTemplate},
   });
   OfferTemplates::Register();
+  PassTemplates::Register();
+  EventTemplates::Register();
 }
