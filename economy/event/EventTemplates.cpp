@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/event/SystemEvent.h"
+#include "economy/pass/PassTemplates.h"
 #include "menu/hub/MainController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -43,12 +44,7 @@ void Rows(GameObject* page, SystemEvent* s) {
     row->id = goal;
     row->_systemEvent = s;
     row->textDesMission = UiKit::Label(go, "TextDesMission", "", {-330, 18}, {400, 40}, 22, gk::TextAnchor::MiddleLeft);
-    UiKit::Panel(go, "BgProgress", {-330, -22}, {400, 18}, Color(0.05f, 0.06f, 0.1f, 1))->raycastTarget = false;
-    row->clipProgress = UiKit::Panel(go, "ClipProgress", {-330, -22}, {400, 18}, Color(0.3f, 0.75f, 0.3f, 1));
-    row->clipProgress->type = gk::ImageType::Filled;
-    row->clipProgress->fillMethod = gk::FillMethod::Horizontal;
-    row->clipProgress->raycastTarget = false;
-    row->textProgress = UiKit::Label(go, "TextProgress", "", {-330, -22}, {400, 22}, 16);
+    row->clipProgress = PassTemplates::ProgressBar(go, {-330, -22}, {400, 18}, row->textProgress);
     const auto& rewards = EventRewards::Of(row->Track(), goal);
     float x = 30;
     for (size_t i = 0; i < rewards.size(); ++i, x += 110) {

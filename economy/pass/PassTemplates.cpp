@@ -110,12 +110,7 @@ void MissionPages(GameObject* daily, GameObject* weekly, SystemBattlePass* s) {
     q->textDesMission = UiKit::Label(row, "TextDesMission", "", {-95, 16}, {380, 40}, 20, gk::TextAnchor::MiddleLeft);
     UiKit::Label(row, "TextExp", "+" + std::to_string(BattlePassRules::kMissionExp[static_cast<size_t>(i)]), {-95, 16},
                  {380, 40}, 18, gk::TextAnchor::MiddleRight, UiKit::kGoldColor);
-    UiKit::Panel(row, "BgProgress", {-95, -22}, {380, 18}, Color(0.05f, 0.06f, 0.1f, 1))->raycastTarget = false;
-    q->clipProgress = UiKit::Panel(row, "ClipProgress", {-95, -22}, {380, 18}, Color(0.3f, 0.75f, 0.3f, 1));
-    q->clipProgress->type = gk::ImageType::Filled;
-    q->clipProgress->fillMethod = gk::FillMethod::Horizontal;
-    q->clipProgress->raycastTarget = false;
-    q->textProgress = UiKit::Label(row, "TextProgress", "", {-95, -22}, {380, 22}, 16);
+    q->clipProgress = PassTemplates::ProgressBar(row, {-95, -22}, {380, 18}, q->textProgress);
     q->btnReceive = UiKit::TextButton(row, "BtnReceive", "UIText/BattlePass_Collect", {210, 0}, {150, 56},
                                       gk::Bind(q, &QuestBattlePass::OnclickReceive))
                         ->gameObject();
@@ -222,6 +217,16 @@ void BuildEffectLevel(GameObject& root) {
 }
 
 }  // namespace
+
+gk::Image* PassTemplates::ProgressBar(GameObject* row, Vector2 pos, Vector2 size, gk::Ref<gk::Text>& text) {
+  UiKit::Panel(row, "BgProgress", pos, size, Color(0.05f, 0.06f, 0.1f, 1))->raycastTarget = false;
+  gk::Image* clip = UiKit::Panel(row, "ClipProgress", pos, size, Color(0.3f, 0.75f, 0.3f, 1));
+  clip->type = gk::ImageType::Filled;
+  clip->fillMethod = gk::FillMethod::Horizontal;
+  clip->raycastTarget = false;
+  text = UiKit::Label(row, "TextProgress", "", pos, {size.x, size.y + 4}, 16);
+  return clip;
+}
 
 void PassTemplates::Register() {
   gk::Templates::RegisterAll({

@@ -1,6 +1,18 @@
 #pragma once
 // The battle pass panel and its level-up effect, registered by EconomyTemplates.
+#include "platform/core/Object.h"
+#include "platform/core/Math.h"
+
+namespace gk {
+class GameObject;
+class Image;
+class Text;
+}  // namespace gk
+
 class PassTemplates {
  public:
   static void Register();
+  // A goal's progress bar (a filled clip over a dark back) with its "count/target" text on it;
+  // the event's rows use it too. Returns the clip.
+  static gk::Image* ProgressBar(gk::GameObject* row, gk::Vector2 pos, gk::Vector2 size, gk::Ref<gk::Text>& text);
 };

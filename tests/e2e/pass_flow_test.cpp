@@ -14,24 +14,9 @@
 
 namespace {
 
-class PassFlow : public GameRunTest {
+class PassFlow : public DesktopRunTest {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    gk::Services::UseDesktop();
-    gk::Services::SetDataDir(dir_);
-  }
-  void TearDown() override {
-    gk::Services::SetDataDir({});
-    gk::Services::UseDesktop();
-    GameRunTest::TearDown();
-  }
-  static void Play(gk::GameSession& s, const std::string& file) {
-    std::ifstream in(std::string(GK_SOURCE_DIR) + "/tests/e2e/pass/" + file);
-    ASSERT_TRUE(in) << file;
-    gk::ScriptResult r = gk::RunScript(s, in);
-    ASSERT_TRUE(r.ok) << file << ":" << r.line << ": " << r.message;
-  }
+  static void Play(gk::GameSession& s, const std::string& file) { DesktopRunTest::Play(s, "pass", file); }
   // A player past the tutorial at stage 30 with 5000 gems, saved.
   void SavePlayer() {
     gk::GameSession s(Options());

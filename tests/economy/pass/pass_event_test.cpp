@@ -38,22 +38,6 @@ class PassEventTest : public hubtest::HubTest {
     HubTest::TearDown();
   }
   static std::shared_ptr<BattlePassInfo> Pass() { return Rules::Info(); }
-  template <class Panel>
-  Panel* Open(const std::string& path, void (MainController::*opener)()) {
-    (hub_.Get()->*opener)();
-    gk::Engine::StepFrames(1);
-    gk::GameObject* go = hub_->OpenScreenAt(path);
-    return go != nullptr ? go->GetComponent<Panel>() : nullptr;
-  }
-  static gk::GameObject* Child(gk::Component* panel, const std::string& path) {
-    gk::Transform* t = panel->transform().Find(path);
-    return t != nullptr ? t->gameObject() : nullptr;
-  }
-  static void Press(gk::Component* panel, const std::string& path) {
-    gk::GameObject* go = Child(panel, path);
-    ASSERT_NE(go, nullptr) << path;
-    ASSERT_TRUE(go->GetComponent<gk::Button>()->Click()) << path;
-  }
   static std::string TextOf(gk::Component* panel, const std::string& path) {
     gk::GameObject* go = Child(panel, path);
     return go != nullptr ? go->GetComponent<gk::Text>()->text : "(none)";
