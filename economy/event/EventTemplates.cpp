@@ -17,8 +17,7 @@ using gk::Color;
 using gk::GameObject;
 using gk::Vector2;
 
-const Color kBoard{0.09f, 0.11f, 0.18f, 0.97f};
-const Color kCell{0.16f, 0.19f, 0.28f, 1.0f};
+const Color kCell = UiKit::kInnerColor;
 
 const char* Icon(const EventReward& r) {
   using G = GameManager;
@@ -62,14 +61,8 @@ void Rows(GameObject* page, SystemEvent* s) {
 }
 
 void BuildSystemEvent(GameObject& r) {
-  GameObject* root = PopupTemplates::Root(r, true);
-  r.name = "systemEvent";
-  gk::EnsureRect(&r)->Stretch();
   auto* s = r.AddComponent<SystemEvent>();
-  gk::Image* board = UiKit::Panel(root, "Board", {ScreenSlide::kOutX, 0}, {1200, 640}, kBoard);
-  s->board = board->rectTransform();
-  GameObject* b = board->gameObject();
-  UiKit::TermLabel(b, "Title", "UIText/UI_Event", {-400, 280}, {360, 56}, 36, gk::TextAnchor::MiddleLeft, UiKit::kGoldColor);
+  GameObject* b = PassTemplates::SlideBoard(r, "systemEvent", {1200, 640}, "UIText/UI_Event", s->board);
   UiKit::TextButton(b, "BtnClose", "UIText/UI_Close", {510, 280}, {150, 56}, gk::Bind(s, &SystemEvent::OnclickClose));
   s->textTimeEvent = UiKit::Label(b, "TextTimeEvent", "", {110, 280}, {520, 50}, 26);
   const char* tabs[SystemEvent::kTabs] = {"Event/Event_TabPub", "Event/Event_TabGems", "Event/Event_TabMaterials",

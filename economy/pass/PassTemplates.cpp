@@ -15,8 +15,8 @@ using gk::Color;
 using gk::GameObject;
 using gk::Vector2;
 
-const Color kBoard{0.09f, 0.11f, 0.18f, 0.97f};
-const Color kCell{0.16f, 0.19f, 0.28f, 1.0f};
+const Color kBoard = UiKit::kPanelColor;
+const Color kCell = UiKit::kInnerColor;
 const Color kPremium{0.36f, 0.27f, 0.08f, 1.0f};
 const Color kOn{0.85f, 0.62f, 0.16f, 1.0f};
 const Color kOff{0.25f, 0.28f, 0.38f, 1.0f};
@@ -44,8 +44,11 @@ GameObject* Dot(GameObject* parent, Vector2 pos) {
   return dot->gameObject();
 }
 
-GameObject* Mark(GameObject* parent, const char* name, const char* sprite, Vector2 size) {
-  gk::Image* img = sprite[0] != 0 ? UiKit::Picture(parent, name, sprite, {0, 0}, size) : UiKit::Panel(parent, name, {0, 0}, size, kGlow);
+const Color kLock{0.04f, 0.05f, 0.08f, 0.78f};
+
+// A mark over a cell: a picture, or a plain cover of `color` when no sprite is given.
+GameObject* Mark(GameObject* parent, const char* name, const char* sprite, Vector2 size, Color color = kGlow) {
+  gk::Image* img = sprite[0] != 0 ? UiKit::Picture(parent, name, sprite, {0, 0}, size) : UiKit::Panel(parent, name, {0, 0}, size, color);
   img->raycastTarget = false;
   return img->gameObject();
 }
@@ -66,14 +69,19 @@ gk::Button* RewardCell(GameObject* row, const char* name, Vector2 pos, const Bat
   }
   tick = Mark(go, "Tick", "UI/markTick", {26, 26});
   UiKit::Rect(tick.Get())->SetAnchoredPosition({38, 12});
-  if (lock != nullptr) *lock = Mark(go, "Lock", "UI/markLock", {104, 50});
+  if (lock != nullptr) *lock = Mark(go, "Lock", "", {104, 50}, kLock);
   return b;
 }
 
 void LevelPage(GameObject* page, SystemBattlePass* s) {
-  UiKit::TermLabel(page, "TextFree", "UIText/BattlePass_Free", {-300, 196}, {300, 28}, 20);
-  UiKit::TermLabel(page, "TextPremium", "UIText/BattlePass_Premium", {300, 196}, {300, 28}, 20, gk::TextAnchor::MiddleCenter,
+  // The legend: each level's left cell is its free reward, the right one its premium reward.
+  UiKit::Panel(page, "SwatchFree", {-330, 196}, {104, 28}, kCell)->raycastTarget = false;
+  UiKit::TermLabel(page, "TextFree", "UIText/BattlePass_Free", {-330, 196}, {104, 28}, 18);
+  UiKit::Panel(page, "SwatchPremium", {-210, 196}, {104, 28}, kPremium)->raycastTarget = false;
+  UiKit::TermLabel(page, "TextPremium", "UIText/BattlePass_Premium", {-210, 196}, {104, 28}, 18, gk::TextAnchor::MiddleCenter,
                    UiKit::kGoldColor);
+  s->lockPremium = Mark(page, "LockPremium", "", {104, 28}, kLock);  // the premium column's lock
+  UiKit::Rect(s->lockPremium.Get())->SetAnchoredPosition({-210, 196});
   for (int i = 0; i < BattlePassRules::kLevels; ++i) {
     const auto k = static_cast<size_t>(i);
     const Vector2 pos{-480.0f + 240.0f * static_cast<float>(i % 5), 140.0f - 80.0f * static_cast<float>(i / 5)};
@@ -83,9 +91,10 @@ void LevelPage(GameObject* page, SystemBattlePass* s) {
     r->level = i;
     r->notRewardNormal = BattlePassRules::FreeTrack()[k].code < 0;
     r->systemBattlePass = s;
-    r->bgTitle = UiKit::Panel(row, "BgTitle", {0, 26}, {232, 24}, Color(0.3f, 0.34f, 0.46f, 1));
+    r->bgTitle = UiKit::Panel(row, "BgTitle", {0, 26}, {232, 24}, gk::Color::white());
     r->bgTitle->raycastTarget = false;
-    r->textLevel = UiKit::Label(r->bgTitle->gameObject(), "TextLevel", "", {0, 0}, {220, 24}, 18);
+    r->textLevel = UiKit::Label(r->bgTitle->gameObject(), "TextLevel", "", {0, 0}, {220, 24}, 18, gk::TextAnchor::MiddleCenter,
+                                Color(0.08f, 0.09f, 0.14f, 1));
     r->btnCollectNormal = RewardCell(row, "BtnCollectNormal", {-58, -10}, BattlePassRules::FreeTrack()[k], false,
                                      gk::Bind(r, &LevelBattlePass::OnclickCollectNormal), r->lightCollectNormal, r->tickNormal, nullptr);
     r->btnCollectPremium = RewardCell(row, "BtnCollectPremium", {58, -10}, BattlePassRules::PremiumTrack()[k], true,
@@ -114,7 +123,7 @@ void MissionPages(GameObject* daily, GameObject* weekly, SystemBattlePass* s) {
     q->btnReceive = UiKit::TextButton(row, "BtnReceive", "UIText/BattlePass_Collect", {210, 0}, {150, 56},
                                       gk::Bind(q, &QuestBattlePass::OnclickReceive))
                         ->gameObject();
-    q->btnLock = Mark(row, "BtnLock", "UI/markLock", {150, 56});
+    q->btnLock = Mark(row, "BtnLock", "", {150, 56}, Color(0.2f, 0.22f, 0.3f, 1));
     UiKit::Rect(q->btnLock.Get())->SetAnchoredPosition({210, 0});
     UiKit::TermLabel(q->btnLock.Get(), "Text", "UIText/BattlePass_SeniorOnly", {0, 0}, {146, 50}, 16)->raycastTarget = false;
     q->Received = UiKit::TermLabel(row, "Received", "UIText/BattlePass_Received", {210, 0}, {150, 56}, 20,
@@ -157,14 +166,8 @@ void QuestionBuy(GameObject* b, SystemBattlePass* s) {
 }
 
 void BuildSystemBattlePass(GameObject& r) {
-  GameObject* root = PopupTemplates::Root(r, true);
-  r.name = "systemBattlePass";
-  gk::EnsureRect(&r)->Stretch();
   auto* s = r.AddComponent<SystemBattlePass>();
-  gk::Image* board = UiKit::Panel(root, "Board", {ScreenSlide::kOutX, 0}, {1240, 660}, kBoard);
-  s->board = board->rectTransform();
-  GameObject* b = board->gameObject();
-  UiKit::TermLabel(b, "Title", "UIText/UI_BattlePass", {-380, 290}, {420, 56}, 36, gk::TextAnchor::MiddleLeft, UiKit::kGoldColor);
+  GameObject* b = PassTemplates::SlideBoard(r, "systemBattlePass", {1240, 660}, "UIText/UI_BattlePass", s->board);
   UiKit::TextButton(b, "BtnBack", "UIText/UI_Close", {530, 290}, {150, 56}, gk::Bind(s, &SystemBattlePass::OnclickBack));
   s->textTimeEvent = UiKit::Label(b, "TextTimeEvent", "", {180, 290}, {260, 50}, 30, gk::TextAnchor::MiddleCenter, Color(0.36f, 1, 0, 1));
   UiKit::TermLabel(b, "TextEndsIn", "UIText/BattlePass_EndsIn", {-10, 290}, {200, 50}, 22, gk::TextAnchor::MiddleRight);
@@ -181,8 +184,6 @@ void BuildSystemBattlePass(GameObject& r) {
   s->btnBuyPackPass = UiKit::TextButton(b, "BtnBuyPackPass", "UIText/BattlePass_GetPass", {450, 225}, {260, 56},
                                         gk::Bind(s, &SystemBattlePass::OnclickShowPackagePass))
                           ->gameObject();
-  s->lockPremium = Mark(b, "LockPremium", "UI/markLock", {36, 36});
-  UiKit::Rect(s->lockPremium.Get())->SetAnchoredPosition({590, 250});
   // Tabs and pages.
   const char* tabs[SystemBattlePass::kTabs] = {"UIText/BattlePass_TabLevels", "UIText/BattlePass_TabDaily", "UIText/BattlePass_TabWeekly"};
   for (int t = 0; t < SystemBattlePass::kTabs; ++t) {
@@ -217,6 +218,18 @@ void BuildEffectLevel(GameObject& root) {
 }
 
 }  // namespace
+
+GameObject* PassTemplates::SlideBoard(GameObject& r, const char* name, Vector2 size, const char* title,
+                                      gk::Ref<gk::RectTransform>& board) {
+  GameObject* root = PopupTemplates::Root(r, true);
+  r.name = name;
+  gk::EnsureRect(&r)->Stretch();
+  gk::Image* face = UiKit::Panel(root, "Board", {ScreenSlide::kOutX, 0}, size, kBoard);
+  board = face->rectTransform();
+  UiKit::TermLabel(face->gameObject(), "Title", title, {-size.x / 2 + 240, size.y / 2 - 40}, {420, 56}, 36,
+                   gk::TextAnchor::MiddleLeft, UiKit::kGoldColor);
+  return face->gameObject();
+}
 
 gk::Image* PassTemplates::ProgressBar(GameObject* row, Vector2 pos, Vector2 size, gk::Ref<gk::Text>& text) {
   UiKit::Panel(row, "BgProgress", pos, size, Color(0.05f, 0.06f, 0.1f, 1))->raycastTarget = false;

@@ -227,7 +227,7 @@ TEST_F(PassEventTest, TheJuniorPassThroughTheStoreIsGrantedOnceAndHidesTheOffer)
   Hub();
   auto* panel = Open<SystemBattlePass>(HubPaths::kBattlePass, &MainController::OnclickBattlePass);
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(Child(panel, "Frame/Board/LockPremium")->activeSelf());
+  EXPECT_TRUE(Child(panel, "Frame/Board/Page0/LockPremium")->activeSelf());
   EXPECT_EQ(TextOf(panel, "Frame/Board/TextTimeEvent"), "167:59:59");
   Press(panel, "Frame/Board/BtnBuyPackPass");
   EXPECT_EQ(TextOf(panel, "Frame/Board/PackagePass/Junior/BtnBuy/Price"), "$4.99");
@@ -239,7 +239,7 @@ TEST_F(PassEventTest, TheJuniorPassThroughTheStoreIsGrantedOnceAndHidesTheOffer)
   EXPECT_EQ(Pass()->levelBattle, 10);
   EXPECT_FALSE(Child(panel, "Frame/Board/PackagePass")->activeSelf());
   EXPECT_FALSE(Child(panel, "Frame/Board/BtnBuyPackPass")->activeSelf());  // no senior offer this season
-  EXPECT_FALSE(Child(panel, "Frame/Board/LockPremium")->activeSelf());
+  EXPECT_FALSE(Child(panel, "Frame/Board/Page0/LockPremium")->activeSelf());
   EXPECT_TRUE(Child(panel, "Frame/Board/Page0/Level10/BtnCollectPremium")->GetComponent<gk::Button>()->interactable);
   EXPECT_FALSE(Child(panel, "Frame/Board/Page0/Level11/BtnCollectPremium")->GetComponent<gk::Button>()->interactable);
   EXPECT_TRUE(Shown(panel->pointRed[0]));
