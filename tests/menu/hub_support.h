@@ -17,6 +17,7 @@
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
+#include "state/scenes/MenuController.h"
 #include "state/scenes/TitleStartup.h"
 #include "state/tables/CSVReader.h"
 #include "tests/state/popup_support.h"
@@ -132,6 +133,15 @@ class HubTest : public popuptest::PopupTest {
     gk::GameObject* go = Child(panel, path);
     ASSERT_NE(go, nullptr) << path;
     ASSERT_TRUE(go->GetComponent<gk::Button>()->Click()) << path;
+  }
+  // The title screen shown, its start-up done.
+  MenuController* Title() {
+    GameManager::key_language = 0;  // no first-run language choice
+    gk::GameObject* go = gk::GameObject::Create("MenuController");
+    auto* title = go->AddComponent<MenuController>();
+    title->pointParent = Point();
+    MenuController::startupDone = true;
+    return title;
   }
   // The panel `opener` opens at `path`, a frame later.
   template <class Panel>

@@ -250,6 +250,17 @@ TEST_F(PassEventTest, TheJuniorPassThroughTheStoreIsGrantedOnceAndHidesTheOffer)
   EXPECT_EQ(Pass()->expBattlePass, 1000);
 }
 
+TEST_F(PassEventTest, APassLeftUnfinishedIsGrantedOnceOnTheTitle) {
+  Pass()->levelBattle = 2, Pass()->expBattlePass = 250;
+  Store().unfinished = {{"gridkeep.pass.senior", "s9"}, {"gridkeep.pass.junior", "j9"}};
+  Title();
+  gk::Engine::StepFrames(3);
+  EXPECT_EQ(Pass()->unlockPremium, Rules::kSenior);  // the second pass of the season grants nothing
+  EXPECT_EQ(Pass()->expBattlePass, 3250);
+  EXPECT_EQ(Pass()->levelBattle, 20);
+  EXPECT_EQ(StoreController::GrantedIds(), (std::vector<std::string>{"s9", "j9"}));
+}
+
 TEST_F(PassEventTest, MissionsCollectOnceAndSeniorRowsWaitForTheSeniorPass) {
   Hub();
   auto* panel = Open<SystemBattlePass>(HubPaths::kBattlePass, &MainController::OnclickBattlePass);

@@ -46,15 +46,6 @@ class StoreOffersTest : public hubtest::HubTest {
   }
   gk::TestStore& Store() { return *services.store; }
   static int VipPoints() { return DataController::GetInfoVip()->pointVIP; }
-  // The title screen shown, its start-up done.
-  MenuController* Title() {
-    G::key_language = 0;  // no first-run language choice
-    gk::GameObject* go = gk::GameObject::Create("MenuController");
-    auto* title = go->AddComponent<MenuController>();
-    title->pointParent = Point();
-    MenuController::startupDone = true;
-    return title;
-  }
 };
 
 // [SECTION] Once per purchase id
