@@ -5,7 +5,9 @@
 #include "economy/SystemCommunity.h"
 #include "economy/daily/DailyReward.h"
 #include "economy/daily/SystemGift.h"
+#include "economy/event/EventTemplates.h"
 #include "economy/offers/OfferTemplates.h"
+#include "economy/pass/PassTemplates.h"
 #include "economy/pub/PubTemplates.h"
 #include "economy/quests/QuestTemplates.h"
 #include "economy/vip/SystemVip.h"
@@ -47,4 +49,6 @@ void EconomyTemplates::Register() {
       {BattlePaths::kSystemGiftLose, SystemGift::BuildTemplateLose},
   });
   OfferTemplates::Register();
+  PassTemplates::Register();
+  EventTemplates::Register();
 }

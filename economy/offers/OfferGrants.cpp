@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/pass/BattlePassRules.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -85,6 +86,9 @@ void OfferGrants::Grant(const StoreProduct& product, const Place& at) {
     case StoreOffer::kMaterialPack: MaterialPack(product.pack, at); break;
     case StoreOffer::kTalentPack: TalentPack(product.pack, at); break;
     case StoreOffer::kDragonPack: DragonPack(product.pack, at); break;
+    // One pass a season: a pass taken while one is held grants nothing (logged by the rules).
+    case StoreOffer::kJuniorPass: BattlePassRules::GrantPass(BattlePassRules::kJunior); break;
+    case StoreOffer::kSeniorPass: BattlePassRules::GrantPass(BattlePassRules::kSenior); break;
   }
 }
 

@@ -38,6 +38,8 @@ const std::vector<StoreProduct>& StoreProducts::All() {
       {O::kTalentPack, 3, "gridkeep.pack.talent.3", "$4.99"},
       {O::kDragonPack, 0, "gridkeep.pack.dragon.0", "$2.99"},
       {O::kDragonPack, 1, "gridkeep.pack.dragon.1", "$2.99"},
+      {O::kJuniorPass, 0, "gridkeep.pass.junior", "$4.99"},
+      {O::kSeniorPass, 0, "gridkeep.pass.senior", "$9.99"},
   };
   return table;
 }
@@ -66,6 +68,8 @@ const char* StoreProducts::OfferName(StoreOffer offer) {
     case StoreOffer::kMaterialPack: return "material pack";
     case StoreOffer::kTalentPack: return "talent pack";
     case StoreOffer::kDragonPack: return "dragon pack";
+    case StoreOffer::kJuniorPass: return "junior pass";
+    case StoreOffer::kSeniorPass: return "senior pass";
   }
   return "offer";
 }

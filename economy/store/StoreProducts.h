@@ -19,6 +19,8 @@ enum class StoreOffer {
   kMaterialPack,   // material packs 0..5
   kTalentPack,     // talent packs 0..3
   kDragonPack,     // dragon packs 0..1
+  kJuniorPass,     // the battle pass's junior pass (this season)
+  kSeniorPass,     // the battle pass's senior pass (this season)
 };
 
 struct StoreProduct {

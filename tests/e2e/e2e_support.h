@@ -111,3 +111,26 @@ class GameRunTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
+// A game run with the desktop services (the stand-in store and ads) keeping their files in the
+// run's data folder, and the play scripts of tests/e2e/<folder>.
+#include "platform/services/Services.h"
+#include "platform/testing/ScriptRunner.h"
+class DesktopRunTest : public GameRunTest {
+ protected:
+  void SetUp() override {
+    GameRunTest::SetUp();
+    gk::Services::UseDesktop();
+    gk::Services::SetDataDir(dir_);
+  }
+  void TearDown() override {
+    gk::Services::SetDataDir({});
+    gk::Services::UseDesktop();
+    GameRunTest::TearDown();
+  }
+  static void Play(gk::GameSession& s, const std::string& folder, const std::string& file) {
+    std::ifstream in(std::string(GK_SOURCE_DIR) + "/tests/e2e/" + folder + "/" + file);
+    ASSERT_TRUE(in) << file;
+    gk::ScriptResult r = gk::RunScript(s, in);
+    ASSERT_TRUE(r.ok) << file << ":" << r.line << ": " << r.message;
+  }
+};

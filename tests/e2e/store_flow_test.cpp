@@ -20,25 +20,13 @@
 
 namespace {
 
-class StoreFlow : public GameRunTest {
+class StoreFlow : public DesktopRunTest {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    gk::Services::UseDesktop();
-    gk::Services::SetDataDir(dir_);
-  }
   void TearDown() override {
     gk::Settings::ClearOverrides();
-    gk::Services::SetDataDir({});
-    gk::Services::UseDesktop();
-    GameRunTest::TearDown();
+    DesktopRunTest::TearDown();
   }
-  static void Play(gk::GameSession& s, const std::string& file) {
-    std::ifstream in(std::string(GK_SOURCE_DIR) + "/tests/e2e/store/" + file);
-    ASSERT_TRUE(in) << file;
-    gk::ScriptResult r = gk::RunScript(s, in);
-    ASSERT_TRUE(r.ok) << file << ":" << r.line << ": " << r.message;
-  }
+  static void Play(gk::GameSession& s, const std::string& file) { DesktopRunTest::Play(s, "store", file); }
   // A player past the tutorial at stage 30, saved; returns the gems it holds.
   int SavePlayer() {
     gk::GameSession s(Options());

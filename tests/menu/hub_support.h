@@ -2,6 +2,8 @@
 // Shared by the hub tests: the pop-up test bed (state templates, English terms, test services, the
 // sound), a trusted clock standing still at a fixed local time in a zone without offset, the default
 // player records, and stand-ins for the screens the hub opens.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
+#include "state/scenes/MenuController.h"
 #include "state/scenes/TitleStartup.h"
 #include "state/tables/CSVReader.h"
 #include "tests/state/popup_support.h"
@@ -121,6 +124,33 @@ class HubTest : public popuptest::PopupTest {
     return go != nullptr ? go->GetComponent<ScreenDouble>() : nullptr;
   }
   static int Clicks() { return RootsNamed("Audio: btnAll"); }
+  // The object at `path` below a panel, and a press of its button.
+  static gk::GameObject* Child(gk::Component* panel, const std::string& path) {
+    gk::Transform* t = panel->transform().Find(path);
+    return t != nullptr ? t->gameObject() : nullptr;
+  }
+  static void Press(gk::Component* panel, const std::string& path) {
+    gk::GameObject* go = Child(panel, path);
+    ASSERT_NE(go, nullptr) << path;
+    ASSERT_TRUE(go->GetComponent<gk::Button>()->Click()) << path;
+  }
+  // The title screen shown, its start-up done.
+  MenuController* Title() {
+    GameManager::key_language = 0;  // no first-run language choice
+    gk::GameObject* go = gk::GameObject::Create("MenuController");
+    auto* title = go->AddComponent<MenuController>();
+    title->pointParent = Point();
+    MenuController::startupDone = true;
+    return title;
+  }
+  // The panel `opener` opens at `path`, a frame later.
+  template <class Panel>
+  Panel* Open(const std::string& path, void (MainController::*opener)()) {
+    (hub_.Get()->*opener)();
+    gk::Engine::StepFrames(1);
+    gk::GameObject* go = hub_->OpenScreenAt(path);
+    return go != nullptr ? go->GetComponent<Panel>() : nullptr;
+  }
   static bool Shown(const gk::Ref<gk::GameObject>& go) { return go.Get() != nullptr && go->activeSelf(); }
   static std::string Locked(const std::string& label) {
     return gk::Localization::Format("Notification/Notifice_UnlockFeature", {label});

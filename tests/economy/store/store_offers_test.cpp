@@ -46,31 +46,6 @@ class StoreOffersTest : public hubtest::HubTest {
   }
   gk::TestStore& Store() { return *services.store; }
   static int VipPoints() { return DataController::GetInfoVip()->pointVIP; }
-  static gk::GameObject* Child(gk::Component* panel, const std::string& path) {
-    gk::Transform* t = panel->transform().Find(path);
-    return t != nullptr ? t->gameObject() : nullptr;
-  }
-  static void Press(gk::Component* panel, const std::string& path) {
-    gk::GameObject* go = Child(panel, path);
-    ASSERT_NE(go, nullptr) << path;
-    ASSERT_TRUE(go->GetComponent<gk::Button>()->Click()) << path;
-  }
-  template <class Panel>
-  Panel* Open(const std::string& path, void (MainController::*opener)()) {
-    (hub_.Get()->*opener)();
-    gk::Engine::StepFrames(1);
-    gk::GameObject* go = hub_->OpenScreenAt(path);
-    return go != nullptr ? go->GetComponent<Panel>() : nullptr;
-  }
-  // The title screen shown, its start-up done.
-  MenuController* Title() {
-    G::key_language = 0;  // no first-run language choice
-    gk::GameObject* go = gk::GameObject::Create("MenuController");
-    auto* title = go->AddComponent<MenuController>();
-    title->pointParent = Point();
-    MenuController::startupDone = true;
-    return title;
-  }
 };
 
 // [SECTION] Once per purchase id

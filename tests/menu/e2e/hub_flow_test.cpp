@@ -128,8 +128,8 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/AllTop/BtnDailyReward", "", HubPaths::kDailyReward},
       {"Canvas/AllTop/BtnValueGift", next, nullptr},
       {"Canvas/AllTop/BtnLuckyWheel", next, nullptr},
-      {"Canvas/AllTop/BtnEvent", next, nullptr},
-      {"Canvas/AllTop/BtnBattlePass", next, nullptr},
+      {"Canvas/AllTop/BtnEvent", "", nullptr},  // the event panel
+      {"Canvas/AllTop/BtnBattlePass", "", nullptr},  // the battle pass panel
       {"Canvas/AllTop/BtnCommunity", "", HubPaths::kCommunity},
       {"Canvas/AllTop/BtnRate", "", nullptr},
   };
