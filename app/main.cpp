@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   std::string scriptFile;
   std::string screenshot;
   std::vector<std::string> settings;
-  std::string battleArg, endlessArg;
+  std::string battleArg, endlessArg, sceneArg;
   bool printDataDir = false;
   cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time");
   cli.add_option("--frames", limits.frames, "Stop after this many frames");
@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
   cli.add_option("--set", settings, "Override a setting: --set name=value (repeatable)");
   auto* battleOpt = cli.add_option("--battle", battleArg, "Go straight into a stage: STAGE[:MODE], stage 0..83, mode 0 easy or 1 hard");
   cli.add_option("--endless", endlessArg, "Go straight into the endless mode of period 0..2")->excludes(battleOpt);
+  cli.add_option("--scene", sceneArg, "Start on this registered scene instead of the title (dev scenes: TrainingGround, ArenaGround)")
+      ->excludes(battleOpt);
   cli.add_flag("--print-data-dir", printDataDir, "Print the data folder this run would use, and exit");
   CLI11_PARSE(cli, argc, argv);
 
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
   options.dataDir = dataFolder;
   options.seed = seedGiven ? seed : static_cast<uint64_t>(std::random_device{}());
   options.registerGame = gridkeep::RegisterGame;
+  options.firstScene = sceneArg;
   options.resetGameState = gridkeep::ResetGameState;
   gk::Services::SetDataDir(options.dataDir);
 
