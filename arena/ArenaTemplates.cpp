@@ -84,7 +84,7 @@ void BuildSystemArena(GameObject& root) {
   GameObject* team = UiKit::Node(board, "SystemMyTeam", {0, 0}, {1240, 640});
   s->systemMyTeam = team;
   BuildSelectMyTeam(team, s);
-  UiKit::TextButton(team, "BtnConfirmMyTeam", "UIText/UI_Confirm", {260, -250}, {240, 64},
+  UiKit::TextButton(team, "BtnConfirmMyTeam", "UIText/UI_Confirm", {260, -255}, {240, 60},
                     gk::Bind(s, &SystemArena::OnclickConfirmMyTeam));
   team->SetActive(false);
 }

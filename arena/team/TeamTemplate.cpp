@@ -26,7 +26,7 @@ const Color kTabOn{0.93f, 0.72f, 0.25f, 1};
 const Color kTabOff{0.30f, 0.33f, 0.42f, 1};
 constexpr float kCellSize = 110;
 constexpr float kCellStep = 120;
-constexpr Vector2 kGrid{-330, -80};
+constexpr Vector2 kGrid{-330, -100};
 constexpr int kButtonsPerRow = 5;
 // The first arena hero id of each class tab, and one past its last.
 constexpr int kClassFirst[SelectMyTeam::kClasses + 1] = {0, 5, 10, 15, 20, 25, 32};
@@ -46,7 +46,7 @@ void Face(GameObject* face, DragHero* drag, SelectMyTeam* panel, gk::Image** pic
 }
 
 void TeamTabs(GameObject* parent, SelectMyTeam* s) {
-  GameObject* tabs = UiKit::Node(parent, "TeamTabs", {-330, 160}, {420, 56});
+  GameObject* tabs = UiKit::Node(parent, "TeamTabs", {-330, 130}, {420, 56});
   auto* row = tabs->AddComponent<gk::HorizontalLayoutGroup>();
   row->spacing = 8;
   row->childAlignment = gk::TextAnchor::MiddleCenter;
@@ -87,7 +87,7 @@ void Grid(GameObject* parent, SelectMyTeam* s) {
 }
 
 void Classes(GameObject* parent, SelectMyTeam* s) {
-  GameObject* tabs = UiKit::Node(parent, "ClassTabs", {260, 160}, {620, 64});
+  GameObject* tabs = UiKit::Node(parent, "ClassTabs", {260, 130}, {620, 64});
   for (int c = 0; c < SelectMyTeam::kClasses; ++c) {
     gk::Button* tab = UiKit::ImageButton(tabs, "BtnClass" + std::to_string(c), ArenaSnapshot::HeroIcon(kClassFirst[c]),
                                          {-260 + 104.0f * static_cast<float>(c), 0}, {92, 64},
@@ -98,12 +98,20 @@ void Classes(GameObject* parent, SelectMyTeam* s) {
     img->raycastTarget = c != 0;
     s->imgButtonClass[c] = img;
 
-    GameObject* panel = UiKit::Panel(parent, "Class" + std::to_string(c), {260, -40}, {620, 290}, UiKit::kInnerColor)->gameObject();
+    GameObject* panel = UiKit::Panel(parent, "Class" + std::to_string(c), {260, -60}, {620, 270}, UiKit::kInnerColor)->gameObject();
     s->systemAllClass[c] = panel;
+    // Rows pack their shown buttons to the left: a hero in a team leaves no gap.
+    GameObject* rows[2] = {};
+    for (int r = 0; r < 2; ++r) {
+      rows[r] = UiKit::Node(panel, "Row" + std::to_string(r), {0, 60 - 125.0f * static_cast<float>(r)}, {600, 112});
+      auto* row = rows[r]->AddComponent<gk::HorizontalLayoutGroup>();
+      row->spacing = 16;
+      row->padding.left = 10;
+      row->childAlignment = gk::TextAnchor::MiddleLeft;
+    }
     for (int id = kClassFirst[c]; id < kClassFirst[c + 1]; ++id) {
       const int k = id - kClassFirst[c];
-      const Vector2 at{-240 + 120.0f * static_cast<float>(k % kButtonsPerRow), 70 - 130.0f * static_cast<float>(k / kButtonsPerRow)};
-      gk::Image* face = UiKit::Panel(panel, "Hero" + std::to_string(id), at, {104, 112}, kButton);
+      gk::Image* face = UiKit::Panel(rows[k / kButtonsPerRow], "Hero" + std::to_string(id), {0, 0}, {104, 112}, kButton);
       auto* button = face->gameObject()->AddComponent<ButtonHeroesArena>();
       button->id = id;
       Face(face->gameObject(), button, s, nullptr);

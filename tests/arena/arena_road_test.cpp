@@ -38,6 +38,22 @@ class ArenaRoad : public MenuRunTest {
     for (const auto& r : fake->requests()) n += r.url.find(fragment) != std::string::npos ? 1 : 0;
     return n;
   }
+  // A signed-in player at stage 30, set in the first session (which saves as it quits).
+  static void SignIn(const std::string& userId) {
+    GameManager::tutorial = 20;
+    GameManager::key_stage = 30;
+    GameManager::nickName = "Mai";
+    GameManager::isLogin = 3;
+    GameManager::userId = userId;
+    GameManager::userName = "Mai Lan";
+  }
+  // The service: every upload and season answered, one competitor.
+  void Serve(const UserArenaData& competitor, int points) {
+    fake->ScriptAlways(ArenaService::kUpload, FakeHttpTransport::Text(Me(4, 1040, 9)));
+    fake->ScriptAlways(ArenaService::kSeason,
+                       FakeHttpTransport::Text(Season("2026-05-02T18:30:00Z", "2026-05-05T00:00:00Z", -1)));
+    fake->Script(ArenaService::kCompetitor, FakeHttpTransport::Text(Competitor(competitor, points)));
+  }
   FakeHttpTransport* fake = nullptr;
 };
 
@@ -45,21 +61,13 @@ TEST_F(ArenaRoad, FromTheHubIntoTheArenaAndBack) {
   {
     gk::GameSession s(Options());
     s.StepFrames(2);
-    GameManager::tutorial = 20;
-    GameManager::key_stage = 30;
-    GameManager::nickName = "Mai";
-    GameManager::isLogin = 3;
-    GameManager::userId = "u-7";
-    GameManager::userName = "Mai Lan";
+    SignIn("u-7");
     GameManager::idHeroesBattleArena1 = {0, -1, -1, -1, -1, -1, -1, -1, -1};
     GameManager::idHeroesBattleArena2 = {-1, 6, -1, -1, -1, -1, -1, -1, -1};
     GameManager::idHeroesBattleArena3 = {-1, -1, 26, -1, -1, -1, -1, -1, -1};
   }  // quitting saves
   gk::GameSession s(Options());
-  fake->ScriptAlways(ArenaService::kUpload, FakeHttpTransport::Text(Me(4, 1040, 9)));
-  fake->ScriptAlways(ArenaService::kSeason,
-                     FakeHttpTransport::Text(Season("2026-05-02T18:30:00Z", "2026-05-05T00:00:00Z", -1)));
-  fake->Script(ArenaService::kCompetitor, FakeHttpTransport::Text(Competitor(Snapshot("<b>Rival</b>"), 1111)));
+  Serve(Snapshot("<b>Rival</b>"), 1111);
   RunPlay(s, "tests/arena/arena_road.play");
 
   EXPECT_EQ(Sent(ArenaService::kUpload), 2);  // at each opening
@@ -71,6 +79,43 @@ TEST_F(ArenaRoad, FromTheHubIntoTheArenaAndBack) {
   EXPECT_EQ(DataController::GetMissionArenaEventByID(3)->progress, 1);
   EXPECT_EQ(s.SceneName(), "Main");
   EXPECT_EQ(s.Find("Canvas/PointHigh/systemArena"), nullptr);
+}
+
+// Empty teams: the lobby opens on the editor, the teams are built by dragging (touches at the
+// widgets' places), the confirmation uploads them, and a battle follows.
+TEST_F(ArenaRoad, EmptyTeamsAreBuiltByDraggingAndConfirmedIntoTheUpload) {
+  {
+    gk::GameSession s(Options());
+    s.StepFrames(2);
+    SignIn("u-8");
+    for (auto* team : {&GameManager::idHeroesBattleArena1, &GameManager::idHeroesBattleArena2, &GameManager::idHeroesBattleArena3})
+      team->assign(9, -1);
+    for (auto [family, kind] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{5, 0}})
+      DataController::GetInfoHeroByType(family, kind, 2)->isUnlock = 1;
+  }  // quitting saves
+  gk::GameSession s(Options());
+  Serve(Snapshot("Boss_3"), 1050);
+  RunPlay(s, "tests/arena/arena_team_road.play");
+
+  const std::vector<int> want1{0, -1, -1, -1, -1, -1, -1, 1, -1}, want2{-1, 25, -1, -1, -1, -1, -1, -1, -1},
+      want3{-1, -1, -1, -1, -1, -1, -1, -1, 5};
+  EXPECT_EQ(GameManager::idHeroesBattleArena1, want1);
+  EXPECT_EQ(GameManager::idHeroesBattleArena2, want2);
+  EXPECT_EQ(GameManager::idHeroesBattleArena3, want3);
+  ASSERT_EQ(Sent(ArenaService::kUpload), 1);
+  for (const auto& r : fake->requests()) {
+    if (r.url.find(ArenaService::kUpload) == std::string::npos) continue;
+    for (const auto& f : r.form) {
+      if (f.name != "userData") continue;
+      const auto sent = ArenaRecords::Read<UserArenaData>(f.value);
+      ASSERT_TRUE(sent.has_value());
+      EXPECT_EQ(sent->idHeroesBattleArena1, want1);
+      EXPECT_EQ(sent->idHeroesBattleArena2, want2);
+      EXPECT_EQ(sent->idHeroesBattleArena3, want3);
+    }
+  }
+  EXPECT_EQ(Sent(ArenaService::kCompetitor), 1);
+  EXPECT_EQ(s.SceneName(), "Arena");
 }
 
 }  // namespace

@@ -52,10 +52,10 @@ class ArenaTeam : public ArenaTest {
   gk::Vector2 Cell(int slot) const {
     return At(editor->transform().Find("Grid/Cell" + std::to_string(slot))->gameObject()->GetComponent<gk::RectTransform>());
   }
-  // Off the grid, over the board's empty space below the team tabs.
+  // Off the grid, over the board's empty space left of it.
   gk::Vector2 Off() const {
-    gk::Vector2 c = Cell(6);
-    return {c.x, c.y - 140};
+    gk::Vector2 c = Cell(3);
+    return {c.x - 130, c.y};
   }
 
   // A finger pressed on `from`, moved in two steps and released on `to`, with frames between.
