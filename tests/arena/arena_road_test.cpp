@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "arena/lobby/SystemArena.h"
 #include "arena/service/ArenaService.h"
@@ -116,6 +117,14 @@ TEST_F(ArenaRoad, EmptyTeamsAreBuiltByDraggingAndConfirmedIntoTheUpload) {
   }
   EXPECT_EQ(Sent(ArenaService::kCompetitor), 1);
   EXPECT_EQ(s.SceneName(), "Arena");
+
+  // A drag line names two widgets that are there.
+  for (const char* line : {"drag Canvas/Nothing Canvas/BtnContinue", "drag Canvas/BtnContinue"}) {
+    std::istringstream bad(line);
+    const gk::ScriptResult r = gk::RunScript(s, bad);
+    EXPECT_FALSE(r.ok) << line;
+    EXPECT_EQ(r.line, 1);
+  }
 }
 
 }  // namespace
