@@ -5,6 +5,7 @@
 #include "economy/AllMissionManager.h"
 #include "economy/ads/AdsVideoController.h"
 #include "economy/EconomyTemplates.h"
+#include "economy/store/StoreController.h"
 #include "economy/summon/SummonTemplates.h"
 #include "menu/MenuScenes.h"
 #include "menu/bag/BagTemplates.h"
@@ -29,6 +30,7 @@ void RegisterGame() {
   hooks.push_back([] {
     gk::GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>();
     AdsVideoController::MakeAtStartup();
+    StoreController::MakeAtStartup();
   });
   AdsVideoController::InstallForBattle();
   StateScenes::Register();

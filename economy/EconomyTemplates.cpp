@@ -2,6 +2,7 @@
 
 #include "economy/ReachVIP.h"
 #include "economy/SystemCommunity.h"
+#include "economy/offers/OfferTemplates.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/currency/VipLevelView.h"
@@ -31,4 +32,5 @@ void EconomyTemplates::Register() {
       {VipLevelView::kReachVipPath, BuildReachVip},
       {SettingsTemplates::kSystemCommunity, SystemCommunity::BuildTemplate},
   });
+  OfferTemplates::Register();
 }

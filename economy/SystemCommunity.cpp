@@ -8,6 +8,7 @@
 #include "state/GameManager.h"
 #include "state/popups/PopupTemplates.h"
 #include "state/ui/UiKit.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void SystemCommunity::SetFaces() {
 void SystemCommunity::OnclickLikeFanpage() {
   if (GameManager::collectFanpage == 1) return;
   OpenLink("fanpageUrl");
-  GameManager::totalGem += kVisitGems;
+  CurrencyManager::AddGem(kVisitGems);
   GameManager::collectFanpage = 1;
   SetFaces();
 }
@@ -49,7 +50,7 @@ void SystemCommunity::OnclickLikeFanpage() {
 void SystemCommunity::OnclickJoinGroup() {
   if (GameManager::collectGroup == 1) return;
   OpenLink("groupUrl");
-  GameManager::totalGem += kVisitGems;
+  CurrencyManager::AddGem(kVisitGems);
   GameManager::collectGroup = 1;
   SetFaces();
 }

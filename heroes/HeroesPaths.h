@@ -27,6 +27,9 @@ inline constexpr const char* kShieldRecover = "EffectGamePlay/Effect_ShieldRecov
 inline constexpr const char* kPriestForestBuffHp = "EffectGamePlay/Effect_PriestForestBuffHp";
 inline constexpr const char* kFireBurn = "EffectGamePlay/Effect_FireBurn";
 inline constexpr const char* kStunning = "EffectGamePlay/Effect_Stunning";
+inline constexpr const char* kFreeze = "EffectGamePlay/Effect_Freeze";
+inline constexpr const char* kBlackHoleMagic = "EffectGamePlay/Effect_BlackHoleMagic";
+inline constexpr const char* kComatose = "EffectGamePlay/Effect_Comatose";
 inline constexpr const char* kHitHero = "EffectGamePlay/Effect_HitHero";
 inline constexpr const char* kHealHero = "EffectGamePlay/Effect_HealHero";
 inline constexpr const char* kArrowUp = "EffectGamePlay/ArrowUpgrade";
@@ -41,5 +44,7 @@ inline constexpr const char* kExplodeSkeletonBomb = "EffectGamePlay/Effect_Explo
 
 // The dev scene with every unit on a cell and dummies passing.
 inline constexpr const char* kTrainingGround = "TrainingGround";
+// The dev scene where two sides of arena fighters fight.
+inline constexpr const char* kArenaGround = "ArenaGround";
 
 }  // namespace heroes_paths

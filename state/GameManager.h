@@ -58,50 +58,51 @@ struct Reward;      // state/popups/Reward.h
   X(int, idSessionEndless, 1, 37)                                  /* endless period 0..2 */ \
   X(int, idDragonBattle, 0, 39)                                    /* dragon type 0..4 in battle and arena */ \
   X(int, turnWatchLuckyWheel, 2, 41)                               /* adverts still to watch for the next wheel ticket */ \
-  X(float, saveCashSpend, 0.0f, 44)                                /* money paid in store purchases */ \
+  X(float, saveCashSpend, 0.0f, 45)                                /* money paid in store purchases */ \
   /* [SECTION] Day and time stamps (saved) */ \
   X(int, saveDay, 0, 23)                                           /* day of the year of the last daily reset */ \
+  X(int, saveYear, 0, 42)                                          /* year of the last daily reset; 0 in older saves */ \
   X(int, saveDayFestival, 1, 24)                                   /* festival day counter (the stamp repair sets 0 while saveDay is 0) */ \
   X(int, saveTimeMonthlyPackage, 0, 32)                            /* days of the monthly gem package left (a count) */ \
-  X(float, saveDayMonthlyPackage, 0.0f, 42)                        /* day number of the last monthly payout */ \
-  X(float, saveDayValueGift, 0.0f, 43)                             /* day number of the last value-gift step */ \
-  X(std::string, saveTimeRefresh, "", 45) \
-  X(std::string, saveTimeCooldownEnergy, "", 46) \
-  X(std::string, saveTimeBattlePass, "", 47) \
-  X(std::string, saveTimeEndless, "", 48) \
-  X(std::string, saveTimeStarterPack, "", 49) \
-  X(std::string, saveTimeWeaponPack, "", 50) \
-  X(std::string, saveTimeSaveLoad, "", 51)                         /* last cloud upload; empty until set, never repaired */ \
-  X(std::string, saveTimeEventMonthly, "", 55) \
+  X(float, saveDayMonthlyPackage, 0.0f, 43)                        /* day number of the last monthly payout */ \
+  X(float, saveDayValueGift, 0.0f, 44)                             /* day number of the last value-gift step */ \
+  X(std::string, saveTimeRefresh, "", 46) \
+  X(std::string, saveTimeCooldownEnergy, "", 47) \
+  X(std::string, saveTimeBattlePass, "", 48) \
+  X(std::string, saveTimeEndless, "", 49) \
+  X(std::string, saveTimeStarterPack, "", 50) \
+  X(std::string, saveTimeWeaponPack, "", 51) \
+  X(std::string, saveTimeSaveLoad, "", 52)                         /* last cloud upload; empty until set, never repaired */ \
+  X(std::string, saveTimeEventMonthly, "", 56) \
   /* [SECTION] Unlock and progress arrays (saved) */ \
-  X(std::vector<int>, key_star, std::vector<int>(132, 0), 57)      /* stars by stage (normal) */ \
-  X(std::vector<int>, key_starHard, std::vector<int>(132, 0), 58)  /* stars by stage (hard and hell) */ \
-  X(std::vector<int>, key_OpenHard, std::vector<int>(132, 2), 59)  /* hard/hell plays left today */ \
-  X(std::vector<int>, newFeature, std::vector<int>(10, 0), 72) \
-  X(std::vector<int>, promotionFeature, std::vector<int>(6, 0), 73) /* 0 nothing, 1 waiting, 2 advertised */ \
-  X(std::vector<int>, tipGame, std::vector<int>(15, 0), 68) \
-  X(std::vector<int>, giftCollect, std::vector<int>(7, 0), 69)     /* advert gifts 0..4, gem videos, coin videos */ \
-  X(std::vector<int>, key_firstPurchaseGem, std::vector<int>(7, 0), 70) \
-  X(std::vector<int>, toolGame, std::vector<int>(6, 1), 56) \
-  X(std::vector<int>, materialClass, (std::vector<int>{2, 0, 0, 0, 0}), 60) \
-  X(std::vector<int>, materialLevelUp, (std::vector<int>{1, 0, 0, 0, 0, 0, 0}), 61) \
-  X(std::vector<int>, materialItemUpgrade, std::vector<int>(3, 0), 62) \
-  X(std::vector<int>, pieceEquipment, std::vector<int>(24, 0), 71) \
-  X(std::vector<int>, bonusDailyMission, std::vector<int>(4, 0), 63) \
-  X(std::vector<int>, bonusDailyRewards, std::vector<int>(20, 0), 64) /* 0 not yet, 1 collectable, 2 collected */ \
-  X(std::vector<int>, bonusValueGift, std::vector<int>(7, 0), 67)  /* 0 locked, 1 collectable, 2 collected, 3 missed */ \
-  X(std::vector<int>, key_packageHeroes, std::vector<int>(11, 0), 65) \
-  X(std::vector<int>, key_freeSummon, std::vector<int>(3, 0), 66) \
-  X(std::vector<int>, bonusGiftcode, std::vector<int>(5, 0), 74) \
+  X(std::vector<int>, key_star, std::vector<int>(132, 0), 58)      /* stars by stage (normal) */ \
+  X(std::vector<int>, key_starHard, std::vector<int>(132, 0), 59)  /* stars by stage (hard and hell) */ \
+  X(std::vector<int>, key_OpenHard, std::vector<int>(132, 2), 60)  /* hard/hell plays left today */ \
+  X(std::vector<int>, newFeature, std::vector<int>(10, 0), 73) \
+  X(std::vector<int>, promotionFeature, std::vector<int>(6, 0), 74) /* 0 nothing, 1 waiting, 2 advertised */ \
+  X(std::vector<int>, tipGame, std::vector<int>(15, 0), 69) \
+  X(std::vector<int>, giftCollect, std::vector<int>(7, 0), 70)     /* advert gifts 0..4, gem videos, coin videos */ \
+  X(std::vector<int>, key_firstPurchaseGem, std::vector<int>(7, 0), 71) \
+  X(std::vector<int>, toolGame, std::vector<int>(6, 1), 57) \
+  X(std::vector<int>, materialClass, (std::vector<int>{2, 0, 0, 0, 0}), 61) \
+  X(std::vector<int>, materialLevelUp, (std::vector<int>{1, 0, 0, 0, 0, 0, 0}), 62) \
+  X(std::vector<int>, materialItemUpgrade, std::vector<int>(3, 0), 63) \
+  X(std::vector<int>, pieceEquipment, std::vector<int>(24, 0), 72) \
+  X(std::vector<int>, bonusDailyMission, std::vector<int>(4, 0), 64) \
+  X(std::vector<int>, bonusDailyRewards, std::vector<int>(20, 0), 65) /* 0 not yet, 1 collectable, 2 collected */ \
+  X(std::vector<int>, bonusValueGift, std::vector<int>(7, 0), 68)  /* 0 locked, 1 collectable, 2 collected, 3 missed */ \
+  X(std::vector<int>, key_packageHeroes, std::vector<int>(11, 0), 66) \
+  X(std::vector<int>, key_freeSummon, std::vector<int>(3, 0), 67) \
+  X(std::vector<int>, bonusGiftcode, std::vector<int>(5, 0), 75) \
   /* [SECTION] Arena teams (saved): arena hero ids 0..31 by grid slot, -1 empty */ \
-  X(std::vector<int>, idHeroesBattleArena1, std::vector<int>(9, -1), 75) \
-  X(std::vector<int>, idHeroesBattleArena2, std::vector<int>(9, -1), 76) \
-  X(std::vector<int>, idHeroesBattleArena3, std::vector<int>(9, -1), 77) \
+  X(std::vector<int>, idHeroesBattleArena1, std::vector<int>(9, -1), 76) \
+  X(std::vector<int>, idHeroesBattleArena2, std::vector<int>(9, -1), 77) \
+  X(std::vector<int>, idHeroesBattleArena3, std::vector<int>(9, -1), 78) \
   /* [SECTION] Identity (saved) */ \
-  X(std::string, userId, "", 52)                                   /* web-service id; empty when not signed in */ \
-  X(std::string, userName, "", 53) \
+  X(std::string, userId, "", 53)                                   /* web-service id; empty when not signed in */ \
+  X(std::string, userName, "", 54) \
   X(int, isLogin, 0, 38)                                           /* 0 none, 2 social network, 3 game services, 4 platform account */ \
-  X(std::string, nickName, "", 54)                                 /* empty until chosen */ \
+  X(std::string, nickName, "", 55)                                 /* empty until chosen */ \
   /* [SECTION] Scene, selection and per-process values (not saved) */ \
   X(int, indexLoading, 0, 0)                                       /* scene "Loading" opens: 0 Main, 1 SelectMap, 2 GamePlay, 3 Endless, 4 MenuLogin */ \
   X(bool, isMSGamePlay, false, 0)                                  /* the scene being opened is a play scene */ \

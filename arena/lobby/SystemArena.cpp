@@ -16,6 +16,7 @@
 #include "state/GameManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/currency/CurrencyManager.h"
 #include "state/popups/Reward.h"
 #include "state/sound/AudioController.h"
 #include "state/ui/UiKit.h"
@@ -351,8 +352,8 @@ void SystemArena::CollectReward() {
 }
 
 void SystemArena::Reward(int numberGem, int numberPVPCoin) {
-  GameManager::totalGem += numberGem;
-  GameManager::totalCoinPVP += numberPVPCoin;
+  CurrencyManager::AddGem(numberGem);
+  CurrencyManager::Add(GameManager::totalCoinPVP, numberPVPCoin);
   GameManager::ShowNotificationBonusGeneralList({1, 15}, {0, 0}, {0, 0}, {0, 0}, {numberGem, numberPVPCoin}, Point());
 }
 

@@ -2,13 +2,14 @@
 
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/Anim.h"
+#include "heroes/arena/ArenaTeams.h"
 #include "heroes/rules/AreaHit.h"
 #include "platform/anim/Skeleton.h"
 
 void AreaEffect::Explode() { hero_rules::HitEnemiesWithin(transform().position().xy(), radius, damage, heroCon.Get()); }
 
 void AreaEffect::ExplodeArena() {
-  hero_rules::HitArenaOpponentsWithin(teamID, transform().position().xy(), radius, damage);
+  arena_teams::HitOpponentsWithin(teamID, transform().position().xy(), radius, damage);
 }
 
 void AreaEffect::ExplodeEither() {

@@ -1,6 +1,7 @@
 #include "battle/effects/ChildFirstTrigger.h"
 
 #include "enemies/EnemiesController.h"
+#include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/rules/AreaHit.h"
 #include "platform/anim/Skeleton.h"
@@ -50,7 +51,7 @@ void ChildFirstTrigger::DealDamage() {
 
 void ChildFirstTrigger::DealDamageArena() {
   gk::Vector3 here = transform().position();
-  hero_rules::ForEachArenaOpponentWithin(teamID, here.xy(), kReachArena, [&](HeroesArena* f) {
+  arena_teams::ForEachOpponentWithin(teamID, here.xy(), kReachArena, [&](HeroesArena* f) {
     if (OnFacingSide(isRight, here.x, f->transform().position().x)) f->get_hit(damage, false);
   });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/EnemiesController.h"
+#include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/AreaHit.h"
@@ -63,7 +64,7 @@ void EffectHitTargetController::Explode() {
 
 void EffectHitTargetController::ExplodeArena() {
   ++explosions_;
-  hero_rules::ForEachArenaOpponentWithin(teamID, transform().position().xy(), radius, [&](HeroesArena* f) {
+  arena_teams::ForEachOpponentWithin(teamID, transform().position().xy(), radius, [&](HeroesArena* f) {
     if (isFire) f->ShowEffectFire();
     f->get_hit(damage, false);
   });

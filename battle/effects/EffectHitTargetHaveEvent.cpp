@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/EnemiesController.h"
+#include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/AreaHit.h"
@@ -51,7 +52,7 @@ void EffectHitTargetHaveEvent::Explode() {
 }
 
 void EffectHitTargetHaveEvent::ExplodeArena() {
-  hero_rules::ForEachArenaOpponentWithin(teamID, transform().position().xy(), radius, [&](HeroesArena* f) {
+  arena_teams::ForEachOpponentWithin(teamID, transform().position().xy(), radius, [&](HeroesArena* f) {
     f->get_hit(damage, false);
     if (isSock) f->Stun(kStun);
   });

@@ -14,6 +14,7 @@
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
 #include "state/records/VipInfo.h"
+#include "state/currency/CurrencyManager.h"
 
 std::string TimesText(int amount) { return "x" + std::to_string(amount); }
 
@@ -71,7 +72,7 @@ void StageRewardDialog::RollClassMaterial() {
   ShowRow(kRowMaterial);
   if (gk::Image* img = imgMaterial.Get())
     if (m >= 0 && m < static_cast<int>(spriteMaterial.size())) img->sprite = spriteMaterial[static_cast<size_t>(m)];
-  if (m >= 0 && m < static_cast<int>(GameManager::materialClass.size())) GameManager::materialClass[static_cast<size_t>(m)] += 1;
+  CurrencyManager::AddAt(GameManager::materialClass, m, 1);
   MisssionCollectMaterial();
 }
 
@@ -80,7 +81,7 @@ void StageRewardDialog::RollLevelUpMaterial() {
   const int map = crrStage / 12;
   ShowRow(kRowMaterial);
   if (gk::Image* img = imgMaterial.Get()) img->SetSprite(ResultPaths::kMaterialLevelUpPrefix + std::to_string(map));
-  if (map < static_cast<int>(GameManager::materialLevelUp.size())) GameManager::materialLevelUp[static_cast<size_t>(map)] += 1;
+  CurrencyManager::AddAt(GameManager::materialLevelUp, map, 1);
   MisssionCollectMaterial();
 }
 
@@ -94,7 +95,7 @@ void StageRewardDialog::CheckBonusPiece() {
   if (gk::Image* img = imgPieceEquipment.Get())
     if (p >= 0 && p < static_cast<int>(GameManager::NameGodItemFollowId.size()))
       img->SetSprite(ResultPaths::kItemPrefix + GameManager::NameGodItemFollowId[static_cast<size_t>(p)]);
-  if (p >= 0 && p < static_cast<int>(GameManager::pieceEquipment.size())) GameManager::pieceEquipment[static_cast<size_t>(p)] += 1;
+  CurrencyManager::AddAt(GameManager::pieceEquipment, p, 1);
 }
 
 void StageRewardDialog::PayCoins(int coins) {
@@ -102,13 +103,13 @@ void StageRewardDialog::PayCoins(int coins) {
   bonusCoin = coins;
   ShowRow(kRowCoin);
   SetText(0, coins);
-  GameManager::totalCoin += coins;
+  CurrencyManager::AddCoin(coins);
 }
 
 void StageRewardDialog::DoubleCoin() {
   if (doubled_) return;
   doubled_ = true;
-  GameManager::totalCoin += bonusCoin;
+  CurrencyManager::AddCoin(bonusCoin);
   SetText(0, 2 * bonusCoin);
 }
 

@@ -11,6 +11,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/sound/AudioController.h"
+#include "state/currency/CurrencyManager.h"
 
 void SystemClearEndless::SetWave(int _wave) {
   wave = _wave;
@@ -28,8 +29,8 @@ void SystemClearEndless::SetBonus() {
 void SystemClearEndless::CheckBonus() {
   if (DataController::CheckUnlockTalentInfo(0, 4) == 1) bonusGem += bonusGem / 10;
   if (DataController::CheckUnlockTalentInfo(0, 7) == 1) bonusMedal += bonusMedal / 10;
-  GameManager::totalGem += bonusGem;
-  GameManager::totalMedal += bonusMedal;
+  CurrencyManager::AddGem(bonusGem);
+  CurrencyManager::Add(GameManager::totalMedal, bonusMedal);
   const int amounts[2] = {bonusGem, bonusMedal};
   for (size_t i = 0; i < textBonus.size() && i < 2; ++i)
     if (gk::Text* t = textBonus[i].Get()) t->text = TimesText(amounts[i]);

@@ -15,6 +15,7 @@
 #include "state/popups/NewFeature.h"
 #include "state/popups/PopupTemplates.h"
 #include "state/sound/AudioController.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace {
 constexpr int kLastStage = 83;
@@ -75,8 +76,8 @@ void SystemWin::SetBonusStage() {
     const int g = bonusGemFT[s];
     const int gems = g + static_cast<int>(std::trunc(static_cast<double>(percentGem) * g / 100.0));
     bonusGem = gems;
-    GameManager::totalGem += gems;
-    GameManager::totalBookSkills += 1;
+    CurrencyManager::AddGem(gems);
+    CurrencyManager::Add(GameManager::totalBookSkills, 1);
     ShowRow(kRowGem);
     ShowRow(kRowBook);
     SetText(1, gems);
@@ -92,9 +93,9 @@ void SystemWin::SetBonusStageHard() {
     coins += 2000;
     const int gems = 80 + static_cast<int>(std::trunc(static_cast<double>(percentGem) * 80 / 100.0));
     bonusGem = gems;
-    GameManager::totalGem += gems;
-    GameManager::totalPointTalent += 1;
-    GameManager::totalBookSkills += 1;
+    CurrencyManager::AddGem(gems);
+    CurrencyManager::Add(GameManager::totalPointTalent, 1);
+    CurrencyManager::Add(GameManager::totalBookSkills, 1);
     ShowRow(kRowGem);
     ShowRow(kRowTalent);
     ShowRow(kRowBook);

@@ -20,6 +20,7 @@
 #include "state/GameManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace {
 
@@ -166,8 +167,8 @@ void AdsVideoController::RewardedVideoAdRewardedEvent(const std::string& placeme
   auto dropped = [&] { gk::LogInfo("Ads: the screen that asked for '" + paid.placement + "' is gone; reward dropped"); };
   switch (paid.type) {
     case kGemGift:
-      GameManager::totalGem += kGemsPerVideo;
-      if (GameManager::giftCollect.size() > 5) GameManager::giftCollect[5] += 1;
+      CurrencyManager::AddGem(kGemsPerVideo);
+      CurrencyManager::AddAt(GameManager::giftCollect, 5, 1);
       if (gk::Transform* at = ParentOf(paid.parent)) GameManager::ShowNotificationBonus(1, 0, 0, kGemsPerVideo, at);
       break;
     case kContinue:

@@ -12,6 +12,7 @@
 #include "state/GameManager.h"
 #include "state/currency/MathUtils.h"
 #include "state/stats/SetDataItems.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void AddAt(std::vector<int>& counts, int index, const char* what) {
     gk::LogError(std::string("InfoSummon: ") + what + " " + std::to_string(index) + " is outside the saved array; not granted");
     return;
   }
-  counts[static_cast<size_t>(index)] += 1;
+  CurrencyManager::AddAt(counts, index, 1);
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void InfoSummon::bonusHero(bool isHero, int _type, int _typeInClass, int _tier) 
       gk::LogError("InfoSummon: no dragon record of type " + std::to_string(_typeInClass) + "; the card grants nothing");
       return;
     }
-    dragon->soul += 1;
+    CurrencyManager::Add(dragon->soul, 1);
     return;
   }
   auto hero = DataController::GetInfoHeroByType(_type, _typeInClass, _tier);
@@ -126,13 +127,13 @@ void InfoSummon::bonusHero(bool isHero, int _type, int _typeInClass, int _tier) 
     return;
   }
   if (hero->isUnlock == 1) {
-    hero->soul += isHero ? 5 : 1;
+    CurrencyManager::Add(hero->soul, isHero ? 5 : 1);
   } else if (isHero) {
     hero->isUnlock = 1;
     _infoHero = hero;
     isUnlockHero = true;
   } else {
-    hero->soul += 1;
+    CurrencyManager::Add(hero->soul, 1);
   }
 }
 
@@ -190,7 +191,7 @@ void InfoSummon::bonusEquipment(int _id, int _type, int _classIntype, int _color
   DataController::ItemBags.push_back(ItemController::Create(GameManager::countListItem, _type, _classIntype, _levelID, _color, -1, -1,
                                                             posList, info->nameImage, roller->idSubStat, roller->idSubStat2,
                                                             roller->idSubStat3, 0));
-  GameManager::countListItem += 1;
+  CurrencyManager::Add(GameManager::countListItem, 1);
 }
 
 // [SECTION] Material cards
@@ -217,7 +218,7 @@ void InfoSummon::bonusMaterial(int id, int _typeMaterial) {
     default: {
       index = Between(0, 4);
       auto soldier = DataController::GetInfoHeroByType(index, 0, 0);
-      if (soldier != nullptr) soldier->soul += 1;
+      if (soldier != nullptr) CurrencyManager::Add(soldier->soul, 1);
       else gk::LogError("InfoSummon: no soldier record " + std::to_string(index) + "_0_0; the card grants nothing");
       break;
     }

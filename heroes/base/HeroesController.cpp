@@ -11,6 +11,8 @@
 #include "heroes/HeroesPaths.h"
 #include "heroes/rules/Anim.h"
 #include "heroes/rules/Chance.h"
+#include "heroes/rules/Circle.h"
+#include "heroes/rules/FighterRules.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -26,13 +28,8 @@ namespace {
 
 constexpr float kLayerDelay = 0.25f;
 
-// The layer's colliders within r, in query order, into `out`. Every hero asks every frame: the
-// lists keep their room from one frame to the next.
 void CircleQuery(gk::Vector2 at, float r, const char* layer, std::vector<gk::Ref<gk::Collider2D>>& out) {
-  static std::vector<gk::Collider2D*> found;
-  gk::Physics2D::OverlapCircleNonAlloc(at, r, found, gk::LayerMask::GetMask(layer));
-  out.clear();
-  for (gk::Collider2D* c : found) out.emplace_back(c);
+  hero_rules::CircleHitsInto(at, r, layer, out);
 }
 
 EnemiesController* EnemyOn(gk::GameObject* go) { return go != nullptr ? go->GetComponent<EnemiesController>() : nullptr; }
@@ -78,11 +75,7 @@ void HeroesController::SetAwake() {
 }
 
 void HeroesController::Start() {
-  if (skeletonHero != nullptr) {
-    skeletonHero->state().AddCompleteListener([this](gk::TrackEntry& e) { AnimationComplete(e); }, this);
-    skeletonHero->state().AddEventListener([this](gk::TrackEntry& e, const gk::AnimEvent& ev) { ActiveSkill(e, ev); },
-                                           this);
-  }
+  hero_rules::ListenToClips(*this);
   GK_INVOKE(SetLayer, kLayerDelay);
   Init();
 }
@@ -215,12 +208,7 @@ void HeroesController::checkHealing() {
   if (h == nullptr || h->healthMax <= 0 || h->currentHealth / h->healthMax >= 1) target.Reset();
 }
 
-void HeroesController::AttackTarget() {
-  if (crrTime < timeAtk) return;
-  FlipHeroes();
-  Attack();
-  crrTime = 0;
-}
+void HeroesController::AttackTarget() { hero_rules::AttackWhenDue(*this); }
 
 void HeroesController::CheckArrow() {
   if (!arrow) return;
@@ -237,34 +225,15 @@ HeroesController* HeroesController::TargetHero() const {
 
 // [SECTION] Animation
 
-void HeroesController::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
-  if (e.name != "attack") return;
-  const std::string& anim = entry.animationName();
-  if (anim == "attack") {
-    DealDamage();
-  } else if (anim == "attack1") {
-    DealDamage1();
-  } else if (anim == "skill") {
-    Skill();
-  }
-}
+void HeroesController::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) { hero_rules::DispatchAttackEvent(*this, entry, e); }
 
-void HeroesController::AnimationComplete(gk::TrackEntry& entry) {
-  if (entry.animationName() == "idle" || isDeath) return;
-  Idle();
-  EndAnimation();
-}
+void HeroesController::AnimationComplete(gk::TrackEntry& entry) { hero_rules::OnClipComplete(*this, entry); }
 
 void HeroesController::Idle() { SetAnim("idle", true); }
 
 void HeroesController::SetAnim(const std::string& nameAnim, bool loop) { hero_rules::PlayUnlessCurrent(skeletonHero, nameAnim, loop); }
 
-void HeroesController::FlipHeroes() {
-  gk::GameObject* t = target.Get();
-  if (t == nullptr) return;
-  isRight = t->transform().position().x >= trans->position().x;
-  if (skeletonHero != nullptr) skeletonHero->skeleton().scaleX = isRight ? 1.0f : -1.0f;
-}
+void HeroesController::FlipHeroes() { hero_rules::FaceTarget(*this); }
 
 // [SECTION] Acts noted
 
@@ -295,11 +264,7 @@ void HeroesController::InstanceTextMiss() {
 
 void HeroesController::SetLevelSkill(const std::vector<int>& _levelSkill, const std::vector<float>& _statSkill, float _str,
                                      float _agi, float _intell) {
-  for (size_t k = 0; k < levelSkill.size() && k < _levelSkill.size(); ++k) levelSkill[k] = _levelSkill[k];
-  for (size_t k = 0; k < statSkill.size() && k < _statSkill.size(); ++k) statSkill[k] = _statSkill[k];
-  str = crrStr = _str;
-  agi = crrAgi = _agi;
-  intell = crrIntell = _intell;
+  hero_rules::CopySkills(*this, _levelSkill, _statSkill, _str, _agi, _intell);
 }
 
 namespace {

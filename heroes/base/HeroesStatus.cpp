@@ -11,6 +11,7 @@
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/Anim.h"
 #include "heroes/rules/ArcPath.h"
+#include "heroes/rules/FighterRules.h"
 #include "heroes/rules/Sound.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -28,18 +29,11 @@ constexpr float kMissAllTime = 8.0f;
 constexpr float kDesAtkSpdTime = 20.0f;
 constexpr float kDesAtkSpdAdd = 0.6f;
 constexpr float kScaryTime = 10.0f;
-constexpr float kShieldTime = 5.0f;
-constexpr float kShieldRecoverTime = 3.0f;
-constexpr int kHeals = 12;
 constexpr float kArmorTime = 8.0f;
 constexpr float kDamageBuffTime = 8.0f;
 constexpr float kGiantTime = 10.0f;
-constexpr int kPoisonTicks = 10;
 
-void DestroyRef(gk::Ref<gk::GameObject>& ref) {
-  if (gk::GameObject* go = ref.Get()) gk::Destroy(go);
-  ref.Reset();
-}
+using hero_rules::DestroyRef;
 
 void ShowOnBar(BarHpController* bar, float hp) {
   if (bar == nullptr) return;
@@ -53,11 +47,7 @@ void ShowOnBar(BarHpController* bar, float hp) {
 
 void HeroesController::get_hitEnemy(float _damage, bool isEffect, bool isDestroy) {
   if (isShield) return;
-  // The reduction sum is kept in 0..100: more would heal, less would amplify.
-  float reduce = std::clamp(reduceDmg + reduceDmgConnect, 0.0f, 100.0f);
-  _damage = _damage - _damage * reduce / 100.0f;
-  if (!isEffect) _damage = _damage * 80.0f / (crrArmor + 80.0f);
-  currentHealth -= std::trunc(_damage);
+  currentHealth -= std::trunc(hero_rules::DamageTaken(_damage, reduceDmg + reduceDmgConnect, crrArmor, isEffect));
   ShowOnBar(barHp.Get(), currentHealth);
   if (!isEffect) InstanceEffHit();
   EventManager::TriggerEvent("HitTeammate", trans);
@@ -103,12 +93,7 @@ void HeroesController::SetBarHp(int _hpBuff) {
   ShowOnBar(barHp.Get(), currentHealth);
 }
 
-void HeroesController::InstanceEffHit() {
-  hero_rules::Play(&AudioController::SoundHit);
-  if (EffHit.empty()) return;
-  float r = gk::Random::Range(-0.15f, 0.15f);
-  gk::Instantiate(EffHit, trans->position() + gk::Vector3{r, -0.2f, 0});
-}
+void HeroesController::InstanceEffHit() { hero_rules::HitFeedback(EffHit, trans->position()); }
 
 void HeroesController::InstanceEffHp() {
   if (!EffHp.empty()) gk::Instantiate(EffHp, trans->position());
@@ -253,69 +238,22 @@ void HeroesController::ShowEffectPoison(int _dmgPoison) {
   Poison();
 }
 
-void HeroesController::Poison() {
-  countPoison = 0;
-  CancelInvoke("HitPoison");
-  HitPoison();
-}
+void HeroesController::Poison() { hero_rules::RestartPoison(*this); }
 
 void HeroesController::HitPoison() {
-  if (countPoison > kPoisonTicks - 1) {
-    DestroyRef(effPoison);
-    CancelInvoke("HitPoison");
-    return;
-  }
-  GK_INVOKE(HitPoison, 1.0f);
-  ++countPoison;
-  get_hitEnemy(static_cast<float>(dmgPoison), true, false);
+  hero_rules::PoisonTick(*this, [this](float d) { get_hitEnemy(d, true, false); });
 }
 
 void HeroesController::RemoveTargetTaunt() { targetTaunt.Reset(); }
 
 // [SECTION] Buffs
 
-void HeroesController::BuffShield() {
-  if (isShield) return;
-  isShield = true;
-  if (!effShield) effShield = SetChild(heroes_paths::kShieldHeal);
-  hero_rules::ScheduleEnd(*this, "EndBuffShield", kShieldTime, false, [this] { EndBuffShield(); });
-}
-
-void HeroesController::EndBuffShield() {
-  isShield = false;
-  DestroyRef(effShield);
-}
-
-void HeroesController::BuffShieldRecoverHp(float _hpRecover) {
-  if (isShieldRecover) return;
-  isShieldRecover = true;
-  hpRecover = _hpRecover;
-  if (!effShieldRecover) effShieldRecover = SetChild(heroes_paths::kShieldRecover);
-  hero_rules::ScheduleEnd(*this, "EndBuffShieldRecover", kShieldRecoverTime, false, [this] { EndBuffShieldRecover(); });
-}
-
-void HeroesController::EndBuffShieldRecover() {
-  isShieldRecover = false;
-  SetBarHp(static_cast<int>(std::trunc(hpRecover)));
-  DestroyRef(effShieldRecover);
-}
-
-void HeroesController::BuffHpPerSecond(int _hpBuff) {
-  hpBuff = _hpBuff;
-  countBuff = 0;
-  if (!effBuff) effBuff = SetChild(heroes_paths::kPriestForestBuffHp);
-  hero_rules::ScheduleEnd(*this, "HpPerSecond", 1.0f, true, [this] { HpPerSecond(); });
-}
-
-void HeroesController::HpPerSecond() {
-  SetBarHp(hpBuff);
-  ++countBuff;
-  if (countBuff < kHeals) {
-    GK_INVOKE(HpPerSecond, 1.0f);
-  } else {
-    DestroyRef(effBuff);
-  }
-}
+void HeroesController::BuffShield() { hero_rules::StartShield(*this); }
+void HeroesController::EndBuffShield() { hero_rules::EndShield(*this); }
+void HeroesController::BuffShieldRecoverHp(float _hpRecover) { hero_rules::StartShieldRecover(*this, _hpRecover); }
+void HeroesController::EndBuffShieldRecover() { hero_rules::EndShieldRecover(*this); }
+void HeroesController::BuffHpPerSecond(int _hpBuff) { hero_rules::StartHpPerSecond(*this, _hpBuff); }
+void HeroesController::HpPerSecond() { hero_rules::HpPerSecondTick(*this); }
 
 void HeroesController::BuffAtkSpeed(float _time) {
   timeAtk = crrTimeAtk * 0.5f;
@@ -365,14 +303,9 @@ void HeroesController::EndBuffGiant() {
   gk::DOScale(*trans, 1.0f, 0.5f).SetEase(gk::Ease::Linear);
 }
 
-void HeroesController::AddIntell(float _intellAdd) { intell = crrIntell + _intellAdd; }
-void HeroesController::MinusIntell(float _intellMinus) { intell = std::max(intell - _intellMinus, crrIntell); }
-void HeroesController::AddStrength(float _str) { str = crrStr + _str; }
-void HeroesController::MinusStrength(float _str) { str = std::max(str - _str, crrStr); }
-
-void HeroesController::AddAgile(float _agi) {
-  agi = crrAgi + _agi;
-  damageConnect += crrAgi + _agi;
-}
-
-void HeroesController::MinusAgile(float _agi) { agi = std::max(agi - _agi, crrAgi); }
+void HeroesController::AddIntell(float _intellAdd) { hero_rules::RaiseFrom(intell, crrIntell, _intellAdd); }
+void HeroesController::MinusIntell(float _intellMinus) { hero_rules::LowerTo(intell, crrIntell, _intellMinus); }
+void HeroesController::AddStrength(float _str) { hero_rules::RaiseFrom(str, crrStr, _str); }
+void HeroesController::MinusStrength(float _str) { hero_rules::LowerTo(str, crrStr, _str); }
+void HeroesController::AddAgile(float _agi) { hero_rules::AddAgile(*this, _agi); }
+void HeroesController::MinusAgile(float _agi) { hero_rules::LowerTo(agi, crrAgi, _agi); }

@@ -218,10 +218,14 @@ void TrainingGround::Report() const {
 
 void TrainingGround::OnDestroy() { GameManager::isStartGame = false; }
 
-void BuildTrainingGround(gk::Scene&) {
+void AddDevCamera() {
   gk::GameObject* cam = gk::GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().localPosition = {0, 0, -10};
   cam->AddComponent<gk::Camera>()->orthographicSize = 3.6f;
+}
+
+void BuildTrainingGround(gk::Scene&) {
+  AddDevCamera();
   gk::GameObject::Create("TrainingGround")->AddComponent<TrainingGround>();
 }

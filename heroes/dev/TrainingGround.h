@@ -18,6 +18,8 @@ class DragonController;
 class HeroesController;
 
 void BuildTrainingGround(gk::Scene& scene);
+// The camera of the dev scenes: at the origin, 3.6 units from the middle to the top edge.
+void AddDevCamera();
 
 // A target that walks the lane, counts what it takes per credited hero and stands up again.
 class TrainingDummy : public EnemiesController {

@@ -9,6 +9,7 @@
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/AreaHit.h"
 #include "heroes/rules/Shoot.h"
+#include "heroes/rules/ShotFlights.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -23,15 +24,12 @@ constexpr float kIceRegion = 1.2f;
 constexpr float kCurvedHammerReach = 1.2f;
 constexpr float kPoisonFlaskReach = 0.8f;
 constexpr float kSkeletonBombReach = 1.0f;
-constexpr float kThrowSpeed = 3.5f;
-constexpr float kHorseSpeed = 4.6f;
-constexpr float kHorseRun = 3.0f;
 }  // namespace
 
 void BulletHeroes::Awake() { trans = &transform(); }
 
 void BulletHeroes::Start() {
-  if (!isHorse) GK_INVOKE(DestroyObject, kLifetime);
+  if (!isHorse) GK_INVOKE(DestroyObject, hero_rules::kShotLifetime);
 }
 
 void BulletHeroes::DestroyObject() {
@@ -172,31 +170,13 @@ void BulletHeroes::InstanceEffFire(gk::Vector3 _pos) {
 }
 
 void BulletHeroes::SpawnChild() {
-  if (child.empty()) {
-    gk::LogError("Projectile \"" + gameObject()->name + "\" spawns children but names no child template");
-    return;
-  }
-  for (int k = 0; k < 2; ++k) {
-    gk::Vector3 at = trans->position() + gk::Vector3{0, -0.2f + 0.2f * static_cast<float>(k), 0};
-    gk::GameObject* c = gk::Instantiate(child, at, 0.0f);
-    auto* striker = c != nullptr ? c->GetComponent<ChildFirstTrigger>() : nullptr;
-    if (striker == nullptr) {
-      gk::LogError("Child template \"" + child + "\" lacks its striker component");
-      continue;
-    }
-    striker->SetDamage(std::trunc(damageChild), isRight);
-  }
+  hero_rules::SpawnSplit(child, gameObject()->name, trans->position(),
+                         [this](ChildFirstTrigger& striker) { striker.SetDamage(std::trunc(damageChild), isRight); });
 }
 
 // [SECTION] Movement
 
-void BulletHeroes::MoveBulletStealGold(float posX) {
-  gk::DOMoveX(*trans, posX, 0.2f).SetEase(gk::Ease::Linear).OnComplete([this] { DestroyObject(); });
-  if (trans->childCount() > 0) {
-    if (auto* sprite = trans->GetChild(0)->gameObject()->GetComponent<gk::SpriteRenderer>())
-      gk::DOFade(sprite, 0.3f, 0.2f).SetEase(gk::Ease::Linear);
-  }
-}
+void BulletHeroes::MoveBulletStealGold(float posX) { hero_rules::FlyDash(*this, posX); }
 
 void BulletHeroes::MoveBulletHorse(float _damage, float posY, bool _isR, float _timeDestroy, float _speed,
                                    HeroesController* _heroCon) {
@@ -204,11 +184,8 @@ void BulletHeroes::MoveBulletHorse(float _damage, float posY, bool _isR, float _
   heroCon = _heroCon;
   damage = _damage;
   speedHorseAdd = _speed / 10.0f;
-  GK_INVOKE(DestroyObject, _timeDestroy / 20.0f + 0.8f);
-  gk::DOMoveY(*trans, posY, speedHorseAdd + kHorseSpeed)
-      .SetSpeedBased()
-      .SetEase(gk::Ease::Linear)
-      .OnComplete([this] { MoveBulletHorseContinue(); });
+  GK_INVOKE(DestroyObject, hero_rules::ChargeLifetime(_timeDestroy));
+  hero_rules::FlyCharge(*this, posY);
 }
 
 void BulletHeroes::MoveBulletHeroHorse(float _damage, float _damageChild, float posY, bool _isR, float _timeDestroy,
@@ -217,42 +194,28 @@ void BulletHeroes::MoveBulletHeroHorse(float _damage, float _damageChild, float 
   MoveBulletHorse(_damage, posY, _isR, _timeDestroy, 0, _heroCon);
 }
 
-void BulletHeroes::MoveBulletHorseContinue() {
-  float x = trans->position().x + (isRight ? kHorseRun : -kHorseRun);
-  gk::DOMoveX(*trans, x, speedHorseAdd + kHorseSpeed)
-      .SetSpeedBased()
-      .SetEase(gk::Ease::Linear)
-      .OnComplete([this] { DestroyObject(); });
-}
+void BulletHeroes::MoveBulletHorseContinue() { hero_rules::FlyChargeOn(*this); }
 
 void BulletHeroes::DoToPath(float _damage, const std::vector<gk::Vector3>& pointPath, HeroesController* _heroCon) {
   SetDamage(_damage, _heroCon);
-  pos = pointPath.size() > 2 ? pointPath[2] : (pointPath.empty() ? trans->position() : pointPath.back());
-  gk::DOPath(*trans, pointPath, 0.5f, gk::PathType::CatmullRom, gk::PathMode::TopDown2D, 10)
-      .SetEase(gk::Ease::Linear)
-      .OnComplete([this] { CompletePath(); });
+  hero_rules::FlyPath(*this, pointPath, [this] { CompletePath(); });
 }
 
 void BulletHeroes::DoToPathPoison(float _damage, const std::vector<gk::Vector3>& pointPath, HeroesController* _heroCon) {
   SetDamage(_damage, _heroCon);
-  pos = pointPath.size() > 2 ? pointPath[2] : (pointPath.empty() ? trans->position() : pointPath.back());
-  gk::DOPath(*trans, pointPath, 0.5f, gk::PathType::CatmullRom, gk::PathMode::TopDown2D, 10)
-      .SetEase(gk::Ease::Linear)
-      .OnComplete([this] { CompletePathPoison(); });
+  hero_rules::FlyPath(*this, pointPath, [this] { CompletePathPoison(); });
 }
 
 void BulletHeroes::DoHammerMoveTarget(float _damage, gk::Vector3 _pos, float _radius, HeroesController* _heroCon) {
   SetDamage(_damage, _heroCon);
   radius = _radius;
-  gk::DOMove(*trans, _pos, kThrowSpeed).SetSpeedBased().SetEase(gk::Ease::Linear).OnComplete([this] { ExplodeHammer(); });
+  hero_rules::FlyTo(*this, _pos, [this] { ExplodeHammer(); });
 }
 
 void BulletHeroes::MoveBulletSkeleton(float _damage, gk::Vector3 _pos, HeroesController* _heroCon) {
   SetDamage(_damage, _heroCon);
   pos = _pos;
-  gk::DOMove(*trans, _pos, kThrowSpeed).SetSpeedBased().SetEase(gk::Ease::Linear).OnComplete([this] {
-    ExplodeSkeletonBomb();
-  });
+  hero_rules::FlyTo(*this, _pos, [this] { ExplodeSkeletonBomb(); });
 }
 
 // [SECTION] Area explosions

@@ -13,7 +13,6 @@
 
 class EnemiesController;
 class HeroesController;
-class HeroesArena;
 
 namespace hero_rules {
 
@@ -25,11 +24,6 @@ int ForEachEnemyWithin(gk::Vector2 center, float radius, const std::function<voi
 
 // get_hit(damage, false, hero) on each of them.
 int HitEnemiesWithin(gk::Vector2 center, float radius, float damage, HeroesController* hero);
-
-// The arena fighters opposite `teamID` (0 hits side 1, any other side hits side 0), a copy.
-std::vector<gk::Ref<HeroesArena>> ArenaOpponents(int teamID);
-int ForEachArenaOpponentWithin(int teamID, gk::Vector2 center, float radius, const std::function<void(HeroesArena*)>& f);
-int HitArenaOpponentsWithin(int teamID, gk::Vector2 center, float radius, float damage);  // get_hit(damage, false)
 
 // The component T of every collider's object in a circle query, in query order, skipping hits
 // without one (each object once).

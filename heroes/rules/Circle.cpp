@@ -11,4 +11,11 @@ std::vector<gk::Ref<gk::Collider2D>> CircleHits(gk::Vector2 center, float radius
   return out;
 }
 
+void CircleHitsInto(gk::Vector2 center, float radius, const char* layer, std::vector<gk::Ref<gk::Collider2D>>& out) {
+  static std::vector<gk::Collider2D*> found;
+  gk::Physics2D::OverlapCircleNonAlloc(center, radius, found, gk::LayerMask::GetMask(layer));
+  out.clear();
+  for (gk::Collider2D* c : found) out.emplace_back(c);
+}
+
 }  // namespace hero_rules

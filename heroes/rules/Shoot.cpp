@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/effects/ChildFirstTrigger.h"
 #include "enemies/EnemiesController.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/Chance.h"
@@ -61,6 +62,23 @@ bool HitTarget(gk::GameObject* target, float damage, HeroesController* hero) {
   }
   enemy->get_hit(damage, false, hero);
   return true;
+}
+
+void SpawnSplit(const std::string& child, const std::string& shot, gk::Vector3 at,
+                const std::function<void(ChildFirstTrigger&)>& setUp) {
+  if (child.empty()) {
+    gk::LogError("Projectile \"" + shot + "\" spawns children but names no child template");
+    return;
+  }
+  for (int k = 0; k < 2; ++k) {
+    gk::GameObject* c = gk::Instantiate(child, at + gk::Vector3{0, -0.2f + 0.2f * static_cast<float>(k), 0}, 0.0f);
+    auto* striker = c != nullptr ? c->GetComponent<ChildFirstTrigger>() : nullptr;
+    if (striker == nullptr) {
+      gk::LogError("Child template \"" + child + "\" lacks its striker component");
+      continue;
+    }
+    setUp(*striker);
+  }
 }
 
 }  // namespace hero_rules

@@ -5,6 +5,7 @@
 //   if (b) b->SetDamage(checkDamage(AttackValue()), this);
 //   for (Vector2 v : hero_rules::FanDirections(d, 5)) ...          a fan of 5 arrows
 //   hero_rules::HitTarget(target, X, this);                          get_hit(X, false, this)
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/core/Object.h"
 
 class BulletHeroes;
+class ChildFirstTrigger;
 class HeroesController;
 
 namespace hero_rules {
@@ -32,5 +34,9 @@ BulletHeroes* Shoot(const std::string& path, gk::Vector3 from, gk::Vector2 dir, 
 std::vector<gk::Vector2> FanDirections(gk::Vector2 d, int n);
 // get_hit(damage, false, hero) on the target's enemy component; false when there is none.
 bool HitTarget(gk::GameObject* target, float damage, HeroesController* hero);
+// A shot's split: two strikes of `child` at `at` + (0, -0.2) and `at`, each handed to setUp; a
+// missing template or striker is logged (`shot` names the shot that split).
+void SpawnSplit(const std::string& child, const std::string& shot, gk::Vector3 at,
+                const std::function<void(ChildFirstTrigger&)>& setUp);
 
 }  // namespace hero_rules

@@ -38,32 +38,16 @@ namespace hero_units {
 
 namespace {
 
-std::string LastSegment(const std::string& path) {
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The hero fields every row carries.
 void ApplyHeroRow(HeroesController& h, const UnitRow& row) {
-  h.typeBuild = row.Int("typeBuild");
-  h.typeClass = row.Int("typeClass");
-  h.typeInClass = row.Int("typeInClass");
-  h.level = row.Int("level");
-  h.typeWeapon = row.Int("typeWeapon");
-  h.timeAtk = row.Float("timeAtk");
+  ApplyUnitRow(h, row);
   h.priceSell = row.Int("priceSell");
   h.priceSellStart = row.Int("priceSellStart");
   h.isTaunt = row.Flag("isTaunt");
-  h.isBuff = row.Flag("isBuff");
-  h.isHealing = row.Flag("isHealing");
   h.isHaveArrow = row.Flag("isHaveArrow");
   h.isHaveAnimTired = row.Flag("isHaveAnimTired");
-  h.reduceDmg = row.Float("reduceDmg");
   h.critChance = row.Float("critChance");
   h.critDamage = row.Float("critDamage");
-  h.effAttack = row.Text("effAttack");
-  h.EffHit = row.Text("EffHit");
-  h.EffHp = row.Text("EffHp");
 }
 
 }  // namespace
@@ -76,6 +60,35 @@ gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data
   sk->startingAnimation = start;
   sk->startingLoop = loop;
   return sk;
+}
+
+std::string TemplateName(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+gk::SkeletonAnimation* AddUnitBody(gk::GameObject& root, const UnitRow& row, int tier) {
+  auto* box = root.AddComponent<gk::BoxCollider2D>();
+  box->size = {row.Float("colliderW"), row.Float("colliderH")};
+  box->offset = {0, row.Float("colliderY")};
+  std::string skeleton = row.Text("skeleton");
+  if (skeleton.empty()) skeleton = heroes_paths::HeroSkeleton(row.Int("typeClass"), row.Int("typeInClass"), tier);
+  gk::SkeletonAnimation* sk = AddSkeleton(root, skeleton, "idle", true);
+  BarHpController::AddTo(root, {0, row.Float("barY"), 0});
+  return sk;
+}
+
+void AddShotBody(gk::GameObject& root, const UnitRow& row) {
+  root.name = TemplateName(row.path);
+  root.layer = 19;  // "Effect"
+  auto* sprite = root.AddComponent<gk::SpriteRenderer>();
+  sprite->SetSprite(row.Has("sprite") ? row.Text("sprite") : row.path);
+  sprite->sortingLayerName = "Default";
+  auto* col = root.AddComponent<gk::CircleCollider2D>();
+  col->radius = row.Float("colliderRadius");
+  col->isTrigger = true;
+  auto* body = root.AddComponent<gk::Rigidbody2D>();
+  body->mass = row.Has("mass") ? row.Float("mass") : 1.0f;
 }
 
 const std::vector<std::string>& HeroTables() {
@@ -125,7 +138,7 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
 }
 
 void BuildHero(gk::GameObject& root, const UnitRow& row) {
-  root.name = LastSegment(row.path);
+  root.name = TemplateName(row.path);
   root.tag = "Heroes";
   // Templates start on "Default": the unit joins "Heroes" 0.25 s after it starts, so an aura cast
   // at start does not find its caster.
@@ -136,16 +149,7 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
     gk::LogError(row.source + ": unknown hero class \"" + cls + "\"");
     return;
   }
-  auto* box = root.AddComponent<gk::BoxCollider2D>();
-  box->size = {row.Float("colliderW"), row.Float("colliderH")};
-  box->offset = {0, row.Float("colliderY")};
-  std::string skeleton = row.Text("skeleton");
-  if (skeleton.empty())
-    skeleton = heroes_paths::HeroSkeleton(row.Int("typeClass"), row.Int("typeInClass"), row.Int("level"));
-  gk::SkeletonAnimation* sk = AddSkeleton(root, skeleton, "idle", true);
-
-  BarHpController::AddTo(root, {0, row.Float("barY"), 0});
-
+  gk::SkeletonAnimation* sk = AddUnitBody(root, row, row.Int("level"));
   HeroesController* hero = it->second(root);
   ApplyHeroRow(*hero, row);
   hero->skeletonHero = sk;
@@ -164,33 +168,18 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
 }
 
 void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
-  root.name = LastSegment(row.path);
-  root.layer = 19;  // "Effect"
-  auto* sprite = root.AddComponent<gk::SpriteRenderer>();
-  sprite->SetSprite(row.Has("sprite") ? row.Text("sprite") : row.path);
-  sprite->sortingLayerName = "Default";
-  auto* col = root.AddComponent<gk::CircleCollider2D>();
-  col->radius = row.Float("colliderRadius");
-  col->isTrigger = true;
-  auto* body = root.AddComponent<gk::Rigidbody2D>();
-  body->mass = row.Has("mass") ? row.Float("mass") : 1.0f;
+  AddShotBody(root, row);
   auto* b = root.AddComponent<BulletHeroes>();
   b->maxTarget = row.Int("maxTarget");
   b->isSomeTarget = row.Flag("isSomeTarget");
   b->isHammer = row.Flag("isHammer");
   b->isFire = row.Flag("isFire");
-  b->isExplode = row.Flag("isExplode");
-  b->isPoison = row.Flag("isPoison");
-  b->isSlowIce = row.Flag("isSlowIce");
-  b->isSpawnChildFirstTrigger = row.Flag("isSpawnChildFirstTrigger");
-  b->isHorse = row.Flag("isHorse");
-  b->isDestroy = row.Flag("isDestroy");
   b->isObsess = row.Flag("isObsess");
-  b->child = row.Text("child");
+  ApplyShotFlags(*b, row);
 }
 
 bool BuildEffect(gk::GameObject& root, const UnitRow& row) {
-  root.name = LastSegment(row.path);
+  root.name = TemplateName(row.path);
   root.layer = 19;  // "Effect"
   std::string cls = row.Text("class");
   std::string skeleton = row.Has("skeleton") ? row.Text("skeleton") : row.path;

@@ -35,6 +35,45 @@ const std::map<std::string, HeroFactory, std::less<>>& HeroClasses();  // class 
 // A unit's look: the skeleton `data` (also its generated sprite), starting on `start`.
 gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& data, const std::string& start, bool loop);
 
+// The object name of a template: the last segment of its path.
+std::string TemplateName(const std::string& path);
+// A fighting unit's parts from its row: the box collider, the skeleton (the skeleton column, else the
+// family's skeleton of `tier`) starting on "idle", and the HP bar. Both the stage heroes and the
+// arena fighters are built this way.
+gk::SkeletonAnimation* AddUnitBody(gk::GameObject& root, const UnitRow& row, int tier);
+// A shot's parts: its name, the "Effect" layer, the sprite (the sprite column, else the path), a
+// trigger circle and a physics body.
+void AddShotBody(gk::GameObject& root, const UnitRow& row);
+
+// The template flags both shot forms read from their rows.
+template <class Shot>
+void ApplyShotFlags(Shot& b, const UnitRow& row) {
+  b.isExplode = row.Flag("isExplode");
+  b.isPoison = row.Flag("isPoison");
+  b.isSlowIce = row.Flag("isSlowIce");
+  b.isSpawnChildFirstTrigger = row.Flag("isSpawnChildFirstTrigger");
+  b.isHorse = row.Flag("isHorse");
+  b.isDestroy = row.Flag("isDestroy");
+  b.child = row.Text("child");
+}
+
+// The identity and fighting values both unit forms read from their rows.
+template <class Unit>
+void ApplyUnitRow(Unit& u, const UnitRow& row) {
+  u.typeBuild = row.Int("typeBuild");
+  u.typeClass = row.Int("typeClass");
+  u.typeInClass = row.Int("typeInClass");
+  u.level = row.Int("level");
+  u.typeWeapon = row.Int("typeWeapon");
+  u.timeAtk = row.Float("timeAtk");
+  u.isBuff = row.Flag("isBuff");
+  u.isHealing = row.Flag("isHealing");
+  u.reduceDmg = row.Float("reduceDmg");
+  u.effAttack = row.Text("effAttack");
+  u.EffHit = row.Text("EffHit");
+  u.EffHp = row.Text("EffHp");
+}
+
 // A family folder's classes: the component, and what its row sets beyond the shared columns
 // (templates it creates, extra parts of the unit); `readRow` may be empty.
 using HeroRowReader = std::function<void(HeroesController&, const UnitRow&)>;

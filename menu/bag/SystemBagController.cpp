@@ -1,6 +1,7 @@
 #include "menu/bag/SystemBagController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -10,6 +11,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/popups/Reward.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace {
 
@@ -158,7 +160,7 @@ std::shared_ptr<ItemController> SystemBagController::LivePick() {
 void SystemBagController::OnclickSell() {
   auto item = LivePick();
   if (item == nullptr) return;  // a double or queued tap: already sold
-  GameManager::totalCoin += priceSellItem[static_cast<size_t>(item->colour)];
+  CurrencyManager::AddCoin(priceSellItem[static_cast<size_t>(item->colour)]);
   AfterDeleteItem();
 }
 
@@ -182,7 +184,7 @@ void SystemBagController::OnclickOKDecays() {
   if (item == nullptr) return;
   auto& mats = GameManager::materialItemUpgrade;
   for (size_t k = 0; k < mats.size() && k < static_cast<size_t>(kUpgradeKinds); ++k)
-    mats[k] += priceDecaysItem[static_cast<size_t>(item->colour)][k];
+    CurrencyManager::Add(mats[k], priceDecaysItem[static_cast<size_t>(item->colour)][k]);
   AfterDeleteItem();
   InstanceMaterial();
 }
@@ -248,15 +250,16 @@ void SystemBagController::OnclickOKQuick() {
   if (picked.empty()) {
     GameManager::ShowNotification(gk::Localization::Get("Notification/Notifice_NoPickItems"), PointParent());
   } else if (isQuickSell == 1) {
-    int sum = 0;
+    int64_t sum = 0;
     for (const auto& item : picked) {
       sum += priceSellItem[static_cast<size_t>(item->colour)];
       RemoveFromBag(item);
     }
-    GameManager::totalCoin += sum;
-    GameManager::ShowNotificationBonusGeneralList(std::vector<Reward>{{0, 0, 0, 0, sum, ""}}, PointParent());
+    CurrencyManager::AddCoin(sum);
+    GameManager::ShowNotificationBonusGeneralList(std::vector<Reward>{{0, 0, 0, 0, CurrencyManager::Clamp(sum), ""}},
+                                                  PointParent());
   } else {
-    std::array<int, kUpgradeKinds> sum{};
+    std::array<int64_t, kUpgradeKinds> sum{};
     for (const auto& item : picked) {
       for (size_t k = 0; k < sum.size(); ++k) sum[k] += priceDecaysItem[static_cast<size_t>(item->colour)][k];
       RemoveFromBag(item);
@@ -264,8 +267,8 @@ void SystemBagController::OnclickOKQuick() {
     auto& mats = GameManager::materialItemUpgrade;
     std::vector<Reward> rewards;
     for (size_t k = 0; k < sum.size(); ++k) {
-      if (k < mats.size()) mats[k] += sum[k];
-      rewards.push_back({10, static_cast<int>(k), 0, 0, sum[k], ""});
+      if (k < mats.size()) CurrencyManager::Add(mats[k], sum[k]);
+      rewards.push_back({10, static_cast<int>(k), 0, 0, CurrencyManager::Clamp(sum[k]), ""});
     }
     GameManager::ShowNotificationBonusGeneralList(rewards, PointParent());
     InstanceMaterial();

@@ -13,6 +13,7 @@
 #include "state/events/EventManager.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataDragon.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace {
 
@@ -145,8 +146,9 @@ void SystemDragonCave::SetMaterial() {
     return;
   }
   for (int i = 0; i < kPrices; ++i) Show(materialAwake[i], true);
-  const bool atMax = d.star >= MaxStars(d.type) || d.star >= static_cast<int>(GameManager::DataPriceAwakeEgg.size());
-  if (atMax) {
+  // Both bounds: a star below 0 has no price row either (a damaged record is shown without prices).
+  const bool priced = d.star >= 0 && d.star < MaxStars(d.type) && d.star < static_cast<int>(GameManager::DataPriceAwakeEgg.size());
+  if (!priced) {
     for (int i = 0; i < kPrices; ++i) Write(textPriceMaterial[i], "");
     return;
   }
@@ -226,18 +228,17 @@ void SystemDragonCave::OnclickAwake() {
   if (d.isUnlock == 1) {
     if (!HoldsStarPrice(d)) return Toast("Notification/Notifice_DontHaveMaterial");
     const auto& p = GameManager::DataPriceAwakeEgg[static_cast<size_t>(d.star)];
-    d.soul -= p[0];
-    GameManager::totalStoneCraft -= p[1];
-    GameManager::totalBookSkills -= p[2];
-    GameManager::totalCoin -= p[3];
+    CurrencyManager::Spend(d.soul, p[0]);
+    CurrencyManager::Spend(GameManager::totalStoneCraft, p[1]);
+    CurrencyManager::Spend(GameManager::totalBookSkills, p[2]);
+    CurrencyManager::Spend(GameManager::totalCoin, p[3]);
     d.star += 1;
     EventManager::TriggerEvent("MissionSystem", 4, 1);
     SpawnEffectAwake(0);
     SetInfoDragon();
     return;
   }
-  if (d.soul >= 1) {
-    d.soul -= 1;
+  if (CurrencyManager::Spend(d.soul, 1)) {
     d.isUnlock = 1;
     SpawnEffectAwake(1);
     SetInfoDragon();
@@ -287,7 +288,7 @@ void SystemDragonCave::OnclickEatMaterial() {
 
 void SystemDragonCave::EatExp(int amount) {
   if (infoDragon == nullptr || amount <= 0) return;
-  infoDragon->exp += amount;
+  CurrencyManager::Add(infoDragon->exp, amount);
   CheckLevelUp();
   SetTextNameDragon();
   SetStat();

@@ -19,6 +19,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "state/records/DragonInfo.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace gk {
 class SkeletonGraphic;
@@ -126,7 +127,7 @@ class SystemDragonCave : public gk::Component, public HubScreen {
   int MaxStars(int type) const;  // 0 for a type that does not exist
   int LevelCap(int type) const { return MaxStars(type) * 20 + 20; }
   int SkillCount(int type) const { return MaxStars(type) + 2; }
-  int NeedExp(int level) const { return baseExp + increaseExp * level; }
+  int NeedExp(int level) const { return CurrencyManager::Sum(baseExp, int64_t{increaseExp} * level); }
   bool SkillLocked(const DragonInfo& d, int skill) const;
   // Whether the player holds the whole star-up price of the dragon's present star.
   static bool HoldsStarPrice(const DragonInfo& d);

@@ -1,9 +1,12 @@
 #include "menu/heroes/HeroRules.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/currency/CurrencyManager.h"
 
 HeroRules::Stars HeroRules::StarDisplay(int star) {
   if (star >= 1 && star <= 5) return {star, 0};
@@ -33,9 +36,9 @@ bool HeroRules::CanPay(const LevelPrice& p) {
 
 bool HeroRules::Pay(const LevelPrice& p) {
   if (!CanPay(p)) return false;
-  GameManager::materialClass[p.classMaterial] -= p.classAmount;
-  GameManager::materialLevelUp[p.materialId] -= p.materialAmount;
-  GameManager::totalCoin -= p.coins;
+  CurrencyManager::Spend(GameManager::materialClass[p.classMaterial], p.classAmount);
+  CurrencyManager::Spend(GameManager::materialLevelUp[p.materialId], p.materialAmount);
+  CurrencyManager::Spend(GameManager::totalCoin, p.coins);
   return true;
 }
 
@@ -54,17 +57,25 @@ bool HeroRules::SoulCost(const HeroInfo& hero, float& cost) {
 bool HeroRules::SoulsReady(const HeroInfo& hero) {
   float cost = 0;
   if (!SoulCost(hero, cost)) return false;
-  return static_cast<float>(hero.soul) >= cost;
+  return hero.soul >= WholeSouls(cost);
+}
+
+int64_t HeroRules::WholeSouls(float cost) {
+  if (!(cost > 0)) return 0;  // NaN and negatives cost nothing
+  if (cost >= static_cast<float>(CurrencyManager::kMax)) return CurrencyManager::kMax;
+  return static_cast<int64_t>(std::ceil(cost));
 }
 
 bool HeroRules::PaySouls(HeroInfo& hero, float cost) {
-  const float souls = static_cast<float>(hero.soul);
-  if (souls + static_cast<float>(GameManager::totalSoulStone) < cost) return false;
-  if (souls < cost) {
-    GameManager::totalSoulStone -= static_cast<int>(cost - souls);
+  // In integers: a float holds 2^31 - 1 souls as 2^31, and its difference would not fit an int.
+  const int64_t need = WholeSouls(cost);
+  const int64_t souls = std::max(hero.soul, 0);
+  if (souls + std::max(GameManager::totalSoulStone, 0) < need) return false;
+  if (souls < need) {
+    CurrencyManager::Spend(GameManager::totalSoulStone, need - souls);
     hero.soul = 0;
   } else {
-    hero.soul = static_cast<int>(souls - cost);
+    hero.soul = CurrencyManager::Clamp(souls - need);
   }
   return true;
 }
@@ -78,7 +89,7 @@ bool HeroRules::LevelReady(const HeroInfo& hero, int maxLevel) {
 bool HeroRules::AwakeReady(const HeroInfo& hero, int maxStar) { return hero.star <= maxStar && SoulsReady(hero); }
 
 bool HeroRules::SkillOffered(int k, int level) {
-  return k >= 0 && k < 3 && level >= 0 && level + kLevelRequiredSkill[k] < 11;
+  return k >= 0 && k < 3 && level >= 0 && level < 11 - kLevelRequiredSkill[k];
 }
 
 int HeroRules::SkillPrice(int k, int level) {

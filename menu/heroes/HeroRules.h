@@ -2,6 +2,7 @@
 // The rules the hero screens share: the star display, the level-up and awakening prices and their
 // tests, the skill upgrade rule, and the number texts. Every lookup into a rule table is checked:
 // a saved value outside its table (a level of 15, a star of 11) fails the test, never reads past it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class HeroRules {
   static bool SoulsReady(const HeroInfo& hero);
   // Pays `cost` with the hero's souls first, then soul stones. False (nothing paid) when short.
   static bool PaySouls(HeroInfo& hero, float cost);
+  static int64_t WholeSouls(float cost);  // a table's soul price as a whole count (0 for NaN or below)
 
   // The red-point level tests: tier 2, unlocked, level at most `maxLevel`, price on hand.
   static bool LevelReady(const HeroInfo& hero, int maxLevel);

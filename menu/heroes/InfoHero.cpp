@@ -258,6 +258,9 @@ bool InfoHero::checkMaterial() {
 void InfoHero::OnclickLevelUp() {
   Click();
   if (infoHero == nullptr || closed_) return;
+  // The confirm stands on the level-up panel, which the level-up closes: a second tap of the same
+  // frame finds it closed and pays nothing.
+  if (gk::GameObject* panel = systemLevelUp.Get(); panel != nullptr && !panel->activeSelf()) return;
   // The panel opens only for an owned hero below the top level; a queued tap after the last level
   // or on a locked hero finds the same refusals.
   if (infoHero->isUnlock == 0) return Toast("Notification/Notifice_DontHaveHeroes");
@@ -277,7 +280,8 @@ void InfoHero::OnclickLevelUp() {
 
 void InfoHero::OnclickAwake() {
   Click();
-  if (infoHero == nullptr || closed_) return;
+  // While the show of the last star or unlock plays, a queued tap changes nothing.
+  if (infoHero == nullptr || closed_ || AwakeShowPlaying()) return;
   const int s = infoHero->star;
   if (s > 9) return Toast("Notification/Notifice_MaxLevelHeroes");
   if (!StarInRange()) return;
@@ -309,7 +313,7 @@ void InfoHero::OnclickAwake() {
 
 void InfoHero::OnclickUnlockHero() {
   Click();
-  if (infoHero == nullptr || closed_) return;
+  if (infoHero == nullptr || closed_ || AwakeShowPlaying()) return;
   if (infoHero->isUnlock != 0) return;  // owned already: a queued tap must not pay again
   if (!CurrencyManager::checkGem(HeroRules::kGemUnlockPrice)) return Toast("Notification/Notifice_DontHaveGem");
   infoHero->isUnlock = 1;
@@ -339,6 +343,7 @@ void InfoHero::AfterAwake(int isUnlock) {
 void InfoHero::SpawnEffectAwake(int isUnlock) {
   gk::GameObject* go = gk::Instantiate(HeroPaths::kSystemAwakeHero, PointParent());
   if (go == nullptr) return;
+  awakeShow_ = go;
   if (auto* overlay = go->GetComponent<SystemAwakeHero>()) overlay->SetAnimationAwake(infoHero, this, isUnlock);
   Setchild(go);
 }

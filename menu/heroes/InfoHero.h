@@ -159,6 +159,8 @@ class InfoHero : public gk::Component, public TutorialHeroDetail {
   void ShowSideBoard(gk::RectTransform* shown);
   bool LevelInRange() const;
   bool StarInRange() const;
+  bool AwakeShowPlaying() const { return awakeShow_.Get() != nullptr; }
   bool closed_ = false;
+  gk::Ref<gk::GameObject> awakeShow_;  // the awakening or unlock show on screen; empty once it ends
   gk::Tween slideBoard_, slideInfo_;
 };

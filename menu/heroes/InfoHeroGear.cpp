@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/currency/CurrencyManager.h"
 #include "state/events/EventManager.h"
 
 namespace {
@@ -111,9 +112,9 @@ void InfoHero::OnclickUpgradeSkill(int k) {
       if (auto* rt = fx->GetComponent<gk::RectTransform>()) rt->SetAnchoredPosition({0, 1});
     }
   }
-  GameManager::totalCoin -= price;
-  GameManager::totalBookSkills -= 1;
-  infoHero->levelSkill[k] += 1;
+  CurrencyManager::Spend(GameManager::totalCoin, price);
+  CurrencyManager::Spend(GameManager::totalBookSkills, 1);
+  CurrencyManager::Add(infoHero->levelSkill[k], 1);
   SetSkill();
   SetTextBook();
   EventManager::TriggerEvent("MissionSystem", 14, 1);

@@ -1,6 +1,8 @@
 // The hub's calendar: the daily reset and the three period checks. Nothing else in the game detects
 // days; every reading comes from the trusted clock.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "menu/hub/MainController.h"
 #include "platform/clock/TrustedClock.h"
@@ -8,14 +10,20 @@
 #include "platform/store/PrefsStore.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/calendar/CalendarDays.h"
+#include "state/currency/CurrencyManager.h"
+#include "state/save/SaveGameController.h"
+#include "state/save/StoredRanges.h"
 
-int HubCalendar::DayNumber(const gk::DateTime& t) { return t.DayOfYear() + 365 * t.Year(); }
+int HubCalendar::DayNumber(const gk::DateTime& t) { return StoredRanges::DayNumber(t); }
 
-int HubCalendar::saveYear() { return gk::Prefs().GetInt(kSaveYearKey, 0); }
+int HubCalendar::saveYear() { return GameManager::saveYear; }
 
-void HubCalendar::SetSaveYear(int year) { gk::Prefs().SetInt(kSaveYearKey, year); }
+void HubCalendar::SetSaveYear(int year) { GameManager::saveYear = year; }
 
 namespace {
+
+constexpr int OfferDailyGems = 175;  // the monthly gem package pays this many gems a day
 
 int Unlocked(std::initializer_list<std::pair<int, int>> talents) {
   int n = 0;
@@ -60,7 +68,7 @@ void MainController::RefreshNewDay() {
     for (int id = 0; id < static_cast<int>(DataController::ListDailyMission.size()); ++id)
       Clear(DataController::GetMissionDailyById(id).get());
     GameManager::limitBuyEnergy = 1 + Unlocked({{3, 0}, {3, 3}, {3, 6}});
-    GameManager::totalEnergy += 30 * Unlocked({{3, 5}, {3, 8}});  // no cap: a gift above the maximum
+    CurrencyManager::Add(GameManager::totalEnergy, 30 * Unlocked({{3, 5}, {3, 8}}));  // no cap: a gift above the maximum
     for (int id = 0; id <= 7; ++id) Clear(DataController::GetMissionDailyBattleById(id).get());
     std::ranges::fill(GameManager::giftCollect, 0);
 
@@ -80,9 +88,9 @@ void MainController::RefreshNewDay() {
     for (int k = 0; k < 3 && k < static_cast<int>(GameManager::key_freeSummon.size()); ++k)
       GameManager::key_freeSummon[k] = talentSummon + vipSummon[k];
     if (vipInfo != nullptr) vipInfo->rewardDailyVIP = 0;
-    PayMonthlyPackage(today);
+    PayMonthlyPackage(now);
     AdvanceValueGift(today);
-    GameManager::saveDayFestival += 1;
+    CurrencyManager::Add(GameManager::saveDayFestival, 1);
     GameManager::saveDay = now.DayOfYear();
     HubCalendar::SetSaveYear(now.Year());
   } else if (savedYear == 0) {
@@ -93,20 +101,35 @@ void MainController::RefreshNewDay() {
     GameManager::maxFreeSummon[k] = talentSummon + vipSummon[k];
 }
 
-void MainController::PayMonthlyPackage(int today) {
-  if (GameManager::saveTimeMonthlyPackage < 1 || !(GameManager::saveDayMonthlyPackage < today)) return;
-  const int days = today - static_cast<int>(GameManager::saveDayMonthlyPackage);
-  int payout = 0;
-  if (GameManager::saveTimeMonthlyPackage > days) {
-    GameManager::saveTimeMonthlyPackage -= days;
-    payout = 175 * days;
-  } else {
-    payout = 175 * GameManager::saveTimeMonthlyPackage;
-    GameManager::saveTimeMonthlyPackage = 0;
+namespace {
+
+// A day stamp that cannot be a real day of the last years pays nothing for its gap: it becomes today.
+bool DamagedDay(float& stamp, int today, const char* name) {
+  if (std::isfinite(stamp) && (stamp == 0 || stamp >= static_cast<float>(today - StoredRanges::kStampDays))) return false;
+  gk::LogError(std::string("Hub: ") + name + " " + std::to_string(stamp) + " is not a day; restamped to today");
+  stamp = static_cast<float>(today);
+  return true;
+}
+
+}  // namespace
+
+void MainController::PayMonthlyPackage(const gk::DateTime& now) {
+  if (GameManager::saveTimeMonthlyPackage < 1) return;
+  if (DamagedDay(GameManager::saveDayMonthlyPackage, HubCalendar::DayNumber(now), "saveDayMonthlyPackage")) {
+    CalendarDays::SetMonthlyPackageDate(now);
+    return;
   }
-  GameManager::totalGem += payout;
+  // True calendar days since the last payment: a leap year's last day counts like any other.
+  const int days = CalendarDays::Between(CalendarDays::MonthlyPackageDate(), now);
+  if (days < 1) return;
+  const int paid = std::min(days, GameManager::saveTimeMonthlyPackage);
+  const int payout = CurrencyManager::Clamp(int64_t{OfferDailyGems} * paid);
+  GameManager::saveTimeMonthlyPackage -= paid;
+  CurrencyManager::AddGem(payout);
+  CalendarDays::SetMonthlyPackageDate(now);
   GameManager::ShowNotificationBonusAll("NotificeBonusGemPackage", 1, 0, 0, 0, payout, PointHigh());
-  GameManager::saveDayMonthlyPackage = static_cast<float>(today);
+  // The exact date is its own key: the gems and the day count go into the same frame's commit.
+  SaveGameController::SaveGame();
 }
 
 void MainController::AdvanceValueGift(int today) {
@@ -115,10 +138,12 @@ void MainController::AdvanceValueGift(int today) {
   if (first == gift.end()) return;  // all taken or missed: the stamp stays
   const int f = static_cast<int>(first - gift.begin());
   const int size = static_cast<int>(gift.size());
-  if (GameManager::saveDayValueGift == 0) {
+  if (DamagedDay(GameManager::saveDayValueGift, today, "saveDayValueGift")) return;
+  const float stamp = GameManager::saveDayValueGift;
+  if (stamp == 0) {
     gift[0] = 1;
-  } else if (GameManager::saveDayValueGift < today) {
-    const int n = today - static_cast<int>(GameManager::saveDayValueGift);
+  } else if (stamp < static_cast<float>(today)) {
+    const int64_t n = int64_t{today} - static_cast<int64_t>(stamp);
     for (int i = f; i <= f + n - 2 && i < size; ++i) gift[i] = 3;
     if (f + n - 1 < size) gift[f + n - 1] = 1;
   } else {

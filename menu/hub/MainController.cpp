@@ -33,6 +33,7 @@ void MainController::Start() {
   SetTextNickName();
   SetBtnStarterPack();
   SetBtnWeaponPack();
+  SetBtnBeginnerPack();
   SetBtnDailyGift();
   SetBtnValueGift();
   SetBtnLuckyWheel();
@@ -122,6 +123,10 @@ void MainController::SetBtnStarterPack() {
 void MainController::SetBtnWeaponPack() {
   if (GameManager::weaponPack == 1) GameManager::promoPackage[1] = 1;
   if (GameManager::weaponPack == 1 || GameManager::key_stage <= 7) Show(btnWeaponPack, false);
+}
+
+void MainController::SetBtnBeginnerPack() {
+  if (GameManager::beginnerPack == 1 || GameManager::key_stage <= 7) Show(btnBeginnerPack, false);
 }
 
 void MainController::SetBtnDailyGift() {

@@ -83,11 +83,10 @@ struct HubGates {
   static std::string StageLabel(int stageIndex);
 };
 
-// Day values of the calendar. The year of the last daily reset sits beside saveDay, so that a return
-// on the same date a year later is a new day; it is kept in the preferences store under its own key
-// until the save itself carries it (0 in older saves: the day alone decides).
+// Day values of the calendar. The year of the last daily reset (GameManager::saveYear) sits beside
+// saveDay, so that a return on the same date a year later is a new day; the save carries it with
+// the rest of the reset (0 in older saves: the day alone decides).
 struct HubCalendar {
-  static constexpr const char* kSaveYearKey = "saveYear";
   static int DayNumber(const gk::DateTime& t);  // day of year + 365 x year (a leap day shares a number)
   static int saveYear();
   static void SetSaveYear(int year);
@@ -118,7 +117,7 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   gk::Ref<gk::GameObject> pointRedValueGift, pointRedQuest, pointRedDailyReward, pointRedPub, pointRedNewbieQuest,
       pointRedHero, pointRedLuckyWheel, pointRedSummon, pointRedBattlePass, pointRedEvent;
   gk::Ref<gk::GameObject> btnGift, btnFirstPurchase, btnNewbieQuest, btnStarterPack;
-  gk::Ref<gk::GameObject> btnBeginnerPack;  // never changed by the hub
+  gk::Ref<gk::GameObject> btnBeginnerPack;
   gk::Ref<gk::GameObject> btnWeaponPack, btnAllTop, btnDailyGift, btnLuckyWheel, btnTalent, btnMonthlyPackage;
   gk::Ref<gk::GameObject> bgSoulStone;  // shown only while the hero list is open
   std::array<gk::Ref<gk::GameObject>, 5> bgName;  // pub, shop, endless, blacksmith, arena name plates
@@ -134,7 +133,7 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   void SetTextNickName() override;
   void SetBtnStarterPack();
   void SetBtnWeaponPack();
-  void SetBtnBeginnerPack() {}  // the beginner offer's button is the scene's to show
+  void SetBtnBeginnerPack();  // shown from 8 stages cleared until the offer is taken
   void SetBtnDailyGift();
   void SetBtnValueGift();
   void SetBtnLuckyWheel();
@@ -246,7 +245,7 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   // Calendar helpers (MainCalendar.cpp).
   enum class PeriodState { Running, Ended };
   PeriodState CheckPeriod(std::string& stamp, int64_t periodSeconds, const char* name);
-  void PayMonthlyPackage(int today);
+  void PayMonthlyPackage(const gk::DateTime& now);
   void AdvanceValueGift(int today);
 
   std::map<std::string, gk::Ref<gk::GameObject>> open_;  // screen path -> its object while it lives

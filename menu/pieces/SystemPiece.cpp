@@ -11,6 +11,7 @@
 #include "state/GameManager.h"
 #include "state/records/ItemController.h"
 #include "state/stats/SetDataItems.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void SystemPiece::AddEquipment() {
                                      static_cast<int>(DataController::ItemBags.size()), info->nameImage, roll->idSubStat,
                                      roll->idSubStat2, roll->idSubStat3, 0);
   DataController::ItemBags.push_back(item);
-  GameManager::countListItem += 1;
+  CurrencyManager::Add(GameManager::countListItem, 1);
   GameManager::ShowNotificationBonusItem(info->nameImage, kColour, PointParent());
 }
 

@@ -199,7 +199,7 @@ void SystemCraft::AddEquipment() {
   auto& bag = DataController::ItemBags;
   bag.push_back(ItemController::Create(GameManager::countListItem, info->type, info->classInType, 0, 5, -1, -1,
                                        static_cast<int>(bag.size()), info->nameImage, sub1, sub2, sub3, 0));
-  GameManager::countListItem += 1;
+  CurrencyManager::Add(GameManager::countListItem, 1);
   GameManager::ShowNotificationBonusItem(info->nameImage, 5, PointParent());
 }
 

@@ -254,7 +254,7 @@ void InfoStageController::OnclickBuyRaidTicket() {
     Toast("Notification/Notifice_DontHaveGem");
     return;
   }
-  GameManager::totalTicketRaid += numberRaidTicket;
+  CurrencyManager::Add(GameManager::totalTicketRaid, numberRaidTicket);
   numberRaidTicket = 1;
   SetPriceRaidTicket();
   Show(InfoBuyRaidTicket, false);

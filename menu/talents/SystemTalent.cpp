@@ -6,6 +6,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/sound/AudioController.h"
+#include "state/currency/CurrencyManager.h"
 
 namespace {
 bool Exists(int tree, int number) {
@@ -132,7 +133,7 @@ void SystemTalent::OnclickUpgrade() {
   }
   GameManager::totalPointTalent -= cost;
   talentInfo->isUnlock = 1;
-  if (typeTalent == 3 && (idTalent == 0 || idTalent == 3 || idTalent == 6)) GameManager::limitBuyEnergy += 1;
+  if (typeTalent == 3 && (idTalent == 0 || idTalent == 3 || idTalent == 6)) CurrencyManager::Add(GameManager::limitBuyEnergy, 1);
   if (TalentController* node = talentCon.Get()) node->SetSprite();
   OnclickCloseInfo();
 }

@@ -301,7 +301,7 @@ void WindowStage::RunTimeSingle() {
   if (timeCD <= 0) {
     // A point lands; the repetition goes on at the same pace while energy is still below the maximum.
     timeCD = static_cast<float>(maxTimeCD);
-    GameManager::totalEnergy += 1;
+    CurrencyManager::Add(GameManager::totalEnergy, 1);
     if (GameManager::totalEnergy >= maxEnergy) {
       GameManager::totalEnergy = maxEnergy;
       CancelInvoke(kTick);
@@ -348,7 +348,7 @@ void WindowStage::OnclickOKBuyEnergy() {
     Toast("Notification/Notifice_DontHaveGem");
     return;
   }
-  GameManager::totalEnergy += EnergyRules::kBuyAmount;
+  CurrencyManager::Add(GameManager::totalEnergy, EnergyRules::kBuyAmount);
   GameManager::limitBuyEnergy -= 1;
   if (GameManager::totalEnergy >= maxEnergy) {
     CancelInvoke(kTick);
@@ -402,9 +402,9 @@ void WindowStage::OnclickCollectRewardStar(int chest) {
   if (flags.size() < 3) flags.resize(3, 0);
   flags[c] = 1;
   const int amount = kChestReward[c][static_cast<size_t>(mode)];
-  if (chest == 0) GameManager::totalCoin += amount;
-  else if (chest == 1) GameManager::totalGem += amount;
-  else GameManager::totalSoulStone += amount;
+  if (chest == 0) CurrencyManager::AddCoin(amount);
+  else if (chest == 1) CurrencyManager::AddGem(amount);
+  else CurrencyManager::Add(GameManager::totalSoulStone, amount);
   ShowReward(chest, 0, 0, amount);
   SetBonus();
 }

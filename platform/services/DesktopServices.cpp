@@ -5,15 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <random>
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/identity/IdentityJwt.h"
 #include "platform/services/ServiceSignal.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
@@ -74,6 +79,31 @@ std::string DesktopUserId() {
 std::string DesktopUserName() {
   std::string name = Settings::Get("desktopUserName");
   return name.empty() ? OsUserName() : name;
+}
+
+std::string DesktopIdentityToken(const std::string& accountId) {
+  constexpr std::int64_t kLifeSeconds = 3600;
+  constexpr std::int64_t kRenewSeconds = 300;  // a token this close to its end is not handed out
+  struct Issued {
+    std::string keyFile, accountId, token, failedFile;
+    std::int64_t expiresAt = 0;
+  };
+  static Issued issued;
+  const std::string keyFile = Settings::Get("identityKeyFile");
+  if (accountId.empty() || keyFile.empty()) return {};
+  // Wall-clock seconds: the token's end is checked against the service's own clock.
+  const std::int64_t now = std::time(nullptr);
+  if (issued.keyFile == keyFile && issued.accountId == accountId && issued.expiresAt - now > kRenewSeconds)
+    return issued.token;
+  std::string error;
+  const auto key = identity::ReadKeyFile(keyFile, &error);
+  if (!key) {
+    if (issued.failedFile != keyFile) LogError("identity: " + error + "; requests go without a token");
+    issued.failedFile = keyFile;
+    return {};
+  }
+  issued = {keyFile, accountId, identity::Sign(*key, accountId, now + kLifeSeconds, now), {}, now + kLifeSeconds};
+  return issued.token;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -272,6 +302,51 @@ class DesktopAdOverlay final : public Component {
   }
 };
 
+// A full-screen overlay of a stand-in service, kept across scenes, above every screen of the game;
+// its dim panel swallows the taps meant for the game. Returns the dim panel.
+Image* ServiceOverlay(const std::string& name, const std::string& label) {
+  GameObject* go = GameObject::Create(name);
+  DontDestroyOnLoad(go);
+  go->AddComponent<Canvas>()->sortingOrder = 32000;
+  auto* dim = GameObject::Create("Dim", &go->transform())->AddComponent<Image>();
+  dim->color = {0, 0, 0, 0.85f};
+  dim->rectTransform()->Stretch();
+  auto* text = GameObject::Create("Label", &dim->transform())->AddComponent<Text>();
+  text->text = label;
+  text->fontSize = 40;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->rectTransform()->Stretch();
+  return dim;
+}
+
+// A 200 x 80 button on an overlay, placed from `anchor` (which is also its pivot).
+void OverlayButton(Image* dim, const std::string& name, const std::string& caption, Vector2 anchor, Vector2 pos,
+                   std::function<void()> onClick) {
+  auto* button = GameObject::Create(name, &dim->transform());
+  auto* face = button->AddComponent<Image>();
+  face->color = {0.3f, 0.3f, 0.3f, 1};
+  RectTransform* rt = face->rectTransform();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetPivot(anchor);
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta({200, 80});
+  auto* text = GameObject::Create("Text", &button->transform())->AddComponent<Text>();
+  text->text = caption;
+  text->fontSize = 32;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->rectTransform()->Stretch();
+  button->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+}
+
+// The confirm overlay of the desktop store; it goes when the store that asked is gone.
+class DesktopStoreOverlay final : public Component {
+ public:
+  std::weak_ptr<int> owner;
+  void Update() override {
+    if (owner.expired()) Destroy(gameObject());
+  }
+};
+
 bool LooksLikeAdsKey(const std::string& key) {
   if (key.size() != 9) return false;
   for (char c : key)
@@ -302,18 +377,8 @@ bool DesktopAds::IsRewardedVideoAvailable() const {
 
 void DesktopAds::ShowOverlay(std::string label, std::function<void()> done, std::function<void()> skipped) {
   overlayShowing_ = true;
-  GameObject* go = GameObject::Create("AdOverlay");
-  DontDestroyOnLoad(go);
-  // Above every screen of the game; the dim panel also swallows taps meant for the game.
-  go->AddComponent<Canvas>()->sortingOrder = 32000;
-  auto* dim = GameObject::Create("Dim", &go->transform())->AddComponent<Image>();
-  dim->color = {0, 0, 0, 0.85f};
-  dim->rectTransform()->Stretch();
-  auto* text = GameObject::Create("Label", &dim->transform())->AddComponent<Text>();
-  text->text = "Advertisement\n" + label;
-  text->fontSize = 40;
-  text->alignment = TextAnchor::MiddleCenter;
-  text->rectTransform()->Stretch();
+  Image* dim = ServiceOverlay("AdOverlay", "Advertisement\n" + label);
+  GameObject* go = dim->transform().parent()->gameObject();
   auto* overlay = go->AddComponent<DesktopAdOverlay>();
   overlay->label = std::move(label);
   overlay->remaining = static_cast<float>(Settings::GetFloat("adsOverlaySeconds", 1.5));
@@ -325,21 +390,8 @@ void DesktopAds::ShowOverlay(std::string label, std::function<void()> done, std:
   };
   if (skipped) {
     // A rewarded video can be refused: "Skip" closes it at once, without the reward.
-    auto* skip = GameObject::Create("BtnSkip", &dim->transform());
-    auto* face = skip->AddComponent<Image>();
-    face->color = {0.3f, 0.3f, 0.3f, 1};
-    RectTransform* rt = face->rectTransform();
-    rt->SetAnchors({1, 0}, {1, 0});
-    rt->SetPivot({1, 0});
-    rt->SetAnchoredPosition({-40, 40});
-    rt->SetSizeDelta({200, 80});
-    auto* caption = GameObject::Create("Text", &skip->transform())->AddComponent<Text>();
-    caption->text = "Skip";
-    caption->fontSize = 32;
-    caption->alignment = TextAnchor::MiddleCenter;
-    caption->rectTransform()->Stretch();
     Ref<DesktopAdOverlay> ref(overlay);
-    skip->AddComponent<Button>()->onClick.AddListener([ref] {
+    OverlayButton(dim, "BtnSkip", "Skip", {1, 0}, {-40, 40}, [ref] {
       if (DesktopAdOverlay* o = ref.Get()) o->Skip();
     });
     overlay->skipped = [this, weak, skipped = std::move(skipped)] {
@@ -403,6 +455,142 @@ void DesktopAds::RemoveAds() {
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Rating, links, clipboard, application
 // ---------------------------------------------------------------------------------------------
+
+// [SECTION] Store
+
+DesktopStore::DesktopStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+DesktopStore::~DesktopStore() = default;
+
+std::filesystem::path DesktopStore::FilePath() const {
+  return file_.empty() ? Services::DataDir() / "store-purchases.json" : file_;
+}
+
+bool DesktopStore::IsAvailable() const { return Settings::GetBool("storeAvailable", true); }
+
+std::vector<PurchaseCompletion> DesktopStore::Read() const {
+  std::vector<PurchaseCompletion> out;
+  std::ifstream in(FilePath());
+  if (!in) return out;  // none yet
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("unfinished") || !doc["unfinished"].is_array()) {
+    LogError("Store: " + FilePath().string() + " is not a purchase list; no unfinished purchase is read from it");
+    return out;
+  }
+  for (const auto& e : doc["unfinished"]) {
+    if (!e.is_object() || !e.contains("product") || !e.contains("purchase") || !e["product"].is_string() ||
+        !e["purchase"].is_string()) {
+      LogError("Store: an unreadable entry in " + FilePath().string() + " is skipped");
+      continue;
+    }
+    out.push_back({e["product"].get<std::string>(), e["purchase"].get<std::string>()});
+  }
+  return out;
+}
+
+bool DesktopStore::Write(const std::vector<PurchaseCompletion>& list) const {
+  nlohmann::json doc;
+  doc["unfinished"] = nlohmann::json::array();
+  for (const auto& c : list) doc["unfinished"].push_back({{"product", c.productId}, {"purchase", c.purchaseId}});
+  const std::filesystem::path file = FilePath();
+  const std::filesystem::path temp = file.string() + ".tmp";
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  // Written aside, flushed to the disk and renamed over the list: a crash leaves the old list or
+  // the new one, never half of one.
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (f == nullptr) {
+    LogError("Store: cannot write " + temp.string());
+    return false;
+  }
+  const std::string text = doc.dump(2);
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(::fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) std::filesystem::rename(temp, file, ec);
+  if (!ok || ec) {
+    LogError("Store: cannot replace " + file.string());
+    return false;
+  }
+  return true;
+}
+
+std::vector<PurchaseCompletion> DesktopStore::UnfinishedPurchases() const { return Read(); }
+
+void DesktopStore::FinishPurchase(const std::string& purchaseId) {
+  std::vector<PurchaseCompletion> list = Read();
+  auto it = std::find_if(list.begin(), list.end(), [&](const PurchaseCompletion& c) { return c.purchaseId == purchaseId; });
+  if (it == list.end()) return;
+  list.erase(it);
+  if (Write(list)) LogInfo("Store: purchase " + purchaseId + " finished");
+}
+
+void DesktopStore::Refuse(const std::string& productId, const std::string& reason) {
+  inProgress_ = false;
+  LogInfo("Store: purchase of '" + productId + "' refused (" + reason + ")");
+  onPurchaseRefused.Raise(productId, reason);
+}
+
+void DesktopStore::Complete(const std::string& productId) {
+  inProgress_ = false;
+  static std::random_device device;
+  char id[40];
+  std::snprintf(id, sizeof id, "desktop-%08x%08x", device(), device());
+  PurchaseCompletion c{productId, id};
+  std::vector<PurchaseCompletion> list = Read();
+  list.push_back(c);
+  // The payment is kept before anyone hears of it, so a game that dies during the grant finds it.
+  if (!Write(list)) {
+    onPurchaseRefused.Raise(productId, "The store could not record the payment");
+    return;
+  }
+  LogInfo("Store: purchase of '" + productId + "' completed as " + c.purchaseId);
+  onPurchaseCompleted.Raise(c);
+  if (Settings::GetBool("storeKillAfterCompletion", false)) {
+    LogWarning("Store: storeKillAfterCompletion is set; the process ends now, before the frame does");
+    std::fflush(nullptr);
+    ::kill(::getpid(), SIGKILL);
+  }
+}
+
+void DesktopStore::ShowConfirm(const std::string& productId) {
+  Image* dim = ServiceOverlay("StoreOverlay", "Purchase\n" + productId);
+  GameObject* overlay = dim->transform().parent()->gameObject();
+  std::weak_ptr<int> weak = life_;
+  overlay->AddComponent<DesktopStoreOverlay>()->owner = weak;
+  // One answer per overlay: the first press wins, a second press (or one queued) does nothing.
+  auto answered = std::make_shared<bool>(false);
+  auto answer = [this, weak, answered, productId, overlayRef = Ref<GameObject>(overlay)](bool buy) {
+    if (*answered || weak.expired()) return;
+    *answered = true;
+    if (GameObject* o = overlayRef.Get()) Destroy(o);
+    if (buy) Complete(productId);
+    else Refuse(productId, "Cancelled");
+  };
+  OverlayButton(dim, "BtnBuy", "Buy", {0.5f, 0}, {-130, 60}, [answer] { answer(true); });
+  OverlayButton(dim, "BtnCancel", "Cancel", {0.5f, 0}, {130, 60}, [answer] { answer(false); });
+}
+
+void DesktopStore::Purchase(std::string productId) {
+  if (inProgress_) {
+    Later(life_, [this, productId] {
+      LogInfo("Store: purchase of '" + productId + "' refused (another purchase is in progress)");
+      onPurchaseRefused.Raise(productId, "Another purchase is in progress");
+    });
+    return;
+  }
+  inProgress_ = true;
+  if (!IsAvailable()) {
+    Later(life_, [this, productId] { Refuse(productId, "The store is not available"); });
+    return;
+  }
+  if (Settings::GetBool("storeConfirm", false)) {
+    ShowConfirm(productId);
+    return;
+  }
+  Later(life_, [this, productId] { Complete(productId); });
+}
 
 bool DesktopRatingPrompt::IsNetworkReachable() const { return Settings::GetBool("networkReachable", true); }
 

@@ -9,6 +9,7 @@
 #include "platform/services/Ads.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
+#include "platform/services/Store.h"
 
 namespace gk {
 
@@ -16,6 +17,12 @@ namespace gk {
 // derived from the OS user name.
 std::string DesktopUserId();
 std::string DesktopUserName();
+
+// The identity token the desktop sign-in issues for a signed-in account: an HS256 JSON Web Token
+// whose `sub` is `accountId`, valid for an hour, signed with the key in the file the setting
+// identityKeyFile names (the key the local web service checks with). Empty with no account, no
+// setting or an unreadable key file (logged once per file). Kept and re-signed near its end.
+std::string DesktopIdentityToken(const std::string& accountId);
 
 class DesktopGameServicesAccount final : public GameServicesAccount {
  public:
@@ -110,6 +117,34 @@ class DesktopAds final : public Ads {
   bool interstitialLoading_ = false;
   bool overlayShowing_ = false;
   bool removed_ = false;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+// Completes a purchase in the next frame, or, with storeConfirm true, once "Buy" is pressed on a
+// confirm overlay ("StoreOverlay/Dim/BtnBuy"; "StoreOverlay/Dim/BtnCancel" refuses it). With
+// storeAvailable false every purchase is refused. Paid purchases stay listed in
+// DataDir()/store-purchases.json (written whole before the completion is raised) until finished,
+// as a phone's store keeps them. Test hook: with storeKillAfterCompletion true the process kills
+// itself (SIGKILL) right after the completion's listeners ran, before the frame ends.
+class DesktopStore final : public Store {
+ public:
+  explicit DesktopStore(std::filesystem::path file = {});  // empty: DataDir()/store-purchases.json
+  ~DesktopStore() override;
+  bool IsAvailable() const override;
+  void Purchase(std::string productId) override;
+  bool PurchaseInProgress() const override { return inProgress_; }
+  std::vector<PurchaseCompletion> UnfinishedPurchases() const override;
+  void FinishPurchase(const std::string& purchaseId) override;
+  std::filesystem::path FilePath() const;
+
+ private:
+  void Complete(const std::string& productId);
+  void Refuse(const std::string& productId, const std::string& reason);
+  void ShowConfirm(const std::string& productId);
+  std::vector<PurchaseCompletion> Read() const;
+  bool Write(const std::vector<PurchaseCompletion>& list) const;
+  std::filesystem::path file_;
+  bool inProgress_ = false;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

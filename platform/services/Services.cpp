@@ -59,6 +59,7 @@ struct Registry {
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Attribution> attribution;
   std::unique_ptr<Ads> ads;
+  std::unique_ptr<Store> store;
   std::unique_ptr<RatingPrompt> rating;
   std::unique_ptr<LinkOpener> links;
   std::unique_ptr<Clipboard> clipboard;
@@ -83,6 +84,7 @@ PlatformAccount& Services::PlatformAccountService() { return Lazy<PlatformAccoun
 Analytics& Services::Analytics() { return Lazy<gk::Analytics, DesktopAnalytics>(R().analytics); }
 Attribution& Services::Attribution() { return Lazy<gk::Attribution, DesktopAttribution>(R().attribution); }
 Ads& Services::Ads() { return Lazy<gk::Ads, DesktopAds>(R().ads); }
+Store& Services::Store() { return Lazy<gk::Store, DesktopStore>(R().store); }
 RatingPrompt& Services::Rating() { return Lazy<gk::RatingPrompt, DesktopRatingPrompt>(R().rating); }
 LinkOpener& Services::Links() { return Lazy<LinkOpener, DesktopLinkOpener>(R().links); }
 Clipboard& Services::Clipboard() { return Lazy<gk::Clipboard, DesktopClipboard>(R().clipboard); }
@@ -94,6 +96,7 @@ void Services::Install(std::unique_ptr<PlatformAccount> s) { R().platformAccount
 void Services::Install(std::unique_ptr<gk::Analytics> s) { R().analytics = std::move(s); }
 void Services::Install(std::unique_ptr<gk::Attribution> s) { R().attribution = std::move(s); }
 void Services::Install(std::unique_ptr<gk::Ads> s) { R().ads = std::move(s); }
+void Services::Install(std::unique_ptr<gk::Store> s) { R().store = std::move(s); }
 void Services::Install(std::unique_ptr<gk::RatingPrompt> s) { R().rating = std::move(s); }
 void Services::Install(std::unique_ptr<LinkOpener> s) { R().links = std::move(s); }
 void Services::Install(std::unique_ptr<gk::Clipboard> s) { R().clipboard = std::move(s); }
@@ -107,6 +110,7 @@ void Services::UseDesktop() {
   Install(std::unique_ptr<gk::Analytics>(std::make_unique<DesktopAnalytics>()));
   Install(std::unique_ptr<gk::Attribution>(std::make_unique<DesktopAttribution>()));
   Install(std::unique_ptr<gk::Ads>(std::make_unique<DesktopAds>()));
+  Install(std::unique_ptr<gk::Store>(std::make_unique<DesktopStore>()));
   Install(std::unique_ptr<gk::RatingPrompt>(std::make_unique<DesktopRatingPrompt>()));
   Install(std::unique_ptr<LinkOpener>(std::make_unique<DesktopLinkOpener>()));
   Install(std::unique_ptr<gk::Clipboard>(std::make_unique<DesktopClipboard>()));
@@ -126,6 +130,7 @@ TestServiceSet Services::InstallTestDoubles() {
   install(std::make_unique<TestAnalytics>(), set.analytics, static_cast<gk::Analytics*>(nullptr));
   install(std::make_unique<TestAttribution>(), set.attribution, static_cast<gk::Attribution*>(nullptr));
   install(std::make_unique<TestAds>(), set.ads, static_cast<gk::Ads*>(nullptr));
+  install(std::make_unique<TestStore>(), set.store, static_cast<gk::Store*>(nullptr));
   install(std::make_unique<TestRatingPrompt>(), set.rating, static_cast<gk::RatingPrompt*>(nullptr));
   install(std::make_unique<TestLinkOpener>(), set.links, static_cast<LinkOpener*>(nullptr));
   install(std::make_unique<TestClipboard>(), set.clipboard, static_cast<gk::Clipboard*>(nullptr));

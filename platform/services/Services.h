@@ -1,10 +1,11 @@
 #pragma once
 // The platform services the game reaches, each an interface (Accounts.h, Analytics.h, Ads.h,
-// Device.h) with a desktop implementation (the default) and a scriptable test double
+// Store.h, Device.h) with a desktop implementation (the default) and a scriptable test double
 // (TestServices.h). Keys the services need are settings (Settings.h).
 //
 //   Services::Analytics().LogLevelStart(1005);
 //   Services::Ads().ShowRewardedVideo("gem_gift");
+//   Services::Store().Purchase(productId);   // answered by onPurchaseCompleted / onPurchaseRefused
 //   Services::Clipboard().SetText(id);
 //   Services::SetDataDir(dir);               // where the desktop analytics file goes
 //   TestServiceSet t = Services::InstallTestDoubles();   // tests: t.ads->... scripts the answers
@@ -15,6 +16,7 @@
 #include "platform/services/Ads.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
+#include "platform/services/Store.h"
 
 namespace gk {
 
@@ -24,6 +26,7 @@ class TestPlatformAccount;
 class TestAnalytics;
 class TestAttribution;
 class TestAds;
+class TestStore;
 class TestRatingPrompt;
 class TestLinkOpener;
 class TestClipboard;
@@ -37,6 +40,7 @@ struct TestServiceSet {
   TestAnalytics* analytics;
   TestAttribution* attribution;
   TestAds* ads;
+  TestStore* store;
   TestRatingPrompt* rating;
   TestLinkOpener* links;
   TestClipboard* clipboard;
@@ -52,6 +56,7 @@ class Services {
   static gk::Analytics& Analytics();
   static gk::Attribution& Attribution();
   static gk::Ads& Ads();
+  static gk::Store& Store();
   static gk::RatingPrompt& Rating();
   static LinkOpener& Links();
   static gk::Clipboard& Clipboard();
@@ -64,6 +69,7 @@ class Services {
   static void Install(std::unique_ptr<gk::Analytics> s);
   static void Install(std::unique_ptr<gk::Attribution> s);
   static void Install(std::unique_ptr<gk::Ads> s);
+  static void Install(std::unique_ptr<gk::Store> s);
   static void Install(std::unique_ptr<gk::RatingPrompt> s);
   static void Install(std::unique_ptr<LinkOpener> s);
   static void Install(std::unique_ptr<gk::Clipboard> s);

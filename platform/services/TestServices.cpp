@@ -1,5 +1,6 @@
 #include "platform/services/TestServices.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace gk {
@@ -174,6 +175,33 @@ bool TestRatingPrompt::Show() {
   ++shown;
   if (attemptOnShow) onUserAttemptToRate.Raise();
   return true;
+}
+
+}  // namespace gk
+
+namespace gk {
+
+void TestStore::Purchase(std::string productId) {
+  purchases.push_back(std::move(productId));
+  inProgress_ = true;
+}
+
+void TestStore::FinishPurchase(const std::string& purchaseId) {
+  finished.push_back(purchaseId);
+  std::erase_if(unfinished, [&](const PurchaseCompletion& c) { return c.purchaseId == purchaseId; });
+}
+
+void TestStore::FireCompleted(const std::string& productId, const std::string& purchaseId) {
+  inProgress_ = false;
+  PurchaseCompletion c{productId, purchaseId};
+  if (std::ranges::none_of(unfinished, [&](const PurchaseCompletion& u) { return u.purchaseId == purchaseId; }))
+    unfinished.push_back(c);
+  onPurchaseCompleted.Raise(c);
+}
+
+void TestStore::FireRefused(const std::string& productId, const std::string& reason) {
+  inProgress_ = false;
+  onPurchaseRefused.Raise(productId, reason);
 }
 
 }  // namespace gk

@@ -2,7 +2,7 @@
 // Scriptable test doubles of every service. Each records the calls it receives and answers with
 // the values a test set on it. Answers run at once, unless the double's `callbacks.hold` is true:
 // then they wait in order until the test calls `callbacks.Deliver()` (one or all), so a test can
-// interleave answers with frames. Ads and rating events are raised by the test (Fire...).
+// interleave answers with frames. Ads, rating and store events are raised by the test (Fire...).
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,6 +14,7 @@
 #include "platform/services/Ads.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
+#include "platform/services/Store.h"
 
 namespace gk {
 
@@ -165,6 +166,30 @@ class TestAds final : public Ads {
  private:
   bool interstitialReady_ = false;
   bool removed_ = false;
+};
+
+class TestStore final : public Store {
+ public:
+  // script
+  bool available = true;
+  std::vector<PurchaseCompletion> unfinished;  // what UnfinishedPurchases answers; Fire adds, Finish removes
+  // record
+  std::vector<std::string> purchases;  // product ids asked, in order
+  std::vector<std::string> finished;   // purchase ids finished, in order (also unknown ones)
+
+  bool IsAvailable() const override { return available; }
+  void Purchase(std::string productId) override;  // recorded; the test answers with Fire...
+  bool PurchaseInProgress() const override { return inProgress_; }
+  std::vector<PurchaseCompletion> UnfinishedPurchases() const override { return unfinished; }
+  void FinishPurchase(const std::string& purchaseId) override;
+
+  // A completion (listed as unfinished first, unless it is already) or a refusal; any order, any
+  // number of times, asked for or not.
+  void FireCompleted(const std::string& productId, const std::string& purchaseId);
+  void FireRefused(const std::string& productId, const std::string& reason);
+
+ private:
+  bool inProgress_ = false;
 };
 
 class TestRatingPrompt final : public RatingPrompt {

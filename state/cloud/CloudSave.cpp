@@ -3,6 +3,15 @@
 #include "platform/clock/DateTime.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/services/Settings.h"
+#include "state/cloud/IdentityToken.h"
+
+namespace {
+// The account's proof, on every request that reads or writes its record.
+void AddIdentity(gk::HttpRequestParams& params) {
+  const std::string authorization = IdentityToken::AuthorizationHeader();
+  if (!authorization.empty()) params.headers.push_back({"Authorization", authorization});
+}
+}  // namespace
 
 std::string CloudSave::BaseUrl() {
   std::string url = gk::Settings::Get("tavrikUrl");
@@ -15,6 +24,7 @@ gk::HttpRequestParams CloudSave::FetchRequest(const std::string& baseUrl, const 
   params.method = gk::HttpMethod::Get;
   params.url = baseUrl + "UserData.php?userID=" + gk::Http::EscapeURL(userID);
   params.headers = {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}};
+  AddIdentity(params);
   return params;
 }
 
@@ -25,6 +35,7 @@ gk::HttpRequestParams CloudSave::StoreRequest(const std::string& baseUrl, const 
   params.method = gk::HttpMethod::Post;
   params.url = baseUrl + "UserData.php?SaveUserData";
   params.form = {{"UserData", ""}, {"userID", userID}, {"userName", userName}, {"userData", userData}, {"version", version}};
+  AddIdentity(params);
   return params;
 }
 

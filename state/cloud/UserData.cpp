@@ -10,6 +10,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/records/RecordJson.h"
+#include "state/save/StoredRanges.h"
 
 // [SECTION] Snapshot and JSON form
 
@@ -330,4 +331,7 @@ void UserData::ParseUserData(const UserData& d) {
   GK_LIST(ListDailyBattle) GK_LIST(ListTalentInfo) GK_LIST(ListRewardInfo) GK_LIST(ListRewardStar)
   GK_LIST(ListBattlePassInfo) GK_LIST(ListFestivalInfo)
 #undef GK_LIST
+
+  // 7. What the checks let through is still a peer's word: every value into the game's ranges.
+  StoredRanges::Apply("Cloud snapshot");
 }

@@ -12,6 +12,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/records/JsonHelper.h"
+#include "state/save/StoredRanges.h"
 
 static_assert(std::is_same_v<int, int32_t>, "the integer-array form stores 32-bit ints");
 
@@ -164,6 +165,8 @@ void SaveGameController::Awake() {
   gk::KeepSingleInstance(this, instance_);
   FixTime();
   LoadGame();
+  // The load keeps what the store holds; the game then takes it only within its ranges.
+  StoredRanges::Apply("LoadGame");
 }
 
 void SaveGameController::OnDestroy() {

@@ -1,6 +1,6 @@
 #pragma once
-// The local save: the only game code that reads or writes the preferences store. It keeps 101 keys,
-// each named as the GameManager static or DataController list it holds: 41 integers, 3 floats,
+// The local save: the only game code that reads or writes the preferences store. It keeps 102 keys,
+// each named as the GameManager static or DataController list it holds: 42 integers, 3 floats,
 // 11 texts, 22 integer arrays (Base64 array form) and 24 record lists (indented {"Items":[...]} JSON).
 //
 // The title scene's copy becomes Instance and is kept across scenes; a later copy destroys its own
@@ -23,7 +23,7 @@ class SaveGameController : public gk::Component {
   void OnApplicationFocus(bool focused) override {}  // a focus change does not save
   void OnApplicationQuit() override;
 
-  // Writes all 101 keys in their stored forms, in the order of SaveKeys(). Makes no commit itself.
+  // Writes all 102 keys in their stored forms, in the order of SaveKeys(). Makes no commit itself.
   static void SaveGame();
 
   // Reads every stored key into its field; a missing key leaves its field as it is. Every integer
@@ -49,7 +49,7 @@ class SaveGameController : public gk::Component {
   // A corrupt or missing value reads as empty, so the result is then `array` itself.
   static std::vector<int> FixIntArrayAfterUpdate(const std::vector<int>& array, const std::string& keyStore);
 
-  static const std::vector<std::string>& SaveKeys();  // the 101 keys in save order
+  static const std::vector<std::string>& SaveKeys();  // the 102 keys in save order
 
  private:
   static void FillEmptyStamps();

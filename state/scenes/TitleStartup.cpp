@@ -5,6 +5,7 @@
 #include "state/tables/CSVReader.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/save/StoredRanges.h"
 #include "state/scenes/StateScenes.h"
 
 void TitleStartup::CopyCsvRows() {
@@ -36,24 +37,8 @@ void Missions(RecordList<MissionMain>& list, int count) {
   for (int i = 0; i < count; ++i) list.push_back(MissionMain::Create(i, 0, 0, 0));
 }
 
-bool DefaultHeroUnlocked(int typeClass, int typeInClass, int tier) {
-  if (typeClass <= 2 && typeInClass == 0) return true;
-  if (typeClass == 0 && typeInClass == 4 && tier == 1) return true;
-  return typeClass == 5 && typeInClass == 0;
-}
-
-void DefaultHeroes() {
-  auto& list = DataController::ListHeroInfo;
-  if (!list.empty()) return;
-  int id = 0;
-  auto add = [&](int c, int k, int tier) {
-    list.push_back(HeroInfo::Create(id++, c, k, tier, 0, 1, 0, DefaultHeroUnlocked(c, k, tier) ? 1 : 0, {1, 0, 0}));
-  };
-  for (int c = 0; c < 5; ++c)
-    for (int k = 0; k < 5; ++k)
-      for (int tier = k == 0 ? 0 : 1; tier <= 2; ++tier) add(c, k, tier);
-  for (int k = 0; k < 7; ++k) add(5, k, 2);
-}
+// Also mends a list whose records match no hero form: those are dropped and the forms come back.
+void DefaultHeroes() { StoredRanges::RepairHeroForms(DataController::ListHeroInfo, "Start-up"); }
 
 void DefaultDragons() {
   auto& list = DataController::ListDragonInfo;

@@ -13,6 +13,7 @@
 #include "state/cloud/LoginController.h"
 #include "state/settings/SettingsTemplates.h"
 #include "state/ui/UiKit.h"
+#include "state/currency/CurrencyManager.h"
 
 // [SECTION] Opening and closing
 
@@ -206,13 +207,13 @@ void SystemSetting::OnclickAccept() {
 
 void SystemSetting::GrantGiftcode(int index) {
   if (index == 0) {
-    GameManager::totalGem += 300;
-    GameManager::totalCoin += 5000;
-    GameManager::totalBookSkills += 3;
+    CurrencyManager::AddGem(300);
+    CurrencyManager::AddCoin(5000);
+    CurrencyManager::Add(GameManager::totalBookSkills, 3);
     GameManager::ShowNotificationBonusGeneralList({{1, 0, 0, 0, 300}, {0, 0, 0, 0, 5000}, {12, 0, 0, 0, 3}},
                                                   PointParent());
   } else if (index == 1) {
-    GameManager::totalGem += 300;
+    CurrencyManager::AddGem(300);
     GameManager::ShowNotificationBonus(1, 0, 0, 300, PointParent());
   }
 }

@@ -22,6 +22,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/popups/NewFeature.h"
+#include "battle_support.h"
 #include "e2e_support.h"
 
 using namespace gk;
@@ -29,38 +30,10 @@ using namespace gk;
 namespace {
 
 using ResultsFlow = GameRunTest;
-
-bool TouchWorld(GameSession& s, Vector3 world) {
-  Camera* cam = Camera::main();
-  if (cam == nullptr) return false;
-  Vector3 p = cam->WorldToScreenPoint(world);
-  return s.Touch(p.x, static_cast<float>(Screen::height) - p.y);
-}
+using e2ebattle::BuildSoldiers;
+using e2ebattle::TouchWorld;
 
 std::string DialogPath(const Component* dialog) { return "Canvas/PointMid/" + dialog->gameObject()->name; }
-
-// Builds soldiers by touches on the first free build cells while the coins last.
-int BuildSoldiers(GameSession& s, UIGamePlayController* ui, int most) {
-  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build0/Icon";
-  int built = 0;
-  for (auto& ref : std::vector<Ref<GridCell>>(ui->listGridCell)) {
-    GridCell* cell = ref.Get();
-    if (built >= most || cell == nullptr || cell->idCell != 1 || !cell->gameObject()->activeSelf() || cell->heroCon) continue;
-    if (!ui->isActiveGrid) {
-      s.Touch(640, 400);
-      s.StepFrames(1);
-    }
-    if (!TouchWorld(s, cell->transform().position())) continue;
-    s.StepFrames(1);
-    if (ui->gridCellOld.Get() != cell) continue;
-    s.Tap(soldier);
-    s.Tap(soldier);
-    s.StepFrames(1);
-    if (cell->heroCon) ++built;
-    s.StepSeconds(0.3f);
-  }
-  return built;
-}
 
 TEST_F(ResultsFlow, StageOneWonContinuedAndKeptAcrossARestart) {
   GameSession s(Options());
@@ -79,15 +52,8 @@ TEST_F(ResultsFlow, StageOneWonContinuedAndKeptAcrossARestart) {
 
   const int built = BuildSoldiers(s, ui, 6);
   ASSERT_GT(built, 0);
-  ASSERT_TRUE(s.Tap("CanvasWorld/StartWave"));
-  ASSERT_TRUE(s.Tap("Canvas/BtnSpeed"));
   // The waves come as the player calls them; the soldiers fight alone.
-  const bool won = s.StepUntil([&] {
-    for (const char* clip : {"CanvasWorld/ClipNextWave", "CanvasWorld/ClipNextWave2", "CanvasWorld/ClipNextWave3"})
-      if (s.Find(clip) != nullptr) s.Tap(clip);
-    return FindObjectOfType<SystemWin>() != nullptr || ui->isLose || ui->countLose > 0;
-  }, 600);
-  ASSERT_TRUE(won) << "the battle did not end";
+  ASSERT_TRUE(e2ebattle::FightToTheEnd(s, ui, 600)) << "the battle did not end";
   SystemWin* win = FindObjectOfType<SystemWin>();
   ASSERT_NE(win, nullptr) << "stage 1 was lost with " << built << " soldiers";
   const int stars = GameManager::key_star[0];

@@ -312,6 +312,113 @@ TEST_F(ServicesTest, DesktopAdsDestroyedDuringTheOverlayRewardNoOne) {
   EXPECT_EQ(rewards, 0);
 }
 
+// The store's answers, as one line each: "done:<product>" or "refused:<product>:<reason>".
+struct StoreLog {
+  explicit StoreLog(Store& store) {
+    store.onPurchaseCompleted.Add([this](const PurchaseCompletion& c) {
+      lines.push_back("done:" + c.productId);
+      ids.push_back(c.purchaseId);
+    });
+    store.onPurchaseRefused.Add([this](const std::string& p, const std::string& r) { lines.push_back("refused:" + p + ":" + r); });
+  }
+  std::vector<std::string> lines;
+  std::vector<std::string> ids;
+};
+
+void Press(const char* path) {
+  GameObject* go = GameObject::Find(path);
+  ASSERT_NE(go, nullptr) << path;
+  go->GetComponent<Button>()->Click();
+}
+
+TEST_F(ServicesTest, DesktopStoreCompletesNextFrameAndKeepsThePaymentUntilFinished) {
+  DesktopStore store(dir_ / "purchases.json");
+  StoreLog log(store);
+  store.Purchase("gem.3");
+  EXPECT_TRUE(store.PurchaseInProgress());
+  EXPECT_TRUE(log.lines.empty());  // never inside the call
+  Engine::Tick(kDt);
+  ASSERT_EQ(log.lines, std::vector<std::string>{"done:gem.3"});
+  EXPECT_FALSE(store.PurchaseInProgress());
+  store.Purchase("gem.3");
+  Engine::Tick(kDt);
+  ASSERT_EQ(log.ids.size(), 2u);
+  EXPECT_NE(log.ids[0], log.ids[1]);  // every payment its own id
+
+  // A restart finds both payments until the game finishes them; finishing twice is harmless.
+  DesktopStore restarted(dir_ / "purchases.json");
+  auto unfinished = restarted.UnfinishedPurchases();
+  ASSERT_EQ(unfinished.size(), 2u);
+  EXPECT_EQ(unfinished[0].purchaseId, log.ids[0]);
+  EXPECT_EQ(unfinished[0].productId, "gem.3");
+  restarted.FinishPurchase(log.ids[0]);
+  restarted.FinishPurchase(log.ids[0]);
+  restarted.FinishPurchase("unknown");
+  ASSERT_EQ(store.UnfinishedPurchases().size(), 1u);
+  EXPECT_EQ(store.UnfinishedPurchases()[0].purchaseId, log.ids[1]);
+}
+
+TEST_F(ServicesTest, DesktopStoreConfirmOverlayBuysOrCancelsOnce) {
+  Settings::Override("storeConfirm", "true");
+  DesktopStore store(dir_ / "purchases.json");
+  StoreLog log(store);
+  store.Purchase("starter");
+  Engine::StepFrames(3);
+  EXPECT_TRUE(log.lines.empty());  // waits for the player
+  ASSERT_NE(GameObject::Find("StoreOverlay/Dim/BtnCancel"), nullptr);
+  store.Purchase("weapon");  // a second purchase while the first is asked: refused, the first stays
+  Engine::Tick(kDt);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"refused:weapon:Another purchase is in progress"});
+  Press("StoreOverlay/Dim/BtnBuy");
+  Press("StoreOverlay/Dim/BtnCancel");  // same frame, same overlay: the first press answered
+  EXPECT_EQ(log.lines.back(), "done:starter");
+  Engine::Tick(kDt);
+  EXPECT_EQ(GameObject::Find("StoreOverlay"), nullptr);
+
+  store.Purchase("weapon");
+  Press("StoreOverlay/Dim/BtnCancel");
+  Engine::Tick(kDt);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"refused:weapon:Another purchase is in progress", "done:starter",
+                                                 "refused:weapon:Cancelled"}));
+  EXPECT_EQ(store.UnfinishedPurchases().size(), 1u);  // the cancelled one was never paid
+  EXPECT_EQ(GameObject::Find("StoreOverlay"), nullptr);
+  EXPECT_FALSE(store.PurchaseInProgress());
+}
+
+TEST_F(ServicesTest, DesktopStoreRefusesWhenUnavailableAndSurvivesADamagedList) {
+  Settings::Override("storeAvailable", "false");
+  DesktopStore store(dir_ / "purchases.json");
+  StoreLog log(store);
+  EXPECT_FALSE(store.IsAvailable());
+  store.Purchase("gem.0");
+  Engine::Tick(kDt);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"refused:gem.0:The store is not available"});
+  EXPECT_FALSE(store.PurchaseInProgress());
+
+  Settings::Override("storeAvailable", "true");
+  { std::ofstream(dir_ / "purchases.json") << "{not json"; }
+  EXPECT_TRUE(store.UnfinishedPurchases().empty());
+  store.Purchase("gem.1");  // the damaged list is replaced by a sound one
+  Engine::Tick(kDt);
+  ASSERT_EQ(store.UnfinishedPurchases().size(), 1u);
+  EXPECT_EQ(store.UnfinishedPurchases()[0].productId, "gem.1");
+}
+
+TEST_F(ServicesTest, DesktopStoreDestroyedDuringTheConfirmCompletesNothing) {
+  Settings::Override("storeConfirm", "true");
+  auto store = std::make_unique<DesktopStore>(dir_ / "purchases.json");
+  int heard = 0;
+  store->onPurchaseCompleted.Add([&](const PurchaseCompletion&) { ++heard; });
+  store->Purchase("gem.2");
+  GameObject* buy = GameObject::Find("StoreOverlay/Dim/BtnBuy");
+  ASSERT_NE(buy, nullptr);
+  Ref<GameObject> ref(buy);
+  store.reset();
+  Engine::Tick(kDt);
+  EXPECT_EQ(GameObject::Find("StoreOverlay"), nullptr);
+  EXPECT_EQ(heard, 0);
+}
+
 TEST_F(ServicesTest, DesktopRatingShowsOnlyWithANetwork) {
   DesktopRatingPrompt rating;
   int attempts = 0;
@@ -556,6 +663,23 @@ TEST_F(ServicesTest, AdsDoubleLetsTheTestChooseTheOrderOfEvents) {
   EXPECT_FALSE(ads.IsInterstitialReady());
   EXPECT_TRUE(ads.AdsRemoved());
   EXPECT_EQ(ads.interstitialLoadCalls, 2);
+}
+
+TEST_F(ServicesTest, StoreDoubleRepeatsNoticesAsTheTestSays) {
+  TestServiceSet t = Services::InstallTestDoubles();
+  ASSERT_EQ(&Services::Store(), t.store);
+  StoreLog log(Services::Store());
+  Services::Store().Purchase("gem.0");
+  EXPECT_TRUE(t.store->PurchaseInProgress());
+  EXPECT_EQ(t.store->purchases, std::vector<std::string>{"gem.0"});
+  t.store->FireCompleted("gem.0", "p1");
+  t.store->FireCompleted("gem.0", "p1");  // the same notice again
+  t.store->FireRefused("gem.1", "Cancelled");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"done:gem.0", "done:gem.0", "refused:gem.1:Cancelled"}));
+  ASSERT_EQ(t.store->UnfinishedPurchases().size(), 1u);
+  t.store->FinishPurchase("p1");
+  EXPECT_TRUE(t.store->UnfinishedPurchases().empty());
+  EXPECT_EQ(t.store->finished, std::vector<std::string>{"p1"});
 }
 
 TEST_F(ServicesTest, RatingAndAnalyticsDoubles) {

@@ -127,7 +127,7 @@ TEST_F(StateTest, AResetAfterEveryFieldIsPoisonedFindsEveryDefaultAgain) {
   ++fields;
   GK_GAMEMANAGER_FIELDS(GK_POISON)
 #undef GK_POISON
-  EXPECT_EQ(fields, 115);  // every mutable static
+  EXPECT_EQ(fields, 116);  // every mutable static
   EXPECT_NE(GM::totalCoin, 1000);  // the poison took
   EXPECT_FALSE(GM::isAvailableAnalytics);
   ResetGameState();
@@ -143,10 +143,10 @@ TEST(FieldList, SavedFieldsAreTheFieldKeysOfTheSaveInOrder) {
   GK_GAMEMANAGER_FIELDS(GK_ROW)
 #undef GK_ROW
   std::ranges::sort(rows);
-  ASSERT_EQ(rows.size(), 77u);
+  ASSERT_EQ(rows.size(), 78u);
   const auto& keys = SaveGameController::SaveKeys();
   for (size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].first, static_cast<int>(i) + 1) << rows[i].second;  // rows 1..77, none twice
+    EXPECT_EQ(rows[i].first, static_cast<int>(i) + 1) << rows[i].second;  // rows 1..78, none twice
     EXPECT_EQ(keys[i], rows[i].second);
   }
 }

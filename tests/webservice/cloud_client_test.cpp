@@ -22,6 +22,7 @@
 #include "tests/state/cloud_support.h"
 #include "tests/state/state_test_support.h"
 #include "webservice/service/CloudStore.h"
+#include "tests/webservice/service_support.h"
 #include "webservice/service/WebService.h"
 
 namespace {
@@ -88,9 +89,11 @@ class CloudClient : public statetest::StateTest {
     gkservice::ServiceOptions o;
     o.port = 0;
     o.dbPath = ":memory:";
+    o.identityKey = servicetest::kIdentityKey;
     o.log = [](const std::string&) {};
     service = std::make_unique<gkservice::WebService>(o);
     ASSERT_TRUE(service->Start());
+    gk::Settings::Override("identityKeyFile", servicetest::IdentityKeyFile());
     LoginController::toast = [this](const std::string& text, gk::Transform*) { toasts.push_back(text); };
     listener = gk::SceneManager::AddLoadRequestedListener([this](const std::string& n) { loads.push_back(n); });
     cloudtest::SetPlayedProgress(1);

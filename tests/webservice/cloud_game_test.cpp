@@ -16,6 +16,7 @@
 #include "platform/testing/GameSession.h"
 #include "state/GameManager.h"
 #include "webservice/service/CloudStore.h"
+#include "tests/webservice/service_support.h"
 #include "webservice/service/WebService.h"
 
 namespace {
@@ -29,9 +30,11 @@ class CloudGame : public ::testing::Test {
     gkservice::ServiceOptions o;
     o.port = 0;
     o.dbPath = ":memory:";
+    o.identityKey = servicetest::kIdentityKey;
     o.log = [](const std::string&) {};
     service_ = std::make_unique<gkservice::WebService>(o);
     ASSERT_TRUE(service_->Start());
+    gk::Settings::Override("identityKeyFile", servicetest::IdentityKeyFile());
     gk::Settings::Override("tavrikUrl", service_->BaseUrl());
     gk::Settings::Override("desktopUserId", "tester");
     gk::Services::UseDesktop();

@@ -19,8 +19,7 @@ constexpr size_t kMaxVersionBytes = 64;
 
 class CloudSaveRoutes final : public RouteGroup {
  public:
-  void Mount(httplib::Server& server, const std::string& basePath, CloudStore& store,
-             const ServiceOptions& options) override;
+  bool Mount(Routes& routes, ServiceContext& context, std::string* error) override;
 };
 
 }  // namespace gkservice

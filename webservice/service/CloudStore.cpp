@@ -2,53 +2,13 @@
 
 #include <ctime>
 
+#include "webservice/service/Http.h"
+
 namespace gkservice {
 
 namespace {
 
-// Owns one prepared statement.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  bool ok() const { return stmt_ != nullptr; }
-  bool Bind(int index, const std::string& text) {
-    return sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-  }
-  int Step() { return sqlite3_step(stmt_); }
-  std::string Column(int index) const {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
-    return p == nullptr ? std::string() : std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));
-  }
-  int ColumnInt(int index) const { return sqlite3_column_int(stmt_, index); }
-  std::string Error() const { return sqlite3_errmsg(db_); }
-
- private:
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-bool Exec(sqlite3* db, const char* sql, std::string* error) {
-  char* msg = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-  if (error != nullptr) *error = msg != nullptr ? msg : "sqlite error";
-  sqlite3_free(msg);
-  return false;
-}
-
-std::string UtcNowText() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &utc);
-  return buf;
-}
+std::string UtcNowText() { return UtcText(std::time(nullptr), "%Y-%m-%d %H:%M:%S"); }
 
 void SetError(std::string* error, std::string what) {
   if (error != nullptr) *error = std::move(what);
@@ -56,24 +16,13 @@ void SetError(std::string* error, std::string what) {
 
 }  // namespace
 
-CloudStore::~CloudStore() {
-  if (db_ != nullptr) sqlite3_close_v2(db_);
-}
+CloudStore::~CloudStore() = default;
 
 bool CloudStore::Open(const std::string& path, std::string* error) {
-  std::lock_guard lock(mutex_);
-  if (db_ != nullptr) {
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-  }
-  sqlite3* db = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    SetError(error, db != nullptr ? sqlite3_errmsg(db) : "cannot open the database");
-    sqlite3_close_v2(db);
-    return false;
-  }
-  sqlite3_busy_timeout(db, 2000);
+  auto database = std::make_shared<SqliteDatabase>();
+  if (!database->Open(path, error)) return false;
+  std::lock_guard lock(database->mutex());
+  sqlite3* db = database->handle();
   if (!Exec(db,
             "CREATE TABLE IF NOT EXISTS cloud_save ("
             " user_id TEXT PRIMARY KEY NOT NULL,"
@@ -81,20 +30,19 @@ bool CloudStore::Open(const std::string& path, std::string* error) {
             " user_data TEXT NOT NULL,"
             " version TEXT NOT NULL,"
             " updated_at TEXT NOT NULL)",
-            error)) {
-    sqlite3_close_v2(db);
+            error))
     return false;
-  }
+  database_ = std::move(database);
   db_ = db;
   return true;
 }
 
 std::optional<CloudRecord> CloudStore::Find(const std::string& userID, std::string* error) {
-  std::lock_guard lock(mutex_);
-  if (db_ == nullptr) {
+  if (!database_) {
     SetError(error, "the database is not open");
     return std::nullopt;
   }
+  std::lock_guard lock(database_->mutex());
   Statement st(db_, "SELECT user_id, user_name, user_data, version FROM cloud_save WHERE user_id = ?1");
   if (!st.ok() || !st.Bind(1, userID)) {
     SetError(error, sqlite3_errmsg(db_));
@@ -110,11 +58,11 @@ std::optional<CloudRecord> CloudStore::Find(const std::string& userID, std::stri
 }
 
 CloudStore::PutResult CloudStore::Put(const CloudRecord& record, std::string* error) {
-  std::lock_guard lock(mutex_);
-  if (db_ == nullptr) {
+  if (!database_) {
     SetError(error, "the database is not open");
     return PutResult::Failed;
   }
+  std::lock_guard lock(database_->mutex());
   if (!Exec(db_, "BEGIN IMMEDIATE", error)) return PutResult::Failed;
   auto fail = [&](const std::string& why) {
     SetError(error, why);
@@ -147,8 +95,8 @@ CloudStore::PutResult CloudStore::Put(const CloudRecord& record, std::string* er
 }
 
 int CloudStore::Count() {
-  std::lock_guard lock(mutex_);
-  if (db_ == nullptr) return -1;
+  if (!database_) return -1;
+  std::lock_guard lock(database_->mutex());
   Statement st(db_, "SELECT COUNT(*) FROM cloud_save");
   if (!st.ok() || st.Step() != SQLITE_ROW) return -1;
   return st.ColumnInt(0);

@@ -2,11 +2,11 @@
 // The cloud-save records of the stand-in service: one row per account id in a SQLite file.
 // Every statement is parameterised; calls are serialised by a mutex (the HTTP server answers on a
 // pool of threads).
-#include <sqlite3.h>
-
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "webservice/service/SqliteDatabase.h"
 
 namespace gkservice {
 
@@ -28,6 +28,8 @@ class CloudStore {
   // failure returns false and puts the reason in *error.
   bool Open(const std::string& path, std::string* error = nullptr);
   bool isOpen() const { return db_ != nullptr; }
+  // The open database, for the other stores of the service to share.
+  std::shared_ptr<SqliteDatabase> database() const { return database_; }
 
   // The record of one account; none when there is none. *error is set when the read failed.
   std::optional<CloudRecord> Find(const std::string& userID, std::string* error = nullptr);
@@ -39,8 +41,8 @@ class CloudStore {
   int Count();  // number of records (-1 on failure)
 
  private:
+  std::shared_ptr<SqliteDatabase> database_;
   sqlite3* db_ = nullptr;
-  std::mutex mutex_;
 };
 
 }  // namespace gkservice

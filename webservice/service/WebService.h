@@ -1,31 +1,30 @@
 #pragma once
-// The stand-in for the game's web service: an HTTP server (cpp-httplib) over a SQLite file,
-// serving the game's endpoints under a base path ("/Vantorel/").
+// The stand-in for the game's web service: an event-driven HTTP server over a SQLite file, serving
+// the game's endpoints under a base path ("/Vantorel/").
 //
 //   gkservice::ServiceOptions o; o.port = 0;             // 0: any free port
 //   gkservice::WebService svc(o);
-//   if (!svc.Start(&error)) ...;                          // binds, then serves on its own thread
+//   if (!svc.Start(&error)) ...;                          // binds, then serves on its own threads
 //   svc.port(); svc.BaseUrl();                            // "http://127.0.0.1:41234/Vantorel/"
 //   svc.Stop();                                           // also done by the destructor
 //
-// It listens on loopback unless told otherwise, bounds every request (body size, field lengths,
-// read time, a whole-request deadline, connections per client address) and logs one line per
-// request. Endpoint groups (cloud save here; the arena joins
-// later) register their handlers through RouteGroup.
+// It listens on loopback unless told otherwise, bounds every request (body and head size, a
+// deadline for the head and one for the body, open connections) and logs one line per request.
+// Endpoint groups (the cloud save and the arena, built in) register their handlers through
+// RouteGroup.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "webservice/service/Http.h"
 
 namespace gkservice {
 
 class CloudStore;
+class HttpServer;
 
 struct ServiceOptions {
   std::string host = "127.0.0.1";
@@ -33,24 +32,50 @@ struct ServiceOptions {
   std::string dbPath = "gridkeep-service.sqlite3";  // ":memory:" for a private database
   std::string basePath = "/Vantorel/";
   size_t maxBodyBytes = 8u << 20;              // larger requests are refused with 413
-  int readTimeoutSeconds = 10;                 // per receive and per send
-  // A request's headers and body must all arrive within this time of its start (of the
-  // connection, for its first request), however slowly they trickle; then the connection closes.
-  int requestDeadlineSeconds = 5;
-  // Connections one client address may hold open at once; more are closed as they arrive. With
-  // the workers below, a handful of slow clients cannot hold every worker.
-  int maxConnectionsPerAddress = 8;
-  int threads = 48;
+  // A request's head must arrive within this time of the service starting to wait for it, and its
+  // body within bodyDeadlineSeconds of the head, however slowly they trickle; then the connection
+  // closes.
+  int headDeadlineSeconds = 5;
+  int bodyDeadlineSeconds = 20;
+  // Connections open at once; more wait in the listening queue until one closes. A slow client
+  // holds a socket, not a thread, so this bounds descriptors, not fairness.
+  int maxConnections = 512;
+  int threads = 4;                             // I/O threads
+  // The key the sign-in signs identity tokens with (the bytes of --identity-key's first line).
+  // Every request that acts on an account must carry a token signed with it that names the
+  // account; without a key every such request is refused.
+  std::string identityKey;
+
+  // The arena. Its clock is the system's (or `clock`, for tests) moved by clockOffsetSeconds;
+  // seasons last seasonSeconds. The bot registration answers only with adminKey set, to requests
+  // carrying it as "Authorization: Bearer <admin key>".
+  int seasonSeconds = 7 * 86400;
+  std::int64_t clockOffsetSeconds = 0;
+  std::function<std::int64_t()> clock;
+  std::string adminKey;
   // Where the request log goes (default: standard error). One line per request.
   std::function<void(const std::string&)> log;
+};
+
+// What an endpoint group may use: the stores and the service's settings and log.
+struct ServiceContext {
+  CloudStore& cloud;
+  const ServiceOptions& options;
+  void Log(const std::string& line) const;
+
+  // True when the request carries "Authorization: Bearer <token>" with a token signed with the
+  // identity key, not expired, whose subject is `accountId`. Otherwise answers `res` with the
+  // error form (status 401) for `where`, logs why (never the token) and returns false.
+  bool Authorize(const HttpRequest& req, const std::string& accountId, HttpResponse& res, const char* where) const;
 };
 
 // Handlers of one family of endpoints, mounted under the base path.
 class RouteGroup {
  public:
   virtual ~RouteGroup() = default;
-  virtual void Mount(httplib::Server& server, const std::string& basePath, CloudStore& store,
-                     const ServiceOptions& options) = 0;
+  // Registers the group's handlers; false, with the reason in *error, when it cannot serve (its
+  // store cannot be opened, say), and the service does not start.
+  virtual bool Mount(Routes& routes, ServiceContext& context, std::string* error) = 0;
 };
 
 class WebService {
@@ -60,10 +85,10 @@ class WebService {
   WebService(const WebService&) = delete;
   WebService& operator=(const WebService&) = delete;
 
-  void AddRoutes(std::unique_ptr<RouteGroup> group);  // before Start; the cloud save is built in
+  void AddRoutes(std::unique_ptr<RouteGroup> group);  // before Start; cloud save and arena are built in
 
-  // Opens the database, binds and starts serving on a thread. False (reason in *error) when the
-  // database cannot be opened or the address cannot be bound.
+  // Opens the database, binds and starts serving. False (reason in *error) when the database
+  // cannot be opened or the address cannot be bound.
   bool Start(std::string* error = nullptr);
   void Stop();
 
@@ -74,13 +99,13 @@ class WebService {
   const ServiceOptions& options() const { return options_; }
 
  private:
-  bool Bind(std::string* error);
   void Log(const std::string& line) const;
   ServiceOptions options_;
   std::unique_ptr<CloudStore> store_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<ServiceContext> context_;
+  std::unique_ptr<Routes> routes_;
+  std::unique_ptr<HttpServer> server_;
   std::vector<std::unique_ptr<RouteGroup>> groups_;
-  std::thread thread_;
   int port_ = -1;
 };
 

@@ -1,5 +1,6 @@
-// gridkeep-service: the local stand-in for the game's web service (cloud save; the arena joins it).
-//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--db FILE] [--port-file FILE]
+// gridkeep-service: the local stand-in for the game's web service (cloud save and arena).
+//   gridkeep-service [--host 127.0.0.1] [--port 8787] [--db FILE] [--identity-key FILE] [--admin-key FILE]
+//                    [--season-seconds N] [--clock-offset N] [--port-file FILE]
 // With --port 0 it takes a free port; --port-file then tells a launcher which one.
 #include <CLI/CLI.hpp>
 
@@ -8,12 +9,13 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/identity/IdentityJwt.h"
 #include "webservice/service/WebService.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Local stand-in for the Gridkeep web service"};
   gkservice::ServiceOptions options;
-  std::string portFile;
+  std::string portFile, identityKeyFile, adminKeyFile;
   cli.add_option("--host", options.host, "Address to listen on (loopback unless you mean otherwise)")
       ->capture_default_str();
   cli.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
@@ -21,8 +23,32 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--db", options.dbPath, "SQLite file holding the records")->capture_default_str();
   cli.add_option("--max-body", options.maxBodyBytes, "Largest request body accepted, bytes")->capture_default_str();
+  cli.add_option("--max-connections", options.maxConnections,
+                 "Connections open at once; more wait in the listening queue")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  cli.add_option("--identity-key", identityKeyFile,
+                 "File whose first line is the key identity tokens are signed with (required to serve accounts)");
+  cli.add_option("--admin-key", adminKeyFile,
+                 "File whose first line is the administrator key; without it the bot registration is off");
+  cli.add_option("--season-seconds", options.seasonSeconds, "Length of an arena season")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  cli.add_option("--clock-offset", options.clockOffsetSeconds,
+                 "Seconds added to the arena's clock (to try day changes and season ends)")
+      ->capture_default_str();
   cli.add_option("--port-file", portFile, "Write the port in use to this file once listening");
   CLI11_PARSE(cli, argc, argv);
+  for (auto [file, key] : {std::pair{&identityKeyFile, &options.identityKey}, std::pair{&adminKeyFile, &options.adminKey}}) {
+    if (file->empty()) continue;
+    std::string error;
+    auto read = gk::identity::ReadKeyFile(*file, &error);
+    if (!read) {
+      std::fprintf(stderr, "gridkeep-service: %s\n", error.c_str());
+      return 1;
+    }
+    *key = std::move(*read);
+  }
 
   // Signals are taken by a thread of their own, which stops the server cleanly.
   sigset_t signals;

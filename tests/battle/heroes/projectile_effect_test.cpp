@@ -308,42 +308,6 @@ TEST_F(EffectTest, EventEffectHitsOnEachAttackEvent) {
 
 namespace {
 
-class ArenaFighterTest : public HeroTest {
- protected:
-  void SetUp() override {
-    HeroTest::SetUp();
-    for (const char* path : {heroes_paths::kFireBurn, heroes_paths::kStunning})
-      gk::Templates::Replace(path, [](gk::GameObject& g) { g.name = "Effect"; });
-  }
-};
-
-TEST_F(ArenaFighterTest, BurnTicksTenTimesAndRestartsAStunIsNotExtended) {
-  auto* f = gk::GameObject::Create("Fighter")->AddComponent<HeroesArena>();
-  f->healthMax = f->currentHealth = 10000;
-  f->ShowEffectFire();
-  Seconds(0.05f);
-  EXPECT_FLOAT_EQ(f->currentHealth, 10000);
-  Seconds(0.1f);
-  EXPECT_FLOAT_EQ(f->currentHealth, 9960) << "the first tick 0.1 s later";
-  Seconds(4);
-  f->ShowEffectFire();  // restarts a full series
-  Seconds(20);
-  EXPECT_FLOAT_EQ(f->currentHealth, 10000 - 40 * 5 - 40 * 10);
-  EXPECT_FALSE(f->effFire);
-
-  f->Stun(2);
-  Seconds(1);
-  f->Stun(5);
-  EXPECT_FLOAT_EQ(f->speedFactor, 0);
-  Seconds(1.05f);
-  EXPECT_FALSE(f->isStun);
-  EXPECT_FLOAT_EQ(f->speedFactor, 1);
-}
-
-}  // namespace
-
-namespace {
-
 class SmallEffectTest : public HeroTest {};
 
 TEST_F(SmallEffectTest, CrabGemBuffsEveryEnemyThatEntersForTwentySeconds) {

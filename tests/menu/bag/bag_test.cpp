@@ -163,6 +163,47 @@ TEST_F(BagTest, SingleSaleAndDecompositionActOnceEvenWhenTappedTwice) {
   EXPECT_EQ(DataController::ItemBags.size(), 1u);
 }
 
+TEST_F(BagTest, SalesAndDecompositionsAtTheTopOfTheCountersStayThere) {
+  // Colour 5 sells for 8000 coins and breaks into 50, 20 and 5 materials.
+  constexpr int kTop = INT32_MAX;
+  struct Case {
+    const char* name;
+    bool quick, decompose;
+  };
+  const Case cases[] = {{"sale", false, false}, {"decomposition", false, true}, {"quick sale", true, false},
+                        {"quick decomposition", true, true}};
+  int id = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::totalCoin = kTop - 1;
+    GameManager::materialItemUpgrade = {kTop, kTop - 7, 0};
+    Give(id, 5);
+    Give(id + 1, 5);
+    SystemBagController* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    if (c.quick) {
+      c.decompose ? bag->OnclickQuickDecays() : bag->OnclickQuickSell();
+      for (int k : {id, id + 1}) CellNamed<ItemNotEquip>(bag->content, "Item" + std::to_string(k))->OnclickMyseft();
+      bag->OnclickOKQuick();
+    } else {
+      CellNamed<ItemNotEquip>(bag->content, "Item" + std::to_string(id))->OnclickMyseft();
+      if (c.decompose) {
+        bag->OnclickDecays();
+        bag->OnclickOKDecays();
+      } else {
+        bag->OnclickSell();
+      }
+    }
+    EXPECT_EQ(GameManager::totalCoin, c.decompose ? kTop - 1 : kTop);
+    EXPECT_EQ(GameManager::materialItemUpgrade,
+              c.decompose ? (std::vector<int>{kTop, kTop, c.quick ? 10 : 5}) : (std::vector<int>{kTop, kTop - 7, 0}));
+    gk::Destroy(bag->gameObject());
+    Engine::StepFrames(1);
+    DataController::ItemBags.clear();
+    id += 2;
+  }
+}
+
 TEST_F(BagTest, QuickDecompositionAndQuickSaleAddTheSumsAndShowOnePopUp) {
   Give(1, 0);
   Give(2, 3);

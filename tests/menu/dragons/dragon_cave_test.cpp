@@ -345,6 +345,40 @@ TEST_F(DragonCaveTest, ABattleDragonOutsideTheTypesMarksDragonZeroAndKeepsItsVal
   EXPECT_EQ(GameManager::idDragonBattle, 7);
 }
 
+TEST_F(DragonCaveTest, ADragonOfADamagedStarIsShownWithoutAPriceAndPaysNothing) {
+  // Below the price table as above it: the panel reads no row, the awaken tap takes nothing.
+  SystemDragonCave* s = OpenCave();
+  ASSERT_NE(s, nullptr);
+  for (int star : {-1, -2147483647 - 1, 5, 2147483647}) {
+    SCOPED_TRACE("star " + std::to_string(star));
+    auto frost = Dragon(1);
+    frost->isUnlock = 1;
+    frost->star = star;
+    frost->soul = 1000;
+    GameManager::totalStoneCraft = GameManager::totalBookSkills = 1000;
+    GameManager::totalCoin = 1000000;
+    s->ShowInfoDragons(1);
+    for (const auto& t : s->textPriceMaterial) EXPECT_EQ(t->text, "");
+    s->OnclickAwake();
+    EXPECT_EQ(frost->star, star);
+    EXPECT_EQ(frost->soul, 1000);
+    EXPECT_EQ(GameManager::totalCoin, 1000000);
+  }
+}
+
+TEST_F(DragonCaveTest, FeedingAtTheTopOfTheCountersNeitherWrapsNorPassesTheCap) {
+  SystemDragonCave* s = OpenCave();
+  ASSERT_NE(s, nullptr);
+  auto white = Dragon(0);
+  white->level = 59;
+  white->exp = 2147483647 - 10;
+  s->ShowInfoDragons(0);
+  s->EatExp(1000);
+  EXPECT_EQ(white->level, 60);
+  EXPECT_GE(white->exp, 0);
+  EXPECT_EQ(s->NeedExp(2147483647), 2147483647);
+}
+
 TEST_F(DragonCaveTest, TheScreenSlidesInAndOutAndItsTemplateIsComplete) {
   gk::LogCapture log;
   SystemDragonCave* s = OpenCave();

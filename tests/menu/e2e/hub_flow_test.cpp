@@ -115,16 +115,16 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/TopBar/BtnAvatar", "", HubPaths::kSetting},
       {"Canvas/TopBar/BtnVIP", next, nullptr},
       {"Canvas/TopBar/BgCoin/BtnAdd", next, nullptr},
-      {"Canvas/TopBar/BgGem/BtnAdd", next, nullptr},
+      {"Canvas/TopBar/BgGem/BtnAdd", "", nullptr},  // an offer panel
       {"Canvas/TopBar/BgKey/BtnAdd", next, nullptr},
       {"Canvas/TopBar/BtnSetting", "", HubPaths::kSetting},
       {"Canvas/AllTop/BtnGift", next, nullptr},
-      {"Canvas/AllTop/BtnFirstPurchase", next, nullptr},
-      {"Canvas/AllTop/BtnStarterPack", next, nullptr},
-      {"Canvas/AllTop/BtnWeaponPack", next, nullptr},
-      {"Canvas/AllTop/BtnBeginnerPack", next, nullptr},
-      {"Canvas/AllTop/BtnMonthlyPackage", next, nullptr},
-      {"Canvas/AllTop/BtnPack", next, nullptr},
+      {"Canvas/AllTop/BtnFirstPurchase", "", nullptr},  // an offer panel
+      {"Canvas/AllTop/BtnStarterPack", "", nullptr},  // an offer panel
+      {"Canvas/AllTop/BtnWeaponPack", "", nullptr},  // an offer panel
+      {"Canvas/AllTop/BtnBeginnerPack", "", nullptr},  // an offer panel
+      {"Canvas/AllTop/BtnMonthlyPackage", "", nullptr},  // an offer panel
+      {"Canvas/AllTop/BtnPack", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnDailyReward", next, nullptr},
       {"Canvas/AllTop/BtnValueGift", next, nullptr},
       {"Canvas/AllTop/BtnLuckyWheel", next, nullptr},

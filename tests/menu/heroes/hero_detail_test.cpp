@@ -15,6 +15,15 @@ class HeroDetail : public HeroTest {
     CountMissions();
     return OpenDetail(list_.Get(), c, k, t);
   }
+  // Lets the awakening show end, then closes the detail, the list and the hub.
+  void CloseAll(InfoHero* info) {
+    gk::Engine::StepSeconds(5);
+    for (auto* p : gk::FindObjectsOfType<InfoAwakeHero>()) gk::Destroy(p->gameObject());
+    gk::Destroy(info->gameObject());
+    if (list_.Get() != nullptr) gk::Destroy(list_->gameObject());
+    gk::Engine::StepFrames(1);
+    Leave();
+  }
   gk::Ref<SystemHeroController> list_;
 };
 
@@ -38,6 +47,7 @@ TEST_F(HeroDetail, LevelUpAtEveryLevelSpendsExactlyItsPriceAndRefusesAnyAmountSh
       *amounts[shortOf] -= 1;
       const int before[3] = {*amounts[0], *amounts[1], *amounts[2]};
       GameManager::Noti.Reset();
+      info->OnclickShowLevelUp();
       info->OnclickLevelUp();
       EXPECT_EQ(hero->level, L);
       for (int i = 0; i < 3; ++i) EXPECT_EQ(*amounts[i], before[i]);
@@ -81,6 +91,7 @@ TEST_F(HeroDetail, TheFirstLevelUpOfTheExampleCostsOneOneAndFiveHundred) {
   GameManager::materialClass[c] = 1;
   GameManager::materialLevelUp[0] = 1;
   GameManager::totalCoin = 499;
+  info->OnclickShowLevelUp();
   info->OnclickLevelUp();
   EXPECT_EQ(hero->level, 1);
   EXPECT_EQ(ToastText(), Term("Notification/Notifice_DontHaveMaterial"));
@@ -121,12 +132,7 @@ TEST_F(HeroDetail, AwakeningPaysSoulsFirstThenStonesAndRaisesItsMissionOnce) {
       const auto shown = HeroRules::StarDisplay(hero->star);
       EXPECT_EQ(list_->buttonHero->contentStar->transform().childCount(), shown.yellow + shown.blue);
     }
-    gk::Engine::StepSeconds(5);
-    for (auto* p : gk::FindObjectsOfType<InfoAwakeHero>()) gk::Destroy(p->gameObject());
-    gk::Destroy(info->gameObject());
-    if (list_.Get() != nullptr) gk::Destroy(list_->gameObject());
-    gk::Engine::StepFrames(1);
-    Leave();
+    CloseAll(info);
   }
 }
 
@@ -280,6 +286,108 @@ TEST_F(HeroDetail, CloseRefreshesTheListPointsOnce) {
   EXPECT_EQ(Detail(), nullptr);
   EXPECT_TRUE(On(card->pointRed));
   EXPECT_TRUE(On(list_->pointRed[0]));
+}
+
+TEST_F(HeroDetail, TwoTapsOfOneFrameOnAPayingButtonHaveOneEffect) {
+  // Souls for two stars and materials for two levels on hand: each second tap of the frame finds
+  // the show of the first still playing, or its panel closed.
+  auto hero = Hero(0, 0, 2);
+  hero->star = 0;
+  hero->soul = 8 + 15;
+  InfoHero* info = Open(0, 0, 2);
+  info->OnclickAwake();
+  info->OnclickAwake();
+  EXPECT_EQ(hero->star, 1);
+  EXPECT_EQ(hero->soul, 15);
+  EXPECT_EQ(Mission("MissionSystem", 4), 1);
+  gk::Engine::StepSeconds(5);  // the show ends: the next tap pays again
+  for (auto* p : gk::FindObjectsOfType<InfoAwakeHero>()) gk::Destroy(p->gameObject());
+  gk::Engine::StepFrames(1);
+  info->OnclickAwake();
+  EXPECT_EQ(hero->star, 2);
+  EXPECT_EQ(hero->soul, 0);
+  gk::Engine::StepSeconds(5);
+  for (auto* p : gk::FindObjectsOfType<InfoAwakeHero>()) gk::Destroy(p->gameObject());
+  gk::Engine::StepFrames(1);
+
+  hero->level = 3;
+  Zero();
+  auto stat = DataController::GetStatHeroByType(0, 0, 2, hero->star);
+  const auto p = HeroRules::LevelUpPrice(3, *stat);
+  GameManager::materialClass[p.classMaterial] = 100;
+  GameManager::materialLevelUp[p.materialId] = 100;
+  GameManager::totalCoin = 100000;
+  info->OnclickShowLevelUp();
+  info->OnclickLevelUp();
+  info->OnclickLevelUp();
+  EXPECT_EQ(hero->level, 4);
+  EXPECT_EQ(GameManager::totalCoin, 100000 - p.coins);
+
+  // Unlock by souls: the second tap finds the hero owned and the show playing.
+  auto locked = Hero(1, 2, 2);
+  locked->isUnlock = 0;
+  locked->soul = 100;
+  gk::Destroy(info->gameObject());
+  gk::Engine::StepFrames(1);
+  info = OpenDetail(list_.Get(), 1, 2, 2);
+  info->OnclickAwake();
+  info->OnclickAwake();
+  EXPECT_EQ(locked->isUnlock, 1);
+  EXPECT_EQ(locked->star, 0);
+  EXPECT_EQ(locked->soul, 95);
+}
+
+TEST_F(HeroDetail, SoulPricesAreWholeNumbersAtTheTopOfTheCounters) {
+  struct Case {
+    int unlocked, souls, stones;
+    int soulsAfter, stonesAfter;
+  };
+  const int top = INT32_MAX;
+  const Case cases[] = {
+      {0, top, 0, top - 5, 0},        // the unlock of a soldier: 5 souls
+      {1, top, 0, top - 8, 0},        // the first star: 8
+      {1, 3, top, 0, top - 5},        // stones cover the rest
+      {0, top - 1, top, top - 6, top},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.unlocked) + " " + std::to_string(c.souls) + " " + std::to_string(c.stones));
+    Zero();
+    auto hero = Hero(1, 3, 2);
+    hero->isUnlock = c.unlocked;
+    hero->star = 0;
+    hero->soul = c.souls;
+    GameManager::totalSoulStone = c.stones;
+    InfoHero* info = Open(1, 3, 2);
+    info->OnclickAwake();
+    EXPECT_EQ(hero->soul, c.soulsAfter);
+    EXPECT_EQ(GameManager::totalSoulStone, c.stonesAfter);
+    EXPECT_EQ(hero->isUnlock, 1);
+    CloseAll(info);
+  }
+}
+
+TEST_F(HeroDetail, ValuesAtTheTopOfTheirIntegersAreShownAndRefusedWithoutOverflow) {
+  // Under the sanitizers an overflow here aborts the test.
+  for (int top : {INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(top);
+    auto hero = Hero(0, 0, 2);
+    hero->level = top;
+    hero->star = top;
+    hero->soul = top;
+    hero->levelSkill = {top, top, top};
+    GameManager::totalCoin = GameManager::totalBookSkills = GameManager::totalSoulStone = INT32_MAX;
+    InfoHero* info = Open(0, 0, 2);
+    ASSERT_NE(info, nullptr);
+    info->OnclickShowLevelUp();
+    info->OnclickLevelUp();
+    info->OnclickAwake();
+    for (int k = 0; k < 3; ++k) info->OnclickUpgradeSkill(k);
+    EXPECT_EQ(hero->level, top);
+    EXPECT_EQ(hero->star, top);
+    EXPECT_EQ(hero->levelSkill, (std::vector<int>{top, top, top}));
+    EXPECT_EQ(GameManager::totalCoin, INT32_MAX);
+    CloseAll(info);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The daily reset and the three periods, on a trusted clock that stands still.
 #include <functional>
+#include <limits>
 
 #include "platform/core/Log.h"
+#include "state/save/SaveGameController.h"
 #include "state/popups/NotificationBonus.h"
 #include "tests/menu/hub_support.h"
 
@@ -97,6 +99,44 @@ TEST_F(HubCalendarTest, TheDailyResetsWorkedCases) {
          EXPECT_EQ(G::totalGem, 525);
          EXPECT_EQ(G::saveTimeMonthlyPackage, 7);
        }},
+      {"monthly gems: a damaged stamp pays nothing for its gap",
+       [] {
+         LastResetDaysAgo(1);
+         G::saveTimeMonthlyPackage = 30;
+         G::saveDayMonthlyPackage = -1e30f;
+         G::totalGem = 100;
+       },
+       [] {
+         EXPECT_EQ(G::totalGem, 100);
+         EXPECT_EQ(G::saveTimeMonthlyPackage, 30);
+         EXPECT_EQ(G::saveDayMonthlyPackage, kToday);
+       }},
+      {"monthly gems at the top of the gems",
+       [] {
+         LastResetDaysAgo(8);
+         G::saveTimeMonthlyPackage = 5;
+         G::saveDayMonthlyPackage = kToday - 8;
+         G::totalGem = INT32_MAX - 100;
+       },
+       [] { EXPECT_EQ(G::totalGem, INT32_MAX); }},
+      {"value gift: a stamp that is not a number is restamped, not kept",
+       [] {
+         LastResetDaysAgo(1);
+         G::bonusValueGift = {2, 0, 0, 0, 0, 0, 0};
+         G::saveDayValueGift = std::numeric_limits<float>::quiet_NaN();
+       },
+       [] {
+         EXPECT_EQ(G::bonusValueGift, (std::vector<int>{2, 0, 0, 0, 0, 0, 0}));
+         EXPECT_EQ(G::saveDayValueGift, kToday);
+       }},
+      {"the energy gift of the day at the top of the energy",
+       [] {
+         LastResetDaysAgo(1);
+         Unlock(3, 5);
+         Unlock(3, 8);
+         G::totalEnergy = INT32_MAX - 10;
+       },
+       [] { EXPECT_EQ(G::totalEnergy, INT32_MAX); }},
       {"daily reward: the last box taken starts the loop",
        [] {
          LastResetDaysAgo(1);
@@ -208,7 +248,7 @@ TEST_F(HubCalendarTest, TheDailyResetsWorkedCases) {
        }},
       {"an older save without a year: the date alone, then the year is kept",
        [] {
-         gk::Prefs().DeleteKey(HubCalendar::kSaveYearKey);
+         G::saveYear = 0;
          G::giftCollect.assign(7, 3);
        },
        [] {
@@ -229,6 +269,20 @@ TEST_F(HubCalendarTest, TheDailyResetsWorkedCases) {
     c.check();
     Leave();
   }
+}
+
+TEST_F(HubCalendarTest, TheYearOfTheResetReachesTheStoreOnlyWithTheSave) {
+  // Written on its own, the year would mark the day as reset while nothing else of it was saved.
+  LastResetDaysAgo(1);
+  HubCalendar::SetSaveYear(Noon().Year() - 1);
+  Hub();
+  EXPECT_EQ(GameManager::saveYear, Noon().Year());
+  EXPECT_FALSE(gk::Prefs().HasKey("saveYear"));
+  EXPECT_FALSE(gk::Prefs().HasKey("saveDay"));
+  SaveGameController::SaveGame();
+  EXPECT_EQ(gk::Prefs().GetInt("saveYear", 0), Noon().Year());
+  EXPECT_EQ(gk::Prefs().GetInt("saveDay", 0), Noon().DayOfYear());
+  Leave();
 }
 
 TEST_F(HubCalendarTest, TheMonthlyPayoutShowsOnePopUpUnderTheHighPoint) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "state/save/StoredRanges.h"
 
 #include "tests/state/cloud_support.h"
 #include "tests/state/state_test_support.h"
@@ -121,6 +122,28 @@ TEST_F(CloudSnapshot, MissingMembersKeepTheHeldValues) {
   EXPECT_EQ(GameManager::totalGem, 77);
   EXPECT_EQ(GameManager::totalCoin, 12);
   EXPECT_EQ(DataController::ListTalentInfo.size(), 47u);
+}
+
+TEST_F(CloudSnapshot, ADownloadedRecordOutOfRangeIsTakenInRangeWithALogLine) {
+  // The checks let these through; the game takes them only within its ranges.
+  cloudtest::SetPlayedProgress(1);
+  Json j = Json::parse(UserData::CreateUserInfo().ToJson());
+  j["ListDragonInfo"][1]["star"] = -1;
+  j["ListHeroInfo"][0]["level"] = 2147483647;
+  j["ListHeroInfo"][3]["soul"] = -8;
+  j["totalCoin"] = -40;
+  j["saveDayMonthlyPackage"] = -1e30;
+  auto d = UserData::FromDownload(j.dump());
+  ASSERT_TRUE(d);
+  gk::LogCapture log;
+  UserData::ParseUserData(*d);
+  EXPECT_EQ(DataController::ListDragonInfo[1]->star, 0);
+  EXPECT_EQ(DataController::ListHeroInfo[0]->level, 14);
+  EXPECT_EQ(DataController::ListHeroInfo[3]->soul, 0);
+  EXPECT_EQ(GameManager::totalCoin, 0);
+  EXPECT_EQ(GameManager::saveDayMonthlyPackage,
+            static_cast<float>(StoredRanges::DayNumber(statetest::FixedNow())));
+  EXPECT_GE(log.Count(gk::LogLevel::Error), 5);
 }
 
 // What the checks refuse: each row spoils one member of a good snapshot.

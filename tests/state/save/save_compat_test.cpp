@@ -1,6 +1,7 @@
 // A save written by the build before the GameManager field list (every saved field away from its
 // default) loads into this build and saves again byte for byte, under the same keys in the same
-// order.
+// order, with the year of the daily reset (which it did not carry yet) after the other integers.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <fstream>
@@ -34,7 +35,9 @@ TEST_F(StateTest, ASaveOfTheEarlierBuildLoadsAndSavesAgainByteForByte) {
     else if (kind == "float") old->SetFloat(key, std::bit_cast<float>(static_cast<uint32_t>(std::stoul(entry[1].get<std::string>(), nullptr, 16))));
     else old->SetString(key, entry[1].get<std::string>());
   }
-  EXPECT_EQ(SaveGameController::SaveKeys(), keys);
+  std::vector<std::string> expected = keys;
+  expected.insert(std::find(expected.begin(), expected.end(), "turnWatchLuckyWheel") + 1, "saveYear");
+  EXPECT_EQ(SaveGameController::SaveKeys(), expected);
 
   gk::SetPrefs(std::move(old));
   gk::LogCapture log;
@@ -44,7 +47,8 @@ TEST_F(StateTest, ASaveOfTheEarlierBuildLoadsAndSavesAgainByteForByte) {
   SaveGameController::SaveGame();
 
   const gk::PrefsStore& now = gk::Prefs();
-  EXPECT_EQ(now.Keys().size(), keys.size());
+  EXPECT_EQ(now.Keys().size(), keys.size() + 1);
+  EXPECT_EQ(now.GetInt("saveYear", -1), 0);
   for (const auto& [key, entry] : saved.items()) {
     const std::string kind = entry[0];
     const auto stored = now.KindOf(key);

@@ -1,4 +1,4 @@
-// What SaveGame writes: the 101 keys, in order, each in its exact stored form; and a save after a load
+// What SaveGame writes: the 102 keys, in order, each in its exact stored form; and a save after a load
 // reproduces the store exactly.
 #include <algorithm>
 #include <set>
@@ -20,7 +20,7 @@ const std::vector<std::string> kSaveOrder = {
     "countListItem", "idMissionDaily", "checkItemRefresh", "saveDay", "saveDayFestival", "tutorial", "turnEndless",
     "collectFanpage", "collectGroup", "dayCollectDailyReward", "countDailyReward", "isFirstPurchase",
     "saveTimeMonthlyPackage", "starterPack", "beginnerPack", "weaponPack", "limitBuyEnergy", "idSessionEndless",
-    "isLogin", "idDragonBattle", "avatar", "turnWatchLuckyWheel",
+    "isLogin", "idDragonBattle", "avatar", "turnWatchLuckyWheel", "saveYear",
     "saveDayMonthlyPackage", "saveDayValueGift", "saveCashSpend",
     "saveTimeRefresh", "saveTimeCooldownEnergy", "saveTimeBattlePass", "saveTimeEndless", "saveTimeStarterPack",
     "saveTimeWeaponPack", "saveTimeSaveLoad", "userId", "userName", "nickName", "saveTimeEventMonthly",
@@ -50,13 +50,13 @@ std::vector<std::string> Moved(std::vector<std::string> keys, const std::string&
   return keys;
 }
 
-TEST_F(StateTest, SaveWritesThe101KeysInTheirOrderAndKinds) {
+TEST_F(StateTest, SaveWritesThe102KeysInTheirOrderAndKinds) {
   auto recording = std::make_unique<statetest::RecordingStore>();
   auto* store = recording.get();
   gk::SetPrefs(std::move(recording));
   SaveGameController::SaveGame();
 
-  ASSERT_EQ(kSaveOrder.size(), 101u);
+  ASSERT_EQ(kSaveOrder.size(), 102u);
   EXPECT_EQ(store->writes, kSaveOrder);
   EXPECT_EQ(SaveGameController::SaveKeys(), kSaveOrder);
   int ints = 0, floats = 0, texts = 0;
@@ -67,10 +67,10 @@ TEST_F(StateTest, SaveWritesThe101KeysInTheirOrderAndKinds) {
     floats += *kind == gk::PrefKind::Float;
     texts += *kind == gk::PrefKind::Text;
   }
-  EXPECT_EQ(ints, 41);
+  EXPECT_EQ(ints, 42);
   EXPECT_EQ(floats, 3);
   EXPECT_EQ(texts, 11 + 22 + 24);
-  EXPECT_EQ(store->inner.Keys().size(), 101u);
+  EXPECT_EQ(store->inner.Keys().size(), 102u);
 }
 
 TEST_F(StateTest, LoadReadsInSaveOrderWithItsFourExceptions) {
@@ -158,7 +158,7 @@ TEST_F(StateTest, SaveLoadSaveReproducesEveryKeyExactly) {
   statetest::SetDistinctProgress(2, 25);
   SaveGameController::SaveGame();
   const auto first = statetest::Dump(gk::Prefs());
-  ASSERT_EQ(first.size(), 101u);
+  ASSERT_EQ(first.size(), 102u);
 
   ResetGameState();
   SaveGameController::LoadGame();

@@ -296,7 +296,7 @@ TEST_F(StateTest, PauseResumeAndQuitSaveAndFocusDoesNot) {
 
   gk::Engine::SendApplicationPause(true);
   EXPECT_EQ(store->GetInt("totalCoin"), 777);
-  EXPECT_EQ(store->Keys().size(), 101u);
+  EXPECT_EQ(store->Keys().size(), 102u);
   const int commits = store->CommitCount();
   EXPECT_GE(commits, 1);  // the engine commits after the notification
 

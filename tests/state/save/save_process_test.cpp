@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "state/save/StoredRanges.h"
 #include "tests/state/state_test_support.h"
 
 namespace {
@@ -17,10 +18,12 @@ using GM = GameManager;
 using DC = DataController;
 using statetest::StateTest;
 
-// The store contents that generation g of the test progress saves to.
-std::vector<std::string> ExpectedStore(int g, int bagItems) {
+// The store contents that generation g of the test progress saves to; `inRange`: as the start-up
+// load takes it (every value within the game's ranges) and saves it again.
+std::vector<std::string> ExpectedStore(int g, int bagItems, bool inRange = false) {
   ResetGameState();
   statetest::SetDistinctProgress(g, bagItems);
+  if (inRange) StoredRanges::Apply("LoadGame");
   gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
   SaveGameController::SaveGame();
   auto dump = statetest::Dump(gk::Prefs());
@@ -69,7 +72,8 @@ TEST_F(StateTest, ProgressSavedByOneProcessLoadsInTheNext) {
   EXPECT_EQ(DC::ListTalentInfo.size(), 47u);
   gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
   SaveGameController::SaveGame();
-  EXPECT_SAME_STORE(statetest::Dump(gk::Prefs()), expected);
+  const auto savedAgain = statetest::Dump(gk::Prefs());
+  EXPECT_SAME_STORE(savedAgain, ExpectedStore(7, 40, true));
 }
 
 // Child of the crash test: saves generation after generation, each committed as the engine does at

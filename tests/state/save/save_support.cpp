@@ -18,7 +18,7 @@ void SetDistinctProgress(int g, int bagItems) {
       &GM::dayCollectDailyReward, &GM::countDailyReward, &GM::isFirstPurchase, &GM::saveTimeMonthlyPackage,
       &GM::starterPack,    &GM::beginnerPack,     &GM::weaponPack,        &GM::limitBuyEnergy,
       &GM::idSessionEndless, &GM::isLogin,        &GM::idDragonBattle,    &GM::avatar,
-      &GM::turnWatchLuckyWheel,
+      &GM::turnWatchLuckyWheel, &GM::saveYear,
   };
   int n = 0;
   for (int* f : ints) *f = 100 * g + 11 + n++;
