@@ -97,6 +97,7 @@ TEST_F(ArenaRoad, EmptyTeamsAreBuiltByDraggingAndConfirmedIntoTheUpload) {
   gk::GameSession s(Options());
   Serve(Snapshot("Boss_3"), 1050);
   RunPlay(s, "tests/arena/arena_team_road.play");
+  RunPlay(s, "tests/arena/arena_team_battle.play");
 
   const std::vector<int> want1{0, -1, -1, -1, -1, -1, -1, 1, -1}, want2{-1, 25, -1, -1, -1, -1, -1, -1, -1},
       want3{-1, -1, -1, -1, -1, -1, -1, -1, 5};
