@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/bots/AddBotArenaToServer.h"
 #include "arena/lobby/ArenaPaths.h"
 #include "arena/lobby/BonusArena.h"
 #include "arena/lobby/SystemArena.h"
@@ -9,6 +10,7 @@
 #include "arena/lobby/SystemTopRank.h"
 #include "arena/scene/ArenaLayout.h"
 #include "arena/scene/UIArena.h"
+#include "arena/team/TeamTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
@@ -82,9 +84,8 @@ void BuildSystemArena(GameObject& root) {
   // The team view, where the team editor stands.
   GameObject* team = UiKit::Node(board, "SystemMyTeam", {0, 0}, {1240, 640});
   s->systemMyTeam = team;
-  UiKit::TermLabel(team, "Title", "UIText/AUI_MyTeam", {0, 90}, {800, 60}, 34, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
-  UiKit::TermLabel(team, "Hint", "UIText/AUI_TeamHint", {0, 0}, {900, 100}, 26);
-  UiKit::TextButton(team, "BtnConfirmMyTeam", "UIText/UI_Confirm", {0, -200}, {240, 70},
+  BuildSelectMyTeam(team, s);
+  UiKit::TextButton(team, "BtnConfirmMyTeam", "UIText/UI_Confirm", {260, -255}, {240, 60},
                     gk::Bind(s, &SystemArena::OnclickConfirmMyTeam));
   team->SetActive(false);
 }
@@ -180,4 +181,5 @@ void ArenaTemplates::Register() {
       {ArenaPaths::kSystemLoseArena, [](GameObject& root) { ArenaLayout::BuildResult(root, 0); }},
   });
   gk::SceneManager::RegisterScene(ArenaPaths::kArenaScene, UIArena::Build);
+  gk::SceneManager::RegisterScene(AddBotArenaToServer::kScene, AddBotArenaToServer::BuildScene);  // developer only
 }

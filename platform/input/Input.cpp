@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Hooks.h"
 #include "platform/core/Log.h"
+#include "platform/input/Gestures.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UI.h"
@@ -76,6 +77,7 @@ void DeliverTouchStart(Vector2 p) {
   auto copy = s.listeners;
   for (auto& [id, f] : copy)
     if (f) f(ts);
+  Gestures::Began(p, ts.uiObject);
 }
 
 }  // namespace
@@ -178,6 +180,7 @@ void Input::PointerDown(Vector2 p) {
   if (s.held) {
     // A lost release (focus change, a second tap before a frame): end the old touch, click nothing.
     UI::PointerCancel();
+    Gestures::Released(mousePosition.xy());
     s.held = false;
     s.deferredUp = false;
     s.up = true;
@@ -211,6 +214,7 @@ void Input::PointerUp(Vector2 p) {
     s.up = true;
   }
   UI::PointerUp(p);
+  Gestures::Released(p);
 }
 
 void Input::Tap(Vector2 p) {
@@ -288,6 +292,7 @@ void Input::Reset() {
   s.installed = installed;
   mousePosition = {};
   UI::Reset();
+  Gestures::Reset();
 }
 
 }  // namespace gk

@@ -11,6 +11,7 @@
 //   Input::GetKeyDown(KeyCode::Space)        key pressed this frame
 //   Input::IsPointerOverUI()                 a raycast-target widget lies under the finger
 //   Input::PointerDown(p) / PointerMove(p) / PointerUp(p) / Tap(p) / PressKey(k)   inject (tests, backend)
+// Drag and drop over widgets: platform/input/Gestures.h (start, held, release with the picked widget).
 #include <functional>
 #include <string>
 #include <string_view>

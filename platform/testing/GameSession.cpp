@@ -4,6 +4,10 @@
 
 #include "platform/core/Hooks.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UI.h"
 #include "platform/store/PrefsStore.h"
 
 namespace gk {
@@ -78,6 +82,31 @@ bool GameSession::Touch(float x, float y) {
     return false;
   }
   return PlatformHooks::touch(x, y);
+}
+
+bool GameSession::Drag(const std::string& fromPath, const std::string& toPath) {
+  UI::UpdateLayout();
+  auto middle = [this](const std::string& path, Vector2& out) {
+    GameObject* go = Find(path);
+    RectTransform* rt = go != nullptr ? go->GetComponent<RectTransform>() : nullptr;
+    if (rt == nullptr) {
+      LogError("drag: no active widget at " + path);
+      return false;
+    }
+    const Rect r = rt->worldRect();
+    out = UI::CanvasToScreen(go->GetComponentInParent<Canvas>(), {r.x + r.width / 2, r.y + r.height / 2});
+    return true;
+  };
+  Vector2 from, to;
+  if (!middle(fromPath, from) || !middle(toPath, to)) return false;
+  Input::PointerDown(from);
+  StepFrames(1);
+  for (float f : {0.33f, 0.67f, 1.0f}) {
+    Input::PointerMove(from + (to - from) * f);
+    StepFrames(1);
+  }
+  Input::PointerUp(to);
+  return true;
 }
 
 bool GameSession::Key(const std::string& name) {

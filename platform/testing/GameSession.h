@@ -36,6 +36,9 @@ class GameSession {
   GameObject* Find(const std::string& path) const;  // active object by name or path
   bool Tap(const std::string& path);                // presses the Clickable on that object
   bool Touch(float x, float y);                     // screen point; needs the input layer
+  // A finger pressed on the middle of one widget, moved over three frames and released on the
+  // middle of another (drag and drop); false when either is not an active widget.
+  bool Drag(const std::string& fromPath, const std::string& toPath);
   bool Key(const std::string& name);                // needs the input layer
   bool Screenshot(const std::filesystem::path& png);  // needs the drawing layer
   std::string SceneName() const;

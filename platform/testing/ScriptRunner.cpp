@@ -93,6 +93,13 @@ ScriptResult RunScript(GameSession& session, std::istream& script, const std::fu
       if (!ParseFloat(xs, x) || !ParseFloat(ys, y)) return fail("expected: touch X Y");
       if (!session.Touch(x, y)) return fail("touch at " + rest + " failed");
       if (!step(1)) break;
+    } else if (cmd == "drag") {
+      std::istringstream paths(rest);
+      std::string from, to, extra;
+      paths >> from >> to >> extra;
+      if (from.empty() || to.empty() || !extra.empty()) return fail("expected: drag FROM_PATH TO_PATH");
+      if (!session.Drag(from, to)) return fail("cannot drag " + from + " to " + to);
+      if (!step(1)) break;
     } else if (cmd == "key") {
       if (rest.empty() || !session.Key(rest)) return fail("cannot press key " + rest);
       if (!step(1)) break;

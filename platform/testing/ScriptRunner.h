@@ -8,6 +8,7 @@
 //   tap Canvas/BtnStart   press the button at that object path
 //   try-tap PATH          press it if it is there and pressable; else nothing (never fails)
 //   touch 640 360         tap a screen point (pixels)
+//   drag FROM TO          press the middle of widget FROM, move over frames, release on TO's middle
 //   key SPACE             press a key for one frame
 //   expect-scene Main     fail unless that scene is active
 //   expect-object PATH    fail unless an active object is at PATH

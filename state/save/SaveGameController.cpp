@@ -234,8 +234,44 @@ void SaveGameController::LoadGame() {
     gk::LogError("LoadGame: " + k.key + " is not a record list (" + error + "); its text is kept under " + backup +
                  " and the list keeps its value");
   }
+  RepairArenaTeams();
   // A stamp stored as the empty text would reach its readers unparsable: give it the current time.
   FillEmptyStamps();
+}
+
+void SaveGameController::RepairArenaTeams() {
+  constexpr int kSlots = 9, kHeroIds = 32, kMaxHeroes = 5;
+  std::vector<int>* teams[] = {&GameManager::idHeroesBattleArena1, &GameManager::idHeroesBattleArena2,
+                               &GameManager::idHeroesBattleArena3};
+  std::vector<bool> placed(kHeroIds, false);
+  for (int t = 0; t < 3; ++t) {
+    std::vector<int>& team = *teams[t];
+    const std::string name = "idHeroesBattleArena" + std::to_string(t + 1);
+    if (team.size() != kSlots) {
+      gk::LogWarning("LoadGame: " + name + " has " + std::to_string(team.size()) + " slots; made 9");
+      team.resize(kSlots, -1);
+    }
+    int heroes = 0;
+    for (int s = 0; s < kSlots; ++s) {
+      int& id = team[static_cast<size_t>(s)];
+      if (id == -1) continue;
+      const char* why = nullptr;
+      if (id < 0 || id >= kHeroIds)
+        why = "is no arena hero";
+      else if (placed[static_cast<size_t>(id)])
+        why = "stands in an earlier slot already";
+      else if (heroes >= kMaxHeroes)
+        why = "is past the fifth hero of its team";
+      if (why != nullptr) {
+        gk::LogWarning("LoadGame: " + name + " slot " + std::to_string(s) + " held hero " + std::to_string(id) + ", which " +
+                       why + "; emptied");
+        id = -1;
+        continue;
+      }
+      placed[static_cast<size_t>(id)] = true;
+      ++heroes;
+    }
+  }
 }
 
 std::vector<int> SaveGameController::FixIntArrayAfterUpdate(const std::vector<int>& array,

@@ -34,7 +34,12 @@ class SaveGameController : public gk::Component {
   // DamagedKey(key) (the newest copy replaces an older one) before anything can overwrite it.
   static void LoadGame();
 
-  static std::string DamagedKey(const std::string& key);  // "gk.damaged.<key>"
+  static std::string DamagedKey(const std::string& key);
+
+  // The three arena teams as the team editor needs them, with a log line per mend: 9 slots (cut or
+  // padded with -1), every id in 0..31 or -1, a hero in one slot of the three at most (the later
+  // ones emptied), at most 5 heroes a team (those past the fifth emptied). LoadGame runs it.
+  static void RepairArenaTeams();  // "gk.damaged.<key>"
 
   // saveDayFestival = 0 while saveDay is 0; every empty one of the seven repaired stamps (not
   // saveTimeSaveLoad) becomes the trusted clock's now, read separately for each.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "arena/lobby/SystemArena.h"
 #include "arena/scene/ClearArena.h"
@@ -41,6 +42,22 @@ class ArenaRoad : public MenuRunTest {
     int n = 0;
     for (const auto& r : fake->requests()) n += r.url.find(fragment) != std::string::npos ? 1 : 0;
     return n;
+  }
+  // A signed-in player at stage 30, set in the first session (which saves as it quits).
+  static void SignIn(const std::string& userId) {
+    GameManager::tutorial = 20;
+    GameManager::key_stage = 30;
+    GameManager::nickName = "Mai";
+    GameManager::isLogin = 3;
+    GameManager::userId = userId;
+    GameManager::userName = "Mai Lan";
+  }
+  // The service: every upload and season answered, one competitor.
+  void Serve(const UserArenaData& competitor, int points) {
+    fake->ScriptAlways(ArenaService::kUpload, FakeHttpTransport::Text(Me(4, 1040, 9)));
+    fake->ScriptAlways(ArenaService::kSeason,
+                       FakeHttpTransport::Text(Season("2026-05-02T18:30:00Z", "2026-05-05T00:00:00Z", -1)));
+    fake->Script(ArenaService::kCompetitor, FakeHttpTransport::Text(Competitor(competitor, points)));
   }
   FakeHttpTransport* fake = nullptr;
 };
@@ -111,6 +128,52 @@ TEST_F(ArenaRoad, FromTheHubThroughAMatchAndBackToTheLobby) {
   ASSERT_NE(energy, nullptr);
   EXPECT_EQ(points->GetComponent<gk::Text>()->text, "1052");
   EXPECT_EQ(energy->GetComponent<gk::Text>()->text, "3 / 5");
+}
+
+// Empty teams: the lobby opens on the editor, the teams are built by dragging (touches at the
+// widgets' places), the confirmation uploads them, and a battle follows.
+TEST_F(ArenaRoad, EmptyTeamsAreBuiltByDraggingAndConfirmedIntoTheUpload) {
+  {
+    gk::GameSession s(Options());
+    s.StepFrames(2);
+    SignIn("u-8");
+    for (auto* team : {&GameManager::idHeroesBattleArena1, &GameManager::idHeroesBattleArena2, &GameManager::idHeroesBattleArena3})
+      team->assign(9, -1);
+    for (auto [family, kind] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{5, 0}})
+      DataController::GetInfoHeroByType(family, kind, 2)->isUnlock = 1;
+  }  // quitting saves
+  gk::GameSession s(Options());
+  Serve(Snapshot("Boss_3"), 1050);
+  RunPlay(s, "tests/arena/arena_team_road.play");
+  RunPlay(s, "tests/arena/arena_team_battle.play");
+
+  const std::vector<int> want1{0, -1, -1, -1, -1, -1, -1, 1, -1}, want2{-1, 25, -1, -1, -1, -1, -1, -1, -1},
+      want3{-1, -1, -1, -1, -1, -1, -1, -1, 5};
+  EXPECT_EQ(GameManager::idHeroesBattleArena1, want1);
+  EXPECT_EQ(GameManager::idHeroesBattleArena2, want2);
+  EXPECT_EQ(GameManager::idHeroesBattleArena3, want3);
+  ASSERT_EQ(Sent(ArenaService::kUpload), 1);
+  for (const auto& r : fake->requests()) {
+    if (r.url.find(ArenaService::kUpload) == std::string::npos) continue;
+    for (const auto& f : r.form) {
+      if (f.name != "userData") continue;
+      const auto sent = ArenaRecords::Read<UserArenaData>(f.value);
+      ASSERT_TRUE(sent.has_value());
+      EXPECT_EQ(sent->idHeroesBattleArena1, want1);
+      EXPECT_EQ(sent->idHeroesBattleArena2, want2);
+      EXPECT_EQ(sent->idHeroesBattleArena3, want3);
+    }
+  }
+  EXPECT_EQ(Sent(ArenaService::kCompetitor), 1);
+  EXPECT_EQ(s.SceneName(), "Arena");
+
+  // A drag line names two widgets that are there.
+  for (const char* line : {"drag Canvas/Nothing Canvas/BtnContinue", "drag Canvas/BtnContinue"}) {
+    std::istringstream bad(line);
+    const gk::ScriptResult r = gk::RunScript(s, bad);
+    EXPECT_FALSE(r.ok) << line;
+    EXPECT_EQ(r.line, 1);
+  }
 }
 
 }  // namespace

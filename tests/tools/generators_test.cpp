@@ -19,7 +19,7 @@ TEST_P(CommittedOutput, IsWhatItsGeneratorWrites) {
 
 // tools/tablegen has its own check beside the tables it writes (tests/state/tables).
 INSTANTIATE_TEST_SUITE_P(Tools, CommittedOutput,
-                         testing::Values("mapgen/mapgen.py", "unitgen/unitgen.py", "wavegen/wavegen.py"),
+                         testing::Values("botnames/botnames.py", "mapgen/mapgen.py", "unitgen/unitgen.py", "wavegen/wavegen.py"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            const std::string path = info.param;
                            return path.substr(0, path.find('/'));

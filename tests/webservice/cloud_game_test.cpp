@@ -2,8 +2,22 @@
 // one device, sign in and restore on another, through the loading scene to the small title.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
+#include "arena/bots/AddBotArenaToServer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/net/Http.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/testing/GameSession.h"
+#include "platform/testing/ScriptRunner.h"
+#include "state/DataController.h"
 #include "state/GameManager.h"
 #include "tests/webservice/game_support.h"
 #include "webservice/service/CloudStore.h"
@@ -46,6 +60,50 @@ TEST_F(CloudGame, UploadOnOneDeviceRestoreOnAnother) {
     s.Restart();  // the loading scene saved the restored progress on this device
     EXPECT_EQ(GameManager::totalGem, 777);
   }
+}
+
+// A fresh service is seeded with bots by the tool's own scene, as scripts/play runs it; then a
+// signed-in player with empty teams opens the arena, builds three teams by dragging, confirms, and
+// fights a bot.
+TEST_F(CloudGame, ASeededServiceGivesAPlayerWhoBuiltTeamsByDraggingABotToFight) {
+  {
+    const auto keyFile = base_ / "arena-admin.key";
+    std::filesystem::create_directories(base_);
+    std::ofstream(keyFile) << servicetest::kAdminKey << "\n";
+    gk::Settings::Override("arenaAdminKeyFile", keyFile.string());
+    gk::Settings::Override("arenaBotMax", "3");
+    gk::SessionOptions o = Options("seed");
+    o.firstScene = "ArenaBots";
+    gk::GameSession s(o);
+    ASSERT_TRUE(s.booted());
+    gk::Input::Install();  // the script presses Space as the window would
+    std::ifstream play(std::string(GK_SOURCE_DIR) + "/scripts/arena-bots.play");
+    const gk::ScriptResult r = gk::RunScript(s, play);
+    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
+    auto* tool = gk::FindObjectOfType<AddBotArenaToServer>();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->registered(), 3);
+  }
+  gk::GameSession s(Options("player"));
+  ASSERT_TRUE(s.booted());
+  SignIn(s);
+  GameManager::tutorial = 20;
+  GameManager::key_stage = 30;
+  GameManager::nickName = "Dragger";
+  for (auto* team : {&GameManager::idHeroesBattleArena1, &GameManager::idHeroesBattleArena2, &GameManager::idHeroesBattleArena3})
+    team->assign(9, -1);
+  for (auto [family, kind] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{5, 0}})
+    DataController::GetInfoHeroByType(family, kind, 2)->isUnlock = 1;
+  for (const char* file : {"arena_team_road.play", "arena_team_battle.play"}) {
+    std::ifstream play(std::string(GK_SOURCE_DIR) + "/tests/arena/" + file);
+    const gk::ScriptResult r = gk::RunScript(s, play);
+    ASSERT_TRUE(r.ok) << file << ":" << r.line << ": " << r.message;
+    ASSERT_TRUE(Pump(s, [] { return gk::Http::InFlight() == 0; }));  // the upload's reply, in real time
+  }
+  EXPECT_EQ(s.SceneName(), "Arena");
+  EXPECT_EQ(GameManager::idHeroesBattleArena2, (std::vector<int>{-1, 25, -1, -1, -1, -1, -1, -1, -1}));
+  ASSERT_NE(DataController::DataCompetitor, nullptr);
+  EXPECT_EQ(DataController::DataCompetitor->userID.rfind("Boss_", 0), 0u) << DataController::DataCompetitor->userID;
 }
 
 }  // namespace

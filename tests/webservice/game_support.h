@@ -23,6 +23,9 @@
 
 namespace servicetest {
 
+// The administrator key of the test service (the bot endpoint).
+inline constexpr const char* kAdminKey = "game-service-admin-key";
+
 class GameWithService : public ::testing::Test {
  protected:
   // The test's folder name under the temporary folder.
@@ -35,6 +38,7 @@ class GameWithService : public ::testing::Test {
     o.port = 0;
     o.dbPath = ":memory:";
     o.identityKey = servicetest::kIdentityKey;
+    o.adminKey = kAdminKey;
     o.log = [](const std::string&) {};
     service_ = std::make_unique<gkservice::WebService>(o);
     ASSERT_TRUE(service_->Start());

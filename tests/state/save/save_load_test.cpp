@@ -133,6 +133,13 @@ const ArrayField kArrays[] = {
     {"idHeroesBattleArena3", &GM::idHeroesBattleArena3},
 };
 
+// The first stored value of an array: 70, but for the arena teams distinct hero ids (0, 4, 8), since
+// the load empties a hero id out of range or standing in two teams.
+int Base(const std::string& key) {
+  if (key.rfind("idHeroesBattleArena", 0) == 0) return 4 * (key.back() - '1');
+  return 70;
+}
+
 TEST_F(StateTest, EveryShortStoredArrayIsPaddedWithItsDefaultTail) {
   ASSERT_EQ(std::size(kArrays), 22u);
   std::vector<std::vector<int>> defaults;
@@ -140,7 +147,7 @@ TEST_F(StateTest, EveryShortStoredArrayIsPaddedWithItsDefaultTail) {
     defaults.push_back(*a.field);
     const size_t shorter = a.field->size() / 2;  // 0 for the shortest: an empty stored array
     std::vector<int> stored(shorter);
-    for (size_t i = 0; i < shorter; ++i) stored[i] = 70 + static_cast<int>(i);
+    for (size_t i = 0; i < shorter; ++i) stored[i] = Base(a.key) + static_cast<int>(i);
     gk::Prefs().SetIntArray(a.key, stored);
   }
   SaveGameController::LoadGame();
@@ -150,7 +157,7 @@ TEST_F(StateTest, EveryShortStoredArrayIsPaddedWithItsDefaultTail) {
     ASSERT_EQ(a.field->size(), def.size()) << a.key;
     const size_t shorter = def.size() / 2;
     for (size_t i = 0; i < def.size(); ++i)
-      EXPECT_EQ((*a.field)[i], i < shorter ? 70 + static_cast<int>(i) : def[i]) << a.key << "[" << i << "]";
+      EXPECT_EQ((*a.field)[i], i < shorter ? Base(a.key) + static_cast<int>(i) : def[i]) << a.key << "[" << i << "]";
   }
 }
 

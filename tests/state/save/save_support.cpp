@@ -51,6 +51,12 @@ void SetDistinctProgress(int g, int bagItems) {
     for (size_t i = 0; i < a->size(); ++i) (*a)[i] = static_cast<int>(i) * 3 - 1 + g + n;
     ++n;
   }
+  // Arena teams hold arena hero ids 0..31, each hero once, at most five a team (the load mends others).
+  for (int t = 0; t < 3; ++t) {
+    std::vector<int>& team = *arrays[19 + t];
+    team.assign(9, -1);
+    for (int k = 0; k < 5; ++k) team[static_cast<size_t>((k * 2 + g) % 9)] = (g + t * 5 + k) % 32;
+  }
   GM::pieceEquipment.push_back(99 + g);  // longer than its default length
   GM::key_star[5] = INT32_MIN;
   GM::key_starHard[7] = INT32_MAX;
