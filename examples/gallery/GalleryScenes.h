@@ -21,6 +21,7 @@ std::string RegisterSoundScene();   // music, one-shot effects, several sources 
 std::string RegisterTweenScene();   // tweens and easings (TweenScene.cpp)
 std::string RegisterAnimScene();    // animation clips and their events (AnimScene.cpp)
 std::string RegisterPhysicsScene(); // physics queries and triggers (PhysicsScene.cpp)
+std::string RegisterWheelScene();   // the prize wheel's settings turning a wheel (WheelScene.cpp)
 
 // Shared look: a title bar with the scene's name and a hint line, and "<" / ">" buttons that call
 // the scene switcher (set by main) with -1 / +1.

@@ -27,6 +27,7 @@ std::vector<std::string> RegisterAll() {
       gallery::RegisterTweenScene(),
       gallery::RegisterAnimScene(),
       gallery::RegisterPhysicsScene(),
+      gallery::RegisterWheelScene(),
   };
 }
 

@@ -20,35 +20,9 @@
 
 namespace {
 
-class StoreFlow : public GameRunTest {
+class StoreFlow : public DesktopRunTest {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    gk::Services::UseDesktop();
-    gk::Services::SetDataDir(dir_);
-  }
-  void TearDown() override {
-    gk::Settings::ClearOverrides();
-    gk::Services::SetDataDir({});
-    gk::Services::UseDesktop();
-    GameRunTest::TearDown();
-  }
-  static void Play(gk::GameSession& s, const std::string& file) {
-    std::ifstream in(std::string(GK_SOURCE_DIR) + "/tests/e2e/store/" + file);
-    ASSERT_TRUE(in) << file;
-    gk::ScriptResult r = gk::RunScript(s, in);
-    ASSERT_TRUE(r.ok) << file << ":" << r.line << ": " << r.message;
-  }
-  // A player past the tutorial at stage 30, saved; returns the gems it holds.
-  int SavePlayer() {
-    gk::GameSession s(Options());
-    EXPECT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
-    GameManager::tutorial = 20;
-    GameManager::key_stage = 30;
-    GameManager::nickName = "Mai";
-    GameManager::tipGame.assign(GameManager::tipGame.size(), 1);
-    return GameManager::totalGem;
-  }  // quitting saves
+  static void Play(gk::GameSession& s, const std::string& file) { PlayFrom(s, "store", file); }
   static int VipPoints() { return DataController::GetInfoVip()->pointVIP; }
   std::vector<gk::PurchaseCompletion> Unfinished() const { return gk::DesktopStore(dir_ / "store-purchases.json").UnfinishedPurchases(); }
 };
