@@ -25,23 +25,19 @@ const SegmentLook kSegments[LuckyWheel::kPrizes] = {
 };
 const Color kSegmentColors[2] = {Color(0.78f, 0.22f, 0.2f, 1), Color(0.95f, 0.78f, 0.3f, 1)};
 
-// A segment: its wedge-coloured face running from the hub to the rim, a divider at its left edge,
-// the prize picture and name near the rim. The panel rotates it to its place when it starts.
+// A segment: a divider at its left edge running from the hub to the rim, and its prize plate (the
+// picture and name) half-way out. The panel rotates it to its place when it starts.
 void Segment(GameObject* parent, int i, float radius) {
   GameObject* seg = UiKit::Node(parent, "Segment" + std::to_string(i), {0, 0}, {10, 10});
   seg->AddComponent<LuckyChild>();
-  const Color c = kSegmentColors[i % 2];
-  for (int s = 0; s < 5; ++s) {  // a fan of thin slices fills the segment's wedge
-    GameObject* arm = UiKit::Node(seg, "Slice" + std::to_string(s), {0, 0}, {10, 10});
-    arm->transform().localEulerAngles = {0, 0, -18.0f + 9.0f * static_cast<float>(s)};
-    gk::Image* slice = UiKit::Panel(arm, "Face", {0, radius * 0.5f}, {radius * 0.16f, radius}, c);
-    slice->raycastTarget = false;
-  }
   GameObject* edge = UiKit::Node(seg, "Edge", {0, 0}, {10, 10});
   edge->transform().localEulerAngles = {0, 0, 22.5f};
-  UiKit::Panel(edge, "Line", {0, radius * 0.5f}, {4, radius}, Color(0.3f, 0.1f, 0.05f, 1))->raycastTarget = false;
-  UiKit::Picture(seg, "Icon", kSegments[i].icon, {0, radius * 0.72f}, {54, 54})->raycastTarget = false;
-  gk::Text* name = UiKit::TermLabel(seg, "Name", kSegments[i].term, {0, radius * 0.46f}, {120, 40}, 20,
+  UiKit::Picture(edge, "Line", "LuckyWheel/divider", {0, radius * 0.5f}, {6, radius})->raycastTarget = false;
+  gk::Image* plate = UiKit::Picture(seg, "Plate", "LuckyWheel/plate", {0, radius * 0.64f}, {128, 128});
+  plate->color = kSegmentColors[i % 2];
+  plate->raycastTarget = false;
+  UiKit::Picture(plate->gameObject(), "Icon", kSegments[i].icon, {0, 24}, {48, 48})->raycastTarget = false;
+  gk::Text* name = UiKit::TermLabel(plate->gameObject(), "Name", kSegments[i].term, {0, -28}, {112, 48}, 20,
                                     gk::TextAnchor::MiddleCenter, Color(0.15f, 0.05f, 0.02f, 1));
   name->resizeTextForBestFit = true;
   name->resizeTextMaxSize = 20;
