@@ -9,8 +9,10 @@
 #include "economy/offers/OfferTemplates.h"
 #include "economy/pass/PassTemplates.h"
 #include "economy/pub/PubTemplates.h"
+#include "economy/shop/Exchanges.h"
 #include "economy/quests/QuestTemplates.h"
 #include "economy/vip/SystemVip.h"
+#include "economy/wheel/LuckyWheel.h"
 #include "menu/hub/MainController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -43,6 +45,9 @@ void EconomyTemplates::Register() {
       {VipLevelView::kReachVipPath, BuildReachVip},
       {SettingsTemplates::kSystemCommunity, SystemCommunity::BuildTemplate},
       {HubPaths::kVip, SystemVip::BuildTemplate},
+      {HubPaths::kLuckyWheel, Rotavenk::LuckyWheel::BuildTemplate},
+      {HubPaths::kBuyCoin, BuyCoin::BuildTemplate},
+      {HubPaths::kBuyKey, BuyKeySummon::BuildTemplate},
       {HubPaths::kDailyReward, [](gk::GameObject& root) { DailyReward::BuildTemplate(root, false); }},
       {HubPaths::kDailyRewardLoop, [](gk::GameObject& root) { DailyReward::BuildTemplate(root, true); }},
       {HubPaths::kGift, SystemGift::BuildTemplate},

@@ -22,6 +22,7 @@ std::string RegisterTweenScene();   // tweens and easings (TweenScene.cpp)
 std::string RegisterAnimScene();    // animation clips and their events (AnimScene.cpp)
 std::string RegisterPhysicsScene(); // physics queries and triggers (PhysicsScene.cpp)
 std::string RegisterDragScene();    // drag and drop: touch gestures and the tagged raycast (DragScene.cpp)
+std::string RegisterWheelScene();   // the prize wheel's settings turning a wheel (WheelScene.cpp)
 
 // Shared look: a title bar with the scene's name and a hint line, and "<" / ">" buttons that call
 // the scene switcher (set by main) with -1 / +1.

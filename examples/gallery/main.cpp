@@ -28,6 +28,7 @@ std::vector<std::string> RegisterAll() {
       gallery::RegisterAnimScene(),
       gallery::RegisterPhysicsScene(),
       gallery::RegisterDragScene(),
+      gallery::RegisterWheelScene(),
   };
 }
 

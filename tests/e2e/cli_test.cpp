@@ -180,7 +180,7 @@ TEST_F(Cli, TheGalleryWritesEverySceneHeadless) {
   std::filesystem::create_directories(dir_);
   std::string cmd = std::string(GK_GALLERY_BINARY) + " --headless --out " + (dir_ / "gallery").string() + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  for (const char* scene : {"Sprites", "Widgets", "Sound", "Tweens", "Anim", "Physics", "Drag"}) {
+  for (const char* scene : {"Sprites", "Widgets", "Sound", "Tweens", "Anim", "Physics", "Drag", "Wheel"}) {
     auto png = dir_ / "gallery" / (std::string("Gallery") + scene + ".png");
     EXPECT_TRUE(std::filesystem::exists(png)) << png;
     EXPECT_GT(std::filesystem::file_size(png), 1000u) << png;

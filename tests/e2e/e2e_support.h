@@ -18,7 +18,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Backend.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
 #include "platform/testing/GameSession.h"
+#include "platform/testing/ScriptRunner.h"
+#include "state/scenes/MenuController.h"
 #include "state/GameManager.h"
 
 #ifdef GK_GAME_BINARY  // the e2e program knows where the game is
@@ -111,10 +115,8 @@ class GameRunTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-// A game run with the desktop services (the stand-in store and ads) keeping their files in the
-// run's data folder, and the play scripts of tests/e2e/<folder>.
-#include "platform/services/Services.h"
-#include "platform/testing/ScriptRunner.h"
+// Whole-game runs on the desktop services in the test's data folder, with play scripts from a
+// folder under tests/e2e and a saved player past the tutorial to start from.
 class DesktopRunTest : public GameRunTest {
  protected:
   void SetUp() override {
@@ -123,14 +125,28 @@ class DesktopRunTest : public GameRunTest {
     gk::Services::SetDataDir(dir_);
   }
   void TearDown() override {
+    gk::Settings::ClearOverrides();
     gk::Services::SetDataDir({});
     gk::Services::UseDesktop();
     GameRunTest::TearDown();
   }
-  static void Play(gk::GameSession& s, const std::string& folder, const std::string& file) {
+  // Runs tests/e2e/<folder>/<file> on the session; fails the test at the first failing command.
+  static void PlayFrom(gk::GameSession& s, const std::string& folder, const std::string& file) {
     std::ifstream in(std::string(GK_SOURCE_DIR) + "/tests/e2e/" + folder + "/" + file);
     ASSERT_TRUE(in) << file;
     gk::ScriptResult r = gk::RunScript(s, in);
     ASSERT_TRUE(r.ok) << file << ":" << r.line << ": " << r.message;
   }
+  // A player past the tutorial at stage 30, named; `more` changes the state further before the
+  // session quits and saves. Returns the gems it holds.
+  int SavePlayer(const std::function<void()>& more = {}) {
+    gk::GameSession s(Options());
+    EXPECT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
+    GameManager::tutorial = 20;
+    GameManager::key_stage = 30;
+    GameManager::nickName = "Mai";
+    GameManager::tipGame.assign(GameManager::tipGame.size(), 1);
+    if (more) more();
+    return GameManager::totalGem;
+  }  // quitting saves
 };

@@ -16,7 +16,7 @@ namespace {
 
 class PassFlow : public DesktopRunTest {
  protected:
-  static void Play(gk::GameSession& s, const std::string& file) { DesktopRunTest::Play(s, "pass", file); }
+  static void Play(gk::GameSession& s, const std::string& file) { PlayFrom(s, "pass", file); }
   // A player past the tutorial at stage 30 with 5000 gems, saved.
   void SavePlayer() {
     gk::GameSession s(Options());

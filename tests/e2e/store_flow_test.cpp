@@ -22,21 +22,7 @@ namespace {
 
 class StoreFlow : public DesktopRunTest {
  protected:
-  void TearDown() override {
-    gk::Settings::ClearOverrides();
-    DesktopRunTest::TearDown();
-  }
-  static void Play(gk::GameSession& s, const std::string& file) { DesktopRunTest::Play(s, "store", file); }
-  // A player past the tutorial at stage 30, saved; returns the gems it holds.
-  int SavePlayer() {
-    gk::GameSession s(Options());
-    EXPECT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
-    GameManager::tutorial = 20;
-    GameManager::key_stage = 30;
-    GameManager::nickName = "Mai";
-    GameManager::tipGame.assign(GameManager::tipGame.size(), 1);
-    return GameManager::totalGem;
-  }  // quitting saves
+  static void Play(gk::GameSession& s, const std::string& file) { PlayFrom(s, "store", file); }
   static int VipPoints() { return DataController::GetInfoVip()->pointVIP; }
   std::vector<gk::PurchaseCompletion> Unfinished() const { return gk::DesktopStore(dir_ / "store-purchases.json").UnfinishedPurchases(); }
 };

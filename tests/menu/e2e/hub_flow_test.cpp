@@ -114,9 +114,9 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/PointBtnLowerLeft/BtnBlackSmith", "", HubPaths::kCraft},
       {"Canvas/TopBar/BtnAvatar", "", HubPaths::kSetting},
       {"Canvas/TopBar/BtnVIP", "", HubPaths::kVip},
-      {"Canvas/TopBar/BgCoin/BtnAdd", next, nullptr},
+      {"Canvas/TopBar/BgCoin/BtnAdd", "", HubPaths::kBuyCoin},
       {"Canvas/TopBar/BgGem/BtnAdd", "", nullptr},  // an offer panel
-      {"Canvas/TopBar/BgKey/BtnAdd", next, nullptr},
+      {"Canvas/TopBar/BgKey/BtnAdd", "", HubPaths::kBuyKey},
       {"Canvas/TopBar/BtnSetting", "", HubPaths::kSetting},
       {"Canvas/AllTop/BtnGift", "", HubPaths::kGift},
       {"Canvas/AllTop/BtnFirstPurchase", "", nullptr},  // an offer panel
@@ -127,7 +127,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/AllTop/BtnPack", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnDailyReward", "", HubPaths::kDailyReward},
       {"Canvas/AllTop/BtnValueGift", next, nullptr},
-      {"Canvas/AllTop/BtnLuckyWheel", next, nullptr},
+      {"Canvas/AllTop/BtnLuckyWheel", "", HubPaths::kLuckyWheel},
       {"Canvas/AllTop/BtnEvent", "", nullptr},  // the event panel
       {"Canvas/AllTop/BtnBattlePass", "", nullptr},  // the battle pass panel
       {"Canvas/AllTop/BtnCommunity", "", HubPaths::kCommunity},
@@ -142,7 +142,8 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
     for (const char* path : {HubPaths::kSetting, HubPaths::kCommunity, HubPaths::kHero, HubPaths::kSummon, HubPaths::kBag,
                               HubPaths::kPiece, HubPaths::kLibrary, HubPaths::kTalent, HubPaths::kCraft,
                               HubPaths::kDragonCave, HubPaths::kQuest, HubPaths::kNewbieQuest, HubPaths::kPub,
-                              HubPaths::kVip, HubPaths::kGift, HubPaths::kDailyReward})
+                              HubPaths::kVip, HubPaths::kGift, HubPaths::kDailyReward, HubPaths::kLuckyWheel,
+                              HubPaths::kBuyCoin, HubPaths::kBuyKey})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
