@@ -8,6 +8,7 @@
 #include "economy/offers/OfferTemplates.h"
 #include "economy/pub/PubTemplates.h"
 #include "economy/quests/QuestTemplates.h"
+#include "economy/valuegift/ValueGift.h"
 #include "economy/vip/SystemVip.h"
 #include "menu/hub/MainController.h"
 #include "platform/core/Scene.h"
@@ -45,6 +46,7 @@ void EconomyTemplates::Register() {
       {HubPaths::kDailyRewardLoop, [](gk::GameObject& root) { DailyReward::BuildTemplate(root, true); }},
       {HubPaths::kGift, SystemGift::BuildTemplate},
       {BattlePaths::kSystemGiftLose, SystemGift::BuildTemplateLose},
+      {HubPaths::kValueGift, ValueGift::BuildTemplate},
   });
   OfferTemplates::Register();
 }

@@ -85,6 +85,7 @@ void OfferGrants::Grant(const StoreProduct& product, const Place& at) {
     case StoreOffer::kMaterialPack: MaterialPack(product.pack, at); break;
     case StoreOffer::kTalentPack: TalentPack(product.pack, at); break;
     case StoreOffer::kDragonPack: DragonPack(product.pack, at); break;
+    case StoreOffer::kFestivalPass: FestivalPass(at); break;
   }
 }
 
@@ -259,4 +260,16 @@ void OfferGrants::DragonPack(int pack, const Place& at) {
          R(kVip, kDragonVip)},
         at);
   Vip(kDragonVip, at);
+}
+
+// [SECTION] Festival pass
+
+void OfferGrants::FestivalPass(const Place&) {
+  auto info = DataController::GetInfoFestival();
+  if (info == nullptr) {
+    gk::LogError("Offers: no festival record; the festival pass unlocks nothing");
+    return;
+  }
+  if (AlreadyTaken(info->isUnlock, "festival pass")) return;
+  info->isUnlock = 1;
 }

@@ -38,6 +38,7 @@ const std::vector<StoreProduct>& StoreProducts::All() {
       {O::kTalentPack, 3, "gridkeep.pack.talent.3", "$4.99"},
       {O::kDragonPack, 0, "gridkeep.pack.dragon.0", "$2.99"},
       {O::kDragonPack, 1, "gridkeep.pack.dragon.1", "$2.99"},
+      {O::kFestivalPass, 0, "gridkeep.festival.pass", "$4.99"},
   };
   return table;
 }
@@ -66,6 +67,7 @@ const char* StoreProducts::OfferName(StoreOffer offer) {
     case StoreOffer::kMaterialPack: return "material pack";
     case StoreOffer::kTalentPack: return "talent pack";
     case StoreOffer::kDragonPack: return "dragon pack";
+    case StoreOffer::kFestivalPass: return "festival pass";
   }
   return "offer";
 }

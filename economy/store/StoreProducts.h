@@ -19,6 +19,7 @@ enum class StoreOffer {
   kMaterialPack,   // material packs 0..5
   kTalentPack,     // talent packs 0..3
   kDragonPack,     // dragon packs 0..1
+  kFestivalPass,   // the festival pass of the value-gift panel (one-time)
 };
 
 struct StoreProduct {
