@@ -156,6 +156,26 @@ TEST_F(ValueGiftTest, EachGiftPaysItsTableOnceAndOnlyWhenOpen) {
   EXPECT_EQ(soldier->soul, 0);
 }
 
+TEST_F(ValueGiftTest, TheHubOpensThePanelAndItsDotIsRefreshedOnClose) {
+  G::key_stage = 20;
+  MainController* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  G::bonusValueGift = {1, 0, 0, 0, 0, 0, 0};
+  hub->SetPointRedValueGift();
+  ASSERT_TRUE(Active(hub->pointRedValueGift));
+  hub->OnclickValueGift();
+  gk::Engine::StepFrames(1);
+  gk::GameObject* go = hub->OpenScreenAt(HubPaths::kValueGift);
+  ASSERT_NE(go, nullptr);
+  ValueGift* v = go->GetComponent<ValueGift>();
+  v->OnclickCollect(0);
+  EXPECT_TRUE(Active(hub->pointRedValueGift));  // not before the panel is gone
+  v->OnclickClose();
+  gk::Engine::StepSeconds(0.4f);
+  EXPECT_EQ(hub->OpenScreenAt(HubPaths::kValueGift), nullptr);
+  EXPECT_FALSE(Active(hub->pointRedValueGift));
+}
+
 // [SECTION] Festival rows
 
 TEST_F(ValueGiftTest, AReachedTavernRowWaitsForItsDayAndPaysOnce) {
