@@ -11,6 +11,7 @@
 #include "economy/pub/PubTemplates.h"
 #include "economy/shop/Exchanges.h"
 #include "economy/quests/QuestTemplates.h"
+#include "economy/valuegift/ValueGift.h"
 #include "economy/vip/SystemVip.h"
 #include "economy/wheel/LuckyWheel.h"
 #include "menu/hub/MainController.h"
@@ -52,6 +53,7 @@ void EconomyTemplates::Register() {
       {HubPaths::kDailyRewardLoop, [](gk::GameObject& root) { DailyReward::BuildTemplate(root, true); }},
       {HubPaths::kGift, SystemGift::BuildTemplate},
       {BattlePaths::kSystemGiftLose, SystemGift::BuildTemplateLose},
+      {HubPaths::kValueGift, ValueGift::BuildTemplate},
   });
   OfferTemplates::Register();
   PassTemplates::Register();

@@ -89,6 +89,7 @@ void OfferGrants::Grant(const StoreProduct& product, const Place& at) {
     // One pass a season: a pass taken while one is held grants nothing (logged by the rules).
     case StoreOffer::kJuniorPass: BattlePassRules::GrantPass(BattlePassRules::kJunior); break;
     case StoreOffer::kSeniorPass: BattlePassRules::GrantPass(BattlePassRules::kSenior); break;
+    case StoreOffer::kFestivalPass: FestivalPass(at); break;
   }
 }
 
@@ -263,4 +264,16 @@ void OfferGrants::DragonPack(int pack, const Place& at) {
          R(kVip, kDragonVip)},
         at);
   Vip(kDragonVip, at);
+}
+
+// [SECTION] Festival pass
+
+void OfferGrants::FestivalPass(const Place&) {
+  auto info = DataController::GetInfoFestival();
+  if (info == nullptr) {
+    gk::LogError("Offers: no festival record; the festival pass unlocks nothing");
+    return;
+  }
+  if (AlreadyTaken(info->isUnlock, "festival pass")) return;
+  info->isUnlock = 1;
 }

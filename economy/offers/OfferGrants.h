@@ -60,6 +60,7 @@ class OfferGrants {
   static void MaterialPack(int pack, const Place& at);
   static void TalentPack(int pack, const Place& at);
   static void DragonPack(int pack, const Place& at);
+  static void FestivalPass(const Place& at);  // unlocks the pass page; its rewards are taken there
 
   // The colour-4 bag item of the weapon and beginner offers; false when its definition is missing.
   static bool AddEquipment(const Place& at);

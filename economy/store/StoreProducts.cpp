@@ -40,6 +40,7 @@ const std::vector<StoreProduct>& StoreProducts::All() {
       {O::kDragonPack, 1, "gridkeep.pack.dragon.1", "$2.99"},
       {O::kJuniorPass, 0, "gridkeep.pass.junior", "$4.99"},
       {O::kSeniorPass, 0, "gridkeep.pass.senior", "$9.99"},
+      {O::kFestivalPass, 0, "gridkeep.festival.pass", "$4.99"},
   };
   return table;
 }
@@ -70,6 +71,7 @@ const char* StoreProducts::OfferName(StoreOffer offer) {
     case StoreOffer::kDragonPack: return "dragon pack";
     case StoreOffer::kJuniorPass: return "junior pass";
     case StoreOffer::kSeniorPass: return "senior pass";
+    case StoreOffer::kFestivalPass: return "festival pass";
   }
   return "offer";
 }

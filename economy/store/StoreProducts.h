@@ -21,6 +21,7 @@ enum class StoreOffer {
   kDragonPack,     // dragon packs 0..1
   kJuniorPass,     // the battle pass's junior pass (this season)
   kSeniorPass,     // the battle pass's senior pass (this season)
+  kFestivalPass,   // the festival pass of the value-gift panel (one-time)
 };
 
 struct StoreProduct {

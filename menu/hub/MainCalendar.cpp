@@ -48,7 +48,6 @@ void MainController::CalculatorDayValueGift() {
 
 void MainController::RefreshNewDay() {
   const gk::DateTime now = gk::TrustedClock::Now();
-  const int today = HubCalendar::DayNumber(now);
 
   const int talentSummon = DataController::CheckUnlockTalentInfo(0, 2) == 1 ? 1 : 0;
   const int vip = VipLevel();
@@ -89,7 +88,7 @@ void MainController::RefreshNewDay() {
       GameManager::key_freeSummon[k] = talentSummon + vipSummon[k];
     if (vipInfo != nullptr) vipInfo->rewardDailyVIP = 0;
     PayMonthlyPackage(now);
-    AdvanceValueGift(today);
+    AdvanceValueGift(now);
     CurrencyManager::Add(GameManager::saveDayFestival, 1);
     GameManager::saveDay = now.DayOfYear();
     HubCalendar::SetSaveYear(now.Year());
@@ -132,24 +131,26 @@ void MainController::PayMonthlyPackage(const gk::DateTime& now) {
   SaveGameController::SaveGame();
 }
 
-void MainController::AdvanceValueGift(int today) {
+void MainController::AdvanceValueGift(const gk::DateTime& now) {
   auto& gift = GameManager::bonusValueGift;
   auto first = std::ranges::find(gift, 0);
   if (first == gift.end()) return;  // all taken or missed: the stamp stays
   const int f = static_cast<int>(first - gift.begin());
   const int size = static_cast<int>(gift.size());
-  if (DamagedDay(GameManager::saveDayValueGift, today, "saveDayValueGift")) return;
-  const float stamp = GameManager::saveDayValueGift;
-  if (stamp == 0) {
-    gift[0] = 1;
-  } else if (stamp < static_cast<float>(today)) {
-    const int64_t n = int64_t{today} - static_cast<int64_t>(stamp);
-    for (int i = f; i <= f + n - 2 && i < size; ++i) gift[i] = 3;
-    if (f + n - 1 < size) gift[f + n - 1] = 1;
-  } else {
+  if (DamagedDay(GameManager::saveDayValueGift, HubCalendar::DayNumber(now), "saveDayValueGift")) {
+    CalendarDays::SetValueGiftDate(now);
     return;
   }
-  GameManager::saveDayValueGift = static_cast<float>(today);
+  if (GameManager::saveDayValueGift == 0) {
+    gift[0] = 1;
+  } else {
+    // True calendar days since the last step: 31 December of a leap year to 1 January is one.
+    const int n = CalendarDays::Between(CalendarDays::ValueGiftDate(), now);
+    if (n < 1) return;
+    for (int i = f; i <= f + n - 2 && i < size; ++i) gift[static_cast<size_t>(i)] = 3;
+    if (f + n - 1 < size) gift[static_cast<size_t>(f + n - 1)] = 1;
+  }
+  CalendarDays::SetValueGiftDate(now);
 }
 
 // [SECTION] Periods

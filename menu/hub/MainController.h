@@ -246,7 +246,7 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   enum class PeriodState { Running, Ended };
   PeriodState CheckPeriod(std::string& stamp, int64_t periodSeconds, const char* name);
   void PayMonthlyPackage(const gk::DateTime& now);
-  void AdvanceValueGift(int today);
+  void AdvanceValueGift(const gk::DateTime& now);
 
   std::map<std::string, gk::Ref<gk::GameObject>> open_;  // screen path -> its object while it lives
   mutable bool warnedVip_ = false;

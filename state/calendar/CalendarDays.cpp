@@ -35,22 +35,31 @@ namespace {
 std::string StampText(int dayNumber, const gk::DateTime& day) { return std::to_string(dayNumber) + "|" + day.Date().ToBinaryText(); }
 }  // namespace
 
-void CalendarDays::SetMonthlyPackageDate(const gk::DateTime& day) {
+void CalendarDays::SetStamp(float& dayNumber, const char* key, const gk::DateTime& day) {
   const int number = DayNumber(day);
-  GameManager::saveDayMonthlyPackage = static_cast<float>(number);
-  gk::Prefs().SetString(kMonthlyPackageDateKey, StampText(number, day));
+  dayNumber = static_cast<float>(number);
+  gk::Prefs().SetString(key, StampText(number, day));
 }
 
-gk::DateTime CalendarDays::MonthlyPackageDate() {
-  const float saved = GameManager::saveDayMonthlyPackage;
+gk::DateTime CalendarDays::Stamp(float saved, const char* key) {
   // A damaged stamp is restamped at load; here it only must not be cast out of range.
   const int number = std::isfinite(saved) && std::fabs(saved) < 2e9f ? static_cast<int>(saved) : 0;
-  const std::string text = gk::Prefs().GetString(kMonthlyPackageDateKey, "");
+  const std::string text = gk::Prefs().GetString(key, "");
   const size_t bar = text.find('|');
   // A key written for another day number (a cloud save restored since, an older build) is stale.
   if (bar != std::string::npos && text.substr(0, bar) == std::to_string(number)) {
     if (auto date = gk::DateTime::FromBinaryText(text.substr(bar + 1))) return *date;
-    gk::LogError(std::string("Calendar: ") + kMonthlyPackageDateKey + " '" + text + "' holds no date; the day number counts");
+    gk::LogError(std::string("Calendar: ") + key + " '" + text + "' holds no date; the day number counts");
   }
   return FromDayNumber(number);
 }
+
+void CalendarDays::SetMonthlyPackageDate(const gk::DateTime& day) {
+  SetStamp(GameManager::saveDayMonthlyPackage, kMonthlyPackageDateKey, day);
+}
+
+gk::DateTime CalendarDays::MonthlyPackageDate() { return Stamp(GameManager::saveDayMonthlyPackage, kMonthlyPackageDateKey); }
+
+void CalendarDays::SetValueGiftDate(const gk::DateTime& day) { SetStamp(GameManager::saveDayValueGift, kValueGiftDateKey, day); }
+
+gk::DateTime CalendarDays::ValueGiftDate() { return Stamp(GameManager::saveDayValueGift, kValueGiftDateKey); }

@@ -32,4 +32,14 @@ class CalendarDays {
   static constexpr const char* kMonthlyPackageDateKey = "saveDateMonthlyPackage";
   static void SetMonthlyPackageDate(const gk::DateTime& day);
   static gk::DateTime MonthlyPackageDate();
+
+  // The value gift's last daily step, kept the same way (key kValueGiftDateKey beside
+  // GameManager::saveDayValueGift). A day number of 0 (never stepped) reads as 0001-01-01.
+  static constexpr const char* kValueGiftDateKey = "saveDateValueGift";
+  static void SetValueGiftDate(const gk::DateTime& day);
+  static gk::DateTime ValueGiftDate();
+
+ private:
+  static void SetStamp(float& dayNumber, const char* key, const gk::DateTime& day);
+  static gk::DateTime Stamp(float dayNumber, const char* key);
 };

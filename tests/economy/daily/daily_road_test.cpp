@@ -9,24 +9,14 @@
 #include "platform/testing/ScriptRunner.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "tests/e2e/e2e_support.h"
+#include "tests/economy/road_support.h"
 
 using namespace gk;
 
 namespace {
 
-class DailyRoad : public GameRunTest {
+class DailyRoad : public ClockedRoad {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    SetLocalUtcOffsetForTests(TimeSpan{});
-    TrustedClock::SetNowForTests(DateTime::FromParts(2026, 5, 2, 18, 30, 0, DateTimeKind::Local));
-  }
-  void TearDown() override {
-    TrustedClock::ResetForTests();
-    SetLocalUtcOffsetForTests(std::nullopt);
-    GameRunTest::TearDown();
-  }
   // A player past the tutorial at stage 30, saved by quitting.
   void Player(int vip = 0) {
     GameSession s(Options());
@@ -36,12 +26,7 @@ class DailyRoad : public GameRunTest {
     GameManager::nickName = "Mai";
     DataController::GetInfoVip()->levelVIP = vip;
   }
-  static void Play(GameSession& s, const char* file) {
-    std::ifstream script(std::filesystem::path(GK_SOURCE_DIR) / "tests/economy/daily" / file);
-    ASSERT_TRUE(script.good()) << file;
-    ScriptResult r = RunScript(s, script);
-    ASSERT_TRUE(r.ok) << file << " line " << r.line << ": " << r.message;
-  }
+  static void Play(GameSession& s, const char* file) { PlayScript(s, "economy/daily", file); }
 };
 
 TEST_F(DailyRoad, BoxOneDoubledThenTheNextHubDayOpensBoxTwo) {

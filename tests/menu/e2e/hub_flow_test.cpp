@@ -126,7 +126,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/AllTop/BtnMonthlyPackage", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnPack", "", nullptr},  // an offer panel
       {"Canvas/AllTop/BtnDailyReward", "", HubPaths::kDailyReward},
-      {"Canvas/AllTop/BtnValueGift", next, nullptr},
+      {"Canvas/AllTop/BtnValueGift", "", HubPaths::kValueGift},
       {"Canvas/AllTop/BtnLuckyWheel", "", HubPaths::kLuckyWheel},
       {"Canvas/AllTop/BtnEvent", "", nullptr},  // the event panel
       {"Canvas/AllTop/BtnBattlePass", "", nullptr},  // the battle pass panel
@@ -143,7 +143,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
                               HubPaths::kPiece, HubPaths::kLibrary, HubPaths::kTalent, HubPaths::kCraft,
                               HubPaths::kDragonCave, HubPaths::kQuest, HubPaths::kNewbieQuest, HubPaths::kPub,
                               HubPaths::kVip, HubPaths::kGift, HubPaths::kDailyReward, HubPaths::kLuckyWheel,
-                              HubPaths::kBuyCoin, HubPaths::kBuyKey})
+                              HubPaths::kBuyCoin, HubPaths::kBuyKey, HubPaths::kValueGift})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
