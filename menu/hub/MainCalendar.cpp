@@ -15,7 +15,6 @@
 #include "state/save/SaveGameController.h"
 #include "state/save/StoredRanges.h"
 
-int HubCalendar::DayNumber(const gk::DateTime& t) { return StoredRanges::DayNumber(t); }
 
 int HubCalendar::saveYear() { return GameManager::saveYear; }
 
@@ -114,7 +113,7 @@ bool DamagedDay(float& stamp, int today, const char* name) {
 
 void MainController::PayMonthlyPackage(const gk::DateTime& now) {
   if (GameManager::saveTimeMonthlyPackage < 1) return;
-  if (DamagedDay(GameManager::saveDayMonthlyPackage, HubCalendar::DayNumber(now), "saveDayMonthlyPackage")) {
+  if (DamagedDay(GameManager::saveDayMonthlyPackage, CalendarDays::DayNumber(now), "saveDayMonthlyPackage")) {
     CalendarDays::SetMonthlyPackageDate(now);
     return;
   }
@@ -137,7 +136,7 @@ void MainController::AdvanceValueGift(const gk::DateTime& now) {
   if (first == gift.end()) return;  // all taken or missed: the stamp stays
   const int f = static_cast<int>(first - gift.begin());
   const int size = static_cast<int>(gift.size());
-  if (DamagedDay(GameManager::saveDayValueGift, HubCalendar::DayNumber(now), "saveDayValueGift")) {
+  if (DamagedDay(GameManager::saveDayValueGift, CalendarDays::DayNumber(now), "saveDayValueGift")) {
     CalendarDays::SetValueGiftDate(now);
     return;
   }

@@ -86,7 +86,6 @@ struct HubGates {
 // saveDay, so that a return on the same date a year later is a new day; the save carries it with
 // the rest of the reset (0 in older saves: the day alone decides).
 struct HubCalendar {
-  static int DayNumber(const gk::DateTime& t);  // day of year + 365 x year (a leap day shares a number)
   static int saveYear();
   static void SetSaveYear(int year);
   static constexpr int64_t kWeekSeconds = 604800;

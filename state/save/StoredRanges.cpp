@@ -154,7 +154,6 @@ bool SaneDay(float day, int today) {
 
 }  // namespace
 
-int StoredRanges::DayNumber(const gk::DateTime& t) { return CalendarDays::DayNumber(t); }
 
 bool StoredRanges::IsHeroForm(int typeClass, int typeInClass, int tier) {
   return std::ranges::find(Forms(), FormKey{typeClass, typeInClass, tier}) != Forms().end();
@@ -307,7 +306,7 @@ int StoredRanges::CheckDays(std::string_view source) {
   using GM = GameManager;
   Fixer f{source};
   const gk::DateTime now = gk::TrustedClock::Now();
-  const int today = DayNumber(now);
+  const int today = CalendarDays::DayNumber(now);
   // Restamped to today: the gap the damaged value claims is never paid.
   for (auto [day, name] : std::initializer_list<std::pair<float*, const char*>>{
            {&GM::saveDayMonthlyPackage, "saveDayMonthlyPackage"}, {&GM::saveDayValueGift, "saveDayValueGift"}}) {

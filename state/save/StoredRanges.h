@@ -49,5 +49,4 @@ class StoredRanges {
   static bool DefaultHeroUnlocked(int typeClass, int typeInClass, int tier);
 
   // The day number of the daily and package stamps: day of year + 365 x year.
-  static int DayNumber(const gk::DateTime& t);
 };

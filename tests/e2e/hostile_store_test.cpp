@@ -11,6 +11,7 @@
 
 #include "battle/BattlePaths.h"
 #include "battle/results/BattleResults.h"
+#include "battle_support.h"
 #include "menu/dragons/SystemDragonCave.h"
 #include "menu/heroes/SystemHeroController.h"
 #include "menu/hub/MainController.h"
@@ -18,8 +19,8 @@
 #include "platform/core/Scene.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/calendar/CalendarDays.h"
 #include "state/save/StoredRanges.h"
-#include "battle_support.h"
 #include "tests/menu/menu_run_support.h"
 
 using namespace gk;
@@ -152,7 +153,7 @@ TEST_F(HostileStore, EveryScreenAndABattleRunWithNoCrashAndNoCounterOutOfRange) 
   EXPECT_EQ(DC::ListHeroInfo.size(), 62u);
   EXPECT_EQ(DC::ListDragonInfo.size(), 5u);
   EXPECT_EQ(GM::totalKeySummon, 0);
-  EXPECT_EQ(GM::saveDayMonthlyPackage, static_cast<float>(StoredRanges::DayNumber(Day1())));
+  EXPECT_EQ(GM::saveDayMonthlyPackage, static_cast<float>(CalendarDays::DayNumber(Day1())));
 
   ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
   ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == "Main"; }, 5));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "state/calendar/CalendarDays.h"
 #include "state/save/StoredRanges.h"
 
 #include "tests/state/cloud_support.h"
@@ -142,7 +143,7 @@ TEST_F(CloudSnapshot, ADownloadedRecordOutOfRangeIsTakenInRangeWithALogLine) {
   EXPECT_EQ(DataController::ListHeroInfo[3]->soul, 0);
   EXPECT_EQ(GameManager::totalCoin, 0);
   EXPECT_EQ(GameManager::saveDayMonthlyPackage,
-            static_cast<float>(StoredRanges::DayNumber(statetest::FixedNow())));
+            static_cast<float>(CalendarDays::DayNumber(statetest::FixedNow())));
   EXPECT_GE(log.Count(gk::LogLevel::Error), 5);
 }
 

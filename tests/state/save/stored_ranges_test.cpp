@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "state/calendar/CalendarDays.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/save/StoredRanges.h"
 #include "state/scenes/TitleStartup.h"
@@ -157,7 +158,7 @@ TEST_F(StateTest, HeroRecordsOfNoFormAreDroppedAndTheFormsComeBack) {
 
 TEST_F(StateTest, DamagedDaysAndStampsAreRestampedToTodayAndSaneOnesKept) {
   const gk::DateTime now = statetest::FixedNow();
-  const int today = StoredRanges::DayNumber(now);
+  const int today = CalendarDays::DayNumber(now);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
