@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "e2e_support.h"
+#include "window_support.h"
 #include "menu/hub/MainController.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/i18n/Localization.h"
@@ -20,47 +20,11 @@
 
 namespace {
 
-class QuestsWindow : public GameRunTest {
+class QuestsWindow : public WindowRunTest {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display for a window";
-    gk::CloseDisplay();
-    gk::BackendOptions o;
-    o.headless = false;
-    o.vsync = false;
-    if (!gk::OpenDisplay(o)) GTEST_SKIP() << "no window could open";
-  }
-  void TearDown() override {
-    gk::CloseDisplay();  // the next test opens the off-screen frame again
-    GameRunTest::TearDown();
-  }
-  std::filesystem::path ShotDir() const {
-    const char* keep = std::getenv("GK_QUEST_SHOTS");
-    return keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : dir_;
-  }
-
-  // Every text shown on the panel fits its box at the size it is drawn (a face of 0.6 em a letter,
-  // as wide as the bundled face's widest letters).
+  std::filesystem::path ShotDir() const { return WindowRunTest::ShotDir("GK_QUEST_SHOTS"); }
   static void ExpectTextsFit(gk::GameObject* panel, const std::string& where) {
-    const gk::TextMetrics pitch{[](int px, const std::string& s) {
-                                  float n = 0;
-                                  for (unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1.0f : 0.0f;
-                                  return n * 0.6f * static_cast<float>(px);
-                                },
-                                [](int px) { return 1.2f * static_cast<float>(px); }};
-    int texts = 0;
-    for (gk::Text* t : panel->GetComponentsInChildren<gk::Text>(false)) {
-      if (t->text.empty() || !t->gameObject()->activeInHierarchy()) continue;
-      ++texts;
-      const gk::Vector2 box = t->rectTransform()->sizeDelta;
-      const int px = gk::FitFontSize(*t, box.x, box.y, pitch);
-      const auto lines = gk::LayoutTextLines(*t, px, box.x, pitch);
-      EXPECT_LE(pitch.lineHeight(px) * static_cast<float>(lines.size()), box.y + 0.5f) << where << ": " << t->text;
-      for (const std::string& line : lines) EXPECT_LE(pitch.width(px, line), box.x + 0.5f) << where << ": " << line;
-    }
-    EXPECT_GE(texts, 4) << where;  // the chest dialog has the fewest
+    WindowRunTest::ExpectTextsFit(panel, where, 4);  // the chest dialog has the fewest
   }
 };
 
