@@ -47,6 +47,12 @@ int Currency(const ItemsRefresh& r) {
   return r.idPrice;
 }
 
+// The image name of an equipment piece ("" outside the table).
+std::string ImageName(int piece) {
+  const auto& names = G::NameGodItemFollowId;
+  return piece >= 0 && piece < static_cast<int>(names.size()) ? names[static_cast<size_t>(piece)] : std::string();
+}
+
 // The stored stamp, or none (logged) when it is not a time.
 std::optional<gk::DateTime> StoredStamp() {
   const std::string& text = G::saveTimeRefresh;
@@ -148,10 +154,7 @@ std::string ShopRules::CountdownText(int t) {
 std::string ShopRules::Picture(int typeShop, int type, int typeInClass) {
   if (typeShop == 0) return "ToolGame/tool" + std::to_string(type + 1);
   if (DrawsHero(typeShop)) return HeroRules::IconPath(type, typeInClass, 2);
-  if (DrawsPiece(typeShop)) {
-    const auto& names = G::NameGodItemFollowId;
-    return "IconItem/" + (type >= 0 && type < static_cast<int>(names.size()) ? names[static_cast<size_t>(type)] : std::string());
-  }
+  if (DrawsPiece(typeShop)) return "IconItem/" + ImageName(type);
   switch (typeShop) {
     case 2: return "IconMaterial/new_res_icon5";
     case 3: case 102: return "IconMaterial/new_res_icon4";
@@ -164,12 +167,12 @@ std::string ShopRules::Picture(int typeShop, int type, int typeInClass) {
 
 bool ShopRules::Badge(int typeShop) { return SoulOverlay(typeShop) || PieceOverlay(typeShop); }
 
-std::string ShopRules::NameTerm(int typeShop, int type, int typeInClass) {
+std::string ShopRules::Name(int typeShop, int type, int typeInClass) {
   using gk::Localization;
   if (typeShop == 0) return Localization::Get("Items/Name_Tool_" + std::to_string(type));
   if (DrawsHero(typeShop)) return Localization::Format("Shop/SP_Soul", {Names::Hero(type, typeInClass, 2)});
   if (DrawsPiece(typeShop)) {
-    const std::string item = Localization::Get("Items/Name_" + Picture(typeShop, type, typeInClass).substr(8));
+    const std::string item = Localization::Get("Items/Name_" + ImageName(type));
     return typeShop == 105 ? item : Localization::Format("Shop/SP_Piece", {item});
   }
   switch (typeShop) {
@@ -201,7 +204,7 @@ void ItemShop::SetImage(std::shared_ptr<ItemsRefresh> _itemRf) {
   if (ItemRf == nullptr) return;
   const ItemsRefresh& r = *ItemRf;
   if (gk::Image* img = imgItem.Get()) img->SetSprite(ShopRules::Picture(r.typeShop, r.type, r.typeInClass));
-  if (gk::Text* t = textName.Get()) t->text = ShopRules::NameTerm(r.typeShop, r.type, r.typeInClass);
+  if (gk::Text* t = textName.Get()) t->text = ShopRules::Name(r.typeShop, r.type, r.typeInClass);
   Show(soulHeroes, ShopRules::Badge(r.typeShop));
   if (gk::Text* t = textBadge.Get())
     t->text = gk::Localization::Get(ShopRules::SoulOverlay(r.typeShop) ? "Shop/SP_Badge" : "Shop/SP_BadgePiece");
@@ -392,7 +395,7 @@ void SystemShop::ShowUIBuyItem(const std::shared_ptr<ItemsRefresh>& _itemRf) {
   Show(soulHeroesOverlay, ShopRules::SoulOverlay(r.typeShop));
   Show(pieceEquipmentOverlay, ShopRules::PieceOverlay(r.typeShop));
   if (gk::Image* img = imgItem.Get()) img->SetSprite(ShopRules::Picture(r.typeShop, r.type, r.typeInClass));
-  if (gk::Text* t = textName.Get()) t->text = ShopRules::NameTerm(r.typeShop, r.type, r.typeInClass);
+  if (gk::Text* t = textName.Get()) t->text = ShopRules::Name(r.typeShop, r.type, r.typeInClass);
   if (gk::Image* img = imgPrice.Get()) img->SetSprite(ShopRules::CurrencyPicture(Currency(r)));
   if (gk::Text* t = textPrice.Get()) t->text = std::to_string(r.valuePrice);
 }

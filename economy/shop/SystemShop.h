@@ -61,8 +61,8 @@ class ShopRules {
   static bool Badge(int typeShop);
   static bool SoulOverlay(int typeShop) { return typeShop == 1 || typeShop == 6 || typeShop == 103; }
   static bool PieceOverlay(int typeShop) { return typeShop == 8 || typeShop == 101; }
-  // The name term shown under a slot's picture.
-  static std::string NameTerm(int typeShop, int type, int typeInClass);
+  // The name shown under a slot's picture, in the current language.
+  static std::string Name(int typeShop, int type, int typeInClass);
   static const char* CurrencyPicture(int idPrice);  // spriteBonus[idPrice]
   static const char* ShortToast(int idPrice);         // the toast of a currency the player lacks
 };

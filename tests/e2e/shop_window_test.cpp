@@ -29,6 +29,7 @@ TEST_F(ShopWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirBox
     GameManager::totalCoin = 50000;
     GameManager::totalMedal = 1234;
     GameManager::totalCoinPVP = 5678;
+    GameManager::checkItemRefresh = 0;  // a fresh stock for each language
     ASSERT_TRUE(s.Tap("Canvas/BtnStart"));
     ASSERT_TRUE(s.StepUntil([&] { return s.Find("Canvas/Buttons/BtnShop") != nullptr; }, 5));
     s.StepFrames(2);
@@ -45,9 +46,8 @@ TEST_F(ShopWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirBox
     const Step steps[] = {
         {nullptr, "Canvas/Buttons/BtnShop", "", 0.8f, 0},
         {nullptr, board + "Page0/Slot2/BtnBuy", "", 0.1f, 0},
-        {nullptr, shop + "/Frame/InfoBuy/BtnOK", "", 0.1f, 0},  // a tool bought: sold out
-        {"shop-items", board + "Page0/Slot3/BtnBuy", shop, 0.1f, 20},
-        {"shop-confirm", board + "Page0/Slot4/BtnBuy", shop, 0.1f, 20},
+        {"shop-items", shop + "/Frame/InfoBuy/BtnOK", shop, 0.1f, 20},  // a tool bought: sold out
+        {"shop-confirm", board + "Page0/Slot3/BtnBuy", shop, 0.1f, 20},
         {nullptr, shop + "/Frame/InfoBuy/BtnCancel", "", 0.1f, 0},
         {"shop-medals", board + "ArrowNext", shop, 0.1f, 20},
         {"shop-arena", board + "ArrowNext", shop, 0.1f, 20},
