@@ -23,9 +23,6 @@ namespace {
 class QuestsWindow : public WindowRunTest {
  protected:
   std::filesystem::path ShotDir() const { return WindowRunTest::ShotDir("GK_QUEST_SHOTS"); }
-  static void ExpectTextsFit(gk::GameObject* panel, const std::string& where) {
-    WindowRunTest::ExpectTextsFit(panel, where, 4);  // the chest dialog has the fewest
-  }
 };
 
 TEST_F(QuestsWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirBoxes) {
@@ -34,11 +31,7 @@ TEST_F(QuestsWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirB
   for (const char* language : {"English", "Vietnamese"}) {
     SCOPED_TRACE(language);
     gk::GameSession s(Options());
-    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
-    gk::Localization::SetCurrentLanguage(language);
-    GameManager::tutorial = 20;
-    GameManager::key_stage = 30;
-    GameManager::nickName = "Mai";
+    ASSERT_TRUE(AtTitle(s, language));
     GameManager::saveDay = gk::TrustedClock::Now().DayOfYear();  // today's reset done
     HubCalendar::SetSaveYear(gk::TrustedClock::Now().Year());
     TitleStartup::AppendSystemMissions();
@@ -55,33 +48,19 @@ TEST_F(QuestsWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirB
     ASSERT_TRUE(s.StepUntil([&] { return s.Find("Canvas/Buttons/BtnMission") != nullptr; }, 5));
     s.StepFrames(2);
     const std::string tag = std::string(language) + "-";
-    struct Step {
-      const char* name;
-      const char* tap;     // pressed before the picture
-      const char* panel;   // the panel whose texts are checked
-      float wait;
-    };
-    const Step steps[] = {
-        {"quest-system", "Canvas/Buttons/BtnMission", "Canvas/PointMid/systemQuest", 0.8f},
-        {"quest-daily", "Canvas/PointMid/systemQuest/Frame/Board/BtnTab1", "Canvas/PointMid/systemQuest", 0.1f},
-        {nullptr, "Canvas/PointMid/systemQuest/Frame/Board/BtnClose", nullptr, 0.6f},
-        {"newbie", "Canvas/Buttons/BtnNewbieQuest", "Canvas/PointMid/systemNewbieQuest", 0.8f},
-        {nullptr, "Canvas/PointMid/systemNewbieQuest/Frame/Board/BtnClose", nullptr, 0.6f},
-        {"pub", "Canvas/Buttons/BtnPub", "Canvas/PointMid/systemPub", 0.1f},
-        {"pub-chest", "Canvas/PointMid/systemPub/Frame/Board/Chests/Chest1", "Canvas/PointMid/systemPub/Frame/systemCollect", 0.1f},
-    };
-    for (const Step& step : steps) {
-      SCOPED_TRACE(step.tap);
-      ASSERT_TRUE(s.Tap(step.tap));
-      s.StepSeconds(step.wait);
-      if (step.name == nullptr) continue;
-      gk::GameObject* panel = s.Find(step.panel);
-      ASSERT_NE(panel, nullptr);
-      ExpectTextsFit(panel, tag + step.name);
-      const std::filesystem::path shot = ShotDir() / (tag + step.name + ".png");
-      ASSERT_TRUE(s.Screenshot(shot));
-      EXPECT_GT(std::filesystem::file_size(shot), 10000u);
-    }
+    const int least = 4;  // the chest dialog has the fewest
+    Walk(s,
+         {
+             {"quest-system", "Canvas/Buttons/BtnMission", "Canvas/PointMid/systemQuest", 0.8f, least},
+             {"quest-daily", "Canvas/PointMid/systemQuest/Frame/Board/BtnTab1", "Canvas/PointMid/systemQuest", 0.1f, least},
+             {nullptr, "Canvas/PointMid/systemQuest/Frame/Board/BtnClose", "", 0.6f, 0},
+             {"newbie", "Canvas/Buttons/BtnNewbieQuest", "Canvas/PointMid/systemNewbieQuest", 0.8f, least},
+             {nullptr, "Canvas/PointMid/systemNewbieQuest/Frame/Board/BtnClose", "", 0.6f, 0},
+             {"pub", "Canvas/Buttons/BtnPub", "Canvas/PointMid/systemPub", 0.1f, least},
+             {"pub-chest", "Canvas/PointMid/systemPub/Frame/Board/Chests/Chest1",
+              "Canvas/PointMid/systemPub/Frame/systemCollect", 0.1f, least},
+         },
+         ShotDir(), tag);
   }
 }
 

@@ -5,9 +5,7 @@
 
 #include <string>
 
-#include "platform/i18n/Localization.h"
 #include "state/GameManager.h"
-#include "state/scenes/MenuController.h"
 #include "window_support.h"
 
 namespace {
@@ -21,11 +19,7 @@ TEST_F(ShopWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirBox
   for (const char* language : {"English", "Vietnamese"}) {
     SCOPED_TRACE(language);
     gk::GameSession s(Options());
-    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
-    gk::Localization::SetCurrentLanguage(language);
-    GameManager::tutorial = 20;
-    GameManager::key_stage = 30;
-    GameManager::nickName = "Mai";
+    ASSERT_TRUE(AtTitle(s, language));
     GameManager::totalCoin = 50000;
     GameManager::totalMedal = 1234;
     GameManager::totalCoinPVP = 5678;
@@ -36,38 +30,21 @@ TEST_F(ShopWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirBox
     const std::string tag = std::string(language) + "-";
     const std::string shop = "Canvas/PointMid/systemShop";
     const std::string board = shop + "/Frame/Board/";
-    struct Step {
-      const char* name;
-      std::string tap;    // pressed before the picture
-      std::string panel;  // the panel whose texts are checked
-      float wait;
-      int least;  // texts shown at least
-    };
-    const Step steps[] = {
-        {nullptr, "Canvas/Buttons/BtnShop", "", 0.8f, 0},
-        {nullptr, board + "Page0/Slot2/BtnBuy", "", 0.1f, 0},
-        {"shop-items", shop + "/Frame/InfoBuy/BtnOK", shop, 0.1f, 20},  // a tool bought: sold out
-        {"shop-confirm", board + "Page0/Slot3/BtnBuy", shop, 0.1f, 20},
-        {nullptr, shop + "/Frame/InfoBuy/BtnCancel", "", 0.1f, 0},
-        {"shop-medals", board + "ArrowNext", shop, 0.1f, 20},
-        {"shop-arena", board + "ArrowNext", shop, 0.1f, 20},
-        {nullptr, board + "BtnClose", "", 0.6f, 0},
-        {"buy-coin", "Canvas/TopBar/BgCoin/BtnAdd", "Canvas/PointHigh/buyCoin", 0.8f, 8},
-        {nullptr, "Canvas/PointHigh/buyCoin/Frame/Board/BtnClose", "", 0.6f, 0},
-        {"buy-key", "Canvas/TopBar/BgKey/BtnAdd", "Canvas/PointHigh/buyKeySummon", 0.8f, 6},
-    };
-    for (const Step& step : steps) {
-      SCOPED_TRACE(step.tap);
-      ASSERT_TRUE(s.Tap(step.tap));
-      s.StepSeconds(step.wait);
-      if (step.name == nullptr) continue;
-      gk::GameObject* panel = s.Find(step.panel);
-      ASSERT_NE(panel, nullptr);
-      ExpectTextsFit(panel, tag + step.name, step.least);
-      const std::filesystem::path shot = shots / (tag + step.name + ".png");
-      ASSERT_TRUE(s.Screenshot(shot));
-      EXPECT_GT(std::filesystem::file_size(shot), 10000u);
-    }
+    Walk(s,
+         {
+             {nullptr, "Canvas/Buttons/BtnShop", "", 0.8f, 0},
+             {nullptr, board + "Page0/Slot2/BtnBuy", "", 0.1f, 0},
+             {"shop-items", shop + "/Frame/InfoBuy/BtnOK", shop, 0.1f, 20},  // a tool bought: sold out
+             {"shop-confirm", board + "Page0/Slot3/BtnBuy", shop, 0.1f, 20},
+             {nullptr, shop + "/Frame/InfoBuy/BtnCancel", "", 0.1f, 0},
+             {"shop-medals", board + "ArrowNext", shop, 0.1f, 20},
+             {"shop-arena", board + "ArrowNext", shop, 0.1f, 20},
+             {nullptr, board + "BtnClose", "", 0.6f, 0},
+             {"buy-coin", "Canvas/TopBar/BgCoin/BtnAdd", "Canvas/PointHigh/buyCoin", 0.8f, 8},
+             {nullptr, "Canvas/PointHigh/buyCoin/Frame/Board/BtnClose", "", 0.6f, 0},
+             {"buy-key", "Canvas/TopBar/BgKey/BtnAdd", "Canvas/PointHigh/buyKeySummon", 0.8f, 6},
+         },
+         shots, tag);
   }
 }
 

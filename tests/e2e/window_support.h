@@ -8,10 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e_support.h"
+#include "platform/i18n/Localization.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "state/GameManager.h"
+#include "state/scenes/MenuController.h"
 
 class WindowRunTest : public GameRunTest {
  protected:
@@ -55,5 +59,41 @@ class WindowRunTest : public GameRunTest {
       for (const std::string& line : lines) EXPECT_LE(pitch.width(px, line), box.x + 0.5f) << where << ": " << line;
     }
     EXPECT_GE(texts, least) << where;
+  }
+
+  // The title's start-up done, then `language` chosen for a player past the tutorial at stage 30,
+  // named; false when the start-up did not finish.
+  static bool AtTitle(gk::GameSession& s, const char* language) {
+    if (!s.StepUntil([] { return MenuController::startupDone; }, 5)) return false;
+    gk::Localization::SetCurrentLanguage(language);
+    GameManager::tutorial = 20;
+    GameManager::key_stage = 30;
+    GameManager::nickName = "Mai";
+    return true;
+  }
+
+  // One step of a walk through panels: a press, a wait, and when named a check of the panel's texts
+  // and its picture `<tag><name>.png` in `dir`.
+  struct ShotStep {
+    const char* name;   // nullptr: only the press
+    std::string tap;    // pressed before the picture
+    std::string panel;  // the panel whose texts are checked
+    float wait;         // seconds after the press
+    int least;          // texts the panel shows at least
+  };
+  static void Walk(gk::GameSession& s, const std::vector<ShotStep>& steps, const std::filesystem::path& dir,
+                   const std::string& tag) {
+    for (const ShotStep& step : steps) {
+      SCOPED_TRACE(step.tap);
+      ASSERT_TRUE(s.Tap(step.tap));
+      s.StepSeconds(step.wait);
+      if (step.name == nullptr) continue;
+      gk::GameObject* panel = s.Find(step.panel);
+      ASSERT_NE(panel, nullptr);
+      ExpectTextsFit(panel, tag + step.name, step.least);
+      const std::filesystem::path shot = dir / (tag + step.name + ".png");
+      ASSERT_TRUE(s.Screenshot(shot));
+      EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+    }
   }
 };
