@@ -1,5 +1,6 @@
 // The item shop as a player meets it in the whole game: one offer of each shop bought and shown sold
-// out, paid once and kept in the save, and the stock drawn anew when two hours pass on the clock.
+// out, paid once and kept in the save, and the stock drawn anew when two hours pass on the clock,
+// with the shop open (at its next tick) and with it closed (when it opens).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +80,15 @@ TEST_F(ShopFlow, OneOfferOfEachShopIsBoughtOnceAndTwoHoursLaterTheStockIsNew) {
   const auto last = gk::DateTime::FromBinaryText(stamp), moved = gk::DateTime::FromBinaryText(G::saveTimeRefresh);
   ASSERT_TRUE(last && moved);
   EXPECT_EQ(*moved - *last, gk::TimeSpan::FromHours(2));
+
+  before.clear();
+  for (auto* list : Shops()) before.insert(before.end(), list->begin(), list->end());
+  Play(s, "shop_reopen.play");
+  for (auto* list : Shops())
+    for (auto& r : *list) EXPECT_EQ(std::count(before.begin(), before.end(), r), 0) << "drawn anew on opening";
+  const auto reopened = gk::DateTime::FromBinaryText(G::saveTimeRefresh);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(*reopened - *last, gk::TimeSpan::FromHours(4));
   EXPECT_EQ(G::totalCoin, 12000) << "nothing bought or paid again";
 }
 

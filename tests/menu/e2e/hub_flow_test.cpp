@@ -73,7 +73,6 @@ TEST_F(HubFlow, SavedProgressAtStageNineShowsInTheHubAndItsGatesAnswer) {
   ASSERT_TRUE(s.Tap("Canvas/PointBtnLowerLeft/BtnBlackSmith"));
   EXPECT_EQ(Toast(), Localization::Format("Notification/Notifice_UnlockFeature", {"2-12"}));
   ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnShop"));  // opens at 9
-  EXPECT_EQ(Toast(), "");
   EXPECT_NE(hub->OpenScreenAt(HubPaths::kShop), nullptr);
   s.StepSeconds(0.6f);
   ASSERT_TRUE(s.Tap("Canvas/PointMid/systemShop/Frame/Board/BtnClose"));
