@@ -56,7 +56,11 @@ std::string ImageName(int piece) {
 // The stored stamp, or none (logged) when it is not a time.
 std::optional<gk::DateTime> StoredStamp() {
   const std::string& text = G::saveTimeRefresh;
-  std::optional<gk::DateTime> t = text.empty() ? std::nullopt : gk::DateTime::FromBinaryText(text);
+  if (text.empty()) {
+    gk::LogWarning("Shop: no refresh stamp yet; the two-hour grid starts now");
+    return std::nullopt;
+  }
+  std::optional<gk::DateTime> t = gk::DateTime::FromBinaryText(text);
   if (!t) gk::LogError("Shop: the refresh stamp '" + text + "' is not a time; the two-hour grid starts now");
   return t;
 }
