@@ -8,23 +8,8 @@
 
 namespace {
 
-// Where the companions stand on the hunter's cell.
-constexpr gk::Vector3 kCompanionSpots[] = {{0.3f, 0.12f, 0}, {-0.3f, 0.12f, 0}};
-
 gk::Ref<HeroesController> MakeCompanion(HeroesController& hunter, const char* path, size_t spot) {
-  // The allies' templates may be missing (not built yet): a warning, and the hunter fights alone.
-  gk::GameObject* go = gk::Templates::Exists(path) ? gk::Instantiate(path, &hunter.transform()) : nullptr;
-  if (go == nullptr) {
-    gk::LogWarning("Hunter companion \"" + std::string(path) + "\" is missing; the hunter fights alone");
-    return {};
-  }
-  go->transform().localPosition = kCompanionSpots[spot % 2];
-  auto* c = go->GetComponent<HeroesController>();
-  if (c == nullptr) {
-    gk::LogError("Hunter companion \"" + std::string(path) + "\" is no hero unit; removed");
-    gk::Destroy(go);
-  }
-  return c;
+  return archer_rules::MakeCompanion<HeroesController>(hunter.transform(), path, archer_rules::CompanionSpot(spot));
 }
 
 void Join(HeroesController& hunter, HeroesController& c, float damage) {
@@ -35,12 +20,6 @@ void Join(HeroesController& hunter, HeroesController& c, float damage) {
 void ForEach(std::vector<gk::Ref<HeroesController>>& all, void (HeroesController::*step)()) {
   for (auto& r : all)
     if (HeroesController* c = r.Get()) (c->*step)();
-}
-
-void RemoveAll(std::vector<gk::Ref<HeroesController>>& all) {
-  for (auto& r : all)
-    if (HeroesController* c = r.Get()) gk::Destroy(c->gameObject());
-  all.clear();
 }
 
 }  // namespace
@@ -118,4 +97,4 @@ void ArcherHunter2::DealDamage1() { archer_rules::Strike(*this, &AudioController
 void ArcherHunter2::Attack() { SetAnim(archer_rules::RangeAnim(*this), false); }
 void ArcherHunter2::DeathChild() { ForEach(allChild, &HeroesController::Tired); }
 void ArcherHunter2::LiveChild() { ForEach(allChild, &HeroesController::EndTired); }
-void ArcherHunter2::Fake() { RemoveAll(allChild); }
+void ArcherHunter2::Fake() { archer_rules::RemoveCompanions(allChild); }

@@ -18,9 +18,9 @@ class ArcherMachine1 : public HeroesController, public ArcherShot {
 // apart at a third of the attack each; the burst counts as no attack.
 class ArcherMachine2 : public HeroesController, public ArcherShot {
  public:
-  static constexpr int kBurstEvery = 7;
-  static constexpr int kBurst = 8;
-  static constexpr float kBurstGap = 0.04f;
+  static constexpr int kBurstEvery = archer_rules::kVolleyEvery;
+  static constexpr int kBurst = archer_rules::kVolley;
+  static constexpr float kBurstGap = archer_rules::kVolleyGap;
   static constexpr float kRecoverEvery = 1.0f;
   int countAttack = 1;
 

@@ -18,8 +18,8 @@ class ArcherNormal1 : public HeroesController, public ArcherShot {
 // a third each. Skill 2 widens the radius by its value x openRadius / 100.
 class ArcherNormal2 : public HeroesController, public ArcherShot {
  public:
-  static constexpr int kVolley = 8;
-  static constexpr float kVolleyGap = 0.04f;
+  static constexpr int kVolley = archer_rules::kVolley;
+  static constexpr float kVolleyGap = archer_rules::kVolleyGap;
   static constexpr float kVolleyPush = 500.0f;
   std::string effSkill;  // the volley arrow (template)
   float randomAttack = 0;
@@ -46,7 +46,7 @@ class ArcherPoison1 : public HeroesController, public ArcherShot {
 
 class ArcherPoison2 : public HeroesController, public ArcherShot {
  public:
-  static constexpr int kPoison = 16;
+  static constexpr int kPoison = archer_rules::kPoisonBase;
   int Poison() const;
   void DealDamage() override;
   void DealDamage1() override;
