@@ -84,11 +84,7 @@ void SupportHunter2::DealDamage() { archer_rules::PlainCompanionArrow(*this, sta
 
 void SupportHunter3::Awake() { trans = &transform(); }
 
-void SupportHunter3::Start() {
-  if (skeleton == nullptr) return;
-  skeleton->state().AddCompleteListener([this](gk::TrackEntry& e) { AnimationComplete(e); }, this);
-  skeleton->state().AddEventListener([this](gk::TrackEntry& e, const gk::AnimEvent& ev) { ActiveSkill(e, ev); }, this);
-}
+void SupportHunter3::Start() { brawler_rules::ListenToClips(*this); }
 
 void SupportHunter3::Play(const std::string& name, bool loop) {
   if (skeleton != nullptr) hero_rules::PlayUnlessCurrent(skeleton, name, loop);

@@ -34,11 +34,7 @@ void SupportHunter3Arena::SetData(float _damage, int _teamID) {
 
 void SupportHunter3Arena::Awake() { trans = &transform(); }
 
-void SupportHunter3Arena::Start() {
-  if (skeleton == nullptr) return;
-  skeleton->state().AddCompleteListener([this](gk::TrackEntry& e) { AnimationComplete(e); }, this);
-  skeleton->state().AddEventListener([this](gk::TrackEntry& e, const gk::AnimEvent& ev) { ActiveSkill(e, ev); }, this);
-}
+void SupportHunter3Arena::Start() { brawler_rules::ListenToClips(*this); }
 
 void SupportHunter3Arena::SetAnim(const std::string& nameAnim, bool loop) {
   if (skeleton != nullptr) hero_rules::PlayUnlessCurrent(skeleton, nameAnim, loop);

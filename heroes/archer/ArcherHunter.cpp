@@ -8,10 +8,6 @@
 
 namespace {
 
-gk::Ref<HeroesController> MakeCompanion(HeroesController& hunter, const char* path, size_t spot) {
-  return archer_rules::MakeCompanion<HeroesController>(hunter.transform(), path, archer_rules::CompanionSpot(spot));
-}
-
 void Join(HeroesController& hunter, HeroesController& c, float damage) {
   c.SetData(hunter.healthMax, damage, hunter.armor, hunter.radius);
   c.UIGamePlay = hunter.UIGamePlay;
@@ -26,7 +22,8 @@ void ForEach(std::vector<gk::Ref<HeroesController>>& all, void (HeroesController
 
 void ArcherHunter1::SetAwake() {
   HeroesController::SetAwake();
-  if (!allChild) allChild = MakeCompanion(*this, archer_paths::kHunterCompanion, 0);
+  if (!allChild)
+    allChild = archer_rules::MakeCompanion<HeroesController>(*trans, archer_paths::kHunterCompanion, archer_rules::CompanionSpot(0));
 }
 
 void ArcherHunter1::Init() {
@@ -37,9 +34,6 @@ void ArcherHunter1::CheckStat() {
   if (isDeath) DeathChild();
 }
 
-void ArcherHunter1::DealDamage() { archer_rules::Arrow(*this, Arrow(*this)); }
-void ArcherHunter1::DealDamage1() { archer_rules::Strike(*this, &AudioController::SoundBowAttack); }
-void ArcherHunter1::Attack() { SetAnim(archer_rules::RangeAnim(*this), false); }
 
 void ArcherHunter1::DeathChild() {
   if (HeroesController* c = allChild.Get()) c->Tired();
@@ -57,10 +51,8 @@ void ArcherHunter1::Fake() {
 void ArcherHunter2::SetAwake() {
   HeroesController::SetAwake();
   if (bear.empty()) bear = archer_paths::kHunterBear;
-  if (!allChild.empty()) return;
-  const char* paths[] = {archer_paths::kHunterStrongCompanion, archer_paths::kHunterCompanion};
-  for (size_t i = 0; i < 2; ++i)
-    if (auto c = MakeCompanion(*this, paths[i], i)) allChild.push_back(c);
+  if (allChild.empty())
+    archer_rules::MakeCompanions(*trans, {archer_paths::kHunterStrongCompanion, archer_paths::kHunterCompanion}, allChild);
 }
 
 void ArcherHunter2::Init() {
@@ -92,9 +84,6 @@ void ArcherHunter2::CheckStat() {
   if (isDeath) DeathChild();
 }
 
-void ArcherHunter2::DealDamage() { archer_rules::Arrow(*this, Arrow(*this)); }
-void ArcherHunter2::DealDamage1() { archer_rules::Strike(*this, &AudioController::SoundBowAttack); }
-void ArcherHunter2::Attack() { SetAnim(archer_rules::RangeAnim(*this), false); }
 void ArcherHunter2::DeathChild() { ForEach(allChild, &HeroesController::Tired); }
 void ArcherHunter2::LiveChild() { ForEach(allChild, &HeroesController::EndTired); }
 void ArcherHunter2::Fake() { archer_rules::RemoveCompanions(allChild); }

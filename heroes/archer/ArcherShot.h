@@ -1,5 +1,5 @@
 #pragma once
-// What every arrow-shooting stage archer shares: its fire-altar arrow (set from the template). The
+// What every arrow-shooting archer shares: its fire-altar arrow (set from the template). The
 // family's shots are the rules of heroes/rules/ArcherRules.h, which the arena archers share.
 #include <string>
 
@@ -11,6 +11,9 @@ class ArcherShot {
  public:
   virtual ~ArcherShot() = default;
   std::string fireArrow;  // the arrow shot while on the fire altar (template)
-  // fireArrow on the fire altar, else effAttack.
-  const std::string& Arrow(const HeroesController& hero) const;
+  // fireArrow on the fire altar (no arena fighter stands on one), else effAttack.
+  template <class F>
+  const std::string& Arrow(const F& hero) const {
+    return hero.isOnFireAltar && !fireArrow.empty() ? fireArrow : hero.effAttack;
+  }
 };

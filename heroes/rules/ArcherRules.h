@@ -7,6 +7,7 @@
 //   archer_rules::Fan(*this, effAttack, 5, value);           a fan of 5 around the target
 //   StartCoroutine(archer_rules::Volley(*this, path, dir, 500, [this] { return damage / 3; }));
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,14 @@ gk::Ref<C> MakeCompanion(gk::Transform& hunter, const char* path, gk::Vector3 sp
     gk::Destroy(go);
   }
   return c;
+}
+
+// The companions of `paths`, in order, each on its spot; the missing ones are left out (logged).
+template <class C>
+void MakeCompanions(gk::Transform& hunter, std::initializer_list<const char*> paths, std::vector<gk::Ref<C>>& out) {
+  size_t i = 0;
+  for (const char* path : paths)
+    if (auto c = MakeCompanion<C>(hunter, path, CompanionSpot(i++))) out.push_back(c);
 }
 
 // A companion's arrow: with a target, the bow sound; with `type` 100 a new draw, and from 80 on the

@@ -18,6 +18,15 @@ inline constexpr float kSeekRadius = 10.0f;
 inline constexpr float kWalkSpeed = 2.0f;    // units per second
 inline constexpr float kDoubleFrom = 80.0f;  // draws from here on make the next blow a double one
 
+// Installs the clip hooks on the brawler's skeleton (none: nothing): completions to
+// AnimationComplete, events to ActiveSkill.
+template <class B>
+void ListenToClips(B& b) {
+  if (b.skeleton == nullptr) return;
+  b.skeleton->state().AddCompleteListener([&b](gk::TrackEntry& e) { b.AnimationComplete(e); }, &b);
+  b.skeleton->state().AddEventListener([&b](gk::TrackEntry& e, const gk::AnimEvent& ev) { b.ActiveSkill(e, ev); }, &b);
+}
+
 // With a target: face it; in reach (closer than `distance`) strike when `strikeEvery` s have passed
 // since the last blow; out of reach and not striking, walk towards it by at most 2 units a second.
 template <class B, class Face>
