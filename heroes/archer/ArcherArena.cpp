@@ -8,23 +8,20 @@
 
 void ArcherHunterArena::SetAwake() {
   HeroesArena::SetAwake();
-  if (bear.empty()) bear = archer_paths::kArenaBear;
-  if (allChild.empty())
-    archer_rules::MakeCompanions(*trans, {archer_paths::kArenaStrongCompanion, archer_paths::kArenaCompanion}, allChild);
+  archer_rules::BringCompanions(*this, archer_paths::kArenaBear,
+                                {archer_paths::kArenaStrongCompanion, archer_paths::kArenaCompanion});
 }
 
 void ArcherHunterArena::Init() {
-  for (size_t i = 0; i < allChild.size(); ++i) {
-    HeroesArena* c = allChild[i].Get();
-    if (c == nullptr) continue;
-    c->SetData(healthMax, i == 0 ? damage : statSkill[0], armor, radius, teamID, 0, 0);
-    c->_UIArena = _UIArena;  // a companion that walks out comes back on its side's slot 7 too
-    if (i != 0) continue;
-    if (auto* strong = dynamic_cast<SupportHunter1Arena*>(c))
+  archer_rules::ForEachCompanion(allChild, [this](HeroesArena& c, size_t i) {
+    c.SetData(healthMax, i == 0 ? damage : statSkill[0], armor, radius, teamID, 0, 0);
+    c._UIArena = _UIArena;  // a companion that walks out comes back on its side's slot 7 too
+    if (i != 0) return;
+    if (auto* strong = dynamic_cast<SupportHunter1Arena*>(&c))
       strong->SetChance(statSkill[1]);
     else
       gk::LogWarning("Arena hunter companion 0 is no strong-arrow companion; it takes no bonus");
-  }
+  });
   if (levelSkill[2] >= 1) InstanceBear();
 }
 

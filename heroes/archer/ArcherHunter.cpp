@@ -50,17 +50,13 @@ void ArcherHunter1::Fake() {
 
 void ArcherHunter2::SetAwake() {
   HeroesController::SetAwake();
-  if (bear.empty()) bear = archer_paths::kHunterBear;
-  if (allChild.empty())
-    archer_rules::MakeCompanions(*trans, {archer_paths::kHunterStrongCompanion, archer_paths::kHunterCompanion}, allChild);
+  archer_rules::BringCompanions(*this, archer_paths::kHunterBear,
+                                {archer_paths::kHunterStrongCompanion, archer_paths::kHunterCompanion});
 }
 
 void ArcherHunter2::Init() {
-  for (size_t i = 0; i < allChild.size(); ++i) {
-    HeroesController* c = allChild[i].Get();
-    if (c == nullptr) continue;  // removed (a shadow copy's companions)
-    Join(*this, *c, i == 0 ? damage : statSkill[0]);
-  }
+  // Companions already removed (a shadow copy's) are skipped.
+  archer_rules::ForEachCompanion(allChild, [this](HeroesController& c, size_t i) { Join(*this, c, i == 0 ? damage : statSkill[0]); });
   // The first companion's strong arrows carry skill 1's bonus; a companion 0 of another class
   // (a stand-in template) shoots plain arrows.
   if (!allChild.empty() && allChild[0]) {

@@ -236,6 +236,21 @@ void MakeCompanions(gk::Transform& hunter, std::initializer_list<const char*> pa
     if (auto c = MakeCompanion<C>(hunter, path, CompanionSpot(i++))) out.push_back(c);
 }
 
+// A hunter's companions (unless it has them) and its bear's template (unless set), from the paths
+// of its form (F: allChild, bear, trans).
+template <class F>
+void BringCompanions(F& hunter, const char* bearPath, std::initializer_list<const char*> paths) {
+  if (hunter.bear.empty()) hunter.bear = bearPath;
+  if (hunter.allChild.empty()) MakeCompanions(*hunter.trans, paths, hunter.allChild);
+}
+
+// visit(companion, index) for each companion that still exists, in order.
+template <class C, class Visit>
+void ForEachCompanion(std::vector<gk::Ref<C>>& all, Visit visit) {
+  for (size_t i = 0; i < all.size(); ++i)
+    if (C* c = all[i].Get()) visit(*c, i);
+}
+
 // A companion's arrow: with a target, the bow sound; with `type` 100 a new draw, and from 80 on the
 // strong arrow `effAttack2` with damage + dmgAdd, else `effAttack` with damage (F: type,
 // randomAttack, effAttack, effAttack2, damage, dmgAdd). `credit`: what the shot reports to.
