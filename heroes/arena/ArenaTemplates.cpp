@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "heroes/allies/AlliesArena.h"
+#include "heroes/allies/AlliesContent.h"
+#include "heroes/archer/ArcherArena.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/arena/PlainArena.h"
@@ -37,6 +40,13 @@ std::string FighterTemplate(int arenaHeroId) {
 const std::map<std::string, FighterFactory, std::less<>>& FighterClasses() {
   static const std::map<std::string, FighterFactory, std::less<>> classes = {
       {"PlainArena", Make<PlainArena>()},
+      {"ArcherGunArena", Make<ArcherGunArena>()},
+      {"ArcherHunterArena", Make<ArcherHunterArena>()},
+      {"ArcherMachineArena", Make<ArcherMachineArena>()},
+      {"ArcherNormalArena", Make<ArcherNormalArena>()},
+      {"ArcherPoisonArena", Make<ArcherPoisonArena>()},
+      {"SupportHunter1Arena", Make<SupportHunter1Arena>()},
+      {"SupportHunter2Arena", Make<SupportHunter2Arena>()},
   };
   return classes;
 }
@@ -76,6 +86,7 @@ std::vector<std::string> RegisterAll() {
     }
   };
   add(UnitTable::Load(kFighterTable), BuildFighter);
+  add(UnitTable::Load(kAllyTable), allies::BuildArenaAlly);
   for (auto& t : UnitTable::LoadAll("units", kShotStem)) add(std::move(t), BuildShot);
   for (auto& t : UnitTable::LoadAll("units", kEffectStem))
     add(std::move(t), [](gk::GameObject& root, const UnitRow& row) { hero_units::BuildEffect(root, row); });

@@ -138,6 +138,9 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
   MatchResult m;
   SetUpMatch(a, b);
   gk::Random::InitState(seed);
+  // Physics steps on a clock of its own; from a fresh phase, its contacts fall in the same frames
+  // whatever the process ran before (another match, other tests).
+  gk::Engine::RestartFixedSteps();
   UIArena::onRoundDecided = [&m](const UIArena::RoundReport& r) {
     m.rounds.push_back({r.round, r.won, r.seconds, r.survivors0, r.survivors1});
   };
