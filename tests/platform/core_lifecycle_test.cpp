@@ -421,3 +421,49 @@ TEST_F(LifecycleTest, TypedLookupsGiveTheSameAnswersWhenAskedAgain) {
     EXPECT_EQ(FindObjectOfType<Second>(), second);
   }
 }
+
+// [SECTION] The frame order
+
+// One of everything a frame runs, each writing its step into the journal.
+struct EveryStep : Component {
+  Journal* j = nullptr;
+  void Start() override {
+    j->Add("Start");
+    Invoke("call", 0.01f, [this] { j->Add("TimedCall"); });  // due in the next frame
+    StartCoroutine(Resume());
+  }
+  void FixedUpdate() override { j->Add("FixedUpdate"); }
+  void Update() override { j->Add("Update"); }
+  void LateUpdate() override { j->Add("LateUpdate"); }
+  Routine Resume() {
+    co_await NextFrame{};
+    j->Add("Routine");
+  }
+};
+
+TEST_F(LifecycleTest, AFrameRunsItsStepsInTheDocumentedOrder) {
+  std::vector<int> systems;
+  const std::pair<SystemPhase, const char*> phases[] = {{SystemPhase::FixedStep, "FixedStep"},
+                                                        {SystemPhase::AfterUpdate, "AfterUpdate"},
+                                                        {SystemPhase::AfterRoutines, "AfterRoutines"},
+                                                        {SystemPhase::Render, "Render"},
+                                                        {SystemPhase::EndOfFrame, "EndOfFrame"}};
+  for (const auto& [phase, name] : phases) {
+    std::string label = name;
+    systems.push_back(Engine::AddSystem(phase, [this, label] { j.Add(label); }));
+  }
+  auto* c = GameObject::Create("E")->AddComponent<EveryStep>();
+  c->j = &j;
+  GameObject* doomed = GameObject::Create("Doomed");
+  doomed->AddComponent<Recorder>(&j, "doomed");
+  Frame();  // Start schedules the timed call and the routine for the next frame
+  Destroy(doomed);
+  j.lines.clear();
+  Frame(Time::fixedDeltaTime);  // exactly one fixed step
+  const std::vector<std::string> expected{"FixedUpdate", "FixedStep", "Update",     "doomed:Update",
+                                          "AfterUpdate", "TimedCall", "Routine",    "AfterRoutines",
+                                          "LateUpdate",  "doomed:LateUpdate", "Render", "doomed:OnDisable",
+                                          "doomed:OnDestroy", "EndOfFrame"};
+  EXPECT_EQ(j.lines, expected);
+  for (int id : systems) Engine::RemoveSystem(id);
+}
