@@ -63,7 +63,8 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
     if (!f->effAttack.empty()) {
       gk::GameObject* shot = gk::Instantiate(f->effAttack, {9, 9, 0});
       ASSERT_NE(shot, nullptr) << f->effAttack;
-      EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
+      // A shot (a thrown weapon, a charge) is an arena shot; other kinds create an effect there.
+      if (f->effAttack.starts_with("BulletHeroesArena/")) EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
     }
     for (const std::string& eff : {f->EffHit, f->EffHp}) EXPECT_TRUE(eff.empty() || gk::Templates::Exists(eff)) << eff;
   }
