@@ -25,8 +25,6 @@ void PriestDamage2::DealDamage() {
 
 void PriestDamageArena::CheckStat() { timeAtk -= timeAtk * statSkill[0] / 100; }
 
-void PriestDamageArena::Attack() { SetAnim("attack", false); }
-
 void PriestDamageArena::DealDamage() {
   float value = damage + statSkill[1];
   countEnemies = priest_rules::Blast(*this, value);

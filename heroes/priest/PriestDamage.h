@@ -25,10 +25,9 @@ class PriestDamage2 : public HeroesController {
 // its drain into a hurt ally.
 class PriestDamageArena : public HeroesArena {
  public:
-  int countEnemies = 0;
-  gk::Ref<HeroesArena> targetBuff;
-
-  void CheckStat() override;
+  int countEnemies = 0;             // fighters its last blast hit
+  gk::Ref<HeroesArena> targetBuff;  // the ally it last healed
+  void CheckStat() override;        // skill 0 % off the interval
+  void Attack() override { SetAnim("attack", false); }
   void DealDamage() override;
-  void Attack() override;
 };

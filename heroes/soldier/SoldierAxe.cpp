@@ -38,17 +38,17 @@ void SoldierAxe2::HitTeammate(const EventParam&) { soldier_rules::StartAngerTwo(
 void SoldierAxe2::EndAngry() { soldier_rules::StopAngerTwo(*this); }
 void SoldierAxe2::AttackTarget9() { soldier_rules::AxeSwing(*this); }
 
+void SoldierAxeArena::Attack() { soldier_rules::AxeAttack(*this); }
+void SoldierAxeArena::DealDamage() { soldier_rules::AxeSwing(*this); }
+void SoldierAxeArena::Idle() { soldier_rules::AxeIdle(*this); }
+
 void SoldierAxeArena::SetAwake() {
   HeroesArena::SetAwake();
   if (!skeletonFlame) skeletonFlame = soldier_rules::MakeFlame(transform());
 }
 void SoldierAxeArena::OnEnable() { EventManager::RegisterListener("HitTeammate", this, &SoldierAxeArena::HitTeammate); }
 void SoldierAxeArena::OnDisable() { EventManager::RemoveListener("HitTeammate", this, &SoldierAxeArena::HitTeammate); }
-void SoldierAxeArena::EndAnimation() { isAngrying = false; }
-void SoldierAxeArena::DealDamage() { soldier_rules::AxeSwing(*this); }
-void SoldierAxeArena::DealDamage1() { soldier_rules::AxeSwing(*this); }
-void SoldierAxeArena::Idle() { soldier_rules::AxeIdle(*this); }
-void SoldierAxeArena::Attack() { soldier_rules::AxeAttack(*this); }
+// Announced only when it starts: a hit during the anger changes nothing.
 void SoldierAxeArena::HitTeammate(const EventParam&) {
   if (soldier_rules::StartAngerTwo(*this)) arena_teams::ShowSkill(*this);
 }

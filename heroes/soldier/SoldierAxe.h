@@ -59,18 +59,19 @@ class SoldierAxe2 : public HeroesController {
 class SoldierAxeArena : public HeroesArena {
  public:
   int countAtk = 0;
-  bool isAngry = false;
-  bool isAngrying = false;
+  bool isAngry = false, isAngrying = false;  // angry; the roar plays
   gk::Ref<FlameAngry> skeletonFlame;
 
-  void SetAwake() override;
-  void OnEnable() override;  // listens to "HitTeammate"
-  void OnDisable() override;
-  void EndAnimation() override;
-  void DealDamage() override;
-  void DealDamage1() override;
-  void Idle() override;
+  // The clips: swings alternate, the roar's end clears isAngrying, the flame follows idle.
   void Attack() override;
+  void DealDamage() override;
+  void DealDamage1() override { DealDamage(); }
+  void EndAnimation() override { isAngrying = false; }
+  void Idle() override;
+  // The anger: the flame made with the fighter, "HitTeammate" heard while it is active.
+  void SetAwake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void HitTeammate(const EventParam& data);
   void EndAngry();
 };

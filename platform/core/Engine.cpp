@@ -165,6 +165,8 @@ void Engine::Reset() {
   for (auto& listener : ResetListeners()) listener();
 }
 
+void Engine::RestartFixedSteps() { g_fixed_accumulator = 0; }
+
 void Engine::AddResetListener(std::function<void()> listener) { ResetListeners().push_back(std::move(listener)); }
 
 size_t Engine::LiveObjectCount() {

@@ -49,6 +49,9 @@ class Engine {
   static void Reset();
   // Facilities that keep state of their own (tweens, ...) drop it here, after every Reset.
   static void AddResetListener(std::function<void()> listener);
+  // Starts the fixed-step clock afresh: the next fixed step falls due a whole fixed step from now.
+  // Something that must replay alike whenever it starts (an arena match) calls it as it begins.
+  static void RestartFixedSteps();
   static size_t LiveObjectCount();
   static size_t LiveComponentCount();
 };
