@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "battle/effects/EffectHitTargetController.h"
+#include "battle/effects/StormPriestForest.h"
 #include "battle/widgets/FlameAngry.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
@@ -96,6 +98,35 @@ class ArenaKindsTest : public ArenaTest {
 
   std::vector<Cast> casts;
 };
+
+// [SECTION] Templates the kinds name
+
+TEST_F(ArenaKindsTest, TheTemplatesAndClipsTheKindsNameAreWhatTheyAreUsedAs) {
+  auto* sword = Kind<SoldierSwordArena>(0, 0, 0, {0, 0}, {1, 1, 1}, {0, 0, 0});
+  gk::GameObject* strike = gk::Instantiate(sword->effAttack, {5, 5, 0});
+  ASSERT_NE(strike, nullptr);
+  EXPECT_NE(strike->GetComponent<EffectHitTargetController>(), nullptr);
+  auto* hammer = Kind<SoldierHammerArena>(0, 3, 0, {0, 0}, {1, 1, 1}, {0, 0, 0});
+  for (const std::string& shot : {hammer->effAttack, hammer->hammerExplode}) {
+    gk::GameObject* go = gk::Instantiate(shot, {5, 5, 0});
+    ASSERT_NE(go, nullptr) << shot;
+    EXPECT_NE(go->GetComponent<BulletHeroesArena>(), nullptr) << shot;
+  }
+  auto* horse = Kind<SoldierHorseArena>(0, 1, 0, {0, 0}, {1, 1, 1}, {0, 0, 0});
+  gk::GameObject* charge = gk::Instantiate(horse->effAttack, {5, 5, 0});
+  ASSERT_NE(charge, nullptr);
+  EXPECT_TRUE(charge->GetComponent<BulletHeroesArena>()->isHorse) << "a charge runs its whole flight";
+  auto* forest = Kind<PriestForestArena>(3, 3, 0, {0, 0}, {1, 1, 1}, {0, 0, 0});
+  gk::GameObject* storm = gk::Instantiate(forest->storm, {5, 5, 0});
+  ASSERT_NE(storm, nullptr);
+  EXPECT_NE(storm->GetComponent<StormPriestForest>(), nullptr);
+  auto* axe = Kind<SoldierAxeArena>(0, 2, 0, {0, 0}, {1, 1, 1}, {0, 0, 0});
+  EXPECT_TRUE(gk::AnimationLibrary::Has(axe->skeletonHero->skeletonDataName, "angry"));
+  for (int kind = 0; kind < 5; ++kind) {
+    HeroesArena* p = Kind(3, kind, 0, {0, 0}, {1, 1, 1}, {0, 0, 0});
+    EXPECT_EQ(p->isBuff, kind == 1) << "only the healing priest takes the healer's branch";
+  }
+}
 
 // [SECTION] Soldiers
 
