@@ -167,6 +167,7 @@ void Engine::Reset() {
   for (auto& listener : ResetListeners()) listener();
 }
 
+
 void Engine::AddResetListener(std::function<void()> listener) { ResetListeners().push_back(std::move(listener)); }
 
 size_t Engine::LiveObjectCount() {

@@ -3,6 +3,8 @@
 // same snapshots and seed.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "arena/scene/ClearArena.h"
 #include "arena/scene/UIArena.h"
 #include "heroes/arena/ArenaTeams.h"
@@ -10,6 +12,7 @@
 #include "heroes/allies/AlliesArena.h"
 #include "heroes/archer/ArcherArena.h"
 #include "heroes/arena/HeroesArena.h"
+#include "heroes/priest/PriestWolf.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
 #include "tests/arena/arena_support.h"
@@ -316,6 +319,57 @@ TEST_F(ArenaScene, AMatchReplayedFromTheSameSnapshotsAndSeedGivesTheSameRounds) 
   // Other bots give another match.
   const arenarunner::MatchResult other = arenarunner::PlayMatch(arenarunner::Bot(6, 0), arenarunner::Bot(6, 1), 11);
   EXPECT_NE(first.Lines(), other.Lines());
+}
+
+// [SECTION] Soldiers and priests in a match
+
+// Side A fields every soldier and priest kind in its first two teams (ids 0..4 and 15..19, all
+// skills learnt), side B a bot.
+UserArenaData SoldiersAndPriests() {
+  UserArenaData u = arenarunner::Bot(9, 0);
+  // Slots 0, 3 and 6 are the front column, 1, 4 and 7 the one behind it.
+  u.idHeroesBattleArena1 = {0, 16, -1, 1, 19, -1, 2, -1, -1};
+  u.idHeroesBattleArena2 = {4, 3, -1, 17, 15, -1, 18, -1, -1};
+  u.idHeroesBattleArena3 = {0, 16, -1, 2, 19, -1, 3, 17, -1};
+  u.ListHeroInfo.clear();
+  for (int id : {0, 1, 2, 3, 4, 15, 16, 17, 18, 19})
+    u.ListHeroInfo.push_back(HeroInfo::Create(id, id / 5, id % 5, 2, 3, 20, 0, 1, {3, 3, 3}));
+  return u;
+}
+
+TEST_F(ArenaScene, SoldiersAndPriestsReplayAlikeAfterAnotherMatch) {
+  const UserArenaData a = SoldiersAndPriests();
+  const UserArenaData b = arenarunner::Bot(9, 1);
+  const arenarunner::MatchResult first = arenarunner::PlayMatch(a, b, 4);
+  arenarunner::PlayMatch(arenarunner::Bot(3, 0), arenarunner::Bot(3, 1), 5);  // another match between
+  const arenarunner::MatchResult again = arenarunner::PlayMatch(a, b, 4);
+  ASSERT_TRUE(first.finished) << first.Lines();
+  EXPECT_EQ(first.rounds, again.rounds) << first.Lines() << again.Lines();
+}
+
+TEST_F(ArenaScene, EverySoldierAndPriestKindActsInAHeadlessMatchAgainstABot) {
+  arenarunner::SetUpMatch(SoldiersAndPriests(), arenarunner::Bot(9, 1));
+  gk::Random::InitState(4);
+  gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
+  // Per arena hero id of side A: its attack timer fired (or, for the wolf priest, which never
+  // attacks on its timer, its lightning took a target or its totem healed).
+  std::map<int, bool> acted;
+  std::map<const HeroesArena*, float> lastTime;
+  for (int f = 0; f < 400 * 60 && gk::FindObjectOfType<ClearArena>() == nullptr; ++f) {
+    gk::Engine::Tick(1.0f / 60.0f);
+    for (const auto& ref : GameManager::ArenaHeroes) {
+      const HeroesArena* h = ref.Get();
+      if (h == nullptr) continue;
+      const int id = h->typeClass * 5 + h->typeInClass;
+      bool& did = acted[id];
+      auto it = lastTime.find(h);
+      if (it != lastTime.end() && h->crrTime < it->second) did = true;
+      lastTime[h] = h->crrTime;
+      if (const auto* w = dynamic_cast<const PriestWolfArena*>(h)) did = did || w->target || w->tarBuff;
+    }
+  }
+  ASSERT_NE(gk::FindObjectOfType<ClearArena>(), nullptr) << "the match ended";
+  for (int id : {0, 1, 2, 3, 4, 15, 16, 17, 18, 19}) EXPECT_TRUE(acted[id]) << "arena hero " << id;
 }
 
 }  // namespace

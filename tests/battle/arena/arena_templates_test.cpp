@@ -63,9 +63,9 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
     if (!f->effAttack.empty()) {
       gk::GameObject* shot = gk::Instantiate(f->effAttack, {9, 9, 0});
       ASSERT_NE(shot, nullptr) << f->effAttack;
-      // The gun archer's effAttack is its muzzle flash: its hits are instant.
-      const bool flash = f->typeClass == 1 && f->typeInClass == 0;
-      EXPECT_EQ(shot->GetComponent<BulletHeroesArena>() != nullptr, !flash);
+      // A shot (a thrown weapon, a charge, an arrow) is an arena shot; the gun archer's effAttack is its
+      // muzzle flash (its hits are instant) and other kinds create an effect there.
+      if (f->effAttack.starts_with("BulletHeroesArena/")) EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
     }
     for (const std::string& eff : {f->EffHit, f->EffHp}) EXPECT_TRUE(eff.empty() || gk::Templates::Exists(eff)) << eff;
   }
