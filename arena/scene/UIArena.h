@@ -70,7 +70,9 @@ class UIArena : public ArenaField {
   HeroesArena* SpawnHeroTeam1(int typeClass, int typeInClass, int idPos);
   // The dragon of side teamID beside its pike hero, when the side owns one of its chosen kind and
   // its template exists; otherwise the pike fights alone.
-  gk::GameObject* InstanceDragon(HeroesArena* heroPike, int teamID);
+  // An unknown kind flies as the white dragon of its record's star, a star without a template as
+  // the highest template below it (both logged).
+  gk::GameObject* InstanceDragon(HeroesArena* heroPike, int teamID) override;
   // "DragonsArena/<name><star>" of a dragon kind 0..4; empty for another kind.
   static std::string DragonTemplate(int kind, int star);
 

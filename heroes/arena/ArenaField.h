@@ -6,9 +6,13 @@
 namespace gk {
 class GameObject;
 }
+class HeroesArena;
 
 class ArenaField : public gk::Component {
  public:
   // Puts the fighter back on the world position of slot 7 of its side (a walker that left the field).
   virtual void SetPosTeam(int team, gk::GameObject* hero) = 0;
+  // The dragon of side teamID beside its pike hero, a child of it and set up; nullptr when the side
+  // has none to send (a field without dragons sends none).
+  virtual gk::GameObject* InstanceDragon(HeroesArena* /*heroPike*/, int /*teamID*/) { return nullptr; }
 };
