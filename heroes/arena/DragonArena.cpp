@@ -1,13 +1,9 @@
 #include "heroes/arena/DragonArena.h"
 
-#include "battle/effects/EffectHitTargetHaveEvent.h"
-#include "battle/effects/StormPriestForest.h"
 #include "heroes/arena/ArenaField.h"
 #include "heroes/arena/ArenaTeams.h"
-#include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/rules/AreaHit.h"
-#include "heroes/rules/Shoot.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/physics/LayerMask.h"
 
@@ -35,44 +31,8 @@ std::vector<gk::Ref<HeroesArena>> DragonArena::OpponentsOnLayer(gk::Vector2 cent
   return out;
 }
 
-void DragonArena::Strike(HeroesArena* fighter, float dmg) { fighter->get_hit(dmg, false); }
-
-// [SECTION] Shots and effects
-
-BulletHeroesArena* DragonArena::ShootBolt(gk::Vector3 point, float force) {
-  auto* b = hero_rules::ShootAs<BulletHeroesArena>(effAttack, BoltOrigin(), (point - trans->position()).xy(), true, force,
-                                                   "BulletHeroesArena");
-  return b != nullptr ? ArmShot(b->gameObject()) : nullptr;
-}
-
-BulletHeroesArena* DragonArena::ShootBoltFrom(gk::Vector3 from, gk::Vector3 point, float force) {
-  auto* b = hero_rules::ShootAs<BulletHeroesArena>(effAttack, from, (point - from).xy(), true, force, "BulletHeroesArena");
-  return b != nullptr ? ArmShot(b->gameObject()) : nullptr;
-}
-
-BulletHeroesArena* DragonArena::ArmShot(gk::GameObject* shot) const {
-  auto* b = shot != nullptr ? shot->GetComponent<BulletHeroesArena>() : nullptr;
-  if (b != nullptr) b->SetDamage(damage, teamID);
-  return b;
-}
-
-void DragonArena::ArmTornado(StormPriestForest& storm, float reach) const { storm.SetAttributeExplodeArena(damage, reach, teamID); }
-
-void DragonArena::ArmBomb(EffectHitTargetHaveEvent& bomb, float reach) const {
-  bomb.SetAttributeExplodeSockArena(damage, reach, teamID);
-}
-
 // [SECTION] The pike hero
 
 void DragonArena::SetUpClone(DragonArena& c, float share) const {
   c.SetData(healthMax * share, damage * share, radius, stars, teamID, _UIArenaCon.Get(), heroPike.Get());
-}
-
-void DragonArena::GiveElement(dragon_rules::Element e) {
-  if (auto* owner = dynamic_cast<ArenaDragonOwner*>(heroPike.Get())) dragon_rules::Give(*owner, e);
-}
-
-gk::Transform* DragonArena::PikeTransform() const {
-  HeroesArena* pike = heroPike.Get();
-  return pike != nullptr ? &pike->transform() : nullptr;
 }

@@ -11,29 +11,18 @@
 // walk a snapshot of the other side's list (team 0 hits ArenaEnemies, team 1 ArenaHeroes); its
 // field skills (shadow blast, black hole) reach every fighter collider on the other side's layer,
 // listed or not (the ninja's shadows).
+#include "heroes/arena/ArenaDragonOwner.h"
 #include "heroes/rules/DragonBody.h"
 #include "heroes/rules/DragonKinds.h"
 
 class ArenaField;
 class BulletHeroesArena;
-class EffectHitTargetHaveEvent;
 class HeroesArena;
-class StormPriestForest;
-
-// The fighter that owns an arena dragon (the pike hero) takes the element of a dragon of two stars
-// or more; it stores it, and no arena attack of its reads it.
-class ArenaDragonOwner {
- public:
-  virtual ~ArenaDragonOwner() = default;
-  virtual void AttackSlowIce() = 0;
-  virtual void AttackFire() = 0;
-  virtual void AttackShadow() = 0;
-  virtual void AttackMagic() = 0;
-};
 
 class DragonArena : public DragonBody {
  public:
   using Shot = BulletHeroesArena;
+  static constexpr const char* kShotName = "BulletHeroesArena";
   static constexpr float kHomeDelay = 5;  // the breath's home, taken once the sides have slid in
 
   int teamID = 0;  // 0 the player's side, 1 the competitor's
@@ -44,14 +33,8 @@ class DragonArena : public DragonBody {
                HeroesArena* _heroPike);
   void FlipHeroes() { FaceTarget(); }
 
-  // [SECTION] What the kinds ask of the arena's side
-  // A shot of `effAttack` at `point` (from the facing side, turned towards it), or from `from`; set
-  // up with the dragon's damage and side.
-  BulletHeroesArena* ShootBolt(gk::Vector3 point, float force = kBoltPush);
-  BulletHeroesArena* ShootBoltFrom(gk::Vector3 from, gk::Vector3 point, float force = kBoltPush);
-  BulletHeroesArena* ArmShot(gk::GameObject* shot) const;
-  void ArmTornado(StormPriestForest& storm, float reach) const;
-  void ArmBomb(EffectHitTargetHaveEvent& bomb, float reach) const;
+  // [SECTION] What the kinds ask of the arena's side (heroes/rules/DragonKinds.h)
+  int Side() const { return teamID; }  // its shots and effects hit the other team
   // f(fighter) for every live fighter of the other side's list, over a copy taken now.
   template <class F>
   void ForEachOpponent(F&& f) const {
@@ -65,10 +48,7 @@ class DragonArena : public DragonBody {
     for (const auto& ref : OpponentsOnLayer(center, reach))
       if (HeroesArena* fighter = ref.Get()) f(fighter);
   }
-  static void Strike(HeroesArena* fighter, float dmg);
   void SetUpClone(DragonArena& clone, float share) const;
-  void GiveElement(dragon_rules::Element e);
-  gk::Transform* PikeTransform() const;
 
  protected:
   const char* TargetLayer() const override;

@@ -1,13 +1,9 @@
 #include "heroes/dragon/DragonController.h"
 
-#include "battle/effects/EffectHitTargetHaveEvent.h"
-#include "battle/effects/StormPriestForest.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "enemies/EnemiesController.h"
 #include "heroes/named/HeroNamed.h"
-#include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/AreaHit.h"
-#include "heroes/rules/Shoot.h"
 #include "platform/physics/LayerMask.h"
 
 void DragonController::SetData(float _healthMax, float _damage, float _radius, int _stars, UIGamePlayController* _UIGamePlay,
@@ -55,46 +51,8 @@ void DragonController::ForEachEnemyCollider(gk::Vector2 center, float radius,
     if (EnemiesController* enemy = e.Get()) f(enemy);
 }
 
-void DragonController::Strike(EnemiesController* enemy, float dmg) { enemy->get_hit(dmg, false, nullptr); }
-
-// [SECTION] Shots and effects
-
-BulletHeroes* DragonController::ShootBolt(gk::Vector3 point, float force) {
-  // Aimed from the dragon's body, not from the side it leaves by.
-  BulletHeroes* b = hero_rules::Shoot(effAttack, BoltOrigin(), (point - trans->position()).xy(), true, force);
-  if (b != nullptr) b->SetDamage(damage, nullptr);
-  return b;
-}
-
-BulletHeroes* DragonController::ShootBoltFrom(gk::Vector3 from, gk::Vector3 point, float force) {
-  BulletHeroes* b = hero_rules::Shoot(effAttack, from, (point - from).xy(), true, force);
-  if (b != nullptr) b->SetDamage(damage, nullptr);
-  return b;
-}
-
-BulletHeroes* DragonController::ArmShot(gk::GameObject* shot) const {
-  auto* b = shot != nullptr ? shot->GetComponent<BulletHeroes>() : nullptr;
-  if (b != nullptr) b->SetDamage(damage, nullptr);
-  return b;
-}
-
-void DragonController::ArmTornado(StormPriestForest& storm, float reach) const { storm.SetAttributeExplode(damage, reach, nullptr); }
-
-void DragonController::ArmBomb(EffectHitTargetHaveEvent& bomb, float reach) const {
-  bomb.SetAttributeExplodeSock(damage, reach, nullptr);
-}
-
 // [SECTION] The pike hero
 
 void DragonController::SetUpClone(DragonController& c, float share) const {
   c.SetData(healthMax * share, damage * share, radius, stars, UIGamePlay.Get(), heroPike.Get());
-}
-
-void DragonController::GiveElement(dragon_rules::Element e) {
-  if (HeroPike* pike = heroPike.Get()) dragon_rules::Give(*pike, e);
-}
-
-gk::Transform* DragonController::PikeTransform() const {
-  HeroPike* pike = heroPike.Get();
-  return pike != nullptr ? &pike->transform() : nullptr;
 }

@@ -11,14 +11,14 @@
 
 class BulletHeroes;
 class EnemiesController;
-class EffectHitTargetHaveEvent;
 class HeroPike;
-class StormPriestForest;
+class HeroesController;
 class UIGamePlayController;
 
 class DragonController : public DragonBody {
  public:
   using Shot = BulletHeroes;
+  static constexpr const char* kShotName = "BulletHeroes";
   static constexpr float kHomeDelay = 1;  // the breath's home is taken once the dragon has settled
 
   gk::Ref<UIGamePlayController> UIGamePlay;
@@ -37,14 +37,8 @@ class DragonController : public DragonBody {
   // The enemy component of the target, or nullptr.
   EnemiesController* TargetEnemy() const;
 
-  // [SECTION] What the kinds ask of the battle's side
-  // The bolt at `point` pushed with `force` (from the facing side, turned towards it), or a bolt
-  // from `from`; set up with the dragon's damage, crediting no hero.
-  BulletHeroes* ShootBolt(gk::Vector3 point, float force = kBoltPush);
-  BulletHeroes* ShootBoltFrom(gk::Vector3 from, gk::Vector3 point, float force = kBoltPush);
-  BulletHeroes* ArmShot(gk::GameObject* shot) const;
-  void ArmTornado(StormPriestForest& storm, float reach) const;
-  void ArmBomb(EffectHitTargetHaveEvent& bomb, float reach) const;
+  // [SECTION] What the kinds ask of the battle's side (heroes/rules/DragonKinds.h)
+  HeroesController* Side() const { return nullptr; }  // its shots and effects credit no hero
   template <class F>
   static void ForEachOpponent(F&& f) {
     ForEachEnemy(std::forward<F>(f));
@@ -53,10 +47,7 @@ class DragonController : public DragonBody {
   static void ForEachOpponentWithin(gk::Vector2 center, float reach, F&& f) {
     ForEachEnemyCollider(center, reach, std::forward<F>(f));
   }
-  static void Strike(EnemiesController* enemy, float dmg);
   void SetUpClone(DragonController& clone, float share) const;
-  void GiveElement(dragon_rules::Element e);
-  gk::Transform* PikeTransform() const;
 
  protected:
   const char* TargetLayer() const override { return "Enemy"; }

@@ -28,6 +28,16 @@ std::function<Form*(gk::GameObject&)> Make() {
   return [](gk::GameObject& go) -> Form* { return go.AddComponent<T>(); };
 }
 
+// Class name -> factory of the five kinds of a form, in kind order; a form's class names are the
+// kinds' names followed by `suffix`.
+template <class Form, class... Kinds>
+std::map<std::string, std::function<Form*(gk::GameObject&)>, std::less<>> KindTable(const std::string& suffix) {
+  std::map<std::string, std::function<Form*(gk::GameObject&)>, std::less<>> out;
+  int kind = 0;
+  ((out[dragon_paths::KindName(kind++) + suffix] = Make<Form, Kinds>()), ...);
+  return out;
+}
+
 // The kinds' own columns, for either form.
 template <class Form>
 void ApplyKindRow(Form& d, const UnitRow& row, gk::GameObject& root) {
@@ -96,20 +106,13 @@ void RegisterTable(const char* name, const std::map<std::string, std::function<F
 }  // namespace
 
 const std::map<std::string, DragonFactory, std::less<>>& DragonClasses() {
-  static const std::map<std::string, DragonFactory, std::less<>> classes = {
-      {"WhiteDragon", Make<DragonController, WhiteDragon>()},   {"FrostDragon", Make<DragonController, FrostDragon>()},
-      {"ShadowDragon", Make<DragonController, ShadowDragon>()}, {"FireDragon", Make<DragonController, FireDragon>()},
-      {"MagicDragon", Make<DragonController, MagicDragon>()},
-  };
+  static const auto classes = KindTable<DragonController, WhiteDragon, FrostDragon, ShadowDragon, FireDragon, MagicDragon>("");
   return classes;
 }
 
 const std::map<std::string, ArenaDragonFactory, std::less<>>& ArenaDragonClasses() {
-  static const std::map<std::string, ArenaDragonFactory, std::less<>> classes = {
-      {"WhiteDragonArena", Make<DragonArena, WhiteDragonArena>()},   {"FrostDragonArena", Make<DragonArena, FrostDragonArena>()},
-      {"ShadowDragonArena", Make<DragonArena, ShadowDragonArena>()}, {"FireDragonArena", Make<DragonArena, FireDragonArena>()},
-      {"MagicDragonArena", Make<DragonArena, MagicDragonArena>()},
-  };
+  static const auto classes =
+      KindTable<DragonArena, WhiteDragonArena, FrostDragonArena, ShadowDragonArena, FireDragonArena, MagicDragonArena>("Arena");
   return classes;
 }
 

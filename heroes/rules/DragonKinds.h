@@ -1,26 +1,24 @@
 #pragma once
 // The five dragon kinds, written once over a dragon form B: the battle dragon (DragonController)
 // or the arena dragon (DragonArena). `WhiteDragon` is WhiteKind<DragonController>, `WhiteDragonArena`
-// WhiteKind<DragonArena>, and so on. What the two forms do differently the form answers:
+// WhiteKind<DragonArena>, and so on. A form gives:
 //
-//   typename B::Shot                    the shot component (BulletHeroes / BulletHeroesArena)
-//   ShootBolt(point, force), ShootBoltFrom(from, point, force), ArmShot(object)
-//                                       a bolt at `point`, set up with the dragon's damage and side
-//   ArmTornado(storm, reach), ArmBomb(bomb, reach)   an area effect set up for the side
-//   ForEachOpponent(f)                  every live opposing unit of the list, over a snapshot
-//   ForEachOpponentWithin(c, r, f)      every opposing collider's unit within r of c, over a snapshot
-//   Strike(unit, damage)                an ordinary hit on such a unit
-//   SetUpClone(clone, share), GiveElement(e), PikeTransform(), B::kHomeDelay
+//   typename B::Shot, B::kShotName   its shot component (BulletHeroes / BulletHeroesArena)
+//   Side()                           what its shots and effects carry (no hero / its team id; the
+//                                    overloads of heroes/rules/DragonSides.h take it)
+//   ForEachOpponent(f)               every live opposing unit of the list, over a snapshot
+//   ForEachOpponentWithin(c, r, f)   every opposing collider's unit within r of c, over a snapshot
+//   SetUpClone(clone, share), heroPike, B::kHomeDelay
 //
 // Every kind's timed skill runs on the dragon's own delayed calls or frame timers, so it dies with
 // the dragon and a new dragon starts from nothing.
 #include <string>
 
-#include "battle/effects/EffectHitTargetHaveEvent.h"
-#include "battle/effects/StormPriestForest.h"
 #include "battle/results/ResultPaths.h"
 #include "heroes/rules/Chance.h"
+#include "heroes/rules/DragonSides.h"
 #include "heroes/rules/FighterRules.h"
+#include "heroes/rules/Shoot.h"
 #include "heroes/rules/Spawn.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -41,6 +39,46 @@ void Give(Pike& pike, Element e) {
     case Element::Shadow: pike.AttackShadow(); break;
     case Element::Magic: pike.AttackMagic(); break;
   }
+}
+
+// [SECTION] Shared steps over a form D
+
+// The element to the pike hero, when it is there.
+template <class D>
+void GiveElement(D& d, Element e) {
+  if (auto* taker = ElementTaker(d.heroPike.Get())) Give(*taker, e);
+}
+
+template <class D>
+gk::Transform* PikeTransform(const D& d) {
+  auto* pike = d.heroPike.Get();
+  return pike != nullptr ? &pike->transform() : nullptr;
+}
+
+// The shot component of `shot` set up with the dragon's damage and side; nullptr when it has none.
+template <class D>
+typename D::Shot* ArmShot(const D& d, gk::GameObject* shot) {
+  auto* b = shot != nullptr ? shot->template GetComponent<typename D::Shot>() : nullptr;
+  if (b != nullptr) SetUpShot(*b, d.damage, d.Side());
+  return b;
+}
+
+// A bolt of effAttack from `from` along `dir`, turned that way, pushed with `force`, set up.
+template <class D>
+typename D::Shot* Bolt(const D& d, gk::Vector3 from, gk::Vector2 dir, float force) {
+  auto* b = hero_rules::ShootAs<typename D::Shot>(d.effAttack, from, dir, true, force, D::kShotName);
+  return b != nullptr ? ArmShot(d, b->gameObject()) : nullptr;
+}
+
+// The bolt at `point`: it leaves from the side the dragon faces, aimed from the dragon's body.
+template <class D>
+typename D::Shot* ShootBolt(const D& d, gk::Vector3 point, float force = D::kBoltPush) {
+  return Bolt(d, d.BoltOrigin(), (point - d.trans->position()).xy(), force);
+}
+
+template <class D>
+typename D::Shot* ShootBoltFrom(const D& d, gk::Vector3 from, gk::Vector3 point, float force = D::kBoltPush) {
+  return Bolt(d, from, (point - from).xy(), force);
 }
 
 // Rapid attacks (shadow, magic): `interval` between attacks for `length` seconds, then `pause`
@@ -75,7 +113,7 @@ class WhiteKind : public B {
     gk::GameObject* go = this->target.Get();
     if (go == nullptr) return;
     if (auto* storm = hero_rules::SpawnWith<StormPriestForest>(tornado, go->transform().position(), "StormPriestForest"))
-      this->ArmTornado(*storm, kTornadoRadius);
+      SetUpTornado(*storm, this->damage, kTornadoRadius, this->Side());
     crrTimeTornado = 0;
   }
 
@@ -86,10 +124,10 @@ class WhiteKind : public B {
     if (go == nullptr) return;
     if (rdBomb >= kBombFrom) {
       if (auto* e = hero_rules::SpawnWith<EffectHitTargetHaveEvent>(bomb, go->transform().position(), "EffectHitTargetHaveEvent"))
-        this->ArmBomb(*e, kBombRadius);
+        SetUpBomb(*e, this->damage, kBombRadius, this->Side());
       return;
     }
-    this->ShootBolt(go->transform().position());
+    ShootBolt(*this, go->transform().position());
   }
 };
 
@@ -131,7 +169,7 @@ class BreathKind : public B {
     gk::GameObject* go = gk::Instantiate(effectBlow, MouthPosition(), 0.0f);
     if (go == nullptr) return;
     effBlow = go;
-    this->ArmShot(go);
+    ArmShot(*this, go);
     // It sweeps the field with the dragon.
     go->transform().SetParent(this->trans, true);
   }
@@ -161,7 +199,7 @@ class BreathKind : public B {
     const float r = hero_rules::Roll();
     gk::GameObject* go = this->target.Get();
     if (go == nullptr) return nullptr;
-    auto* b = this->ShootBolt(go->transform().position());
+    auto* b = ShootBolt(*this, go->transform().position());
     return r >= kBurstFrom ? b : nullptr;
   }
   float blowSpeed_;
@@ -186,7 +224,7 @@ class FrostKind : public BreathKind<B> {
     if (this->stars > 2) this->Invoke("CastSkillAll", kStormAt, [this] { CastSkillAll(); });
   }
   void AfterSetData() override {
-    if (this->stars > 1) this->GiveElement(Element::Ice);
+    if (this->stars > 1) GiveElement(*this, Element::Ice);
   }
   void RunUpdate() override {
     this->crrTimeBlow += gk::Time::deltaTime;
@@ -223,7 +261,7 @@ class FireKind : public BreathKind<B> {
   FireKind() : BreathKind<B>(kBlowSpeed) {}
 
   void AfterSetData() override {
-    if (this->stars > 1) this->GiveElement(Element::Fire);
+    if (this->stars > 1) GiveElement(*this, Element::Fire);
   }
   void RunUpdate() override {
     this->crrTimeBlow += gk::Time::deltaTime;
@@ -355,7 +393,7 @@ class ShadowKind : public B {
   }
 
   void AfterSetData() override {
-    if (this->stars > 1 && !this->isClone) this->GiveElement(Element::Shadow);
+    if (this->stars > 1 && !this->isClone) GiveElement(*this, Element::Shadow);
   }
 
   void SpawnShadow() {
@@ -371,12 +409,12 @@ class ShadowKind : public B {
     // Marked whatever its template says, so that a clone never makes clones of its own.
     c->isClone = true;
     this->SetUpClone(*c, kCloneShare);
-    gk::Transform* pike = this->PikeTransform();
+    gk::Transform* pike = PikeTransform(*this);
     go->transform().SetParent(pike != nullptr ? pike : this->trans->parent(), true);
   }
 
   void LastSkill() {
-    gk::Transform* pike = this->PikeTransform();
+    gk::Transform* pike = PikeTransform(*this);
     const gk::Vector3 at = pike != nullptr ? pike->position() : this->trans->position();
     heroP = gk::Instantiate(cloneHeroPike, {at.x + kShadowPikeOffset, at.y, at.z}, 0.0f, pike);
     this->Invoke("Exlode", kBlastAfter, [this] { Exlode(); });
@@ -388,13 +426,13 @@ class ShadowKind : public B {
                     0.0f);
     // The blast is centred on the field, wherever the pike stands.
     const float blast = this->damage * kBlastFactor;
-    this->ForEachOpponentWithin({0, 0}, kBlastReach, [this, blast](auto* unit) { this->Strike(unit, blast); });
+    this->ForEachOpponentWithin({0, 0}, kBlastReach, [blast](auto* unit) { Strike(unit, blast); });
     hero_rules::DestroyRef(heroP);
     this->Invoke("LastSkill", kShadowPikeEvery, [this] { LastSkill(); });
   }
 
   void DealDamage() override {
-    if (gk::GameObject* go = this->target.Get()) this->ShootBolt(go->transform().position(), kPush);
+    if (gk::GameObject* go = this->target.Get()) ShootBolt(*this, go->transform().position(), kPush);
   }
 };
 
@@ -426,7 +464,7 @@ class MagicKind : public B {
   }
 
   void AfterSetData() override {
-    if (this->stars > 1) this->GiveElement(Element::Magic);
+    if (this->stars > 1) GiveElement(*this, Element::Magic);
   }
 
   void LastSkill() {
@@ -445,10 +483,10 @@ class MagicKind : public B {
     gk::GameObject* go = this->target.Get();
     if (go == nullptr) return;
     const gk::Vector3 at = go->transform().position();
-    this->ShootBolt(at);
+    ShootBolt(*this, at);
     // The side bolts leave from the dragon's body.
-    this->ShootBoltFrom(this->trans->position(), {at.x - kSpread, at.y - kSpread, at.z});
-    this->ShootBoltFrom(this->trans->position(), {at.x + kSpread, at.y + kSpread, at.z});
+    ShootBoltFrom(*this, this->trans->position(), {at.x - kSpread, at.y - kSpread, at.z});
+    ShootBoltFrom(*this, this->trans->position(), {at.x + kSpread, at.y + kSpread, at.z});
   }
 };
 

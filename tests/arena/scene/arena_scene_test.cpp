@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
 #include "tests/arena/arena_support.h"
+#include "tests/battle/heroes/dragon/DragonAttackCounter.h"
 #include "tools/arenarunner/ArenaRunner.h"
 
 namespace {
@@ -318,19 +319,6 @@ struct DragonCount {
   int attacks = 0;
 };
 
-class AttackCounter : public gk::Component {
- public:
-  DragonCount* count = nullptr;
-  gk::Ref<DragonArena> dragon;
-  float last = 0;
-  void Update() override {
-    if (DragonArena* d = dragon.Get(); d != nullptr && count != nullptr) {
-      if (d->crrTime < last) ++count->attacks;
-      last = d->crrTime;
-    }
-  }
-};
-
 class DragonCaller : public gk::Component {
  public:
   DragonCount* count = nullptr;
@@ -340,9 +328,7 @@ class DragonCaller : public gk::Component {
     gk::GameObject* go = field != nullptr ? field->InstanceDragon(f, f->teamID) : nullptr;
     if (go == nullptr) return;
     ++count->dragons;
-    auto* c = go->AddComponent<AttackCounter>();
-    c->count = count;
-    c->dragon = go->GetComponent<DragonArena>();
+    DragonAttackCounter::On(go, &count->attacks);
   }
 };
 

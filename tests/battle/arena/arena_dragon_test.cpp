@@ -296,26 +296,7 @@ TEST_F(ArenaDragons, TheFireDragonFliesOneRunAtATimeWhenBreathAndStormFallDueTog
   Foe({0.5f, 0});
   Until(5.2f);
   ASSERT_TRUE(d->target);
-  d->crrTimeBlow = 19.999f;
-  d->crrTimeBlowLast = 49.999f;
-  Frame();
-  ASSERT_TRUE(d->isBlow);
-  EXPECT_FLOAT_EQ(d->crrTimeBlow, 0) << "the breath goes first";
-  EXPECT_GE(d->crrTimeBlowLast, 50) << "the storm stays due";
-  // No storm step while the breath runs; the storm begins on the first running frame after it.
-  int frames = 0;
-  for (; d->isBlow && frames < 15 * 60; ++frames) {
-    EXPECT_EQ(d->countFire, 0);
-    EXPECT_FALSE(d->effBlowLast);
-    Frame();
-  }
-  ASSERT_FALSE(d->isBlow) << "the breath run ends";
-  Frame();
-  EXPECT_TRUE(d->isBlow);
-  EXPECT_FALSE(d->effBlow) << "the breath's shot is gone";
-  EXPECT_LT(d->crrTimeBlowLast, 50 + 0.05f);
-  Seconds(6);
-  EXPECT_GT(d->countFire, 0) << "the storm flies";
+  ExpectOneFlightAtATime(*d, [] { Frame(); });
 }
 
 // [SECTION] Area skills, targets and sides

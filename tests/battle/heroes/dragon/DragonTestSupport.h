@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures of the dragon tests: the real dragon and pike templates on an empty field, fixed frames
 // of 1/60 s, the shipped clips (whose "attack" events fire the shots) and scripted rolls.
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -179,4 +180,35 @@ inline std::vector<std::pair<int, int>> DragonStatRows() {
     rows.emplace_back(std::stoi(r.cells[1]), std::stoi(r.cells[2]));
   }
   return rows;
+}
+
+// [SECTION] One rule of both forms of the fire dragon (with its target in reach and its home taken):
+// when the breath and the firestorm fall due in one frame the breath goes first, the storm stays
+// due and, with no step of its own while the breath runs, begins on the first running frame after.
+template <class FireForm>
+void ExpectOneFlightAtATime(FireForm& d, const std::function<void()>& frame) {
+  d.crrTimeBlow = 19.999f;
+  d.crrTimeBlowLast = 49.999f;
+  frame();
+  ASSERT_TRUE(d.isBlow);
+  EXPECT_FLOAT_EQ(d.crrTimeBlow, 0) << "the breath went first";
+  EXPECT_GE(d.crrTimeBlowLast, 50) << "the storm is still due";
+  int frames = 0;
+  while (d.isBlow && frames++ < 900) {
+    EXPECT_EQ(d.countFire, 0);
+    EXPECT_FALSE(d.effBlowLast) << "no storm breath";
+    frame();
+  }
+  ASSERT_FALSE(d.isBlow) << "the breath run ends";
+  EXPECT_FALSE(d.effBlow) << "its shot gone";
+  frame();
+  EXPECT_TRUE(d.isBlow) << "the storm";
+  EXPECT_LT(d.crrTimeBlow, 0.05f) << "no breath meanwhile";
+  EXPECT_LT(d.crrTimeBlowLast, 50.05f);
+  bool swept = false;
+  for (int f = 0; f < 4 * 60 && !swept; ++f) {
+    frame();
+    swept = static_cast<bool>(d.effBlowLast);
+  }
+  EXPECT_TRUE(swept) << "sweeping with the storm's breath";
 }
