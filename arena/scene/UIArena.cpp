@@ -215,6 +215,8 @@ void UIArena::SetParentTeam(gk::GameObject* hero, int teamID) {
   if (hero != nullptr && side != nullptr) hero->transform().SetParent(&side->transform(), true);
 }
 
+// An unknown kind flies as the white dragon of its record's star, a star without a template as the
+// highest template below it (both logged).
 gk::GameObject* UIArena::InstanceDragon(HeroesArena* heroPike, int teamID) {
   if (heroPike == nullptr || setDataDragon.Get() == nullptr) return nullptr;
   int kind = 0;

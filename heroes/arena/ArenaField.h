@@ -12,7 +12,9 @@ class ArenaField : public gk::Component {
  public:
   // Puts the fighter back on the world position of slot 7 of its side (a walker that left the field).
   virtual void SetPosTeam(int team, gk::GameObject* hero) = 0;
-  // The dragon of side teamID beside its pike hero, a child of it and set up; nullptr when the side
-  // has none to send (a field without dragons sends none).
+  // Makes a unit a fighter brings into the round (a shadow) a child of its side; a field without
+  // side containers leaves it where it is.
+  virtual void SetParentTeam(gk::GameObject* /*hero*/, int /*teamID*/) {}
+  // The dragon of side teamID beside its pike hero; none where the field brings no dragons.
   virtual gk::GameObject* InstanceDragon(HeroesArena* /*heroPike*/, int /*teamID*/) { return nullptr; }
 };

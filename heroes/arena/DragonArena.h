@@ -11,7 +11,6 @@
 // walk a snapshot of the other side's list (team 0 hits ArenaEnemies, team 1 ArenaHeroes); its
 // field skills (shadow blast, black hole) reach every fighter collider on the other side's layer,
 // listed or not (the ninja's shadows).
-#include "heroes/arena/ArenaDragonOwner.h"
 #include "heroes/rules/DragonBody.h"
 #include "heroes/rules/DragonKinds.h"
 

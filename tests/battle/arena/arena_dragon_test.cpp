@@ -14,6 +14,7 @@
 #include "heroes/dragon/MagicDragonArena.h"
 #include "heroes/dragon/ShadowDragonArena.h"
 #include "heroes/dragon/WhiteDragonArena.h"
+#include "heroes/named/PikeElement.h"
 #include "tests/battle/arena/ArenaTestSupport.h"
 #include "tests/battle/heroes/dragon/DragonTestSupport.h"
 
@@ -22,14 +23,7 @@ namespace {
 enum Kind { kWhite, kFrost, kShadow, kFire, kMagic };
 
 // A pike hero that records the element its dragon gives it.
-class ProbePike : public ProbeFighter, public ArenaDragonOwner {
- public:
-  int isEffect = -1;
-  void AttackSlowIce() override { isEffect = 0; }
-  void AttackFire() override { isEffect = 1; }
-  void AttackShadow() override { isEffect = 2; }
-  void AttackMagic() override { isEffect = 3; }
-};
+class ProbePike : public ProbeFighter, public PikeElement {};
 
 class ArenaDragons : public ArenaTest {
  protected:
