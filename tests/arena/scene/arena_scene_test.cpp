@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "arena/scene/ClearArena.h"
 #include "arena/scene/UIArena.h"
@@ -312,8 +313,8 @@ TEST_F(ArenaScene, ThePikeHerosDragonStandsBesideItSetUpFromItsSidesRecord) {
   }
 }
 
-// A pike hero standing in for the named kind: at its start it asks the scene for its side's
-// dragon, as the pike hero does, and counts the dragons it got and the attacks they start.
+// On the pike hero's template: at its start it asks the scene for its side's dragon as the pike
+// hero does (unless the pike already brought it) and counts the dragons and their attacks.
 struct DragonCount {
   int dragons = 0;
   int attacks = 0;
@@ -325,7 +326,9 @@ class DragonCaller : public gk::Component {
   void Start() override {
     auto* f = gameObject()->GetComponent<HeroesArena>();
     ArenaField* field = f != nullptr ? f->_UIArena.Get() : nullptr;
-    gk::GameObject* go = field != nullptr ? field->InstanceDragon(f, f->teamID) : nullptr;
+    // A pike hero that brings its dragon itself has it by now; for a stand-in the caller asks.
+    auto* own = gameObject()->GetComponentInChildren<DragonArena>();
+    gk::GameObject* go = own != nullptr ? own->gameObject() : (field != nullptr ? field->InstanceDragon(f, f->teamID) : nullptr);
     if (go == nullptr) return;
     ++count->dragons;
     DragonAttackCounter::On(go, &count->attacks);
@@ -336,11 +339,14 @@ TEST_F(ArenaScene, PikeHeroesDragonsFightInAHeadlessMatchThatReplaysTheSame) {
   RegisterDragons();
   static constexpr int kPike = 30;
   const std::string path = arena_units::FighterTemplate(kPike);
-  static const UnitTable table = UnitTable::Load(arena_units::kFighterTable);
-  const UnitRow* row = table.Find(path);
+  // Its row, in whichever of the fighter tables holds it.
+  auto tables = std::make_shared<std::vector<UnitTable>>(UnitTable::LoadAll("units", "arena_heroes"));
+  const UnitRow* row = nullptr;
+  for (const UnitTable& t : *tables)
+    if (row == nullptr) row = t.Find(path);
   ASSERT_NE(row, nullptr);
   DragonCount count;
-  gk::Templates::Replace(path, [row, &count](gk::GameObject& root) {
+  gk::Templates::Replace(path, [tables, row, &count](gk::GameObject& root) {
     arena_units::BuildFighter(root, *row);
     root.AddComponent<DragonCaller>()->count = &count;
   });
