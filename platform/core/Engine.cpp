@@ -162,7 +162,11 @@ void Engine::Reset() {
   g_fixed_accumulator = 0;
   g_quit_requested = false;
   Time::Reset();
-  for (auto& listener : ResetListeners()) listener();
+  // By index, each copied: a listener may install a facility that adds one.
+  for (size_t i = 0; i < ResetListeners().size(); ++i) {
+    std::function<void()> listener = ResetListeners()[i];
+    listener();
+  }
 }
 
 void Engine::AddResetListener(std::function<void()> listener) { ResetListeners().push_back(std::move(listener)); }

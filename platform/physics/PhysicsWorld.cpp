@@ -136,6 +136,8 @@ void PhysicsWorld::Install() {
   endFrame_ = Time::frameCount;
   endUnscaled_ = Time::unscaledTime;
   Engine::AddSystem(SystemPhase::FixedStep, [this] { FixedStep(Time::fixedDeltaTime); });
+  // A scene's table must not reach the next session's scenes.
+  Engine::AddResetListener([this] { ResetLayerCollisions(); });
   auto advance = [this] { ++epoch_; };
   Engine::AddSystem(SystemPhase::AfterUpdate, advance, -1000);
   Engine::AddSystem(SystemPhase::AfterRoutines, advance, -1000);
