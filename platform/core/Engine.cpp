@@ -150,8 +150,7 @@ void Engine::Reset() {
   for (auto& e : w.routines)
     if (e.handle) detail::DestroyRoutine(e.handle);
   w.routines.clear();
-  w.invokes.clear();
-  w.invokeOwners.clear();
+  w.ClearInvokes();
   w.destroyQueue.clear();
   w.componentDestroyQueue.clear();
   w.ClearFrameLists();
