@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -140,7 +141,11 @@ class MixerBackend final : public AudioBackend {
 
 struct AudioState {
   std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
+  // In creation order; a destroyed source leaves its place empty (found through `place`), and
+  // the list is closed up once it is half gaps, so a destruction moves nothing.
   std::vector<AudioSource*> sources;
+  std::unordered_map<const AudioSource*, size_t> place;
+  size_t gaps = 0;
   bool systemAdded = false;
   bool device = false;
 };
@@ -154,7 +159,8 @@ void SwitchBackend(std::unique_ptr<AudioBackend> next, bool device) {
   // Voices of the old backend die with it; the sources restart theirs on the new one.
   A().backend = std::move(next);
   A().device = device;
-  for (AudioSource* s : A().sources) s->RestartVoices();
+  for (AudioSource* s : A().sources)
+    if (s != nullptr) s->RestartVoices();
 }
 }  // namespace
 
@@ -165,11 +171,19 @@ void RegisterAudioSource(AudioSource* s) {
     Engine::AddSystem(SystemPhase::EndOfFrame, [] { Audio::AdvanceAll(Time::unscaledDeltaTime); });
     A().systemAdded = true;
   }
+  A().place[s] = A().sources.size();
   A().sources.push_back(s);
 }
 void UnregisterAudioSource(AudioSource* s) {
-  auto& v = A().sources;
-  v.erase(std::remove(v.begin(), v.end(), s), v.end());
+  AudioState& a = A();
+  auto it = a.place.find(s);
+  if (it == a.place.end()) return;
+  a.sources[it->second] = nullptr;
+  a.place.erase(it);
+  if (++a.gaps * 2 < a.sources.size()) return;
+  a.sources.erase(std::remove(a.sources.begin(), a.sources.end(), nullptr), a.sources.end());
+  a.gaps = 0;
+  for (size_t i = 0; i < a.sources.size(); ++i) a.place[a.sources[i]] = i;
 }
 }  // namespace detail
 
@@ -191,11 +205,12 @@ bool Audio::deviceOpen() { return A().device; }
 const char* Audio::BackendName() { return A().backend->name(); }
 AudioBackend& Audio::Backend() { return *A().backend; }
 SilentAudioBackend* Audio::Silent() { return dynamic_cast<SilentAudioBackend*>(A().backend.get()); }
-size_t Audio::SourceCount() { return A().sources.size(); }
+size_t Audio::SourceCount() { return A().sources.size() - A().gaps; }
 
 void Audio::AdvanceAll(float seconds) {
   // Advancing never runs game code, so the list cannot change underneath.
-  for (AudioSource* s : A().sources) s->Advance(seconds);
+  for (AudioSource* s : A().sources)
+    if (s != nullptr) s->Advance(seconds);
 }
 
 GameObject* Audio::PlayClipOneShot(std::shared_ptr<AudioClip> clip, float volume) {

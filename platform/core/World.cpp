@@ -275,8 +275,6 @@ void World::Unregister(std::vector<Component*> dead) {
   // found by search (from where the last one was) and their places emptied.
   std::sort(dead.begin(), dead.end(), ListOrder{});
   dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
-  auto gone = [&](Component* c) { return std::binary_search(dead.begin(), dead.end(), c, ListOrder{}); };
-  if (!pending.empty()) pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
   for (auto* list : {&unstarted, &stepLists[0], &stepLists[1], &stepLists[2]}) {
     auto from = list->begin();
     for (Component* d : dead) {
@@ -347,15 +345,19 @@ void World::StartPhase() {
   CloseListGaps();
   if (!pending.empty()) {
     // The newly woken join each list where their order puts them; the lists stay sorted.
-    std::sort(pending.begin(), pending.end(), ListOrder{});
+    woken.clear();
+    for (const Ref<Component>& r : pending)
+      if (Component* c = r.Get()) woken.push_back(c);
+    pending.clear();
+    std::sort(woken.begin(), woken.end(), ListOrder{});
     auto merge = [this](std::vector<Listed>& list, auto keep) {
       size_t extra = 0;
-      for (Component* c : pending) extra += keep(c) ? 1 : 0;
+      for (Component* c : woken) extra += keep(c) ? 1 : 0;
       if (extra == 0) return;
       mergeScratch.clear();
       mergeScratch.reserve(list.size() + extra);
       auto a = list.begin();
-      for (Component* c : pending) {
+      for (Component* c : woken) {
         if (!keep(c)) continue;
         while (a != list.end() && ListOrder{}(*a, c)) mergeScratch.push_back(*a++);
         mergeScratch.push_back({c, c->order_, c->seq_});
@@ -366,7 +368,6 @@ void World::StartPhase() {
     merge(unstarted, [](Component* c) { return !c->started_; });
     for (size_t s = 0; s < stepLists.size(); ++s)
       merge(stepLists[s], [s](Component* c) { return (c->steps_ & (1u << s)) != 0; });
-    pending.clear();
   }
   bool anyStarted = false;
   size_t n = unstarted.size();

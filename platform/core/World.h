@@ -61,7 +61,10 @@ class World {
   };
   std::vector<Listed> unstarted;   // woken, Start not run yet
   std::array<std::vector<Listed>, 3> stepLists;  // woken, with a FixedUpdate, Update, LateUpdate
-  std::vector<Component*> pending;     // woken since the last start phase
+  // Woken since the last start phase; a destroyed one reads as empty and is dropped there, so a
+  // destruction need not look through this list.
+  std::vector<Ref<Component>> pending;
+  std::vector<Component*> woken;  // the live ones of pending, at the start phase
   std::vector<Listed> mergeScratch;
   bool listGaps = false;
   void CloseListGaps();

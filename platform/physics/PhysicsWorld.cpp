@@ -263,6 +263,7 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
       e->box = SlackBox(s);
       e->shape.center = p;
       y.center = p;
+      Touched(layer);
       return;
     }
   } else {
@@ -277,6 +278,7 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
     if (Entry* was = c->listed_ ? Find(c) : nullptr) {
       auto& old = layers_[c->listedLayer_];
       old.erase(old.begin() + (was - old.data()));
+      Touched(c->listedLayer_);
     }
     auto& list = layers_[layer];
     auto at = std::lower_bound(list.begin(), list.end(), c->creationIndex_,
@@ -288,6 +290,7 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
     e->box = box;
     e->shape = s;
   }
+  Touched(layer);
   y.center = s.center;
   y.radius = s.radius;
   y.hx = s.hx;
@@ -326,6 +329,7 @@ void PhysicsWorld::Remove(Collider2D* c) {
   if (!c->listed_) return;
   auto& list = layers_[c->listedLayer_];
   if (Entry* e = Find(c)) list.erase(list.begin() + (e - list.data()));
+  Touched(c->listedLayer_);
   c->listed_ = false;
   size_t i = c->slot_;
   if (i < live_.size() && live_[i] == c) {
@@ -341,6 +345,129 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] The grids of crowded layers
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+constexpr size_t kGridFrom = 48;      // colliders on a layer before it gets a grid
+constexpr int kGridMaxSide = 128;     // cells on a side at most
+constexpr int kWideCells = 16;        // a box reaching into more cells is always a candidate
+bool FiniteBox(const WorldBox& b) {
+  return std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1);
+}
+}  // namespace
+
+void PhysicsWorld::BuildGrid(int layer) const {
+  LayerGrid& g = grids_[layer];
+  const std::vector<Entry>& list = layers_[layer];
+  g.version = layerVersion_[layer];
+  g.usable = false;
+  if (list.size() < kGridFrom) return;
+  // The cell: about the boxes' size, and no finer than the field shared out one box a cell.
+  float lo[2] = {0, 0}, hi[2] = {0, 0}, sum = 0;
+  size_t finite = 0;
+  for (const Entry& e : list) {
+    if (!FiniteBox(e.box)) continue;
+    if (finite == 0) {
+      lo[0] = e.box.x0, lo[1] = e.box.y0, hi[0] = e.box.x1, hi[1] = e.box.y1;
+    }
+    lo[0] = std::min(lo[0], e.box.x0);
+    lo[1] = std::min(lo[1], e.box.y0);
+    hi[0] = std::max(hi[0], e.box.x1);
+    hi[1] = std::max(hi[1], e.box.y1);
+    sum += (e.box.x1 - e.box.x0) + (e.box.y1 - e.box.y0);
+    ++finite;
+  }
+  if (finite < kGridFrom) return;
+  const float w = std::max(hi[0] - lo[0], 1e-3f), h = std::max(hi[1] - lo[1], 1e-3f);
+  float cell = std::max(sum / (2.0f * static_cast<float>(finite)), std::sqrt(w * h / static_cast<float>(finite)));
+  cell = std::max({cell, w / kGridMaxSide, h / kGridMaxSide, 1e-3f});
+  g.inv = 1.0f / cell;
+  g.x0 = lo[0];
+  g.y0 = lo[1];
+  g.nx = std::clamp(static_cast<int>(w * g.inv) + 1, 1, kGridMaxSide + 1);
+  g.ny = std::clamp(static_cast<int>(h * g.inv) + 1, 1, kGridMaxSide + 1);
+  const size_t cells = static_cast<size_t>(g.nx) * static_cast<size_t>(g.ny);
+  g.start.assign(cells + 1, 0);
+  g.wide.clear();
+  auto range = [&](const WorldBox& b, int& cx0, int& cy0, int& cx1, int& cy1) {
+    cx0 = std::clamp(static_cast<int>((b.x0 - g.x0) * g.inv), 0, g.nx - 1);
+    cx1 = std::clamp(static_cast<int>((b.x1 - g.x0) * g.inv), 0, g.nx - 1);
+    cy0 = std::clamp(static_cast<int>((b.y0 - g.y0) * g.inv), 0, g.ny - 1);
+    cy1 = std::clamp(static_cast<int>((b.y1 - g.y0) * g.inv), 0, g.ny - 1);
+    return (cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kWideCells;
+  };
+  // Counted, then filled in list order: each cell's places ascend.
+  int cx0, cy0, cx1, cy1;
+  for (const Entry& e : list) {
+    if (!FiniteBox(e.box) || !range(e.box, cx0, cy0, cx1, cy1)) continue;
+    for (int y = cy0; y <= cy1; ++y)
+      for (int x = cx0; x <= cx1; ++x) ++g.start[static_cast<size_t>(y * g.nx + x) + 1];
+  }
+  for (size_t i = 1; i <= cells; ++i) g.start[i] += g.start[i - 1];
+  g.items.resize(g.start[cells]);
+  std::vector<uint32_t> fill(g.start.begin(), g.start.end() - 1);
+  for (uint32_t place = 0; place < list.size(); ++place) {
+    const WorldBox& b = list[place].box;
+    if (!FiniteBox(b) || !range(b, cx0, cy0, cx1, cy1)) {
+      g.wide.push_back(place);
+      continue;
+    }
+    for (int y = cy0; y <= cy1; ++y)
+      for (int x = cx0; x <= cx1; ++x) g.items[fill[static_cast<size_t>(y * g.nx + x)]++] = place;
+  }
+  g.usable = true;
+}
+
+const std::vector<uint32_t>* PhysicsWorld::GridCandidates(int layer, WorldBox b) const {
+  if (layers_[layer].size() < kGridFrom) return nullptr;
+  if (grids_[layer].version != layerVersion_[layer]) BuildGrid(layer);
+  const LayerGrid& g = grids_[layer];
+  if (!g.usable || !FiniteBox(b)) return nullptr;
+  gridFound_.clear();
+  const float gx1 = g.x0 + static_cast<float>(g.nx) / g.inv, gy1 = g.y0 + static_cast<float>(g.ny) / g.inv;
+  if (b.x1 >= g.x0 && b.x0 <= gx1 && b.y1 >= g.y0 && b.y0 <= gy1) {
+    // Clamped as floats first: a huge box must not overflow the conversion.
+    auto cellOf = [&](float v, float origin, int n) {
+      return static_cast<int>(std::clamp((v - origin) * g.inv, 0.0f, static_cast<float>(n - 1)));
+    };
+    const int cx0 = cellOf(b.x0, g.x0, g.nx), cx1 = cellOf(b.x1, g.x0, g.nx);
+    const int cy0 = cellOf(b.y0, g.y0, g.ny), cy1 = cellOf(b.y1, g.y0, g.ny);
+    // A box over most of the grid: the walk of the whole list is cheaper.
+    if (static_cast<size_t>(cx1 - cx0 + 1) * static_cast<size_t>(cy1 - cy0 + 1) * 2 >
+        static_cast<size_t>(g.nx) * static_cast<size_t>(g.ny))
+      return nullptr;
+    // A box reaching into several cells is listed in each: the places are marked in a bit set
+    // and read back in ascending order, each once.
+    gridBits_.resize((layers_[layer].size() + 63) / 64, 0);
+    size_t lo = gridBits_.size(), hi = 0;
+    for (int y = cy0; y <= cy1; ++y)
+      for (int x = cx0; x <= cx1; ++x) {
+        const size_t cell = static_cast<size_t>(y * g.nx + x);
+        for (uint32_t k = g.start[cell]; k < g.start[cell + 1]; ++k) {
+          const uint32_t place = g.items[k];
+          gridBits_[place >> 6] |= uint64_t{1} << (place & 63);
+          lo = std::min<size_t>(lo, place >> 6);
+          hi = std::max<size_t>(hi, (place >> 6) + 1);
+        }
+      }
+    for (uint32_t place : g.wide) {
+      gridBits_[place >> 6] |= uint64_t{1} << (place & 63);
+      lo = std::min<size_t>(lo, place >> 6);
+      hi = std::max<size_t>(hi, (place >> 6) + 1);
+    }
+    for (size_t w = lo; w < hi; ++w) {
+      for (uint64_t bits = gridBits_[w]; bits != 0; bits &= bits - 1)
+        gridFound_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
+      gridBits_[w] = 0;
+    }
+    return &gridFound_;
+  }
+  gridFound_ = g.wide;  // ascending
+  return &gridFound_;
 }
 
 void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) const {
