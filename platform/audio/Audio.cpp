@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,12 +46,24 @@ int SilentAudioBackend::Audible() const {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
+// ALSA reports a missing card on stderr by itself, several lines of it, before SDL's open fails;
+// the failure is logged once below instead. Looked up at run time: builds without ALSA have none.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (alsa == nullptr) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+}
+
 // Every voice is a chunk on a mixer channel, music included, so any number of looping sources
 // can play at once. A channel that finished by itself may be reused for another voice: each
 // call checks that the channel still belongs to the voice it was given for.
 class MixerBackend final : public AudioBackend {
  public:
   static std::unique_ptr<MixerBackend> Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       LogWarning(std::string("Audio: no audio device (") + SDL_GetError() + "); sound is silent");
       return nullptr;
@@ -165,6 +178,8 @@ void SwitchBackend(std::unique_ptr<AudioBackend> next, bool device) {
 }  // namespace
 
 namespace detail {
+void VoiceSilentPlaceholders();  // AudioClip.cpp
+
 void RegisterAudioSource(AudioSource* s) {
   if (!A().systemAdded) {
     // After the end-of-frame destruction, so the sources of destroyed objects are gone already.
@@ -193,6 +208,7 @@ bool Audio::OpenDevice() {
   if (!mixer) return false;
   LogInfo("Audio: playing through SDL_mixer");
   SwitchBackend(std::move(mixer), true);
+  detail::VoiceSilentPlaceholders();
   return true;
 }
 

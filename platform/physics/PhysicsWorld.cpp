@@ -544,7 +544,11 @@ void PhysicsWorld::DispatchTriggers() {
   exits.clear();
   bool anyTrigger = false;
   float lo[2] = {0, 0}, hi[2] = {0, 0};
-  for (int layer = 0; layer < 32; ++layer)
+  // Each layer's extents are one run of the list; whether it holds a trigger.
+  size_t runBegin[33];
+  bool runTrigger[32] = {};
+  for (int layer = 0; layer < 32; ++layer) {
+    runBegin[layer] = extents.size();
     for (const Entry& e : layers_[layer]) {
       const WorldBox& b = e.box;
       if (!(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))) continue;
@@ -559,9 +563,12 @@ void PhysicsWorld::DispatchTriggers() {
       hi[1] = std::max(hi[1], at.y);
       const bool trigger = e.c->isTrigger;
       anyTrigger = anyTrigger || trigger;
+      runTrigger[layer] = runTrigger[layer] || trigger;
       spans.push_back({e.c, e.c->gameObject(), e.index, trigger, e.shape});
       extents.push_back({b.x0, b.x1, b.y0, b.y1, 0, static_cast<uint16_t>(layer), trigger});
     }
+  }
+  runBegin[32] = extents.size();
   // Ranks: the layers' lists are each in creation order, all of them together in the order of a
   // sort by creation index.
   {
@@ -584,22 +591,49 @@ void PhysicsWorld::DispatchTriggers() {
         std::swap(p.a0, p.b0);
         std::swap(p.a1, p.b1);
       }
-    std::sort(extents.begin(), extents.end(), [](const Extent& x, const Extent& y) { return x.a0 < y.a0; });
-    for (size_t i = 0; i < extents.size(); ++i) {
-      const Extent& p = extents[i];
-      const uint32_t meets = collide_[p.layer];
-      for (size_t k = i + 1; k < extents.size() && extents[k].a0 <= p.a1; ++k) {
-        const Extent& q = extents[k];
-        if (q.b0 > p.b1 || q.b1 < p.b0) continue;
-        if (!p.trigger && !q.trigger) continue;
-        if (((meets >> q.layer) & 1u) == 0) continue;
-        const uint32_t rx = std::min(p.rank, q.rank), rz = std::max(p.rank, q.rank);
-        const Span& x = spans[rx];
-        const Span& z = spans[rz];
-        if (x.go == z.go) continue;
-        // The exact test asks from the trigger's side (of two, the older's), as it always has.
-        if (!geom::ShapesOverlap(x.trigger ? x.shape : z.shape, x.trigger ? z.shape : x.shape)) continue;
-        cur.push_back(uint64_t{rx} << width | rz);
+    // Each layer's run sorted along the sweep axis; then only the pairs of layers that meet are
+    // swept, so the many colliders of a layer that does not meet itself (the enemies) are never
+    // looked at against each other.
+    auto byStart = [](const Extent& x, const Extent& y) { return x.a0 < y.a0; };
+    for (int layer = 0; layer < 32; ++layer)
+      std::sort(extents.begin() + static_cast<std::ptrdiff_t>(runBegin[layer]),
+                extents.begin() + static_cast<std::ptrdiff_t>(runBegin[layer + 1]), byStart);
+    // p starts no later than q along the axis, and q starts before p ends.
+    auto consider = [&](const Extent& p, const Extent& q) {
+      if (q.b0 > p.b1 || q.b1 < p.b0) return;
+      if (!p.trigger && !q.trigger) return;
+      const uint32_t rx = std::min(p.rank, q.rank), rz = std::max(p.rank, q.rank);
+      const Span& x = spans[rx];
+      const Span& z = spans[rz];
+      if (x.go == z.go) return;
+      // The exact test asks from the trigger's side (of two, the older's), as it always has.
+      if (!geom::ShapesOverlap(x.trigger ? x.shape : z.shape, x.trigger ? z.shape : x.shape)) return;
+      cur.push_back(uint64_t{rx} << width | rz);
+    };
+    for (int la = 0; la < 32; ++la) {
+      const size_t a0 = runBegin[la], a1 = runBegin[la + 1];
+      if (a0 == a1) continue;
+      for (int lb = la; lb < 32; ++lb) {
+        const size_t b0 = runBegin[lb], b1 = runBegin[lb + 1];
+        if (b0 == b1 || ((collide_[static_cast<size_t>(la)] >> lb) & 1u) == 0) continue;
+        if (!runTrigger[la] && !runTrigger[lb]) continue;
+        if (la == lb) {
+          for (size_t i = a0; i < a1; ++i)
+            for (size_t k = i + 1; k < a1 && extents[k].a0 <= extents[i].a1; ++k) consider(extents[i], extents[k]);
+          continue;
+        }
+        // Two runs merged by their starts: each extent, as it comes, meets the other run's
+        // extents that start before it ends.
+        size_t i = a0, j = b0;
+        while (i < a1 && j < b1) {
+          if (extents[i].a0 <= extents[j].a0) {
+            for (size_t k = j; k < b1 && extents[k].a0 <= extents[i].a1; ++k) consider(extents[i], extents[k]);
+            ++i;
+          } else {
+            for (size_t k = i; k < a1 && extents[k].a0 <= extents[j].a1; ++k) consider(extents[j], extents[k]);
+            ++j;
+          }
+        }
       }
     }
   }
