@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PackageArt.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRenderer.h"
@@ -201,11 +202,14 @@ SDL_Surface* Generate(const CatalogueEntry& e, const std::string& label, int w, 
 SDL_Surface* SpriteSurface(const Sprite& sprite) {
   if (!sprite.placeholder) {
     std::filesystem::path file = AssetsDir() / "sprites" / (sprite.path + ".png");
-    if (SDL_Surface* img = IMG_Load(file.string().c_str())) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(img);
-      if (argb != nullptr) return argb;
-    }
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec))
+      if (SDL_Surface* img = IMG_Load(file.string().c_str())) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(img);
+        if (argb != nullptr) return argb;
+      }
+    if (SDL_Surface* art = PackageArt::Compose(sprite)) return art;
   }
   return Generate(SpriteCatalogue::Resolve(sprite.path), SpriteCatalogue::Label(sprite.path), sprite.width, sprite.height);
 }
@@ -580,6 +584,9 @@ void Triangles(const Tex* t, std::vector<SDL_Vertex>& v) {
 
 // Draws a sprite into dst (frame pixels), rotated by angle (SDL degrees, clockwise).
 void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRect& dst, float angle, Color tint, float alpha) {
+  // Generated art is symmetric and carries a label: a unit facing left mirrors its picture, never
+  // its text.
+  if (sprite.placeholder) flipX = flipY = false;
   float turn = std::fmod(angle, 360.0f);
   bool upright = std::fabs(turn) < 0.01f || std::fabs(std::fabs(turn) - 360.0f) < 0.01f;
   SDL_Color c = Rgba(tint, alpha);
@@ -599,6 +606,15 @@ void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRe
   if ((w != t->w || h != t->h) && t->pixels != nullptr && w > 0 && h > 0 && w <= 4096 && h <= 4096)
     if (const Tex* s = Scaled(*t, SpriteKey(sprite, grey, flipX, flipY), w, h)) t = s;
   Quad(*t, Whole(*t), dst, 0, false, false, c);
+}
+
+// A clip drawn with the art package's frames moves by them: of its motion only the fade stays.
+PoseMotion PosedMotion(const AnimPose& pose, bool framed) {
+  PoseMotion m = anim::MotionOf(pose);
+  if (!framed) return m;
+  PoseMotion still;
+  still.alpha = m.alpha;
+  return still;
 }
 
 // Moves a skeleton's drawn rect by its pose: scaled about the bottom centre, offset along the way
@@ -651,16 +667,21 @@ void DrawWorld(const Camera* cam) {
     bool fx = sr->flipX != (scale.x < 0), fy = sr->flipY != (scale.y < 0);
     float angle = -sr->transform().rotationZ();
     Color tint = sr->color;
+    const Sprite* drawn = sr->sprite.get();
+    std::shared_ptr<Sprite> frame;
     // A skeleton on the object poses its sprite; the Transform is left alone.
     if (auto* sk = sr->GetComponent<SkeletonAnimation>(); sk != nullptr && sk->isActiveAndEnabled()) {
-      PoseMotion m = anim::MotionOf(sk->Pose());
+      AnimPose pose = sk->Pose();
+      frame = PackageArt::FrameSprite(*drawn, pose);
+      if (frame != nullptr) drawn = frame.get();
+      PoseMotion m = PosedMotion(pose, frame != nullptr);
       ApplyMotion(dst, angle, m, fx);
       tint.a *= m.alpha;
       if (dst.w < 0.5f || dst.h < 0.5f || tint.a <= 0) continue;
     }
     float reach = std::max(size.x, size.y);  // rotation may swing a corner out
     if (dst.x > W + reach || dst.y > H + reach || dst.x + dst.w < -reach || dst.y + dst.h < -reach) continue;
-    Blit(*sr->sprite, sr->material != nullptr && sr->material->grayscale, fx, fy, dst, angle, tint, 1.0f);
+    Blit(*drawn, sr->material != nullptr && sr->material->grayscale, fx, fy, dst, angle, tint, 1.0f);
   }
 }
 
@@ -838,8 +859,9 @@ void DrawSkeletonGraphic(const SkeletonGraphic& g, const Canvas* canvas, float k
   if (pose.skeleton.empty()) return;  // no data yet: nothing to show
   std::shared_ptr<Sprite> sprite = Resources::LoadSprite(pose.skeleton);
   if (sprite == nullptr) return;
+  if (auto frame = PackageArt::FrameSprite(*sprite, pose)) sprite = frame;
   bool fx = pose.flipX != b.flipX, fy = (g.skeleton().scaleY < 0) != b.flipY;
-  PoseMotion m = anim::MotionOf(pose);
+  PoseMotion m = PosedMotion(pose, sprite->path != pose.skeleton);
   SDL_FRect d = b.dst;
   float angle = b.angle;
   ApplyMotion(d, angle, m, fx);
