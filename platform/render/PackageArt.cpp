@@ -1,8 +1,5 @@
 #include "platform/render/PackageArt.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -146,44 +143,6 @@ bool FileThere(const std::string& file) {
   if (!there && s.available) LogWarning("Art picture missing, drawn as a placeholder: " + file);
   s.exists.emplace(file, there);
   return there;
-}
-
-SDL_Surface* LoadArgb(const std::string& file) {
-  SDL_Surface* img = IMG_Load(file.c_str());
-  if (img == nullptr) {
-    LogError("Art picture unreadable, drawn as a placeholder: " + file + " (" + IMG_GetError() + ")");
-    return nullptr;
-  }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(img);
-  return argb;
-}
-
-// The square inside a hex picture: its full height spans the middle, its slanted sides leave
-// two thirds of the width.
-SDL_Rect HexCentre(const SDL_Surface* s) {
-  int side = std::min(s->w, s->h) * 2 / 3;
-  return {(s->w - side) / 2, (s->h - side) / 2, side, side};
-}
-
-void Stretch(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, const SDL_Rect& to) {
-  SDL_Rect clipped = to;
-  if (clipped.w <= 0 || clipped.h <= 0) return;
-  SDL_Rect whole{0, 0, dst->w, dst->h};
-  SDL_Rect inside;
-  if (!SDL_IntersectRect(&clipped, &whole, &inside)) return;
-  if (inside.w != clipped.w || inside.h != clipped.h) {
-    // The picture reaches past the box: stretched in full, then the part inside copied.
-    SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, clipped.w, clipped.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (tmp == nullptr) return;
-    SDL_SoftStretchLinear(src, from, tmp, nullptr);
-    SDL_Rect part{inside.x - clipped.x, inside.y - clipped.y, inside.w, inside.h};
-    SDL_SetSurfaceBlendMode(tmp, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(tmp, &part, dst, &inside);
-    SDL_FreeSurface(tmp);
-    return;
-  }
-  SDL_SoftStretchLinear(src, from, dst, &clipped);
 }
 
 }  // namespace
@@ -351,90 +310,6 @@ void PackageArt::Recolour(uint32_t* pixels, size_t count, TeamSide side) {
         break;
       }
   }
-}
-
-SDL_Surface* PackageArt::Compose(const Sprite& sprite) {
-  const std::string file = FileOf(sprite);
-  if (file.empty()) return nullptr;
-  SDL_Surface* pic = LoadArgb(file);
-  if (pic == nullptr) return nullptr;
-  const PictureRow* row = Match(sprite.path);
-  const PictureRow plain;
-  if (row == nullptr) row = &plain;
-  SDL_LockSurface(pic);
-  for (int y = 0; y < pic->h; ++y)
-    Recolour(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pic->pixels) + static_cast<ptrdiff_t>(y) * pic->pitch),
-             static_cast<size_t>(pic->w), row->side);
-  SDL_UnlockSurface(pic);
-  const int w = std::clamp(sprite.width > 0 ? sprite.width : pic->w, 1, 4096);
-  const int h = std::clamp(sprite.height > 0 ? sprite.height : pic->h, 1, 4096);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (out == nullptr) {
-    SDL_FreeSurface(pic);
-    return nullptr;
-  }
-  SDL_FillRect(out, nullptr, 0);
-  const float k = static_cast<float>(row->scale) / 100.0f;
-  if (row->fit == PictureFit::East) {
-    // A quarter turn clockwise: what pointed up points along +x, the way shots are turned.
-    if (SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, pic->h, pic->w, 32, SDL_PIXELFORMAT_ARGB8888)) {
-      SDL_LockSurface(pic);
-      SDL_LockSurface(turned);
-      for (int y = 0; y < turned->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(turned->pixels) + static_cast<ptrdiff_t>(y) * turned->pitch);
-        for (int x = 0; x < turned->w; ++x)
-          row[x] = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pic->pixels) +
-                                                     static_cast<ptrdiff_t>(pic->h - 1 - x) * pic->pitch)[y];
-      }
-      SDL_UnlockSurface(turned);
-      SDL_UnlockSurface(pic);
-      SDL_FreeSurface(pic);
-      pic = turned;
-    }
-  }
-  switch (row->fit) {
-    case PictureFit::East: {
-      float s = std::min(w * k / static_cast<float>(pic->w), h * k / static_cast<float>(pic->h));
-      int pw = std::max(1, static_cast<int>(std::lround(pic->w * s))), ph = std::max(1, static_cast<int>(std::lround(pic->h * s)));
-      Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
-      break;
-    }
-    case PictureFit::Unit: {
-      // Kept in shape, centred across the box, standing on its floor.
-      float s = std::min(w * k / static_cast<float>(pic->w), h * k / static_cast<float>(pic->h));
-      int pw = std::max(1, static_cast<int>(std::lround(pic->w * s))), ph = std::max(1, static_cast<int>(std::lround(pic->h * s)));
-      Stretch(pic, nullptr, out, {(w - pw) / 2, h - ph, pw, ph});
-      break;
-    }
-    case PictureFit::Fill: {
-      int pw = std::max(1, static_cast<int>(std::lround(w * k))), ph = std::max(1, static_cast<int>(std::lround(h * k)));
-      Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
-      break;
-    }
-    case PictureFit::Cut: {
-      SDL_Rect from = HexCentre(pic);
-      Stretch(pic, &from, out, {0, 0, w, h});
-      break;
-    }
-    case PictureFit::Tile: {
-      SDL_Rect from = HexCentre(pic);
-      const int side = std::max(8, static_cast<int>(std::lround(from.w * 2 * k)));
-      SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (tile != nullptr) {
-        SDL_SoftStretchLinear(pic, &from, tile, nullptr);
-        SDL_SetSurfaceBlendMode(tile, SDL_BLENDMODE_NONE);
-        for (int y = 0; y < h; y += side)
-          for (int x = 0; x < w; x += side) {
-            SDL_Rect at{x, y, side, side};
-            SDL_BlitSurface(tile, nullptr, out, &at);
-          }
-        SDL_FreeSurface(tile);
-      }
-      break;
-    }
-  }
-  SDL_FreeSurface(pic);
-  return out;
 }
 
 }  // namespace gk

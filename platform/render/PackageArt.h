@@ -31,8 +31,6 @@
 
 #include "platform/core/Resources.h"
 
-struct SDL_Surface;
-
 namespace gk {
 
 struct AnimPose;
@@ -85,9 +83,6 @@ class PackageArt {
   static void Recolour(uint32_t* pixels, size_t count, TeamSide side);
   static bool InTeamRange(uint32_t argb);
 
-  // The picture for a sprite with a package file (FileOf), composed into the sprite's box: an ARGB
-  // surface the caller frees, or nullptr (logged) when the file cannot be read.
-  static SDL_Surface* Compose(const Sprite& sprite);
 };
 
 }  // namespace gk
