@@ -6,7 +6,7 @@
 //   assets/sprites/pictures*.csv   prefix,picture,side,fit,scale
 //     SkeletonSoldier/Soldier0_0_1,units/human-loyalists/swordsman.png,hero,unit,80
 //     side: hero (team colour blue), enemy (red), team1/team2 (the arena's two sides), none
-//     fit:  unit (kept in shape, standing on the box's floor), fill (stretched over the box),
+//     fit:  unit (kept in shape, centred in the box), fill (stretched over the box),
 //           tile (the hex's centre square, repeated over the box), cut (the hex's centre square,
 //           stretched over the box), east (a picture pointing up, turned to point along +x and
 //           kept in shape: shots)

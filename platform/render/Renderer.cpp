@@ -281,17 +281,13 @@ SDL_Surface* ComposeArt(const Sprite& sprite) {
     }
   }
   switch (row->fit) {
-    case PictureFit::East: {
+    case PictureFit::East:  // turned above, then kept in shape like a unit
+    case PictureFit::Unit: {
+      // Kept in shape and centred on the unit's object, which stands on its cell's centre: a unit
+      // stays within its cell, with its bar above it.
       float s = std::min(w * k / static_cast<float>(pic->w), h * k / static_cast<float>(pic->h));
       int pw = std::max(1, static_cast<int>(std::lround(pic->w * s))), ph = std::max(1, static_cast<int>(std::lround(pic->h * s)));
       Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
-      break;
-    }
-    case PictureFit::Unit: {
-      // Kept in shape, centred across the box, standing on its floor.
-      float s = std::min(w * k / static_cast<float>(pic->w), h * k / static_cast<float>(pic->h));
-      int pw = std::max(1, static_cast<int>(std::lround(pic->w * s))), ph = std::max(1, static_cast<int>(std::lround(pic->h * s)));
-      Stretch(pic, nullptr, out, {(w - pw) / 2, h - ph, pw, ph});
       break;
     }
     case PictureFit::Fill: {
