@@ -22,6 +22,7 @@ struct ArtState {
   std::filesystem::path folder;
   std::map<std::string, bool, std::less<>> exists;  // file -> there (asked once)
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> frameSprites;
+  std::map<std::string, const FrameRow*, std::less<>> framesOf;  // "<path>#<clip>" -> its row (nullptr: none)
 };
 ArtState& A() {
   static ArtState s;
@@ -159,6 +160,7 @@ void PackageArt::LoadFromText(std::string_view pictures, std::string_view frames
   s.frames.clear();
   s.exists.clear();
   s.frameSprites.clear();
+  s.framesOf.clear();
   s.folder = Folder();
   std::error_code ec;
   s.available = std::filesystem::is_directory(s.folder, ec);
@@ -267,7 +269,11 @@ std::string PackageArt::FileOf(const Sprite& sprite) {
 std::shared_ptr<Sprite> PackageArt::FrameSprite(const Sprite& base, const AnimPose& pose) {
   auto& s = A();
   if (!s.available || base.placeholder || pose.animation.empty()) return nullptr;
-  const FrameRow* row = MatchFrames(base.path, pose.animation);
+  // Every unit asks every frame: the row found for a path and clip is kept.
+  std::string lookup = base.path + "#" + pose.animation;
+  auto found = s.framesOf.find(lookup);
+  if (found == s.framesOf.end()) found = s.framesOf.emplace(std::move(lookup), MatchFrames(base.path, pose.animation)).first;
+  const FrameRow* row = found->second;
   if (row == nullptr) return nullptr;
   ClipInfo clip = AnimationLibrary::Resolve(pose.skeleton.empty() ? base.path : pose.skeleton, pose.animation);
   float blowTime = -1;

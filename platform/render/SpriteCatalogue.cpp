@@ -131,8 +131,6 @@ bool SpriteCatalogue::Load() {
   return true;
 }
 
-const std::vector<CatalogueEntry>& SpriteCatalogue::Entries() { return C().entries; }
-
 const CatalogueEntry* SpriteCatalogue::Match(std::string_view path) {
   for (auto& e : C().entries)
     if (path.substr(0, e.prefix.size()) == e.prefix) return &e;

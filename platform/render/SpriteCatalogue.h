@@ -35,7 +35,6 @@ class SpriteCatalogue {
   static std::shared_ptr<Sprite> Provide(std::string_view path);  // the Resources sprite provider
   static void Install();                            // Load + Resources::SetSpriteProvider
   static std::string Label(std::string_view path);  // the short label drawn on generated art
-  static const std::vector<CatalogueEntry>& Entries();  // longest prefix first
 };
 
 }  // namespace gk

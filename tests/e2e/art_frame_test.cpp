@@ -6,12 +6,13 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 
 #include "battle/scene/UIGamePlayController.h"
 #include "platform/render/PackageArt.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteCatalogue.h"
+#include "platform/core/Resources.h"
 #include "platform/services/Settings.h"
 #include "platform/testing/GameSession.h"
 #include "state/GameManager.h"
@@ -31,9 +32,20 @@ double PlaceholderShare() {
     auto u8 = [](float v) { return static_cast<uint32_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
     return u8(c.r * shade) << 16 | u8(c.g * shade) << 8 | u8(c.b * shade);
   };
-  for (const CatalogueEntry& e : SpriteCatalogue::Entries())
-    if (e.color.a >= 0.99f)
-      for (float shade : {1.0f, 0.55f, 1.15f}) flat.insert(pack(e.color, shade));
+  // Every opaque colour of the shipped catalogue rows (prefix,shape,#RRGGBB,...).
+  for (const TextAsset& t : Resources::LoadTextsWithStem("sprites", "catalogue")) {
+    std::istringstream in(t.text);
+    std::string line;
+    while (std::getline(in, line)) {
+      size_t a = line.find(",#");
+      if (line.empty() || line[0] == '#' || a == std::string::npos) continue;
+      std::string hex = line.substr(a + 2, line.find(',', a + 2) - a - 2);
+      if (hex.size() != 6) continue;  // with an alpha: blended, never flat
+      const uint32_t rgb = static_cast<uint32_t>(std::stoul(hex, nullptr, 16));
+      Color c{((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
+      for (float shade : {1.0f, 0.55f, 1.15f}) flat.insert(pack(c, shade));
+    }
+  }
   Renderer::DrawFrame();
   SDL_Surface* f = Renderer::frame();
   if (f == nullptr) return 1.0;
