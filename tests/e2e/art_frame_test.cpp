@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "battle/scene/UIGamePlayController.h"
+#include "platform/render/Backend.h"
 #include "platform/render/PackageArt.h"
 #include "platform/render/Renderer.h"
 #include "platform/core/Resources.h"
@@ -23,7 +24,10 @@ using namespace gk;
 
 namespace {
 
-using ArtFrame = GameRunTest;
+class ArtFrame : public GameRunTest {
+ protected:
+  void Measure();
+};
 
 // The share of the frame's pixels that are a generated placeholder's fill, border or grid colour.
 double PlaceholderShare() {
@@ -58,6 +62,12 @@ double PlaceholderShare() {
 }
 
 TEST_F(ArtFrame, TheFirstBattleIsDrawnWithThePackagesPicturesNotPlaceholders) {
+  Measure();
+  // The frames drawn opened the fonts: the display closes with them.
+  CloseDisplay();
+}
+
+void ArtFrame::Measure() {
   GameSession s(Options());
   ASSERT_TRUE(s.booted());
   if (!PackageArt::Available())
