@@ -101,7 +101,8 @@ void LoadPackageSounds() {
   std::error_code ec;
   s.available = std::filesystem::is_directory(s.folder, ec);
   if (!s.available) {
-    LogWarning("Sound package missing: " + s.folder.string() +
+    // An optional package: one information line.
+    LogInfo("Sound package missing: " + s.folder.string() +
                " is not there (install wesnoth-1.16-data, or set soundFolder); placeholder tones are played");
     return;
   }

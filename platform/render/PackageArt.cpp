@@ -19,6 +19,7 @@ struct ArtState {
   std::vector<PictureRow> pictures;  // longest prefix first
   std::vector<FrameRow> frames;      // longest prefix first
   bool available = false;
+  bool toldMissing = false;  // the missing folder was logged (once, when a picture was first wanted)
   std::filesystem::path folder;
   std::map<std::string, bool, std::less<>> exists;  // file -> there (asked once)
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> frameSprites;
@@ -164,9 +165,7 @@ void PackageArt::LoadFromText(std::string_view pictures, std::string_view frames
   s.folder = Folder();
   std::error_code ec;
   s.available = std::filesystem::is_directory(s.folder, ec);
-  if (!s.available)
-    LogWarning("Art package missing: " + s.folder.string() +
-               " is not there (install wesnoth-1.16-data, or set artFolder); generated placeholders are drawn");
+  s.toldMissing = false;
   EachRow(pictures, "pictures", [&](const std::vector<std::string>& c) {
     if (c.size() < 2 || c.size() > 5 || c[0].empty() || (c[1] != kNoPicture && !Inside(c[1]))) return false;
     PictureRow r;
@@ -235,9 +234,16 @@ const FrameRow* PackageArt::MatchFrames(std::string_view path, std::string_view 
 
 std::string PackageArt::FileFor(std::string_view path) {
   auto& s = A();
-  if (!s.available) return {};
   const PictureRow* row = Match(path);
   if (row == nullptr || row->picture == kNoPicture) return {};
+  if (!s.available) {
+    // An optional package: one information line, when the first picture is wanted.
+    if (!s.toldMissing)
+      LogInfo("Art package missing: " + s.folder.string() +
+              " is not there (install wesnoth-1.16-data, or set artFolder); generated placeholders are drawn");
+    s.toldMissing = true;
+    return {};
+  }
   std::string file = (s.folder / row->picture).string();
   return FileThere(file) ? file : std::string();
 }

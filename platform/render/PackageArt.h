@@ -21,7 +21,8 @@
 //
 // A sprite whose row matches and whose file is there draws the picture in its catalogue box (the
 // box, and so every size the game reads, stays the catalogue's). A missing folder or file leaves
-// the generated placeholder, with one log line naming what is missing.
+// the generated placeholder, with one log line naming what is missing (the folder: an information
+// line when the first picture is wanted; a file of a present package: a warning).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -60,7 +61,7 @@ class PackageArt {
   static std::filesystem::path Folder();  // the "artFolder" setting
   static bool Available();                // the folder is there (as of the last Load)
 
-  static void Load();  // the shipped tables; logs one line when the folder is missing
+  static void Load();  // the shipped tables
   static void LoadFromText(std::string_view pictures, std::string_view frames);
   static const std::vector<PictureRow>& Pictures();
   static const std::vector<FrameRow>& Frames();

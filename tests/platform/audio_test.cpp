@@ -309,7 +309,7 @@ TEST(AudioClipTest, LoadReadsWavFilesAndFallsBackToPlaceholders) {
 TEST(AudioClipTest, ThePackagesSoundsLoadThroughTheTableAndFallBackWithoutIt) {
   AudioClip::ClearCache();
   SetLogToStderr(false);
-  if (!std::filesystem::is_directory("/usr/share/games/wesnoth/1.16/data/core/sounds")) {
+  if (!std::filesystem::is_directory(std::filesystem::path(Settings::Get("soundFolder", "/usr/share/games/wesnoth/1.16")) / "data/core/sounds")) {
     SetLogToStderr(true);
     GTEST_SKIP() << "The art package is not installed: install wesnoth-1.16-data (scripts/install-deps)";
   }
@@ -331,8 +331,10 @@ TEST(AudioClipTest, ThePackagesSoundsLoadThroughTheTableAndFallBackWithoutIt) {
     LogCapture log;
     EXPECT_TRUE(AudioClip::Load("Sounds/sword")->placeholder);
     EXPECT_TRUE(AudioClip::Load("Sounds/gun")->placeholder);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, empty.string()));
+    int lines = 0;
+    for (const LogLine& l : log.Lines()) lines += l.level >= LogLevel::Info ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, empty.string()));
   }
   Settings::ClearOverrides();
   AudioClip::ClearCache();

@@ -221,9 +221,9 @@ TEST_F(PackageArtDraw, AMissingPackageFallsBackWithOneLogLineAndStillDraws) {
   EXPECT_EQ(At(840, 360), Rgb(0, 255, 0));
   int lines = 0;
   for (const LogLine& l : log.Lines())
-    if (l.level >= LogLevel::Warning) ++lines;
+    if (l.level >= LogLevel::Info) ++lines;
   EXPECT_EQ(lines, 1);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, empty.string())) << "the line names the missing folder";
+  EXPECT_TRUE(log.Contains(LogLevel::Info, empty.string())) << "the line names the missing folder";
 }
 
 TEST_F(PackageArtDraw, AMissingFileFallsBackWithOneLineNamingIt) {
