@@ -92,11 +92,11 @@ bool Inside(std::string_view rel) {
 }
 
 // "a-[1~3].png;b.png" -> a-1.png a-2.png a-3.png b.png; false on a broken range.
-bool ExpandFrames(const std::string& spec, std::vector<std::string>& out) {
+bool ExpandFrames(const std::string& list, std::vector<std::string>& out) {
   size_t at = 0;
-  while (at <= spec.size()) {
-    size_t semi = spec.find(';', at);
-    std::string one = spec.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
+  while (at <= list.size()) {
+    size_t semi = list.find(';', at);
+    std::string one = list.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
     size_t open = one.find('['), close = one.find(']');
     if (open == std::string::npos) {
       if (one.empty()) return false;
