@@ -286,7 +286,7 @@ void BuildBattle(bool isEndless) {
   ui->pointCanvasDialog = coinParent;
   ui->upperCenter = upperCenter;
   ui->AudioGamePlay = music;
-  for (int i = 0; i < 3; ++i) ui->audioClip.push_back(gk::AudioClip::PlaceholderMusic("GamePlay" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i) ui->audioClip.push_back(gk::AudioClip::Load("Music/GamePlay" + std::to_string(i)));
   ui->spawnEnemies = spawner;
   ui->SmoothMove = smooth;
   ui->heroesPrepare = prepare;

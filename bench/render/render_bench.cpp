@@ -4,7 +4,9 @@
 // when no display can be opened.
 //   BM_Frame      500 sprites and 200 widgets
 //   BM_Battle     a battle: 12 x 20 cells with fog, 60 heroes, 300 enemies, 200 projectiles,
-//                 360 HP bars, a HUD of 40 widgets and 20 text lines
+//                 360 HP bars, a HUD of 40 widgets and 20 text lines; its second argument 1 draws
+//                 the cells, units and shots with the art package's pictures (skipped with a
+//                 notice when the package is not installed)
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Backend.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PackageArt.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRenderer.h"
@@ -142,9 +145,23 @@ gk::Image* HudImage(gk::Transform* parent, gk::Vector2 pos, gk::Vector2 size, co
   return img;
 }
 
-void BuildBattle() {
+// The same battle in the art package's pictures: team-coloured units, cut grass, road and fog.
+const char* const kBattlePictures =
+    "prefix,picture,side,fit,scale\n"
+    "BCell/,terrain/grass/green.png,none,cut,100\n"
+    "BCellPath/,terrain/flat/road.png,none,cut,100\n"
+    "BFog/,terrain/fog/fog-all.png,none,cut,100\n"
+    "BHero/h1,units/human-loyalists/bowman.png,hero,unit,100\n"
+    "BHero/h2,units/human-magi/red-mage+female.png,hero,unit,100\n"
+    "BHero/,units/human-loyalists/swordsman.png,hero,unit,100\n"
+    "BEnemy/e1,units/monsters/wolf.png,enemy,unit,100\n"
+    "BEnemy/,units/undead-skeletal/skeleton/skeleton.png,enemy,unit,100\n"
+    "BShot/,projectiles/missile-n.png,none,east,100\n";
+
+void BuildBattle(bool art) {
   gk::Engine::Reset();
   gk::SpriteCatalogue::LoadFromText(kBattleCatalogue);
+  gk::PackageArt::LoadFromText(art ? kBattlePictures : "", "");
   gk::Resources::ClearCache();
   gk::Renderer::ClearCaches();
   MakeCamera();
@@ -227,13 +244,19 @@ BENCHMARK(BM_Frame)
 
 void BM_Battle(benchmark::State& state) {
   if (!Open(state)) return;
-  BuildBattle();
+  const bool art = state.range(1) == 1;
+  BuildBattle(art);
+  if (art && !gk::PackageArt::Available()) {
+    Close();
+    state.SkipWithError("the art package is not installed: the pictures case is skipped");
+    return;
+  }
   Frame();
   for (auto _ : state) Frame();
-  Label(state, "battle");
+  Label(state, art ? "battle, package pictures" : "battle");
   Close();
 }
-BENCHMARK(BM_Battle)->Arg(kSoftware)->Arg(kWindow)->Arg(kWindowSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Battle)->ArgsProduct({{kSoftware, kWindow, kWindowSoftware}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The layout pass and one raycast, as every touch pays them.
 void BM_RaycastWidgets(benchmark::State& state) {

@@ -134,7 +134,8 @@ void WorldMapScenes::BuildMap(GameObject& root, int map) {
   root.layer = 5;
   gk::EnsureRect(&root)->SetSizeDelta({780, 470});
   auto* con = root.AddComponent<MapController>();
-  UiKit::Panel(&root, "Ground", {0, 0}, {780, 470}, Color(0.18f, 0.32f, 0.22f, 1))->raycastTarget = false;
+  // Each map's own painted ground under its road of stages.
+  UiKit::Picture(&root, "Ground", "SelectMap/ground" + std::to_string(map), {0, 0}, {780, 470})->raycastTarget = false;
   for (int i = 0; i < WorldMapPaths::kStagesPerMap; ++i) {
     // Four rows of three, snaking so that the road reads from the lower left.
     const int row = i / 3, col = row % 2 == 0 ? i % 3 : 2 - i % 3;

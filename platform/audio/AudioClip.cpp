@@ -7,9 +7,13 @@
 #include <fstream>
 #include <map>
 
+#include <vorbis/vorbisfile.h>
+
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Settings.h"
 
 namespace gk {
 
@@ -78,6 +82,107 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
   return cache;
 }
+// The art package's sounds: resource path -> file under the "soundFolder" setting, read once.
+struct PackageSounds {
+  bool loaded = false;
+  bool available = false;
+  std::filesystem::path folder;
+  std::map<std::string, std::string, std::less<>> files;
+};
+PackageSounds& Sounds() {
+  static PackageSounds s;
+  return s;
+}
+
+void LoadPackageSounds() {
+  auto& s = Sounds();
+  if (s.loaded) return;
+  s.loaded = true;
+  s.folder = Settings::Get("soundFolder", "/usr/share/games/wesnoth/1.16");
+  std::error_code ec;
+  s.available = std::filesystem::is_directory(s.folder, ec);
+  if (!s.available) {
+    // An optional package: one information line.
+    LogInfo("Sound package missing: " + s.folder.string() +
+               " is not there (install wesnoth-1.16-data, or set soundFolder); placeholder tones are played");
+    return;
+  }
+  // The music tables are long recordings, decoded whole: only a player's run asks for them.
+  const bool music = Settings::GetBool("packageMusic", false);
+  for (const auto& text : Resources::LoadTextsWithStem("audio", "package")) {
+    if (!music && text.path.find("music") != std::string::npos) continue;
+    size_t at = 0;
+    int lineNo = 0;
+    while (at < text.text.size()) {
+      size_t nl = text.text.find('\n', at);
+      std::string line = text.text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+      at = nl == std::string::npos ? text.text.size() : nl + 1;
+      ++lineNo;
+      while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+      if (line.empty() || line[0] == '#' || line.rfind("path,", 0) == 0) continue;
+      size_t comma = line.find(',');
+      std::string path = line.substr(0, comma), file = comma == std::string::npos ? "" : line.substr(comma + 1);
+      if (path.empty() || file.empty() || file.front() == '/' || file.find("..") != std::string::npos ||
+          file.find(',') != std::string::npos) {
+        LogError(text.path + " line " + std::to_string(lineNo) + " skipped: " + line);
+        continue;
+      }
+      s.files[path] = file;
+    }
+  }
+}
+
+// 16-bit PCM of an Ogg Vorbis file; nullptr (logged) when it cannot be read.
+std::shared_ptr<AudioClip> DecodeOgg(std::string name, const std::string& file) {
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) {
+    LogError("Audio: '" + file + "' is no readable Ogg Vorbis file");
+    return nullptr;
+  }
+  vorbis_info* info = ov_info(&vf, -1);
+  auto clip = NewClip(std::move(name), info != nullptr ? static_cast<int>(info->rate) : 44100, info != nullptr ? info->channels : 1);
+  std::vector<char> buf(1 << 15);
+  int section = 0;
+  bool bad = clip->channels < 1 || clip->channels > 2;
+  while (!bad) {
+    long got = ov_read(&vf, buf.data(), static_cast<int>(buf.size()), 0, 2, 1, &section);
+    if (got == 0) break;
+    if (got < 0) {
+      bad = true;
+      break;
+    }
+    const size_t at = clip->samples.size();
+    clip->samples.resize(at + static_cast<size_t>(got) / 2);
+    std::memcpy(clip->samples.data() + at, buf.data(), static_cast<size_t>(got) / 2 * 2);
+  }
+  ov_clear(&vf);
+  if (bad || clip->samples.empty()) {
+    LogError("Audio: '" + file + "' could not be decoded");
+    return nullptr;
+  }
+  clip->samples.resize(static_cast<size_t>(clip->frames()) * static_cast<size_t>(clip->channels));
+  return clip;
+}
+
+// The package's recording for a resource path, or nullptr (a missing file logged once, here).
+std::shared_ptr<AudioClip> FromPackage(std::string_view path, const std::string& name) {
+  LoadPackageSounds();
+  auto& s = Sounds();
+  if (!s.available) return nullptr;
+  auto it = s.files.find(path);
+  if (it == s.files.end()) return nullptr;
+  const std::filesystem::path file = s.folder / it->second;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    LogWarning("Audio: the package's '" + file.string() + "' is missing; '" + std::string(path) + "' plays a placeholder");
+    return nullptr;
+  }
+  if (file.extension() == ".ogg") return DecodeOgg(name, file.string());
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return AudioClip::FromWav(name, bytes);
+}
+
 // Placeholders made while no device plays: the same length, silence, no tone computed (a
 // headless run only ever advances them). A device opened later voices them in place.
 struct SilentPlaceholder {
@@ -233,6 +338,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     clip = FromWav(name, bytes);
     if (!clip) LogWarning("Audio: '" + std::string(path) + "' falls back to a placeholder tone");
   }
+  if (!clip) clip = FromPackage(path, name);
   if (!clip) {
     std::string first = rel.begin() != rel.end() ? rel.begin()->string() : "";
     std::transform(first.begin(), first.end(), first.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
@@ -245,6 +351,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+  Cache().clear();
+  Sounds() = PackageSounds{};  // the table and folder are read again (a changed setting counts)
+}
 
 }  // namespace gk

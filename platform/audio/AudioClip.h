@@ -1,7 +1,9 @@
 #pragma once
-// Sound clips: 16-bit PCM in memory. Until real recordings ship, every clip is a placeholder: a
-// short tone generated from the clip's name (effects), or a looping tune (music), so every sound
-// is audible and has a fixed length.
+// Sound clips: 16-bit PCM in memory. A clip is assets/<path>.wav, else the art package's recording
+// that assets/audio/package*.csv names for its path (WAV or Ogg Vorbis under the setting
+// "soundFolder"; the music tables only with "packageMusic" on), else a placeholder: a short tone
+// generated from the clip's name (effects), or a looping tune (music), so every sound is audible
+// and has a fixed length.
 //
 //   auto c = AudioClip::Load("Sounds/btnAll");   // assets/Sounds/btnAll.wav, else a placeholder tone
 //   c->name == "btnAll"; c->length()              // seconds

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PackageArt.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRenderer.h"
@@ -198,14 +199,140 @@ SDL_Surface* Generate(const CatalogueEntry& e, const std::string& label, int w, 
   return s;
 }
 
+// ---- pictures of the art package ----
+
+SDL_Surface* LoadArgb(const std::string& file) {
+  SDL_Surface* img = IMG_Load(file.c_str());
+  if (img == nullptr) {
+    LogError("Art picture unreadable, drawn as a placeholder: " + file + " (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(img);
+  return argb;
+}
+
+// The square inside a hex picture: its full height spans the middle, its slanted sides leave
+// two thirds of the width.
+SDL_Rect HexCentre(const SDL_Surface* s) {
+  int side = std::min(s->w, s->h) * 2 / 3;
+  return {(s->w - side) / 2, (s->h - side) / 2, side, side};
+}
+
+void Stretch(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, const SDL_Rect& to) {
+  SDL_Rect clipped = to;
+  if (clipped.w <= 0 || clipped.h <= 0) return;
+  SDL_Rect whole{0, 0, dst->w, dst->h};
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&clipped, &whole, &inside)) return;
+  if (inside.w != clipped.w || inside.h != clipped.h) {
+    // The picture reaches past the box: stretched in full, then the part inside copied.
+    SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, clipped.w, clipped.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (tmp == nullptr) return;
+    SDL_SoftStretchLinear(src, from, tmp, nullptr);
+    SDL_Rect part{inside.x - clipped.x, inside.y - clipped.y, inside.w, inside.h};
+    SDL_SetSurfaceBlendMode(tmp, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(tmp, &part, dst, &inside);
+    SDL_FreeSurface(tmp);
+    return;
+  }
+  SDL_SoftStretchLinear(src, from, dst, &clipped);
+}
+
+// A sprite with a package file (PackageArt::FileOf) as its row says: recoloured to its side and fitted
+// into the sprite's box. An ARGB surface the caller frees, or nullptr (logged).
+SDL_Surface* ComposeArt(const Sprite& sprite) {
+  const std::string file = PackageArt::FileOf(sprite);
+  if (file.empty()) return nullptr;
+  SDL_Surface* pic = LoadArgb(file);
+  if (pic == nullptr) return nullptr;
+  const PictureRow* row = PackageArt::Match(sprite.path);
+  const PictureRow plain;
+  if (row == nullptr) row = &plain;
+  SDL_LockSurface(pic);
+  for (int y = 0; y < pic->h; ++y)
+    PackageArt::Recolour(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pic->pixels) + static_cast<ptrdiff_t>(y) * pic->pitch),
+             static_cast<size_t>(pic->w), row->side);
+  SDL_UnlockSurface(pic);
+  const int w = std::clamp(sprite.width > 0 ? sprite.width : pic->w, 1, 4096);
+  const int h = std::clamp(sprite.height > 0 ? sprite.height : pic->h, 1, 4096);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out == nullptr) {
+    SDL_FreeSurface(pic);
+    return nullptr;
+  }
+  SDL_FillRect(out, nullptr, 0);
+  const float k = static_cast<float>(row->scale) / 100.0f;
+  if (row->fit == PictureFit::East) {
+    // A quarter turn clockwise: what pointed up points along +x, the way shots are turned.
+    if (SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, pic->h, pic->w, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_LockSurface(pic);
+      SDL_LockSurface(turned);
+      for (int y = 0; y < turned->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(turned->pixels) + static_cast<ptrdiff_t>(y) * turned->pitch);
+        for (int x = 0; x < turned->w; ++x)
+          row[x] = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pic->pixels) +
+                                                     static_cast<ptrdiff_t>(pic->h - 1 - x) * pic->pitch)[y];
+      }
+      SDL_UnlockSurface(turned);
+      SDL_UnlockSurface(pic);
+      SDL_FreeSurface(pic);
+      pic = turned;
+    }
+  }
+  switch (row->fit) {
+    case PictureFit::East:  // turned above, then kept in shape like a unit
+    case PictureFit::Unit: {
+      // Kept in shape and centred on the unit's object, which stands on its cell's centre: a unit
+      // stays within its cell, with its bar above it.
+      float s = std::min(w * k / static_cast<float>(pic->w), h * k / static_cast<float>(pic->h));
+      int pw = std::max(1, static_cast<int>(std::lround(pic->w * s))), ph = std::max(1, static_cast<int>(std::lround(pic->h * s)));
+      Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
+      break;
+    }
+    case PictureFit::Fill: {
+      int pw = std::max(1, static_cast<int>(std::lround(w * k))), ph = std::max(1, static_cast<int>(std::lround(h * k)));
+      Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
+      break;
+    }
+    case PictureFit::Cut: {
+      SDL_Rect from = HexCentre(pic);
+      Stretch(pic, &from, out, {0, 0, w, h});
+      break;
+    }
+    case PictureFit::Tile: {
+      SDL_Rect from = HexCentre(pic);
+      const int side = std::max(8, static_cast<int>(std::lround(from.w * 2 * k)));
+      SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (tile != nullptr) {
+        SDL_SoftStretchLinear(pic, &from, tile, nullptr);
+        SDL_SetSurfaceBlendMode(tile, SDL_BLENDMODE_NONE);
+        for (int y = 0; y < h; y += side)
+          for (int x = 0; x < w; x += side) {
+            SDL_Rect at{x, y, side, side};
+            SDL_BlitSurface(tile, nullptr, out, &at);
+          }
+        SDL_FreeSurface(tile);
+      }
+      break;
+    }
+  }
+  SDL_FreeSurface(pic);
+  return out;
+}
+
+
 SDL_Surface* SpriteSurface(const Sprite& sprite) {
   if (!sprite.placeholder) {
     std::filesystem::path file = AssetsDir() / "sprites" / (sprite.path + ".png");
-    if (SDL_Surface* img = IMG_Load(file.string().c_str())) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(img);
-      if (argb != nullptr) return argb;
-    }
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec))
+      if (SDL_Surface* img = IMG_Load(file.string().c_str())) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(img);
+        if (argb != nullptr) return argb;
+      }
+    if (SDL_Surface* art = ComposeArt(sprite)) return art;
   }
   return Generate(SpriteCatalogue::Resolve(sprite.path), SpriteCatalogue::Label(sprite.path), sprite.width, sprite.height);
 }
@@ -580,6 +707,9 @@ void Triangles(const Tex* t, std::vector<SDL_Vertex>& v) {
 
 // Draws a sprite into dst (frame pixels), rotated by angle (SDL degrees, clockwise).
 void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRect& dst, float angle, Color tint, float alpha) {
+  // Generated art is symmetric and carries a label: a unit facing left mirrors its picture, never
+  // its text.
+  if (sprite.placeholder) flipX = flipY = false;
   float turn = std::fmod(angle, 360.0f);
   bool upright = std::fabs(turn) < 0.01f || std::fabs(std::fabs(turn) - 360.0f) < 0.01f;
   SDL_Color c = Rgba(tint, alpha);
@@ -599,6 +729,15 @@ void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRe
   if ((w != t->w || h != t->h) && t->pixels != nullptr && w > 0 && h > 0 && w <= 4096 && h <= 4096)
     if (const Tex* s = Scaled(*t, SpriteKey(sprite, grey, flipX, flipY), w, h)) t = s;
   Quad(*t, Whole(*t), dst, 0, false, false, c);
+}
+
+// A clip drawn with the art package's frames moves by them: of its motion only the fade stays.
+PoseMotion PosedMotion(const AnimPose& pose, bool framed) {
+  PoseMotion m = anim::MotionOf(pose);
+  if (!framed) return m;
+  PoseMotion still;
+  still.alpha = m.alpha;
+  return still;
 }
 
 // Moves a skeleton's drawn rect by its pose: scaled about the bottom centre, offset along the way
@@ -651,16 +790,21 @@ void DrawWorld(const Camera* cam) {
     bool fx = sr->flipX != (scale.x < 0), fy = sr->flipY != (scale.y < 0);
     float angle = -sr->transform().rotationZ();
     Color tint = sr->color;
+    const Sprite* drawn = sr->sprite.get();
+    std::shared_ptr<Sprite> frame;
     // A skeleton on the object poses its sprite; the Transform is left alone.
     if (auto* sk = sr->GetComponent<SkeletonAnimation>(); sk != nullptr && sk->isActiveAndEnabled()) {
-      PoseMotion m = anim::MotionOf(sk->Pose());
+      AnimPose pose = sk->Pose();
+      frame = PackageArt::FrameSprite(*drawn, pose);
+      if (frame != nullptr) drawn = frame.get();
+      PoseMotion m = PosedMotion(pose, frame != nullptr);
       ApplyMotion(dst, angle, m, fx);
       tint.a *= m.alpha;
       if (dst.w < 0.5f || dst.h < 0.5f || tint.a <= 0) continue;
     }
     float reach = std::max(size.x, size.y);  // rotation may swing a corner out
     if (dst.x > W + reach || dst.y > H + reach || dst.x + dst.w < -reach || dst.y + dst.h < -reach) continue;
-    Blit(*sr->sprite, sr->material != nullptr && sr->material->grayscale, fx, fy, dst, angle, tint, 1.0f);
+    Blit(*drawn, sr->material != nullptr && sr->material->grayscale, fx, fy, dst, angle, tint, 1.0f);
   }
 }
 
@@ -838,8 +982,9 @@ void DrawSkeletonGraphic(const SkeletonGraphic& g, const Canvas* canvas, float k
   if (pose.skeleton.empty()) return;  // no data yet: nothing to show
   std::shared_ptr<Sprite> sprite = Resources::LoadSprite(pose.skeleton);
   if (sprite == nullptr) return;
+  if (auto frame = PackageArt::FrameSprite(*sprite, pose)) sprite = frame;
   bool fx = pose.flipX != b.flipX, fy = (g.skeleton().scaleY < 0) != b.flipY;
-  PoseMotion m = anim::MotionOf(pose);
+  PoseMotion m = PosedMotion(pose, sprite->path != pose.skeleton);
   SDL_FRect d = b.dst;
   float angle = b.angle;
   ApplyMotion(d, angle, m, fx);

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/PackageArt.h"
 #include "platform/render/Renderer.h"
 
 namespace gk {
@@ -180,6 +181,19 @@ std::shared_ptr<Sprite> SpriteCatalogue::Provide(std::string_view path) {
       }
       LogError("Sprite image unreadable, drawn as a placeholder: " + file.string() + " (" + IMG_GetError() + ")");
     }
+    // The art package's picture, drawn in the catalogue's box so that every size the game reads
+    // stays the same with or without the package.
+    if (std::string art = PackageArt::FileFor(path); !art.empty()) {
+      if (const CatalogueEntry* e = Match(path)) {
+        sprite->width = e->width;
+        sprite->height = e->height;
+      } else if (SDL_Surface* img = IMG_Load(art.c_str())) {
+        sprite->width = img->w;
+        sprite->height = img->h;
+        SDL_FreeSurface(img);
+      }
+      if (sprite->width > 0 && sprite->height > 0) return sprite;
+    }
   } else {
     LogError("Sprite path refused, drawn as a placeholder: " + std::string(path));
   }
@@ -192,6 +206,7 @@ std::shared_ptr<Sprite> SpriteCatalogue::Provide(std::string_view path) {
 
 void SpriteCatalogue::Install() {
   Load();
+  PackageArt::Load();
   Resources::SetSpriteProvider(&SpriteCatalogue::Provide);
 }
 

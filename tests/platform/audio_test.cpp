@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/services/Settings.h"
 
 using namespace gk;
 
@@ -300,6 +302,43 @@ TEST(AudioClipTest, LoadReadsWavFilesAndFallsBackToPlaceholders) {
   SetAssetsDir(previous);
   AudioClip::ClearCache();
   std::filesystem::remove_all(dir);
+}
+
+// The art package's recordings through the sound table: an Ogg Vorbis and a WAV effect decode to
+// real clips; a path without a row and a missing folder keep their placeholders, the folder with one line.
+TEST(AudioClipTest, ThePackagesSoundsLoadThroughTheTableAndFallBackWithoutIt) {
+  AudioClip::ClearCache();
+  SetLogToStderr(false);
+  if (!std::filesystem::is_directory(std::filesystem::path(Settings::Get("soundFolder", "/usr/share/games/wesnoth/1.16")) / "data/core/sounds")) {
+    SetLogToStderr(true);
+    GTEST_SKIP() << "The art package is not installed: install wesnoth-1.16-data (scripts/install-deps)";
+  }
+  for (const char* path : {"Sounds/sword", "Sounds/gun", "Sounds/btnAll"}) {
+    auto clip = AudioClip::Load(path);
+    ASSERT_NE(clip, nullptr) << path;
+    EXPECT_FALSE(clip->placeholder) << path;
+    EXPECT_GT(clip->length(), 0.05f) << path;
+    EXPECT_GT(clip->Peak(), 1000) << path << " is audible";
+  }
+  EXPECT_TRUE(AudioClip::Load("Sounds/noSuchRow")->placeholder);
+  // The music tables wait for "packageMusic".
+  EXPECT_TRUE(AudioClip::Load("Music/GamePlay0")->placeholder);
+
+  const auto empty = std::filesystem::temp_directory_path() / ("gk_sound_none_" + std::to_string(::getpid()));
+  Settings::Override("soundFolder", empty.string());
+  AudioClip::ClearCache();
+  {
+    LogCapture log;
+    EXPECT_TRUE(AudioClip::Load("Sounds/sword")->placeholder);
+    EXPECT_TRUE(AudioClip::Load("Sounds/gun")->placeholder);
+    int lines = 0;
+    for (const LogLine& l : log.Lines()) lines += l.level >= LogLevel::Info ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, empty.string()));
+  }
+  Settings::ClearOverrides();
+  AudioClip::ClearCache();
+  SetLogToStderr(true);
 }
 
 // The mixer path, through SDL's dummy driver: opens, plays, mutes and closes without a crash.

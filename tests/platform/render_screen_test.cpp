@@ -1,4 +1,5 @@
 // Frame geometry, the camera's mapping and the sprite catalogue.
+#include "platform/render/PackageArt.h"
 #include "tests/platform/render_test_support.h"
 
 using namespace gk;
@@ -92,6 +93,8 @@ TEST_F(RenderTest, CatalogueResolvesByLongestPrefix) {
       "Icon,rounded,#101010,50,50\n"
       "IconSoldier/,circle,#3A7BD5,128,96\n"
       "BGGamePlay/,frame,#2E5E3A,1280,720\n");
+  // The generated art alone: the art package's pictures (when installed) would stand in for it.
+  PackageArt::LoadFromText("", "");
   struct Case {
     const char* path;
     const char* prefix;  // nullptr: no entry
