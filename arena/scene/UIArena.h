@@ -65,7 +65,7 @@ class UIArena : public ArenaField {
 
   // [SECTION] What the fighters ask
   void SetPosTeam(int team, gk::GameObject* hero) override;
-  void SetParentTeam(gk::GameObject* hero, int teamID);
+  void SetParentTeam(gk::GameObject* hero, int teamID) override;
   HeroesArena* SpawnHeroTeam0(int typeClass, int typeInClass, int idPos);
   HeroesArena* SpawnHeroTeam1(int typeClass, int typeInClass, int idPos);
   // The dragon of side teamID beside its pike hero, when the side owns one of its chosen kind and

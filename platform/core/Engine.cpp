@@ -142,6 +142,8 @@ void Engine::RemoveSystem(int id) {
   }
 }
 
+void Engine::RestartFixedStep() { g_fixed_accumulator = 0; }
+
 void Engine::Reset() {
   Random::ScriptForTest({});
   World& w = World::Get();

@@ -34,6 +34,9 @@ class Engine {
   static void Tick(float realSeconds);  // one frame
   static void StepFrames(int frames, float dt = 1.0f / 60.0f);
   static void StepSeconds(float seconds, float dt = 1.0f / 60.0f);  // game seconds at timeScale 1
+  // The fixed step counts anew from this frame, as after a Reset: a run replayed from here steps
+  // its physics on the same frames whatever ran before it.
+  static void RestartFixedStep();
 
   // Application notifications, delivered to every awake component, then the store is committed.
   static void SendApplicationPause(bool paused);

@@ -137,19 +137,26 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
                       const std::filesystem::path& shots) {
   MatchResult m;
   SetUpMatch(a, b);
-  gk::Random::InitState(seed);
-  UIArena::onRoundDecided = [&m](const UIArena::RoundReport& r) {
-    m.rounds.push_back({r.round, r.won, r.seconds, r.survivors0, r.survivors1});
-  };
   const auto wall0 = std::chrono::steady_clock::now();
   const double t0 = gk::Time::time;
-  gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
   const long maxFrames = static_cast<long>(maxGameSeconds / kFrame);
   const bool windowed = gk::DisplayIsWindowed();
   auto frame = [&] {
     if (windowed) gk::PumpEvents();
     gk::Engine::Tick(kFrame);
     if (windowed) gk::PresentFrame();
+  };
+  // A load takes effect after the frame it is asked in: the scene standing before (the last round
+  // of an earlier match, whose survivors still fight behind its result) plays that frame and draws
+  // from the random source. The match is seeded once it is gone, before its own fighters start,
+  // and its physics steps from there: the fixed step's phase left by what ran before would move
+  // every contact by a frame.
+  gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
+  frame();
+  gk::Random::InitState(seed);
+  gk::Engine::RestartFixedStep();
+  UIArena::onRoundDecided = [&m](const UIArena::RoundReport& r) {
+    m.rounds.push_back({r.round, r.won, r.seconds, r.survivors0, r.survivors1});
   };
   for (long f = 0; f < maxFrames; ++f) {
     frame();

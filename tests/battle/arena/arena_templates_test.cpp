@@ -10,6 +10,7 @@
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/dev/ArenaGround.h"
 #include "heroes/units/UnitTable.h"
+#include "heroes/witch/WitchYellowArena.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/testing/GameSession.h"
 #include "tests/battle/arena/ArenaTestSupport.h"
@@ -32,7 +33,9 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
   RegisterHeroes();
   RegisterEnemies();  // the status effects fighters attach come with the shared effect table
   std::set<std::string> rows;
-  for (const UnitRow& row : UnitTable::Load(arena_units::kFighterTable).rows) rows.insert(row.path);
+  // One row per arena hero id; the other rows are fighters the kinds bring (summons).
+  for (const UnitRow& row : UnitTable::Load(arena_units::kFighterTable).rows)
+    if (row.path.starts_with("HeroesArena/HeroesArena")) rows.insert(row.path);
   EXPECT_EQ(rows.size(), 32u);
   for (int id = 0; id < 32; ++id) {
     const std::string path = arena_units::FighterTemplate(id);
@@ -63,7 +66,8 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
     if (!f->effAttack.empty()) {
       gk::GameObject* shot = gk::Instantiate(f->effAttack, {9, 9, 0});
       ASSERT_NE(shot, nullptr) << f->effAttack;
-      EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
+      // The lightning witch lays a streak to its target: a picture, not a shot.
+      if (dynamic_cast<WitchYellowArena*>(f) == nullptr) EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
     }
     for (const std::string& eff : {f->EffHit, f->EffHp}) EXPECT_TRUE(eff.empty() || gk::Templates::Exists(eff)) << eff;
   }
