@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/arena/ArenaBrawler.h"
 #include "heroes/arena/HeroesArena.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -57,7 +58,7 @@ class SupportHunter2Arena : public HeroesArena {
   void Attack() override;
 };
 
-class SupportHunter3Arena : public gk::Component {
+class SupportHunter3Arena : public gk::Component, public ArenaBrawler {
  public:
   static constexpr float kStrikeEvery = 2.25f;  // seconds between blows at the least
 
@@ -73,7 +74,7 @@ class SupportHunter3Arena : public gk::Component {
   int type = 0;                               // 0 enables the double-blow draw (template)
   gk::SkeletonAnimation* skeleton = nullptr;  // template
 
-  void SetData(float _damage, int _teamID);
+  void SetData(float _damage, int _teamID) override;
   void SetAnim(const std::string& nameAnim, bool loop);
   void Idle() { SetAnim("idle", true); }
   void Run() { SetAnim("walk", true); }

@@ -19,6 +19,11 @@
 #include "heroes/soldier/SoldierShield.h"
 #include "heroes/soldier/SoldierSword.h"
 #include "heroes/units/HeroTemplates.h"
+#include "heroes/witch/WitchFireArena.h"
+#include "heroes/witch/WitchIceArena.h"
+#include "heroes/witch/WitchPurpleArena.h"
+#include "heroes/witch/WitchShadowArena.h"
+#include "heroes/witch/WitchYellowArena.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "state/GameManager.h"
@@ -67,6 +72,11 @@ const std::map<std::string, FighterFactory, std::less<>>& FighterClasses() {
       {"PriestSeenArena", Make<PriestSeenArena>()},
       {"PriestForestArena", Make<PriestForestArena>()},
       {"PriestWolfArena", Make<PriestWolfArena>()},
+      {"WitchFireArena", Make<WitchFireArena>()},
+      {"WitchIceArena", Make<WitchIceArena>()},
+      {"WitchPurpleArena", Make<WitchPurpleArena>()},
+      {"WitchShadowArena", Make<WitchShadowArena>()},
+      {"WitchYellowArena", Make<WitchYellowArena>()},
   };
   return classes;
 }
@@ -86,6 +96,7 @@ void BuildFighter(gk::GameObject& root, const UnitRow& row) {
   hero_units::ApplyUnitRow(*fighter, row);
   fighter->isNotHaveWalk = row.Flag("isNotHaveWalk");
   fighter->skeletonHero = sk;
+  fighter->ReadRow(row);
 }
 
 void BuildShot(gk::GameObject& root, const UnitRow& row) {
@@ -93,6 +104,7 @@ void BuildShot(gk::GameObject& root, const UnitRow& row) {
   auto* b = root.AddComponent<BulletHeroesArena>();
   hero_units::ApplyShotFlags(*b, row);
   b->isIgnoreArmor = row.Flag("isIgnoreArmor");
+  b->isFire = row.Flag("isFire");  // a fire shot sets its target burning
 }
 
 std::vector<std::string> RegisterAll() {

@@ -26,6 +26,7 @@ struct AnimEvent;
 class Collider2D;
 }  // namespace gk
 
+struct UnitRow;
 class ArenaField;
 class BarHpController;
 
@@ -113,6 +114,8 @@ class HeroesArena : public gk::Component {
   virtual void get_hit(float _damage, bool isEffect);
   virtual void KillChild() {}
   virtual void Fake() {}
+  // The template builder hands a kind its own columns of its table row, after the shared ones.
+  virtual void ReadRow(const UnitRow& row) {}
 
   void Awake() override { SetAwake(); }
   void Start() override;

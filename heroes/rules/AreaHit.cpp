@@ -25,4 +25,13 @@ int HitEnemiesWithin(gk::Vector2 center, float radius, float damage, HeroesContr
   return ForEachEnemyWithin(center, radius, [&](EnemiesController* e) { e->get_hit(damage, false, hero); });
 }
 
+gk::GameObject* FirstVisibleEnemy(const std::vector<gk::Ref<gk::Collider2D>>& hits) {
+  for (const auto& h : hits) {
+    gk::Collider2D* c = h.Get();
+    auto* enemy = c != nullptr ? c->gameObject()->GetComponent<EnemiesController>() : nullptr;
+    if (enemy != nullptr && !enemy->isHide) return c->gameObject();
+  }
+  return nullptr;
+}
+
 }  // namespace hero_rules

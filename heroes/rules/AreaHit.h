@@ -22,6 +22,9 @@ std::vector<gk::Ref<gk::GameObject>> EnemySnapshot();
 // to `center` is strictly below `radius`, in list order; hidden enemies count. Returns the count.
 int ForEachEnemyWithin(gk::Vector2 center, float radius, const std::function<void(EnemiesController*)>& f);
 
+// The object of the first collider among `hits` that is an enemy not hidden, or nullptr.
+gk::GameObject* FirstVisibleEnemy(const std::vector<gk::Ref<gk::Collider2D>>& hits);
+
 // get_hit(damage, false, hero) on each of them.
 int HitEnemiesWithin(gk::Vector2 center, float radius, float damage, HeroesController* hero);
 

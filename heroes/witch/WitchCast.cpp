@@ -1,13 +1,11 @@
 #include "heroes/witch/WitchCast.h"
 
-#include "heroes/base/HeroesController.h"
-#include "heroes/rules/Shoot.h"
+#include "state/events/EventManager.h"
 
 namespace witch_rules {
 
-BulletHeroes* CastBolt(const HeroesController& witch, const std::string& path, gk::Vector3 point, bool turn) {
-  gk::Vector3 from = witch.trans->position();
-  return hero_rules::Shoot(path, from, (point - from).xy(), turn);
+void ArenaSide::Announce() const {
+  EventManager::TriggerEvent("ShowSkillArena", fighter->gameObject(), fighter->teamID);
 }
 
 }  // namespace witch_rules

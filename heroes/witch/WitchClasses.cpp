@@ -11,8 +11,6 @@ namespace witch_family {
 
 namespace {
 
-constexpr float kGaugeBelowBar = 0.12f;
-
 template <class T>
 hero_units::HeroRowReader Reader(void (*read)(T&, const UnitRow&)) {
   return [read](HeroesController& h, const UnitRow& row) {
@@ -40,7 +38,7 @@ std::vector<hero_units::HeroClass> Classes() {
       {"WitchPurple2", MakeHero<WitchPurple2>(), {}},
       {"WitchYellow1", MakeHero<WitchYellow1>(), {}},
       {"WitchYellow2", MakeHero<WitchYellow2>(), Reader<WitchYellow2>([](WitchYellow2& w, const UnitRow& row) {
-         w.clipPower = WitchYellow2::AddPowerGauge(*w.gameObject(), {0, row.Float("barY") - kGaugeBelowBar, 0});
+         w.clipPower = WitchYellow2::AddPowerGauge(*w.gameObject(), {0, row.Float("barY") - WitchYellow2::kGaugeBelowBar, 0});
        })},
       {"WitchShadow1", MakeHero<WitchShadow1>(), Reader<ShadowWitch>(&ReadShadow)},
       {"WitchShadow2", MakeHero<WitchShadow2>(), Reader<WitchShadow2>([](WitchShadow2& w, const UnitRow& row) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/WitchRules.h"
 
 class WitchFire1 : public HeroesController {
  public:
@@ -15,14 +16,10 @@ class WitchFire1 : public HeroesController {
   void DealDamage() override;
 };
 
-class WitchFire2 : public HeroesController {
+class WitchFire2 : public HeroesController, public witch_rules::FireState {
  public:
   static constexpr float kBurnChance = 22;  // percent
-  static constexpr float kPillarEvery = 10;  // seconds, strictly more
-  static constexpr float kPillarRadius = 1.2f;
-
-  std::string firePillar;  // template
-  float timeFirePillar = 0;
+  static constexpr float kPillarEvery = witch_rules::kPillarEvery;  // seconds, strictly more
 
   void Update() override;
   void Attack() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/WitchState.h"
 
 class WitchIce1 : public HeroesController {
  public:
@@ -12,17 +13,8 @@ class WitchIce1 : public HeroesController {
   void DealDamage() override;
 };
 
-class WitchIce2 : public HeroesController {
+class WitchIce2 : public HeroesController, public witch_rules::IceState {
  public:
-  static constexpr int kExplosionEvery = 8;
-  static constexpr float kExplosionRadius = 1.1f;
-  static constexpr float kFreezeChance = 10;  // percent, with skill 1
-
-  int countAtk = 1;
-  std::string effAttack2;  // the freezing bolt (template)
-  std::string effSkill;    // the ice explosion (template)
-  float random = 0;        // percent chance of the freezing bolt
-
   void Init() override;
   void Attack() override;
   void DealDamage() override;

@@ -3,6 +3,7 @@
 // the player a free build or upgrade every skill-0 seconds of battle (one pending at a time), and
 // gives the nearby heroes of attack kind 2 skill 1 of intelligence while it stands.
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/WitchState.h"
 
 struct EventParam;
 
@@ -12,14 +13,8 @@ class WitchPurple1 : public HeroesController {
   void DealDamage() override;
 };
 
-class WitchPurple2 : public HeroesController {
+class WitchPurple2 : public HeroesController, public witch_rules::PurpleState {
  public:
-  static constexpr float kSideBolt = 0.2f;  // the two extra bolts aim this far off the target
-  static constexpr int kAuraWeapon = 2;
-
-  float crrTimeUpgradeFree = 0;
-  bool isClone = false;
-
   void Init() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -30,8 +25,4 @@ class WitchPurple2 : public HeroesController {
   void Fake() override;
 
   void MinusAddIntell(int type);  // 1 takes the aura back, anything else gives it
-  void ResetCooldown(const EventParam& param);
-
- private:
-  bool listening_ = false;
 };

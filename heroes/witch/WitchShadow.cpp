@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "heroes/witch/WitchRules.h"
 #include "platform/physics/Collider2D.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
@@ -53,24 +54,11 @@ void ShadowWitch::EnemyDeath(const EventParam& param) {
   listPosdeath.push_back(at);
 }
 
-int ShadowWitch::checkPosChild(int idPos) const {
-  if (idPos < 0 || static_cast<size_t>(idPos) >= listPosChild.size()) return 0;
-  const gk::Vector3& place = listPosChild[static_cast<size_t>(idPos)];
-  for (size_t i = 0; i < posChild.size(); ++i)
-    if (posChild[i] == place) return static_cast<int>(i);
-  return 0;
-}
+int ShadowWitch::checkPosChild(int idPos) const { return witch_rules::CheckPosChild(*this, idPos); }
 
-void ShadowWitch::KillList(HeroesController* raised, int idPos) {
-  std::erase_if(listChild, [raised](const gk::Ref<HeroesController>& c) { return c.Get() == raised || !c; });
-  if (idPos >= 0 && static_cast<size_t>(idPos) < posChild.size()) listPosChild.push_back(posChild[static_cast<size_t>(idPos)]);
-}
+void ShadowWitch::KillList(HeroesController* raised, int idPos) { witch_rules::KillList(*this, raised, idPos); }
 
-void ShadowWitch::RemoveClone() {
-  for (const auto& c : listChild)
-    if (HeroesController* raised = c.Get()) gk::Destroy(raised->gameObject());
-  listChild.clear();
-}
+void ShadowWitch::RemoveClone() { witch_rules::RemoveSummons(*this); }
 
 bool ShadowWitch::TakeMarkAndPlace(int& idPos) {
   if (listChild.size() >= kMaxChildren || listPosdeath.empty() || listPosChild.empty()) return false;
@@ -80,14 +68,11 @@ bool ShadowWitch::TakeMarkAndPlace(int& idPos) {
 }
 
 void ShadowWitch::Raise(const std::string& path, int idPos, float share) {
-  gk::Vector3 at = trans->position() + listPosChild[static_cast<size_t>(idPos)];
-  auto* raised = hero_rules::SpawnWith<SupportHunter1>(path, at, "SupportHunter1");
-  if (raised == nullptr) return;
-  StartLife(*raised, checkPosChild(idPos));
-  raised->SetData(healthMax * share, damage * share, armor * share, radius);
-  raised->UIGamePlay = UIGamePlay;
-  listChild.emplace_back(raised);
-  listPosChild.erase(listPosChild.begin() + idPos);
+  witch_rules::Raise<SupportHunter1>(*this, path, idPos, [&](SupportHunter1& raised) {
+    StartLife(raised, checkPosChild(idPos));
+    raised.SetData(healthMax * share, damage * share, armor * share, radius);
+    raised.UIGamePlay = UIGamePlay;
+  });
 }
 
 // [SECTION] Tier 1
@@ -108,11 +93,9 @@ WitchShadow2::WitchShadow2() { posChild = {{{0.35f, -0.2f, 0}, {-0.35f, -0.2f, 0
 void WitchShadow2::Attack() {
   int idPos = 0;
   if (levelSkill[0] < 1 || !TakeMarkAndPlace(idPos)) return;
-  if (hero_rules::ChanceFromTop(statSkill[0])) {
-    Raise(childPriest, idPos, kPriestShare);
-  } else {
-    Raise(child, idPos, kFighterShare);
-  }
+  float share = 0;
+  const std::string& path = witch_rules::PickSummon(*this, share);
+  Raise(path, idPos, share);
 }
 
 void WitchShadow2::StartLife(SupportHunter1& raised, int place) { raised.DeathAfterTime2(kLifetime, this, place); }
@@ -132,28 +115,10 @@ void WitchShadow2::InstanceWarrior() {
 
 void WitchShadow2::Update() {
   if (!ShadowStep() || levelSkill[2] <= 0) return;
-  crrTimeBomb += gk::Time::deltaTime;
-  if (crrTimeBomb < kBombEvery) return;
-  if (target) {
-    AttackBomb();
-    crrTimeBomb = 0;
-    return;
-  }
-  hit = hero_rules::CircleHits(trans->position().xy(), radius, "Enemy");
-  for (const auto& h : hit) {
-    auto* enemy = h->gameObject()->GetComponent<EnemiesController>();
-    if (enemy != nullptr && !enemy->isHide) {
-      target = h->gameObject();
-      break;
-    }
-  }
+  witch_rules::CountToBomb(*this, [this] {
+    hit = hero_rules::CircleHits(trans->position().xy(), radius, "Enemy");
+    if (gk::GameObject* first = hero_rules::FirstVisibleEnemy(hit)) target = first;
+  });
 }
 
-void WitchShadow2::AttackBomb() {
-  gk::GameObject* t = target.Get();
-  if (t == nullptr) return;
-  auto* bomb = hero_rules::SpawnWith<BulletHeroes>(bombSkeleton, trans->position(), "BulletHeroes");
-  if (bomb == nullptr) return;
-  if (trans->position().x > t->transform().position().x) bomb->transform().localScale = {-1, 1, 1};
-  bomb->MoveBulletSkeleton(statSkill[2], t->transform().position(), this);
-}
+void WitchShadow2::AttackBomb() { witch_rules::ThrowBomb(*this); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/WitchRules.h"
 
 struct EventParam;
 class SupportHunter1;
@@ -65,9 +66,7 @@ class WitchShadow1 : public ShadowWitch {
 class WitchShadow2 : public ShadowWitch {
  public:
   static constexpr float kLifetime = 15;
-  static constexpr float kFighterShare = 1.0f / 3.0f;
-  static constexpr float kPriestShare = 3.0f / 5.0f;
-  static constexpr float kBombEvery = 25;
+  static constexpr float kBombEvery = witch_rules::kBombEvery;
 
   std::string childPriest;    // template
   std::string childWarrior;   // template

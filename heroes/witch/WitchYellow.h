@@ -4,6 +4,7 @@
 // spending 1; against an enemy under 25 % health it adds dmgAdd (skill 0 + skill 2 % of damage).
 // A charging effect shows after more than 3 s without a target while the store is not full.
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/WitchState.h"
 
 namespace gk {
 class Image;
@@ -15,21 +16,11 @@ class WitchYellow1 : public HeroesController {
   void DealDamage() override;
 };
 
-class WitchYellow2 : public HeroesController {
+class WitchYellow2 : public HeroesController, public witch_rules::YellowState {
  public:
-  static constexpr float kFastInterval = 0.4f;  // seconds, from kFastPower stored
-  static constexpr float kFastPower = 3;
-  static constexpr float kWeakPercent = 25;     // health percent below which dmgAdd counts
-  static constexpr float kChargeAfter = 3;      // seconds without a target, strictly more
-  static constexpr float kPowerEvery = 1;       // seconds between power gains
+  static constexpr float kWeakPercent = 25;  // health percent below which dmgAdd counts
+  static constexpr float kGaugeBelowBar = 0.12f;  // the gauge stands this far under the health bar
 
-  float countPower = 0;
-  float maxPower = 15;
-  float timeCool = 0.25f;
-  float timePower = 0;
-  gk::Ref<gk::GameObject> effPower;
-  gk::Ref<gk::Image> clipPower;  // the gauge (template)
-  float dmgAdd = 0;
 
   void Init() override;
   void CheckStat() override;
@@ -45,6 +36,4 @@ class WitchYellow2 : public HeroesController {
   // The gauge on a template: a small world-space bar at `offset` above the unit's origin.
   static gk::Image* AddPowerGauge(gk::GameObject& unit, gk::Vector3 offset);
 
- private:
-  void ShowPower(float fill);
 };

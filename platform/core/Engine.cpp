@@ -144,6 +144,7 @@ void Engine::RemoveSystem(int id) {
   }
 }
 
+
 void Engine::Reset() {
   Random::ScriptForTest({});
   World& w = World::Get();

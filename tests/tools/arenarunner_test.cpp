@@ -2,9 +2,17 @@
 // command prints them, and a whole match booted headless reaches its result the same way twice.
 #include <gtest/gtest.h>
 
+#include "arena/lobby/ArenaPaths.h"
 #include "arena/service/ArenaRecords.h"
 #include "arena/service/ArenaSnapshot.h"
+#include "battle/BattlePaths.h"
+#include "platform/core/Scene.h"
+#include "platform/testing/GameSession.h"
+#include "state/GameManager.h"
+#include "state/scenes/MenuController.h"
+#include "tests/support/TempDir.h"
 #include "tools/arenarunner/ArenaRunner.h"
+#include "tools/stagerunner/StageRunner.h"
 
 namespace {
 
@@ -54,6 +62,41 @@ TEST(ArenaRunner, AMatchBootedHeadlessReachesItsResultTheSameWayTwice) {
   ASSERT_TRUE(first.finished) << first.Lines();
   EXPECT_EQ(first.Lines(), again.Lines());
   EXPECT_EQ(first.rounds.size() == 3, first.rounds[0].won != first.rounds[1].won);
+}
+
+// The arcane witch's charger sets the free-upgrade grant in the arena, where nothing reads it; the
+// stage battle clears it when it starts, so it never grants a free build there.
+TEST(ArenaRunner, AGrantLeftByTheArcaneWitchIsClearedWhenAStageBegins) {
+  gk::testing::TempDir dir;
+  gk::GameSession s(stagerunner::HeadlessSession(dir.path(), 3));
+  ASSERT_TRUE(s.booted());
+  ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 10));
+  UserArenaData a = arenarunner::Bot(4, 0), b = arenarunner::Bot(4, 1);
+  a.idHeroesBattleArena1 = {-1, -1, -1, -1, 12, -1, -1, -1, -1};
+  for (auto& h : a.ListHeroInfo) h->levelSkill = {10, 1, 1};
+  auto witch = std::make_shared<HeroInfo>();
+  *witch = *a.ListHeroInfo.front();
+  witch->id = 12;
+  witch->typeClass = 2;
+  witch->typeInClass = 2;
+  witch->levelSkill = {10, 1, 1};  // a grant every 30 s
+  a.ListHeroInfo.push_back(witch);
+  GameManager::isFreeUpgrade = false;
+  arenarunner::SetUpMatch(a, b);
+  gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
+  s.StepFrames(2);
+  GameManager::isStop = true;  // every fighter holds; the charger counts while the round runs
+  s.StepSeconds(34);
+  ASSERT_EQ(s.SceneName(), ArenaPaths::kArenaScene);
+  ASSERT_TRUE(GameManager::isFreeUpgrade) << "set by the witch during the round";
+  GameManager::isStop = false;
+  GameManager::stage = 0;
+  GameManager::key_modeStage = 0;
+  GameManager::indexLoading = 2;
+  gk::SceneManager::LoadScene(BattlePaths::kLoading);
+  ASSERT_TRUE(s.StepUntil([&] { return s.SceneName() == BattlePaths::kGamePlay; }, 5));
+  s.StepFrames(2);
+  EXPECT_FALSE(GameManager::isFreeUpgrade);
 }
 
 }  // namespace

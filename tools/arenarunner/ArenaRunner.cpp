@@ -139,7 +139,6 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
   SetUpMatch(a, b);
   const auto wall0 = std::chrono::steady_clock::now();
   const double t0 = gk::Time::time;
-  gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
   const long maxFrames = static_cast<long>(maxGameSeconds / kFrame);
   const bool windowed = gk::DisplayIsWindowed();
   auto frame = [&] {
@@ -150,6 +149,7 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
   // The scene in place (a previous match's round, whose fighters go on acting behind its result)
   // runs the frame at whose end the load takes effect: the match's seed and report start after it,
   // so nothing that scene does reaches this match.
+  gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
   frame();
   gk::Random::InitState(seed);
   gk::Engine::RestartFixedSteps();

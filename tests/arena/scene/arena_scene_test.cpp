@@ -503,4 +503,46 @@ TEST_F(ArenaScene, EverySoldierAndPriestKindActsInAHeadlessMatchAgainstABot) {
   for (int id : {0, 1, 2, 3, 4, 15, 16, 17, 18, 19}) EXPECT_TRUE(acted[id]) << "arena hero " << id;
 }
 
+// The witches on both sides, each kind alone and the five together, every skill learnt: their
+// summons, bombs, pillars, power timers and aura outlive no match, so a match replayed after
+// another gives the same rounds to the frame.
+TEST_F(ArenaScene, MatchesOfWitchesReplayedAfterAnotherGiveTheSameRounds) {
+  auto witches = [](int which, int onlyKind) {
+    UserArenaData u = arenarunner::Bot(5, which);
+    u.idHeroesBattleArena1 = {10, -1, 11, -1, 12, -1, 13, -1, 14};
+    u.idHeroesBattleArena2 = {-1, 14, -1, 13, -1, 12, -1, 11, -1};
+    u.idHeroesBattleArena3 = {12, 14, -1, -1, 10, -1, -1, -1, -1};
+    if (onlyKind >= 0)
+      for (auto* team : {&u.idHeroesBattleArena1, &u.idHeroesBattleArena2, &u.idHeroesBattleArena3})
+        for (int& id : *team)
+          if (id >= 0) id = 10 + onlyKind;
+    std::erase_if(u.ListHeroInfo, [](const auto& h) { return h->typeClass == 2; });
+    for (int kind = 0; kind < 5; ++kind) {
+      auto h = std::make_shared<HeroInfo>();
+      h->id = 10 + kind;
+      h->typeClass = 2;
+      h->typeInClass = kind;
+      h->tier = 2;
+      h->star = 3;
+      h->level = 12 + which * 3;
+      h->isUnlock = 1;
+      h->levelSkill = {3, 3, 3};
+      u.ListHeroInfo.push_back(h);
+    }
+    return u;
+  };
+  for (int onlyKind : {-1, 0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(onlyKind);
+    const UserArenaData a = witches(0, onlyKind), b = witches(1, onlyKind);
+    const arenarunner::MatchResult first = arenarunner::PlayMatch(a, b, 13);
+    arenarunner::PlayMatch(mine, theirs, 11);
+    const arenarunner::MatchResult again = arenarunner::PlayMatch(a, b, 13);
+    ASSERT_TRUE(first.finished) << first.Lines();
+    EXPECT_EQ(first.Lines(), again.Lines());
+    ASSERT_EQ(first.rounds.size(), again.rounds.size());
+    for (size_t i = 0; i < first.rounds.size(); ++i)
+      EXPECT_FLOAT_EQ(first.rounds[i].seconds, again.rounds[i].seconds) << first.rounds[i].Line();
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "heroes/dev/ArenaGround.h"
 #include "heroes/dragon/DragonPaths.h"
 #include "heroes/units/UnitTable.h"
+#include "heroes/witch/WitchYellowArena.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/testing/GameSession.h"
 #include "tests/battle/arena/ArenaTestSupport.h"
@@ -35,7 +36,9 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
   RegisterHeroes();
   RegisterEnemies();  // the status effects fighters attach come with the shared effect table
   std::set<std::string> rows;
-  for (const UnitRow& row : UnitTable::Load(arena_units::kFighterTable).rows) rows.insert(row.path);
+  // One row per arena hero id; the other rows are fighters the kinds bring (summons).
+  for (const UnitRow& row : UnitTable::Load(arena_units::kFighterTable).rows)
+    if (row.path.starts_with("HeroesArena/HeroesArena")) rows.insert(row.path);
   EXPECT_EQ(rows.size(), 32u);
   for (int id = 0; id < 32; ++id) {
     const std::string path = arena_units::FighterTemplate(id);

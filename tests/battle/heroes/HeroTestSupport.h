@@ -92,6 +92,18 @@ class HeroTest : public ::testing::Test {
   }
 
   static void Frame() { gk::Engine::Tick(kDt); }
+  // The objects carrying a T that are not being destroyed, and their count.
+  template <class T>
+  static std::vector<T*> Live() {
+    std::vector<T*> out;
+    for (T* t : gk::FindObjectsOfType<T>())
+      if (!t->gameObject()->IsDestroying()) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  static int CountOf() {
+    return static_cast<int>(Live<T>().size());
+  }
   static void Seconds(float s) { gk::Engine::StepSeconds(s, kDt); }
 
   // An enemy on layer "Enemy" with tag "Enemy", listed in AllEnemies unless told otherwise.

@@ -34,12 +34,6 @@ class WitchFamilyTest : public HeroTest {
     w->SetData(300, 40, 2, 2.5f);
     return w;
   }
-  template <class T>
-  static int CountOf() {
-    int n = 0;
-    for (T* t : gk::FindObjectsOfType<T>()) n += t->gameObject()->IsDestroying() ? 0 : 1;
-    return n;
-  }
 };
 
 TEST_F(WitchFamilyTest, BurnChanceIsStrictlyBelowItsPercent) {

@@ -1,0 +1,15 @@
+#include "heroes/witch/WitchIceArena.h"
+
+#include "heroes/units/UnitTable.h"
+#include "heroes/witch/WitchRules.h"
+
+void WitchIceArena::ReadRow(const UnitRow& row) {
+  effAttack2 = row.Text("effAttack2");
+  effSkill = row.Text("effSkill");
+}
+
+void WitchIceArena::Init() { witch_rules::IceInit(*this); }
+
+void WitchIceArena::DealDamage() { witch_rules::IceCast(*this); }
+
+void WitchIceArena::Attack() { SetAnim("attack", false); }
