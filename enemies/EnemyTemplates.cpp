@@ -16,7 +16,6 @@
 #include "enemies/land/LandKinds.h"
 #include "enemies/movement/MovementEnemies.h"
 #include "enemies/movement/MovementSnake.h"
-#include "enemies/sea/CrabColor.h"
 #include "enemies/sea/SeaKinds.h"
 #include "heroes/units/HeroTemplates.h"
 #include "platform/anim/Skeleton.h"
@@ -34,11 +33,6 @@ namespace {
 constexpr int kLayerEnemy = 8;
 constexpr int kLayerEnemyStatic = 10;
 constexpr int kLayerEffect = 19;
-
-template <class T>
-EnemyFactory Make() {
-  return [](gk::GameObject& go, const UnitRow&) -> EnemiesController* { return go.AddComponent<T>(); };
-}
 
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> out;
@@ -126,7 +120,6 @@ const EnemyClassMap& EnemyClasses() {
   static const EnemyClassMap classes = [] {
     EnemyClassMap c = {
         {"PlainMelee", Make<PlainMelee>()},
-        {"CrabColor", Make<CrabColor>()},
     };
     for (const auto& [name, make] : land_kinds::LandClasses()) c.emplace(name, make);
     for (const auto& [name, make] : sea_kinds::SeaClasses()) c.emplace(name, make);
@@ -287,7 +280,7 @@ Registered RegisterAll() {
       out.paths.push_back(row.path);
     }
   }
-  sea_kinds::RegisterTemplates(out.paths);
+  sea_kinds::RegisterSeaTemplates(out.paths);
   out.pendingClasses.assign(pending.begin(), pending.end());
   Pending() = out.pendingClasses;
   if (!pending.empty())

@@ -6,17 +6,10 @@
 //   enemy_effects       the status and landing effects, and the obsessed enemy's ice shards
 // A row's class column picks the component; a class not built yet plays as PlainMelee and is
 // listed by PendingClasses(). A bad cell is logged and takes the table's "*" row.
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "heroes/units/UnitTable.h"
-
-namespace gk {
-class GameObject;
-}
-class EnemiesController;
+#include "enemies/EnemyFactory.h"
 
 // The battle calls this once; it registers every template above.
 void RegisterEnemies();
@@ -28,14 +21,7 @@ inline constexpr const char* kProjectileTable = "units/enemy_projectiles";
 inline constexpr const char* kEffectTable = "units/enemy_effects";
 inline constexpr const char* kEffectStem = "enemy_effects";  // every units/enemy_effects*.csv
 
-// Adds the class's component; the row gives a kind its own template columns (type, itemDrop).
-using EnemyFactory = std::function<EnemiesController*(gk::GameObject&, const UnitRow&)>;
-using EnemyClassMap = std::map<std::string, EnemyFactory, std::less<>>;
-const EnemyClassMap& EnemyClasses();  // built classes, the kinds folders' included
-
-// Builders of the enemy-side effect templates whose class is a kinds folder's own component.
-using EffectBuilder = std::function<void(gk::GameObject&, const UnitRow&)>;
-using EffectClassMap = std::map<std::string, EffectBuilder, std::less<>>;
+const EnemyClassMap& EnemyClasses();    // built classes: the kinds folders' tables together
 const EffectClassMap& EffectClasses();  // the kinds folders' effect classes
 
 void BuildEnemy(gk::GameObject& root, const UnitRow& row);

@@ -60,11 +60,8 @@ const std::vector<std::vector<int>> GameManager::dataDailyRewardVIP = {
 const std::vector<float> GameManager::percentRandomPiece = {4.0f,  4.6f,  5.2f,  6.0f, 6.8f,  7.6f,  8.6f,
                                                              9.0f,  10.5f, 12.0f, 14.5f, 17.0f, 20.0f, 22.5f};
 
-const std::vector<std::vector<std::vector<int>>> GameManager::DataCostUpgrade = {
-    {{100, 120, 150, 90}, {100, 90, 120, 80, 130}, {120, 100, 30, 100, 150}, {80, 90, 100, 200, 100},
-     {80, 130, 200, 120}},
-    {{210, 200, 300, 155, 100}, {260, 150, 180, 200, 220}, {240, 220, 330, 200, 230}, {150, 190, 120, 150, 180},
-     {60, 210, 200, 220, 120}}};
+// The upgrade costs come from the price table the hero forms' prices are worked out from.
+#include "state/generated/UpgradeCosts.inc"
 const std::vector<std::vector<int>> GameManager::DataCostUpgradeSkill = {
     {500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 6000},
     {1000, 2000, 3000, 4000, 5000, 6000, 7000},

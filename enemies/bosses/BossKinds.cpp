@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/grid/PathMapController.h"
+#include "enemies/EnemyTemplates.h"
 #include "enemies/bosses/BossMachine.h"
 #include "enemies/bosses/BossPaths.h"
 #include "enemies/bosses/CaptainSailor.h"
@@ -27,12 +28,9 @@
 
 namespace boss_kinds {
 
-namespace {
+using enemy_units::Make;
 
-template <class T>
-enemy_units::EnemyFactory Make() {
-  return [](gk::GameObject& go, const UnitRow&) -> EnemiesController* { return go.AddComponent<T>(); };
-}
+namespace {
 
 void StartIdle(gk::GameObject& go) {
   if (auto* sk = go.GetComponent<gk::SkeletonAnimation>()) sk->startingAnimation = "idle";
@@ -121,6 +119,25 @@ void PlaceCaptain(gk::GameObject& map, int stage) {
   }
 }
 
+EnemiesController* MakeWaterDragon(gk::GameObject& go, const UnitRow&) {
+  StartIdle(go);
+  auto* d = go.AddComponent<WaterDragon>();
+  d->effSkill = BossPaths::kFrostBreath;
+  return d;
+}
+
+EnemiesController* MakeWorm(gk::GameObject& go, const UnitRow&) {
+  if (auto* sk = go.GetComponent<gk::SkeletonAnimation>()) sk->startingAnimation = "idle_1";
+  auto* w = go.AddComponent<Worm>();
+  w->tail = BossPaths::kWormTail;
+  if (auto* snake = go.GetComponent<MovementSnake>()) {
+    snake->bossWorm = w;
+  } else {
+    gk::LogError("Worm template without the worm mover: it will not wander");
+  }
+  return w;
+}
+
 void BuildWormTail(gk::GameObject& root) {
   root.name = "WormTail";
   auto* body = root.AddComponent<gk::SpriteRenderer>();
@@ -134,43 +151,14 @@ void BuildWormTail(gk::GameObject& root) {
 
 const enemy_units::EnemyClassMap& BossClasses() {
   static const enemy_units::EnemyClassMap classes = {
-      {"BossMachine",
-       [](gk::GameObject& go, const UnitRow&) -> EnemiesController* {
-         StartIdle(go);
-         return go.AddComponent<BossMachine>();
-       }},
-      {"Gunner",
-       [](gk::GameObject& go, const UnitRow&) -> EnemiesController* {
-         StartIdle(go);
-         return go.AddComponent<Gunner>();
-       }},
-      {"CaptainSailor",
-       [](gk::GameObject& go, const UnitRow&) -> EnemiesController* {
-         StartIdle(go);
-         return go.AddComponent<CaptainSailor>();
-       }},
+      {"BossMachine", Make<BossMachine>(StartIdle)},
+      {"Gunner", Make<Gunner>(StartIdle)},
+      {"CaptainSailor", Make<CaptainSailor>(StartIdle)},
       {"CaptainSailorShadow", Make<CaptainSailorShadow>()},
-      {"WaterDragon",
-       [](gk::GameObject& go, const UnitRow&) -> EnemiesController* {
-         StartIdle(go);
-         auto* d = go.AddComponent<WaterDragon>();
-         d->effSkill = BossPaths::kFrostBreath;
-         return d;
-       }},
+      {"WaterDragon", MakeWaterDragon},
       {"SlimeKing", Make<SlimeKing>()},
       {"Slime", Make<Slime>()},
-      {"Worm",
-       [](gk::GameObject& go, const UnitRow&) -> EnemiesController* {
-         if (auto* sk = go.GetComponent<gk::SkeletonAnimation>()) sk->startingAnimation = "idle_1";
-         auto* w = go.AddComponent<Worm>();
-         w->tail = BossPaths::kWormTail;
-         if (auto* snake = go.GetComponent<MovementSnake>()) {
-           snake->bossWorm = w;
-         } else {
-           gk::LogError("Worm template without the worm mover: it will not wander");
-         }
-         return w;
-       }},
+      {"Worm", MakeWorm},
   };
   return classes;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyFactory.h"
 
 namespace gk {
 class GameObject;

@@ -16,16 +16,13 @@
 
 namespace forest_kinds {
 
+using enemy_units::Make;
+
 namespace {
 
 constexpr int kLayerEffect = 19;
 constexpr int kFogOrder = 21;  // above the map's fog tiles
 constexpr gk::Vector3 kHeartAt{0, 0.7f, 0};
-
-template <class T>
-enemy_units::EnemyFactory Make() {
-  return [](gk::GameObject& go, const UnitRow&) -> EnemiesController* { return go.AddComponent<T>(); };
-}
 
 EnemiesController* MakeTreeGreen(gk::GameObject& go, const UnitRow& row) {
   auto* tree = go.AddComponent<TreeGreen>();

@@ -6,7 +6,7 @@
 //                                   TreeFinalBoss, ArcDemon
 //   enemy_units::EffectClasses()    includes ForestEffects(): SeedElder, TreeBossMagic,
 //                                   TreeYellowMagic, FogMagic, LightFog
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyFactory.h"
 
 namespace forest_kinds {
 

@@ -23,15 +23,6 @@ constexpr float kDashChance = 30;  // percent per hit
 constexpr float kShotForce = 300;
 constexpr float kRadToDeg = 57.29578f;
 
-// A shedder's death: `spawn` sheds the child first (so a focus on the shedder passes to it), and a
-// child that took over leaves the shedder without kill gold. Already removed: nothing at all.
-template <class Spawn>
-void DieShedding(EnemiesController& e, bool isAddGold, bool sheds, Spawn spawn) {
-  if (e.isRemoved) return;
-  if (sheds && spawn()) isAddGold = false;
-  e.EnemiesController::Death(isAddGold);
-}
-
 void DropItem(EnemiesController& e, const std::string& itemDrop) {
   if (!itemDrop.empty()) gk::Instantiate(itemDrop, e.transform().position());
 }
@@ -44,23 +35,19 @@ bool DashRoll(const EnemiesController& e, float timeJump, float above) {
 
 // [SECTION] Shedders
 
-void SkeletonSword::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, type == 1 || type == 2, [this] { return type == 1 ? SpawnSwordNormal() : SpawnSwordHeavy(); });
+// The child sheds first, so a focus on the shedder passes to it, and a child that took over leaves
+// the shedder without kill gold. Already removed: nothing at all.
+void Shedder::Death(bool isAddGold) {
+  if (isRemoved) return;
+  if (SpawnChild()) isAddGold = false;
+  EnemiesController::Death(isAddGold);
 }
 
-bool SkeletonSword::SpawnSwordHeavy() {
-  if (Shed(*this, LandPaths::kSkeletonSwordA, 100) == nullptr) return false;
-  InstanceItemDrop();
+bool Shedder::SpawnChild() {
+  if (child.empty() || Shed(*this, child, 100) == nullptr) return false;
+  DropItem(*this, itemDrop);
   return true;
 }
-
-bool SkeletonSword::SpawnSwordNormal() {
-  if (Shed(*this, LandPaths::kSkeletonSword, 100) == nullptr) return false;
-  InstanceItemDrop();
-  return true;
-}
-
-void SkeletonSword::InstanceItemDrop() { DropItem(*this, itemDrop); }
 
 void Exploder::OnTriggerEnter2D(gk::Collider2D* other) {
   if (other == nullptr || isRemoved) return;
@@ -74,59 +61,6 @@ void Exploder::OnTriggerEnter2D(gk::Collider2D* other) {
   if (!effAttack.empty()) gk::Instantiate(effAttack, transform().position());
   DeathDestroy(false);  // no death effect, no child, no gold, no heart
 }
-
-void Exploder::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, type == 1, [this] { return SpawnNormal(); });
-}
-
-bool Exploder::SpawnNormal() {
-  if (Shed(*this, LandPaths::kExploder, 100) == nullptr) return false;
-  InstanceItemDrop();
-  return true;
-}
-
-void Exploder::InstanceItemDrop() { DropItem(*this, itemDrop); }
-
-void Cateran::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, type == 1, [this] { return SpawnNormal(); });
-}
-bool Cateran::SpawnNormal() { return Shed(*this, LandPaths::kCateran, 100) != nullptr; }
-
-void Gang::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, type == 1, [this] { return SpawnNormal(); });
-}
-bool Gang::SpawnNormal() { return Shed(*this, LandPaths::kGang, 100) != nullptr; }
-
-void WoodMachine::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, true, [this] { return SpawnNormal(); });
-}
-bool WoodMachine::SpawnNormal() { return Shed(*this, LandPaths::kOperator, 100) != nullptr; }
-
-void ShakeMachine::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, true, [this] { return SpawnNormal(); });
-}
-bool ShakeMachine::SpawnNormal() { return Shed(*this, LandPaths::kOperator, 100) != nullptr; }
-
-void GuardMan::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, true, [this] { return SpawnWolf(); });
-}
-bool GuardMan::SpawnWolf() { return Shed(*this, LandPaths::kWolf, 100) != nullptr; }
-
-void Centurion::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, true, [this] { return SpawnWolf(); });
-}
-bool Centurion::SpawnWolf() { return Shed(*this, LandPaths::kWolf, 100) != nullptr; }
-
-void GuardFete::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, true, [this] { return SpawnWolf(); });
-}
-bool GuardFete::SpawnWolf() { return Shed(*this, LandPaths::kWolf, 100) != nullptr; }
-
-void Officer::Death(bool isAddGold) {
-  DieShedding(*this, isAddGold, true, [this] { return type == 1 ? SpawnOfficer() : SpawnWolf(); });
-}
-bool Officer::SpawnOfficer() { return Shed(*this, LandPaths::kOfficer, 100) != nullptr; }
-bool Officer::SpawnWolf() { return Shed(*this, LandPaths::kWolf, 100) != nullptr; }
 
 // [SECTION] The archer
 
@@ -144,63 +78,38 @@ void SkeletonArcher::DealDamage() {
 
 // [SECTION] Dash on hit
 
-// Frame step, hit and burst of the dashing kinds: the timer grows every frame (also while the base
-// step does nothing), and a dash carries the enemy as far in 0.1 s as 6 s of walking.
-struct DashSteps {
-  template <class T>
-  static void Update(T& e) {
-    e.EnemiesController::Update();
-    e.timeJump += gk::Time::deltaTime;
-  }
-  template <class T>
-  static void Hit(T& e, float above) {
-    if (!DashRoll(e, e.timeJump, above)) return;
-    e.Jump();
-    e.timeJump = 0;
-  }
-  template <class T>
-  static void Jump(T& e) {
-    if (e.isJump) return;
-    EventManager::TriggerEvent("ShowSkill", e.gameObject());
-    if (e.movementEnemies != nullptr) e.movementEnemies->Jump();
-    e.isJump = true;
-    e.Invoke("EndJump", kDashTime, [&e] { e.EndJump(); });
-  }
-  template <class T>
-  static void EndJump(T& e) {
-    e.isJump = false;
-    if (e.movementEnemies != nullptr) e.movementEnemies->EndJump();
-  }
-};
+// The timer grows every frame (also while the base step does nothing), and a dash carries the
+// enemy as far in 0.1 s as 6 s of walking.
+void Dasher::Update() {
+  EnemiesController::Update();
+  timeJump += gk::Time::deltaTime;
+}
 
-void SkeletonPriest::Update() { DashSteps::Update(*this); }
-void SkeletonPriest::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
-  // One chance only: the first hit that finds the timer past 5 and the cooldown off spends it,
-  // whether or not the roll succeeds.
-  if (!isRemoved && countJump == 0 && timeJump > 5 && !isTaunt) {
-    countJump = 1;
-    DashSteps::Hit(*this, 5);
+void Dasher::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
+  bool mayRoll = true;
+  if (rule->oneChance) {
+    mayRoll = !isRemoved && !chanceSpent && timeJump > rule->mark && !isTaunt;
+    if (mayRoll) chanceSpent = true;
+  }
+  if (mayRoll && DashRoll(*this, timeJump, rule->mark)) {
+    Jump();
+    timeJump = 0;
   }
   EnemiesController::get_hit(_damage, isEffect, heroCon);
 }
-void SkeletonPriest::Jump() { DashSteps::Jump(*this); }
-void SkeletonPriest::EndJump() { DashSteps::EndJump(*this); }
 
-void Apprentice::Update() { DashSteps::Update(*this); }
-void Apprentice::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
-  DashSteps::Hit(*this, 5);
-  EnemiesController::get_hit(_damage, isEffect, heroCon);
+void Dasher::Jump() {
+  if (isJump) return;
+  EventManager::TriggerEvent("ShowSkill", gameObject());
+  if (movementEnemies != nullptr) movementEnemies->Jump();
+  isJump = true;
+  Invoke("EndJump", kDashTime, [this] { EndJump(); });
 }
-void Apprentice::Jump() { DashSteps::Jump(*this); }
-void Apprentice::EndJump() { DashSteps::EndJump(*this); }
 
-void BlinkMage::Update() { DashSteps::Update(*this); }
-void BlinkMage::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
-  DashSteps::Hit(*this, 10);
-  EnemiesController::get_hit(_damage, isEffect, heroCon);
+void Dasher::EndJump() {
+  isJump = false;
+  if (movementEnemies != nullptr) movementEnemies->EndJump();
 }
-void BlinkMage::Jump() { DashSteps::Jump(*this); }
-void BlinkMage::EndJump() { DashSteps::EndJump(*this); }
 
 // [SECTION] Coins and treasure
 

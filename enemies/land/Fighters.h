@@ -1,43 +1,13 @@
 #pragma once
-// The land kinds without a schedule of their own: plain fighters, kinds that never strike, the
-// shedders (a child enemy left where they die, paying no kill gold for themselves), the archer,
-// three that dash forward when hit, the jester, the treasure goblin and the repair worker.
+// The land kinds without a schedule of their own: kinds that never strike, the shedders (a child
+// enemy left where they die, paying no kill gold for themselves), the archer, the dasher (three
+// kinds that dash forward when hit), the jester, the treasure goblin and the repair worker. The
+// plain fighters (rogue, prisoner, dog, operator, cutpurse, wolves) are PlainMelee rows.
 // A death that finds the enemy already removed (leaked or cleared in the same frame) sheds and
 // pays nothing.
 #include <string>
 
 #include "enemies/EnemiesController.h"
-
-// [SECTION] Plain melee: the "attack" event hits the taunting hero
-
-class SkeletonRogue : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
-class SkeletonPrisoner : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
-class Dog : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
-class Operator : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
-class CutPurse : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
-class Wolf : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
-class BloodWolf : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
 
 // [SECTION] Kinds that deal nothing
 
@@ -50,86 +20,27 @@ class TrapSkeletonKing : public EnemiesController {};  // the skeleton king's st
 
 // [SECTION] Shedders
 
-class SkeletonSword : public EnemiesController {
+// A melee fighter that leaves a child enemy where it dies, and its template's piece when it has
+// one; the child's takeover costs it its kill gold. The swordsmen, caterans, gangs, wood and shake
+// machines, guards and officers are this one kind, told apart by their rows: the child is what
+// land_kinds::ShedChild names for the row's class and type.
+class Shedder : public EnemiesController {
  public:
-  int type = 0;          // template: 1 sheds a "SkeletonSword", 2 a "SkeletonSwordA"
+  int type = 0;          // template: which child it sheds
   std::string itemDrop;  // template: the piece it drops when it sheds
+  std::string child;     // roster name of the child, empty for none
   void DealDamage() override { AttackTargetTaunt(); }
   void Death(bool isAddGold) override;
-  bool SpawnSwordHeavy();
-  bool SpawnSwordNormal();
-  void InstanceItemDrop();
+  // Sheds the child (and drops the piece); false when there is none or it could not be made.
+  bool SpawnChild();
 };
+using SkeletonSword = Shedder;
 
-class Exploder : public EnemiesController {
+// Shedding, plus: walks up to its hero and stands; type 1 breaks a stone it walks into.
+class Exploder : public Shedder {
  public:
-  int type = 0;  // template: 1 splits on death and breaks stones
-  std::string itemDrop;
   void Attack() override {}
   void OnTriggerEnter2D(gk::Collider2D* other) override;
-  void Death(bool isAddGold) override;
-  bool SpawnNormal();
-  void InstanceItemDrop();
-};
-
-class Cateran : public EnemiesController {
- public:
-  int type = 0;  // template: 1 sheds a "Cateran"
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnNormal();
-};
-
-class Gang : public EnemiesController {
- public:
-  int type = 0;  // template: 1 sheds a "Gang"
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnNormal();
-};
-
-class WoodMachine : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnNormal();
-};
-
-class ShakeMachine : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnNormal();
-};
-
-class GuardMan : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnWolf();
-};
-
-class Centurion : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnWolf();
-};
-
-class GuardFete : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnWolf();
-};
-
-class Officer : public EnemiesController {
- public:
-  int type = 0;  // template: 1 sheds an "Officer", any other a "Wolf"
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnOfficer();
-  bool SpawnWolf();
 };
 
 // [SECTION] The archer
@@ -141,26 +52,22 @@ class SkeletonArcher : public EnemiesController {
 
 // [SECTION] Dash on hit: 30 % per hit once the timer is past its mark, never in taunt cooldown
 
-struct DashSteps;  // the steps the three share
-
-class SkeletonPriest : public EnemiesController {
- public:
-  void Update() override;
-  void DealDamage() override { AttackTargetTaunt(); }
-  void get_hit(float _damage, bool isEffect, HeroesController* heroCon) override;
-  void Jump();
-  void EndJump();
-  bool IsJumping() const { return isJump; }
-
- private:
-  friend struct DashSteps;
-  bool isJump = false;
-  float timeJump = 5;
-  int countJump = 0;  // 1 once its single chance is spent
+// The skeleton priest, the apprentice and the blink mage: one kind, set by its row's class.
+struct DashRule {
+  float firstTimer;  // the timer's value at creation
+  float mark;        // a hit rolls only while the timer is past this
+  bool oneChance;    // the first hit that may roll spends the only chance, whatever the roll
 };
+inline constexpr DashRule kPriestDash{5, 5, true};
+inline constexpr DashRule kApprenticeDash{4, 5, false};
+inline constexpr DashRule kBlinkMageDash{4, 10, false};
 
-class Apprentice : public EnemiesController {
+class Dasher : public EnemiesController {
  public:
+  void SetRule(const DashRule& r) {
+    rule = &r;
+    timeJump = r.firstTimer;
+  }
   void Update() override;
   void DealDamage() override { AttackTargetTaunt(); }
   void get_hit(float _damage, bool isEffect, HeroesController* heroCon) override;
@@ -169,24 +76,10 @@ class Apprentice : public EnemiesController {
   bool IsJumping() const { return isJump; }
 
  private:
-  friend struct DashSteps;
+  const DashRule* rule = &kApprenticeDash;
   bool isJump = false;
-  float timeJump = 4;
-};
-
-class BlinkMage : public EnemiesController {
- public:
-  void Update() override;
-  void DealDamage() override { AttackTargetTaunt(); }
-  void get_hit(float _damage, bool isEffect, HeroesController* heroCon) override;
-  void Jump();
-  void EndJump();
-  bool IsJumping() const { return isJump; }
-
- private:
-  friend struct DashSteps;
-  bool isJump = false;
-  float timeJump = 4;
+  float timeJump = kApprenticeDash.firstTimer;
+  bool chanceSpent = false;
 };
 
 // [SECTION] Coins and treasure

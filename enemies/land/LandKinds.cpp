@@ -2,70 +2,86 @@
 
 #include <set>
 
+#include "enemies/PlainMelee.h"
 #include "enemies/land/Fighters.h"
 #include "enemies/land/LandPaths.h"
 #include "enemies/land/TimedSkills.h"
 
 namespace land_kinds {
 
+using enemy_units::Make;
+
 namespace {
 
-template <class T>
-enemy_units::EnemyFactory Make() {
-  return [](gk::GameObject& go, const UnitRow&) -> EnemiesController* { return go.AddComponent<T>(); };
+// The shedders' child follows from their row's class and type, the table the validator reads.
+void SetShedding(Shedder& e, const UnitRow& row) {
+  e.type = row.Int("type");
+  e.itemDrop = row.Text("itemDrop");
+  e.child = ShedChild(row.Text("class"), e.type);
 }
 
-// The kinds whose template gives them a type (and a dropped piece).
 template <class T>
-enemy_units::EnemyFactory MakeTyped() {
-  return [](gk::GameObject& go, const UnitRow& row) -> EnemiesController* {
-    T* e = go.AddComponent<T>();
-    e->type = row.Int("type");
-    if constexpr (requires { e->itemDrop; }) e->itemDrop = row.Text("itemDrop");
-    return e;
-  };
+EnemiesController* MakeShedder(gk::GameObject& go, const UnitRow& row) {
+  T* e = go.AddComponent<T>();
+  SetShedding(*e, row);
+  return e;
+}
+
+template <bool kFreezes>
+EnemiesController* MakeMachine(gk::GameObject& go, const UnitRow& row) {
+  auto* e = go.AddComponent<SkillMachine>();
+  SetShedding(*e, row);
+  e->freezes = kFreezes;
+  return e;
+}
+
+template <const DashRule* kRule>
+EnemiesController* MakeDasher(gk::GameObject& go, const UnitRow&) {
+  auto* e = go.AddComponent<Dasher>();
+  e->SetRule(*kRule);
+  return e;
 }
 
 }  // namespace
 
 const enemy_units::EnemyClassMap& LandClasses() {
   static const enemy_units::EnemyClassMap classes = {
-      {"SkeletonSword", MakeTyped<SkeletonSword>()},
+      {"SkeletonRogue", Make<PlainMelee>()},
+      {"SkeletonPrisoner", Make<PlainMelee>()},
+      {"Dog", Make<PlainMelee>()},
+      {"Operator", Make<PlainMelee>()},
+      {"CutPurse", Make<PlainMelee>()},
+      {"Wolf", Make<PlainMelee>()},
+      {"BloodWolf", Make<PlainMelee>()},
+      {"SkeletonSword", MakeShedder<Shedder>},
+      {"Cateran", MakeShedder<Shedder>},
+      {"Gang", MakeShedder<Shedder>},
+      {"WoodMachine", MakeShedder<Shedder>},
+      {"ShakeMachine", MakeShedder<Shedder>},
+      {"GuardMan", MakeShedder<Shedder>},
+      {"Centurion", MakeShedder<Shedder>},
+      {"GuardFete", MakeShedder<Shedder>},
+      {"Officer", MakeShedder<Shedder>},
+      {"Exploder", MakeShedder<Exploder>},
+      {"FireMachine", MakeMachine<false>},
+      {"IceMachine", MakeMachine<true>},
       {"SkeletonArcher", Make<SkeletonArcher>()},
-      {"SkeletonRogue", Make<SkeletonRogue>()},
-      {"SkeletonPrisoner", Make<SkeletonPrisoner>()},
-      {"SkeletonPriest", Make<SkeletonPriest>()},
-      {"Dog", Make<Dog>()},
+      {"SkeletonPriest", MakeDasher<&kPriestDash>},
       {"TreasureGlobin", Make<TreasureGlobin>()},
       {"Joker", Make<Joker>()},
-      {"Operator", Make<Operator>()},
       {"Repairer", Make<Repairer>()},
-      {"CutPurse", Make<CutPurse>()},
-      {"Exploder", MakeTyped<Exploder>()},
-      {"Apprentice", Make<Apprentice>()},
-      {"Cateran", MakeTyped<Cateran>()},
+      {"Apprentice", MakeDasher<&kApprenticeDash>},
       {"BarrowBomb", Make<BarrowBomb>()},
-      {"BlinkMage", Make<BlinkMage>()},
-      {"Gang", MakeTyped<Gang>()},
-      {"WoodMachine", Make<WoodMachine>()},
-      {"ShakeMachine", Make<ShakeMachine>()},
-      {"GuardMan", Make<GuardMan>()},
-      {"Centurion", Make<Centurion>()},
-      {"GuardFete", Make<GuardFete>()},
-      {"Officer", MakeTyped<Officer>()},
-      {"Wolf", Make<Wolf>()},
+      {"BlinkMage", MakeDasher<&kBlinkMageDash>},
       {"ShadowWolf", Make<ShadowWolf>()},
-      {"BloodWolf", Make<BloodWolf>()},
       {"TrapSkeletonKing", Make<TrapSkeletonKing>()},
-      {"FireMachine", Make<FireMachine>()},
-      {"IceMachine", Make<IceMachine>()},
       {"WizardWolf", Make<WizardWolf>()},
       {"SkeletonKnight", Make<SkeletonKnight>()},
       {"Psyker", Make<Psyker>()},
       {"SkeletonKing", Make<SkeletonKing>()},
       {"Marquis", Make<Marquis>()},
       {"WolfMarquis", Make<WolfMarquis>()},
-      {"GangBoss", MakeTyped<GangBoss>()},
+      {"GangBoss", enemy_units::MakeTyped<GangBoss>()},
       {"SlashWolf", Make<SlashWolf>()},
       {"SlimeKingYellow", Make<SlimeKingYellow>()},
       {"SlimeYellow", Make<SlimeYellow>()},

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyFactory.h"
 
 namespace land_kinds {
 

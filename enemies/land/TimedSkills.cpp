@@ -68,71 +68,36 @@ void StrikeRandomHero(EnemiesController& e) {
 
 // [SECTION] Skill timer in the no-taunt hook
 
-void FireMachine::Update() {
+void SkillMachine::Update() {
   crrTimeSkill += gk::Time::deltaTime;
   EnemiesController::Update();
 }
 
-void FireMachine::DontHaveTargetTaunt() {
+void SkillMachine::DontHaveTargetTaunt() {
   if (!SkillDue(*this, crrTimeSkill, kMachineSkillAt, hit)) return;
   ShowSkill(*this);
   SetAnim("skill", false);
   crrTimeSkill = 0;
 }
 
-void FireMachine::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
+void SkillMachine::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
   if (entry.animationName() != "skill") {
     EnemiesController::ActiveSkill(entry, e);
     return;
   }
-  if (HeroesController* hero = HeldHero(*this)) hero->get_hitEnemy(kMachineSkillFactor * damage, false, false);
-}
-
-void FireMachine::AnimationComplete(gk::TrackEntry& entry) {
-  if (entry.animationName() == "skill") targetOther.Reset();
-  EnemiesController::AnimationComplete(entry);
-}
-
-void FireMachine::Death(bool isAddGold) {
-  if (isRemoved) return;
-  if (SpawnNormal()) isAddGold = false;
-  EnemiesController::Death(isAddGold);
-}
-
-bool FireMachine::SpawnNormal() { return Shed(*this, LandPaths::kOperator, 100) != nullptr; }
-
-void IceMachine::Update() {
-  crrTimeSkill += gk::Time::deltaTime;
-  EnemiesController::Update();
-}
-
-void IceMachine::DontHaveTargetTaunt() {
-  if (!SkillDue(*this, crrTimeSkill, kMachineSkillAt, hitA)) return;
-  ShowSkill(*this);
-  SetAnim("skill", false);
-  crrTimeSkill = 0;
-}
-
-void IceMachine::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
-  if (entry.animationName() != "skill") {
-    EnemiesController::ActiveSkill(entry, e);
-    return;
+  HeroesController* hero = HeldHero(*this);
+  if (hero == nullptr) return;
+  if (freezes) {
+    hero->Frezze();
+  } else {
+    hero->get_hitEnemy(kMachineSkillFactor * damage, false, false);
   }
-  if (HeroesController* hero = HeldHero(*this)) hero->Frezze();
 }
 
-void IceMachine::AnimationComplete(gk::TrackEntry& entry) {
+void SkillMachine::AnimationComplete(gk::TrackEntry& entry) {
   if (entry.animationName() == "skill") targetOther.Reset();
   EnemiesController::AnimationComplete(entry);
 }
-
-void IceMachine::Death(bool isAddGold) {
-  if (isRemoved) return;
-  if (SpawnNormal()) isAddGold = false;
-  EnemiesController::Death(isAddGold);
-}
-
-bool IceMachine::SpawnNormal() { return Shed(*this, LandPaths::kOperator, 100) != nullptr; }
 
 void WizardWolf::Update() {
   crrTimeSkill += gk::Time::deltaTime;

@@ -8,37 +8,23 @@
 #include <vector>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/land/Fighters.h"
 
 // [SECTION] Skill timer in the no-taunt hook
 
-class FireMachine : public EnemiesController {
+// The fire and the ice machine: at 10 s a hero in reach is held and, on the skill's event, struck
+// for three attacks (fire) or frozen (ice); on death each sheds its operator.
+class SkillMachine : public Shedder {
  public:
+  bool freezes = false;  // template: the ice machine's skill
   void Update() override;
   void DontHaveTargetTaunt() override;
   void AnimationComplete(gk::TrackEntry& entry) override;
   void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnNormal();
 
  private:
   float crrTimeSkill = 0;
   std::vector<gk::GameObject*> hit;
-};
-
-class IceMachine : public EnemiesController {
- public:
-  void Update() override;
-  void DontHaveTargetTaunt() override;
-  void AnimationComplete(gk::TrackEntry& entry) override;
-  void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  bool SpawnNormal();
-
- private:
-  float crrTimeSkill = 0;
-  std::vector<gk::GameObject*> hitA;
 };
 
 class WizardWolf : public EnemiesController {

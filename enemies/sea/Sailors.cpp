@@ -17,8 +17,6 @@ using sea_kinds::ThrowDue;
 
 namespace {
 
-constexpr float kRedSailorEvery = 5;
-constexpr float kBarmanEvery = 8;
 constexpr float kBarmanRedAt = 8;
 constexpr float kThrowReach = 1.5f;
 constexpr float kRageReach = 1;
@@ -146,49 +144,27 @@ void BlueSailor::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold
 
 void BlueSailor::BreakBucket() { sea_kinds::FreeSailor(*this, SeaPaths::kBlueSailor); }
 
-// [SECTION] Red sailor
+// [SECTION] Bottle throwers
 
-void RedSailor::Update() {
+void BottleThrower::Update() {
   crrTimeSkill += gk::Time::deltaTime;
   EnemiesController::Update();
 }
 
-void RedSailor::DontHaveTargetTaunt() {
-  if (!ThrowDue(*this, crrTimeSkill, kRedSailorEvery, kThrowReach)) return;
+void BottleThrower::DontHaveTargetTaunt() {
+  if (!ThrowDue(*this, crrTimeSkill, bottle->every, kThrowReach)) return;
   ShowSkill(*this);
   SetAnim("attack", false);
   crrTimeSkill = 0;
 }
 
-void RedSailor::DealDamage() { ThrowBottle(*this, pointPath, false); }
+void BottleThrower::DealDamage() { ThrowBottle(*this, pointPath, bottle->harmless); }
 
-void RedSailor::TriggerBucket() { sea_kinds::BoxSailor(*this, SeaPaths::kRedSailorBox); }
+void BottleThrower::TriggerBucket() { sea_kinds::BoxSailor(*this, bottle->boxPath); }
 
-void RedSailor::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold); }
+void BottleThrower::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold); }
 
-void RedSailor::BreakBucket() { sea_kinds::FreeSailor(*this, SeaPaths::kRedSailor); }
-
-// [SECTION] Barman
-
-void Barman::Update() {
-  crrTimeSkill += gk::Time::deltaTime;
-  EnemiesController::Update();
-}
-
-void Barman::DontHaveTargetTaunt() {
-  if (!ThrowDue(*this, crrTimeSkill, kBarmanEvery, kThrowReach)) return;
-  ShowSkill(*this);
-  SetAnim("attack", false);
-  crrTimeSkill = 0;
-}
-
-void Barman::DealDamage() { ThrowBottle(*this, pointPath, true); }
-
-void Barman::TriggerBucket() { sea_kinds::BoxSailor(*this, SeaPaths::kBarmanBox); }
-
-void Barman::Death(bool isAddGold) { sea_kinds::SailorDeath(*this, isAddGold); }
-
-void Barman::BreakBucket() { sea_kinds::FreeSailor(*this, SeaPaths::kBarman); }
+void BottleThrower::BreakBucket() { sea_kinds::FreeSailor(*this, bottle->freePath); }
 
 // [SECTION] Red barman
 

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/sea/SeaPaths.h"
 
 namespace sea_kinds {
 
@@ -66,8 +67,20 @@ class BlueSailor : public EnemiesController {
 
 // [SECTION] Throwers: a bottle on an arc at a hero within reach
 
-class RedSailor : public EnemiesController {
+// The red sailor throws a bottle that hurts every 5 s; the barman a harmless one every 8 s. Each is
+// this one kind with its own throw, box and freed form.
+struct BottleThrow {
+  float every;           // seconds between throws
+  bool harmless;         // the bottle breaks without damage
+  const char* boxPath;   // its box form
+  const char* freePath;  // the sailor a box of it frees
+};
+inline constexpr BottleThrow kRedSailorThrow{5, false, SeaPaths::kRedSailorBox, SeaPaths::kRedSailor};
+inline constexpr BottleThrow kBarmanThrow{8, true, SeaPaths::kBarmanBox, SeaPaths::kBarman};
+
+class BottleThrower : public EnemiesController {
  public:
+  const BottleThrow* bottle = &kRedSailorThrow;  // template
   float crrTimeSkill = 0;
   std::array<gk::Vector3, 3> pointPath{};
 
@@ -75,20 +88,6 @@ class RedSailor : public EnemiesController {
   void DontHaveTargetTaunt() override;
   void DealDamage() override;
   void Attack() override {}  // in a taunt fight it walks up and stands
-  void TriggerBucket() override;
-  void Death(bool isAddGold) override;
-  void BreakBucket();
-};
-
-class Barman : public EnemiesController {
- public:
-  float crrTimeSkill = 0;
-  std::array<gk::Vector3, 3> pointPath{};
-
-  void Update() override;
-  void DontHaveTargetTaunt() override;
-  void DealDamage() override;
-  void Attack() override {}
   void TriggerBucket() override;
   void Death(bool isAddGold) override;
   void BreakBucket();

@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/PlainMelee.h"
 
-// [SECTION] Plain melee
+// [SECTION] Plain melee: the fish-man, and the turtle whose hits taken come back a fifth to the
+// hitter (its template's isReturnDmg), are PlainMelee rows.
 
-class FishMan : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
-
-// Hits it takes come back a fifth to the hitter (the template's isReturnDmg).
-class Turtle : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
+using FishMan = PlainMelee;
 
 // 2.5 times as fast over sea tiles (layer "Sea" straight below it), where it swims.
 class FishManYellow : public EnemiesController {

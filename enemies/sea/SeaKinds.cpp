@@ -4,6 +4,7 @@
 #include "enemies/bosses/HandOcopus.h"
 #include "enemies/bosses/Ocopus.h"
 #include "enemies/bosses/TrapOcopus.h"
+#include "enemies/sea/CrabColor.h"
 #include "enemies/sea/Sailors.h"
 #include "enemies/sea/SeaCreatures.h"
 #include "enemies/sea/SeaPaths.h"
@@ -18,14 +19,11 @@
 
 namespace sea_kinds {
 
+using enemy_units::Make;
+
 namespace {
 
 using gk::GameObject;
-
-template <class T>
-enemy_units::EnemyFactory Make() {
-  return [](GameObject& go, const UnitRow&) -> EnemiesController* { return go.AddComponent<T>(); };
-}
 
 GameObject* Child(GameObject& parent, const char* name, gk::Vector3 at) {
   GameObject* go = GameObject::Create(name, &parent.transform());
@@ -47,6 +45,13 @@ gk::SkeletonAnimation* Skeleton(GameObject& go, const char* sprite, const char* 
 EnemiesController* MakeBucket(GameObject& go, const UnitRow&) {
   auto* e = go.AddComponent<Bucket>();
   Bucket::AddSensor(go);
+  return e;
+}
+
+template <const BottleThrow* kThrow>
+EnemiesController* MakeThrower(GameObject& go, const UnitRow&) {
+  auto* e = go.AddComponent<BottleThrower>();
+  e->bottle = kThrow;
   return e;
 }
 
@@ -171,13 +176,14 @@ const enemy_units::EnemyClassMap& SeaClasses() {
   static const enemy_units::EnemyClassMap classes = {
       {"BlackSailor", MakeBlackSailor},
       {"BlueSailor", Make<BlueSailor>()},
-      {"RedSailor", Make<RedSailor>()},
-      {"Barman", Make<Barman>()},
+      {"RedSailor", MakeThrower<&kRedSailorThrow>},
+      {"Barman", MakeThrower<&kBarmanThrow>},
       {"BarmanRed", Make<BarmanRed>()},
       {"Bucket", MakeBucket},
-      {"FishMan", Make<FishMan>()},
+      {"FishMan", Make<PlainMelee>()},
+      {"CrabColor", Make<CrabColor>()},
       {"FishManYellow", Make<FishManYellow>()},
-      {"Turtle", Make<Turtle>()},
+      {"Turtle", Make<PlainMelee>()},
       {"Sepia", Make<Sepia>()},
       {"Medusa", MakeMedusa},
       {"Naga", MakeNaga},
@@ -191,7 +197,7 @@ const enemy_units::EnemyClassMap& SeaClasses() {
   return classes;
 }
 
-void RegisterTemplates(std::vector<std::string>& paths) {
+void RegisterSeaTemplates(std::vector<std::string>& paths) {
   const std::pair<const char*, void (*)(GameObject&)> pieces[] = {
       {SeaPaths::kRopeBossSailor, BuildRope},   {SeaPaths::kTrapOcopus, BuildTrap},
       {SeaPaths::kHandOcopus, BuildHands},      {SeaPaths::kShipBreak, BuildShipBreak},

@@ -4,17 +4,17 @@
 // broken piece, the map's water tiles and axe points).
 //
 //   enemy_units::EnemyClasses()     includes SeaClasses()
-//   sea_kinds::RegisterTemplates()  called once with the enemy templates
+//   sea_kinds::RegisterSeaTemplates()  called once with the enemy templates
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyFactory.h"
 
 namespace sea_kinds {
 
 const enemy_units::EnemyClassMap& SeaClasses();
 
 // Registers the pieces above; their paths are appended to `paths`.
-void RegisterTemplates(std::vector<std::string>& paths);
+void RegisterSeaTemplates(std::vector<std::string>& paths);
 
 }  // namespace sea_kinds

@@ -17,9 +17,10 @@ TEST_P(CommittedOutput, IsWhatItsGeneratorWrites) {
       << "stale output: run python3 " << script;
 }
 
-// tools/tablegen has its own check beside the tables it writes (tests/state/tables).
+// Every generator of committed output, each checked here once.
 INSTANTIATE_TEST_SUITE_P(Tools, CommittedOutput,
-                         testing::Values("botnames/botnames.py", "mapgen/mapgen.py", "unitgen/unitgen.py", "wavegen/wavegen.py"),
+                         testing::Values("botnames/botnames.py", "mapgen/mapgen.py", "tablegen/tablegen.py",
+                                         "unitgen/unitgen.py", "wavegen/wavegen.py"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            const std::string path = info.param;
                            return path.substr(0, path.find('/'));

@@ -8,6 +8,7 @@ The output is deterministic: the same balance file always gives the same bytes (
 header line per table, numbers in the invariant form). Python 3 standard library only.
 """
 import argparse
+import importlib.util
 import json
 import math
 import os
@@ -20,15 +21,18 @@ OUT_DIR = os.path.join(ROOT, "assets", "csv")
 # ---- stage facts that the built-in stage tables fix (not balance) ----
 
 STAGES = 84
-# Outer lengths of the wave rows and of the wave levels of each stage; a stage plays the smaller.
-WAVE_ROWS = [3, 5, 6, 6, 7, 11, 8, 9, 13, 8, 10, 15, 10, 13, 16, 10, 13, 15, 10, 13, 18, 10, 13, 18,
-             12, 15, 18, 12, 15, 18, 12, 15, 17, 12, 14, 18, 12, 15, 18, 12, 15, 18, 12, 15, 18, 12, 15, 13,
-             12, 15, 18, 12, 14, 17, 13, 15, 18, 12, 15, 18, 12, 15, 20, 12, 15, 20, 12, 15, 20, 12, 15, 21,
-             11, 15, 15, 12, 16, 20, 12, 15, 20, 12, 15, 16]
-LEVEL_ENTRIES = [5, 6, 6, 6, 7, 11, 11, 9, 13, 8, 10, 15, 10, 13, 16, 10, 13, 15, 10, 13, 18, 10, 13, 18,
-                 12, 15, 18, 12, 15, 18, 12, 15, 17, 12, 14, 18, 12, 15, 18, 12, 15, 18, 12, 15, 18, 12, 15, 13,
-                 12, 15, 18, 12, 14, 17, 13, 15, 18, 12, 15, 18, 12, 15, 20, 12, 15, 20, 12, 15, 20, 12, 15, 20,
-                 11, 15, 15, 12, 16, 20, 12, 15, 20, 12, 15, 16]
+# Outer lengths of the wave rows and of the wave levels of each stage (a stage plays the smaller),
+# read from the wave generator's outline, the one place they are designed.
+def _wave_outline():
+    spec = importlib.util.spec_from_file_location(
+        "wave_outline", os.path.join(ROOT, "tools", "wavegen", "outline.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.STAGES
+
+
+WAVE_ROWS = [s["rows"] for s in _wave_outline()]
+LEVEL_ENTRIES = [s["levels"] for s in _wave_outline()]
 # Map sizes other than 6 x 11.
 MAP_SIZES = {59: "7x12", 19: "7x13", 32: "7x13", 35: "7x13", 56: "7x13", 23: "7x14",
              71: "8x11", 83: "8x11", 10: "8x13", 11: "8x13", 65: "8x13"}

@@ -178,13 +178,6 @@ TEST_F(HeroTemplatesTest, BuildPricesOfTheFamilyButtons) {
   EXPECT_EQ(log.Count(gk::LogLevel::Error), 1);
 }
 
-TEST_F(HeroTemplatesTest, PriceGeneratorReproducesTheCommittedTables) {
-  const std::string script = std::string(GK_SOURCE_DIR) + "/tools/unitgen/unitgen.py";
-  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
-  EXPECT_EQ(std::system(("python3 " + script + " --check").c_str()), 0)
-      << "assets/units prices differ from tools/unitgen/prices.json: run " << script;
-}
-
 TEST_F(HeroTemplatesTest, BrokenCellsFallBackToTheDefaults) {
   gk::LogCapture log;
   UnitTable t = UnitTable::Parse("path,class,timeAtk,level\n*,Soldier,1.5,0\nA,,abc,\nB,Witch,,2,extra\n", "test");

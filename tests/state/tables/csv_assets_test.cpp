@@ -307,13 +307,6 @@ TEST_F(ShippedTables, MissionGroupsRunInOrder) {
   EXPECT_LE(daily[9].maxprogress, 9) << "quest 9 counts the other nine quests collected";
 }
 
-TEST_F(ShippedTables, GeneratorReproducesTheCommittedTables) {
-  const std::string script = std::string(GK_SOURCE_DIR) + "/tools/tablegen/tablegen.py";
-  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
-  EXPECT_EQ(std::system(("python3 " + script + " --check").c_str()), 0)
-      << "assets/csv differs from tools/tablegen/balance.json: run " << script;
-}
-
 // The mission tables hold exactly the ids the game advances: a row nothing raises, or a raised id
 // without a row, stops the generator with its reason; a row whose raiser is still to come waits
 // when it is marked pending.

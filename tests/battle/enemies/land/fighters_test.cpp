@@ -2,7 +2,7 @@
 
 #include "battle/grid/StoneChan.h"
 #include "enemies/BulletEnemies.h"
-#include "enemies/PlainMelee.h"
+#include "enemies/EnemyTemplates.h"
 #include "enemies/land/Fighters.h"
 #include "land_support.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -103,11 +103,13 @@ TEST_P(EveryLandKind, FightsDiesShedsAndPaysAsItsKindDoes) {
 INSTANTIATE_TEST_SUITE_P(Land, EveryLandKind, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
 
-TEST_F(LandTest, NoLandClassPlaysAsPlainMelee) {
-  for (const KindCase& c : kKinds) {
-    EnemiesController* e = Kind(c.name);
-    EXPECT_EQ(dynamic_cast<PlainMelee*>(e), nullptr) << c.name;
-  }
+// The plain fighters are PlainMelee by their own row; no row falls back to it for want of a class.
+TEST_F(LandTest, EveryLandRowsClassIsBuilt) {
+  UnitTable land = UnitTable::Load("units/enemies_land");
+  ASSERT_GT(land.rows.size(), 40u);
+  for (const UnitRow& row : land.rows)
+    EXPECT_EQ(enemy_units::EnemyClasses().count(row.Text("class")), 1u) << row.path << " " << row.Text("class");
+  for (const KindCase& c : kKinds) EXPECT_NE(Kind(c.name), nullptr) << c.name;
 }
 
 // [SECTION] Shedders
