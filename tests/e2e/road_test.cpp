@@ -1,8 +1,10 @@
 // The road: the whole game as one player takes it, on a fresh data folder against a fresh local
 // service seeded with its bots: the first run's three battles and menus, stage 1-4 from the world
-// map, each economy screen with one reward taken, the arena's sign-in, three teams dragged in and
-// a match against a bot to its result and back to the lobby; then a restart, after which the store
-// holds every saved value as before and the service the same points. The play scripts under tests/e2e/road (and the first run's under
+// map, each economy screen with one reward taken, a hero levelled, equipped and awakened, the
+// arena's sign-in, three teams dragged in and a match against a bot to its result and back to the
+// lobby; then a restart, after which the store holds every saved value as before and the service
+// the same points. The road does not play stages 1-5 to 2-12: it gives the player what they would
+// have (the stage count, coins, materials, souls, a nickname), each where the road needs it. The play scripts under tests/e2e/road (and the first run's under
 // tests/e2e/firstrun) are its legs, run in order on one session; a leg's `# step: NAME` lines cut it
 // into named steps, so a failure says at which step the road broke. With GK_ROAD_SHOTS=FOLDER (and a
 // display) the road runs in a window and writes a picture after every step into FOLDER.
@@ -183,7 +185,7 @@ class Road : public servicetest::GameWithService {
   int stepCount_ = 0;
 };
 
-TEST_F(Road, AFreshPlayerThroughTheTutorialStageFourTheEconomyAndAnArenaMatchKeepsAllOverARestart) {
+TEST_F(Road, AFreshPlayerThroughTheTutorialStageFourTheEconomyAHeroAndAnArenaMatchKeepsAllOverARestart) {
   // The service gets its bots as scripts/play gives them: the tool's own scene, three of them.
   {
     const auto keyFile = base_ / "arena-admin.key";
@@ -224,6 +226,25 @@ TEST_F(Road, AFreshPlayerThroughTheTutorialStageFourTheEconomyAndAnArenaMatchKee
     GameManager::totalCoin += 20000;
     GameManager::nickName = "Road";  // a play script types no text: the name the name dialog would take
     ASSERT_NO_FATAL_FAILURE(Leg(s, "road/economy.play"));
+    // The warrior the hero leg develops: its level, star and worn items before and after.
+    const auto warrior = DataController::GetInfoHeroByType(0, 0, 2);
+    ASSERT_NE(warrior, nullptr);
+    auto worn = [] {
+      int n = 0;
+      for (const auto& item : DataController::ItemBags) n += item->typeClassHero == 0 && item->typeInClassHero == 0 ? 1 : 0;
+      return n;
+    };
+    // The materials and the warrior's souls the stages the road skips would have paid: enough for
+    // one level and one awakening. (Soul stones would do for souls, but a hoard of them bars a
+    // player from the arena.)
+    for (int& m : GameManager::materialClass) m += 50;
+    for (int& m : GameManager::materialLevelUp) m += 50;
+    warrior->soul += 500;
+    const int level = warrior->level, star = warrior->star, wornBefore = worn();
+    ASSERT_NO_FATAL_FAILURE(Leg(s, "road/hero.play"));
+    EXPECT_EQ(warrior->level, level + 1);
+    EXPECT_EQ(warrior->star, star + 1);
+    EXPECT_EQ(worn(), wornBefore + 1);
     ASSERT_NO_FATAL_FAILURE(Leg(s, "road/arena.play"));
     ASSERT_FALSE(GameManager::userId.empty());
     EXPECT_EQ(GameManager::idHeroesBattleArena1[0], 0);
