@@ -115,7 +115,6 @@ class Road : public servicetest::GameWithService {
       ++number;
       constexpr std::string_view marker = "# step:";
       if (line.rfind(marker, 0) == 0) {
-        if (steps.back().text.find_first_not_of("\n") == std::string::npos && steps.size() == 1) steps.clear();
         std::string name = line.substr(marker.size());
         name.erase(0, name.find_first_not_of(' '));
         steps.push_back({name, std::string(static_cast<size_t>(number), '\n')});
@@ -124,6 +123,12 @@ class Road : public servicetest::GameWithService {
       steps.back().text += line + "\n";
     }
     for (const Step& step : steps) {
+      // A stretch of comments before the first named step is no step.
+      std::istringstream lines(step.text);
+      bool commands = false;
+      for (std::string line; !commands && std::getline(lines, line);)
+        commands = line.find_first_not_of(" \t") != std::string::npos && line[line.find_first_not_of(" \t")] != '#';
+      if (!commands) continue;
       ++stepCount_;
       gk::LogCapture log;
       std::istringstream script(step.text);
