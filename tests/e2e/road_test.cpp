@@ -4,10 +4,13 @@
 // arena's sign-in, three teams dragged in and a match against a bot to its result and back to the
 // lobby; then a restart, after which the store holds every saved value as before and the service
 // the same points. The road does not play stages 1-5 to 2-12: it gives the player what they would
-// have (the stage count, coins, materials, souls, a nickname), each where the road needs it. The play scripts under tests/e2e/road (and the first run's under
-// tests/e2e/firstrun) are its legs, run in order on one session; a leg's `# step: NAME` lines cut it
-// into named steps, so a failure says at which step the road broke. With GK_ROAD_SHOTS=FOLDER (and a
-// display) the road runs in a window and writes a picture after every step into FOLDER.
+// have (the stage count, coins, materials, souls, a nickname), each where the road needs it.
+//
+// The play scripts under tests/e2e/road (and the first run's under tests/e2e/firstrun) are its legs,
+// run in order on one session; a leg's `# step: NAME` lines cut it into named steps, so a failure
+// says at which step the road broke. With GK_ROAD_SHOTS=FOLDER (and a display) the road runs in a
+// window and writes a picture of every step into FOLDER: where the step has a `# shot` line, at that
+// line (the screen it opened, before it is closed), else at the step's end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -107,7 +110,9 @@ class Road : public servicetest::GameWithService {
     ASSERT_TRUE(in.good()) << file;
     struct Step {
       std::string name;
-      std::string text;  // blank lines in front keep the file's line numbers
+      std::string text;   // blank lines in front keep the file's line numbers
+      std::string after;  // the lines after a `# shot` line: the picture is taken before them
+      bool shot = false;
     };
     std::vector<Step> steps{{std::filesystem::path(file).stem().string(), ""}};
     int number = 0;
@@ -117,10 +122,15 @@ class Road : public servicetest::GameWithService {
       if (line.rfind(marker, 0) == 0) {
         std::string name = line.substr(marker.size());
         name.erase(0, name.find_first_not_of(' '));
-        steps.push_back({name, std::string(static_cast<size_t>(number), '\n')});
+        steps.push_back({name, std::string(static_cast<size_t>(number), '\n'), "", false});
         continue;
       }
-      steps.back().text += line + "\n";
+      if (line == "# shot") {
+        steps.back().shot = true;
+        steps.back().after = std::string(static_cast<size_t>(number), '\n');
+        continue;
+      }
+      (steps.back().shot ? steps.back().after : steps.back().text) += line + "\n";
     }
     for (const Step& step : steps) {
       // A stretch of comments before the first named step is no step.
@@ -132,7 +142,13 @@ class Road : public servicetest::GameWithService {
       ++stepCount_;
       gk::LogCapture log;
       std::istringstream script(step.text);
-      const gk::ScriptResult r = gk::RunScript(s, script);
+      gk::ScriptResult r = gk::RunScript(s, script);
+      if (r.ok && step.shot) {
+        EXPECT_TRUE(Pump(s, [] { return gk::Http::InFlight() == 0; })) << "step '" << step.name << "': no reply";
+        Shot(s, step.name);
+        std::istringstream rest(step.after);
+        r = gk::RunScript(s, rest);
+      }
       ASSERT_TRUE(r.ok) << "the road broke at step '" << step.name << "' (" << file << ":" << r.line << "): " << r.message
                         << "\nin scene " << s.SceneName() << ", buttons on screen:" << Buttons()
                         << "\nlast log lines:" << Tail(log);
@@ -145,7 +161,7 @@ class Road : public servicetest::GameWithService {
       for (const auto& l : log.Lines())
         EXPECT_EQ(l.text.find("is not part of this build yet"), std::string::npos)
             << "step '" << step.name << "': " << l.text;
-      Shot(s, step.name);
+      if (!step.shot) Shot(s, step.name);
     }
   }
   // The pressable buttons on screen, one path a line: what a broken step could have pressed.
