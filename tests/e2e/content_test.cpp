@@ -44,16 +44,13 @@ TEST_F(ContentTest, EveryRegisteredTemplateBuildsAndLivesAFrame) {
   }
 }
 
-// The boards (a face over a shade, as UiKit draws them) among `root`'s active objects.
-std::vector<gk::GameObject*> Boards(gk::GameObject* root) {
-  std::vector<gk::GameObject*> out;
-  for (gk::Transform* t : root->GetComponentsInChildren<gk::Transform>(false)) {
-    gk::GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) continue;
-    gk::Transform* face = t->Find("Face");
-    if (face != nullptr && t->Find("Shade") != nullptr && face->gameObject()->activeSelf()) out.push_back(go);
-  }
-  return out;
+// The boards (a face over a shade, as UiKit draws them) among the active objects under `root`.
+void Boards(gk::GameObject* root, std::vector<gk::GameObject*>& out) {
+  if (!root->activeSelf()) return;
+  gk::Transform& t = root->transform();
+  gk::Transform* face = t.Find("Face");
+  if (face != nullptr && t.Find("Shade") != nullptr && face->gameObject()->activeSelf()) out.push_back(root);
+  for (int i = 0; i < t.childCount(); ++i) Boards(t.GetChild(i)->gameObject(), out);
 }
 
 // Every template, in each shipped language, as it opens: each text it shows fits its box at a
@@ -65,8 +62,9 @@ TEST_F(ContentTest, EveryTemplateInEachLanguageFitsItsTextsAndKeepsItsBoardsApar
   session.StepFrames(2);
   const std::vector<std::string> paths = gk::Templates::Paths();
   ASSERT_FALSE(paths.empty());
+  int boardsSeen = 0;
   for (const char* language : {"English", "Vietnamese"}) {
-    gk::Localization::SetCurrentLanguage(language);
+    ASSERT_TRUE(gk::Localization::SetCurrentLanguage(language)) << language;
     for (const std::string& path : paths) {
       gk::LogCapture log;
       gk::GameObject* canvas = UiKit::Canvas("ContentCheck", 50);
@@ -85,7 +83,9 @@ TEST_F(ContentTest, EveryTemplateInEachLanguageFitsItsTextsAndKeepsItsBoardsApar
       }
       for (const std::string& fault : TextsNotFitting(built, kReadable))
         ADD_FAILURE() << language << " " << path << ": " << fault;
-      const std::vector<gk::GameObject*> boards = Boards(built);
+      std::vector<gk::GameObject*> boards;
+      Boards(built, boards);
+      boardsSeen += static_cast<int>(boards.size());
       for (size_t i = 0; i < boards.size(); ++i)
         for (size_t j = i + 1; j < boards.size(); ++j) {
           if (boards[i]->transform().parent() != boards[j]->transform().parent()) continue;
@@ -100,6 +100,7 @@ TEST_F(ContentTest, EveryTemplateInEachLanguageFitsItsTextsAndKeepsItsBoardsApar
       session.StepFrames(1);
     }
   }
+  EXPECT_GT(boardsSeen, 0) << "the board check found no board to look at";
   gk::Localization::SetCurrentLanguage("English");
 }
 
