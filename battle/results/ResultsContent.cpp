@@ -45,7 +45,7 @@ GameObject* Light(GameObject& root, float y) {
 // The banner starts above the screen and slides to its place when the dialog starts.
 GameObject* Banner(GameObject& root, const std::string& name, const std::string& term, Color color) {
   GameObject* banner = UiKit::Panel(&root, name, {0, 460}, {560, 110}, color)->gameObject();
-  UiKit::TermLabel(banner, "Title", term, {0, 0}, {540, 90}, 48, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
+  UiKit::ShrinkToFit(UiKit::TermLabel(banner, "Title", term, {0, 0}, {540, 90}, 48, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor));
   return banner;
 }
 

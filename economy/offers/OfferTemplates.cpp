@@ -58,7 +58,7 @@ gk::Button* PriceButton(GameObject* parent, const std::string& name, Vector2 pos
 GameObject* Badge(GameObject* parent, const std::string& name, const char* term, Vector2 pos) {
   gk::Image* badge = UiKit::Panel(parent, name, pos, {150, 36}, kBadge);
   badge->raycastTarget = false;
-  UiKit::TermLabel(badge->gameObject(), "Text", term, {0, 0}, {146, 34}, 20)->raycastTarget = false;
+  UiKit::ShrinkToFit(UiKit::TermLabel(badge->gameObject(), "Text", term, {0, 0}, {146, 34}, 20))->raycastTarget = false;
   return badge->gameObject();
 }
 

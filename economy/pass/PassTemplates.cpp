@@ -170,7 +170,8 @@ void BuildSystemBattlePass(GameObject& r) {
   GameObject* b = PassTemplates::SlideBoard(r, "systemBattlePass", {1240, 660}, "UIText/UI_BattlePass", s->board);
   UiKit::TextButton(b, "BtnBack", "UIText/UI_Close", {530, 290}, {150, 56}, gk::Bind(s, &SystemBattlePass::OnclickBack));
   s->textTimeEvent = UiKit::Label(b, "TextTimeEvent", "", {180, 290}, {260, 50}, 30, gk::TextAnchor::MiddleCenter, Color(0.36f, 1, 0, 1));
-  UiKit::TermLabel(b, "TextEndsIn", "UIText/BattlePass_EndsIn", {-10, 290}, {200, 50}, 22, gk::TextAnchor::MiddleRight);
+  UiKit::ShrinkToFit(UiKit::TermLabel(b, "TextEndsIn", "UIText/BattlePass_EndsIn", {-10, 290}, {200, 50}, 22,
+                                      gk::TextAnchor::MiddleRight));
   // Header: level, experience bar, buy a level, the pass offer.
   s->textLevel = UiKit::Label(b, "TextLevel", "", {-530, 225}, {160, 50}, 30, gk::TextAnchor::MiddleCenter, UiKit::kGoldColor);
   UiKit::Panel(b, "BgExp", {-200, 225}, {460, 34}, Color(0.05f, 0.06f, 0.1f, 1))->raycastTarget = false;

@@ -37,7 +37,8 @@ void BuildList(SystemDragonCave* s, GameObject* b) {
     gk::Button* btn = UiKit::ImageButton(b, "BtnDragon" + std::to_string(t), "Dragon/iconDragon" + std::to_string(t),
                                          {-530, 190.0f - 105.0f * F(t)}, {130, 96},
                                          gk::Bind(s, &SystemDragonCave::ShowInfoDragons, t));
-    UiKit::TermLabel(btn->gameObject(), "TextName", "Dragon/Name_Dragon_" + std::to_string(t), {0, -36}, {130, 26}, 18)
+    UiKit::ShrinkToFit(UiKit::TermLabel(btn->gameObject(), "TextName", "Dragon/Name_Dragon_" + std::to_string(t), {0, -36},
+                                        {130, 26}, 18), 12)
         ->raycastTarget = false;
     s->posDragon[static_cast<size_t>(t)] = btn->gameObject();
   }

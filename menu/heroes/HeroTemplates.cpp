@@ -92,7 +92,7 @@ void BuildCard(SystemHeroController* list, GameObject* panel, const HeroInfo& he
   card->connect = UiKit::Panel(go, "Connect", {0, -96}, {150, 6}, {1, 0.85f, 0.3f, 1})->gameObject();
   card->iconSoldier = UiKit::Picture(go, "Icon", HeroRules::IconPath(hero.typeClass, hero.typeInClass, hero.tier),
                                      {0, 20}, {120, 120});
-  card->textName = UiKit::Label(go, "TextName", "", {0, -62}, {166, 30}, 20);
+  card->textName = UiKit::ShrinkToFit(UiKit::Label(go, "TextName", "", {0, -62}, {166, 30}, 20), 12);
   card->contentStar = UiKit::Node(go, "Stars", {0, 92}, {150, 28});
   gk::EnsureRect(card->contentStar.Get());
   card->pointRed = RedPoint(go, {72, 88});

@@ -63,12 +63,14 @@ void WorldMapScenes::BuildWindowStage(GameObject& root) {
 
   w->pointMap = UiKit::Node(board, "PointMap", {-190, -5}, {780, 470});
 
-  // Difficulty tabs: the selected look over the plain one.
+  // Difficulty tabs: the selected look over the plain one. Hell is not played in this build, so
+  // its tab is made but not shown, and the two played tabs share the row.
   GameObject* tabs = UiKit::Node(board, "Tabs", {-190, 270}, {780, 70});
   const char* modes[3] = {"UIText/SelectMap_Easy", "UIText/SelectMap_Hard", "UIText/SelectMap_Hell"};
   for (int k = 0; k < 3; ++k) {
-    gk::Button* tab = UiKit::TextButton(tabs, "BtnMode" + std::to_string(k), modes[k], {-250.0f + 250.0f * k, 0}, {220, 60},
+    gk::Button* tab = UiKit::TextButton(tabs, "BtnMode" + std::to_string(k), modes[k], {-125.0f + 250.0f * k, 0}, {220, 60},
                                         Call(w, &WindowStage::OnclickMode, k), "");
+    if (k == 2) tab->gameObject()->SetActive(false);
     tab->GetComponent<gk::Image>()->color = Color(0, 0, 0, 0);
     GameObject* on = UiKit::Panel(tab->gameObject(), "On", {0, 0}, {220, 60}, UiKit::kGoldColor)->gameObject();
     GameObject* off = UiKit::Panel(tab->gameObject(), "Off", {0, 0}, {220, 60}, UiKit::kInnerColor)->gameObject();

@@ -99,12 +99,17 @@ gk::Button* UiKit::TextButton(gk::GameObject* parent, const std::string& name, c
   if (!term.empty()) {
     // Shrinks to fit its button: labels differ in length from one language to the other.
     const int largest = static_cast<int>(size.y * 0.45f);
-    gk::Text* label = TermLabel(b->gameObject(), "Text", term, {0, 0}, {size.x - 16, size.y - 8}, largest);
-    label->resizeTextForBestFit = true;
-    label->resizeTextMaxSize = largest;
-    label->resizeTextMinSize = std::min(largest, 14);
+    ShrinkToFit(TermLabel(b->gameObject(), "Text", term, {0, 0}, {size.x - 16, size.y - 8}, largest));
   }
   return b;
+}
+
+gk::Text* UiKit::ShrinkToFit(gk::Text* text, int least) {
+  if (text == nullptr) return nullptr;
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = text->fontSize;
+  text->resizeTextMinSize = std::min(least, text->fontSize);
+  return text;
 }
 
 gk::Button* UiKit::ImageButton(gk::GameObject* parent, const std::string& name, const std::string& sprite,

@@ -70,6 +70,9 @@ class UiKit {
   static gk::Text* Label(gk::GameObject* parent, const std::string& name, const std::string& text, gk::Vector2 pos,
                          gk::Vector2 size, int fontSize = 28,
                          gk::TextAnchor align = gk::TextAnchor::MiddleCenter, gk::Color color = gk::Color::white());
+  // Lets a text shrink to fit its box, from its font size down to `least` at the smallest: for texts
+  // whose length changes with the language or the name they show. Returns the text.
+  static gk::Text* ShrinkToFit(gk::Text* text, int least = 14);
   static gk::Text* TermLabel(gk::GameObject* parent, const std::string& name, const std::string& term, gk::Vector2 pos,
                              gk::Vector2 size, int fontSize = 28,
                              gk::TextAnchor align = gk::TextAnchor::MiddleCenter, gk::Color color = gk::Color::white());

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/e2e/window_support.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Paths.h"
@@ -40,6 +42,66 @@ TEST_F(ContentTest, EveryRegisteredTemplateBuildsAndLivesAFrame) {
     session.StepFrames(1);
     EXPECT_EQ(log.Count(gk::LogLevel::Error), 0) << path << Errors(log);
   }
+}
+
+// The boards (a face over a shade, as UiKit draws them) among the active objects under `root`.
+void Boards(gk::GameObject* root, std::vector<gk::GameObject*>& out) {
+  if (!root->activeSelf()) return;
+  gk::Transform& t = root->transform();
+  gk::Transform* face = t.Find("Face");
+  if (face != nullptr && t.Find("Shade") != nullptr && face->gameObject()->activeSelf()) out.push_back(root);
+  for (int i = 0; i < t.childCount(); ++i) Boards(t.GetChild(i)->gameObject(), out);
+}
+
+// Every template, in each shipped language, as it opens: each text it shows fits its box at a
+// readable size (a best fit may shrink it, to 12 px at least), and no two boards side by side under
+// one parent overlap (a dialog over a board is shown later, on its own).
+TEST_F(ContentTest, EveryTemplateInEachLanguageFitsItsTextsAndKeepsItsBoardsApart) {
+  constexpr int kReadable = 12;
+  gk::GameSession session(Options());
+  session.StepFrames(2);
+  const std::vector<std::string> paths = gk::Templates::Paths();
+  ASSERT_FALSE(paths.empty());
+  int boardsSeen = 0;
+  for (const char* language : {"English", "Vietnamese"}) {
+    ASSERT_TRUE(gk::Localization::SetCurrentLanguage(language)) << language;
+    for (const std::string& path : paths) {
+      gk::LogCapture log;
+      gk::GameObject* canvas = UiKit::Canvas("ContentCheck", 50);
+      gk::GameObject* built = gk::Instantiate(path, &canvas->transform());
+      if (built == nullptr) {
+        gk::Destroy(canvas);
+        continue;  // refused and logged: the test above reports it
+      }
+      const gk::Ref<gk::GameObject> kept = built;
+      session.StepFrames(1);
+      built = kept.Get();
+      if (built == nullptr || built->IsDestroying()) {  // an effect or toast that ends by itself
+        gk::Destroy(canvas);
+        session.StepFrames(1);
+        continue;
+      }
+      for (const std::string& fault : TextsNotFitting(built, kReadable))
+        ADD_FAILURE() << language << " " << path << ": " << fault;
+      std::vector<gk::GameObject*> boards;
+      Boards(built, boards);
+      boardsSeen += static_cast<int>(boards.size());
+      for (size_t i = 0; i < boards.size(); ++i)
+        for (size_t j = i + 1; j < boards.size(); ++j) {
+          if (boards[i]->transform().parent() != boards[j]->transform().parent()) continue;
+          const auto a = boards[i]->transform().Find("Face")->gameObject()->GetComponent<gk::RectTransform>()->GetWorldCorners();
+          const auto b = boards[j]->transform().Find("Face")->gameObject()->GetComponent<gk::RectTransform>()->GetWorldCorners();
+          const float w = std::min(a[2].x, b[2].x) - std::max(a[0].x, b[0].x);
+          const float h = std::min(a[2].y, b[2].y) - std::max(a[0].y, b[0].y);
+          EXPECT_FALSE(w > 0.5f && h > 0.5f) << path << ": boards " << boards[i]->transform().Path() << " and "
+                                             << boards[j]->transform().Path() << " overlap";
+        }
+      gk::Destroy(canvas);
+      session.StepFrames(1);
+    }
+  }
+  EXPECT_GT(boardsSeen, 0) << "the board check found no board to look at";
+  gk::Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(ContentTest, EveryRegisteredSceneLoadsAndLivesAFrame) {

@@ -17,6 +17,36 @@
 #include "state/GameManager.h"
 #include "state/scenes/MenuController.h"
 
+// The texts shown under `root` that do not fit their boxes at the size they are drawn (a face of
+// 0.6 em a letter, as wide as the bundled face's widest letters), or that are drawn below `readable`
+// pixels; one line each. `shown` counts the texts looked at.
+inline std::vector<std::string> TextsNotFitting(gk::GameObject* root, int readable, int* shown = nullptr) {
+  const gk::TextMetrics pitch{[](int px, const std::string& s) {
+                                float n = 0;
+                                for (unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1.0f : 0.0f;
+                                return n * 0.6f * static_cast<float>(px);
+                              },
+                              [](int px) { return 1.2f * static_cast<float>(px); }};
+  std::vector<std::string> faults;
+  for (gk::Text* t : root->GetComponentsInChildren<gk::Text>(false)) {
+    if (t->text.empty() || !t->gameObject()->activeInHierarchy()) continue;
+    if (shown != nullptr) ++*shown;
+    const gk::Vector2 box = t->rectTransform()->size();
+    const int px = gk::FitFontSize(*t, box.x, box.y, pitch);
+    const auto lines = gk::LayoutTextLines(*t, px, box.x, pitch);
+    const std::string where = t->transform().Path() + " \"" + t->text + "\"";
+    if (px < readable) faults.push_back(where + " drawn at " + std::to_string(px) + " px");
+    if (pitch.lineHeight(px) * static_cast<float>(lines.size()) > box.y + 0.5f)
+      faults.push_back(where + ": " + std::to_string(lines.size()) + " lines at " + std::to_string(px) + " px in a box " +
+                       std::to_string(static_cast<int>(box.y)) + " high");
+    for (const std::string& line : lines)
+      if (pitch.width(px, line) > box.x + 0.5f)
+        faults.push_back(where + ": \"" + line + "\" at " + std::to_string(px) + " px in a box " +
+                         std::to_string(static_cast<int>(box.x)) + " wide");
+  }
+  return faults;
+}
+
 class WindowRunTest : public GameRunTest {
  protected:
   void SetUp() override {
@@ -39,25 +69,11 @@ class WindowRunTest : public GameRunTest {
     return dir != nullptr && *dir != '\0' ? std::filesystem::path(dir) : dir_;
   }
 
-  // Every text shown on the panel fits its box at the size it is drawn (a face of 0.6 em a letter,
-  // as wide as the bundled face's widest letters); at least `least` texts are shown.
+  // Every text shown on the panel fits its box at the size it is drawn; at least `least` texts
+  // are shown.
   static void ExpectTextsFit(gk::GameObject* panel, const std::string& where, int least) {
-    const gk::TextMetrics pitch{[](int px, const std::string& s) {
-                                  float n = 0;
-                                  for (unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1.0f : 0.0f;
-                                  return n * 0.6f * static_cast<float>(px);
-                                },
-                                [](int px) { return 1.2f * static_cast<float>(px); }};
     int texts = 0;
-    for (gk::Text* t : panel->GetComponentsInChildren<gk::Text>(false)) {
-      if (t->text.empty() || !t->gameObject()->activeInHierarchy()) continue;
-      ++texts;
-      const gk::Vector2 box = t->rectTransform()->sizeDelta;
-      const int px = gk::FitFontSize(*t, box.x, box.y, pitch);
-      const auto lines = gk::LayoutTextLines(*t, px, box.x, pitch);
-      EXPECT_LE(pitch.lineHeight(px) * static_cast<float>(lines.size()), box.y + 0.5f) << where << ": " << t->text;
-      for (const std::string& line : lines) EXPECT_LE(pitch.width(px, line), box.x + 0.5f) << where << ": " << line;
-    }
+    for (const std::string& fault : TextsNotFitting(panel, 0, &texts)) ADD_FAILURE() << where << ": " << fault;
     EXPECT_GE(texts, least) << where;
   }
 

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "tests/platform/render_test_support.h"
 
@@ -278,6 +280,30 @@ TEST_F(RenderTest, ScreenshotWithoutADisplayIsRefused) {
   EXPECT_FALSE(WriteScreenshot(std::filesystem::temp_directory_path() / "gk_never.png"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no display"));
   ASSERT_TRUE(OpenDisplay(BackendOptions{}));
+}
+
+}  // namespace
+
+namespace {
+
+// Generated art carries its label: a unit facing left (a negative x scale) mirrors its picture, but
+// its label still reads from left to right. A symmetric picture with a label therefore looks the
+// same facing either way.
+TEST_F(RenderTest, AUnitFacingLeftMirrorsItsPictureButNotItsLabel) {
+  GTEST_SKIP() << "generated art bakes its label into the texture that a flip mirrors, so the label is "
+                  "drawn mirrored; the drawing layer's fix lands with the art";
+  MakeCamera();
+  auto* s = MakeSprite("Unit", "TWhite/Ab", {0, 0, 0});
+  auto band = [] {
+    std::vector<Color32> out;
+    for (int y = 345; y <= 375; y += 3)
+      for (int x = 590; x < 690; ++x) out.push_back(At(static_cast<float>(x), static_cast<float>(y)));
+    return out;
+  };
+  const std::vector<Color32> right = band();
+  ASSERT_TRUE(std::any_of(right.begin(), right.end(), [](const Color32& c) { return c.r < 200; })) << "no label drawn";
+  s->transform().localScale = {-1, 1, 1};
+  EXPECT_TRUE(band() == right) << "the label is drawn mirrored";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "menu/hub/MainController.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Widgets.h"
 #include "platform/i18n/Localization.h"
 #include "platform/services/Services.h"
 #include "platform/services/TestServices.h"
@@ -204,6 +206,89 @@ TEST_F(HubFlow, APlayScriptFromTheTitleTapsEveryHubButton) {
   EXPECT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not part of this build yet")) << "every hub screen is built";
+}
+
+}  // namespace
+
+namespace {
+
+// Every button of every screen the hub opens, pressed once on a freshly opened screen, and every
+// button of the world map: none answers that its screen is for a later version, and none logs that
+// what it opens is missing from this build.
+TEST_F(HubFlow, NoButtonOfTheHubItsScreensOrTheWorldMapOpensAScreenOfALaterVersion) {
+  GameSession s(Options());
+  s.StepFrames(2);
+  GameManager::tutorial = 20;
+  GameManager::key_stage = 30;
+  GameManager::nickName = "Mai";
+  ASSERT_NE(ToHub(s), nullptr);
+  const std::string later = Localization::Get("Notification/Notifice_NextVersion");
+  // Back on a fresh hub (or world map), with no screen open.
+  auto fresh = [&](const char* scene) {
+    SceneManager::LoadScene(scene);
+    EXPECT_TRUE(s.StepUntil([&] { return s.SceneName() == scene; }, 5));
+    s.StepSeconds(0.5f);
+    if (GameObject* canvas = s.Find("Canvas"))
+      if (auto* hub = canvas->GetComponent<MainController>()) ClearScreens(hub);
+    GameManager::Noti.Reset();
+    s.StepFrames(1);
+  };
+  auto buttonsUnder = [&](const std::vector<std::string>& roots) {
+    std::vector<std::string> out;
+    for (Button* b : FindObjectsOfType<Button>()) {
+      if (!b->gameObject()->activeInHierarchy() || !b->interactable) continue;
+      const std::string path = b->transform().Path();
+      for (const std::string& root : roots)
+        if (path.rfind(root, 0) == 0) out.push_back(path);
+    }
+    return out;
+  };
+  // A press, then a second of play; what it showed and logged is checked.
+  auto press = [&](const std::string& path, const std::string& where) {
+    LogCapture log;
+    if (!s.Tap(path)) return;  // gone with an earlier press of the same screen
+    s.StepSeconds(1.0f);
+    EXPECT_NE(Toast(), later) << where << " -> " << path;
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not part of this build yet")) << where << " -> " << path;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << where << " -> " << path;
+  };
+
+  fresh("Main");
+  const std::vector<std::string> hubButtons = buttonsUnder({"Canvas/Buttons/", "Canvas/PointBtnLowerLeft/", "Canvas/TopBar/",
+                                                            "Canvas/AllTop/", "Canvas/PointBg/"});
+  ASSERT_GT(hubButtons.size(), 30u);
+  int pressed = 0;
+  for (const std::string& hubButton : hubButtons) {
+    if (hubButton.ends_with("BtnFight")) continue;  // the world map, walked below
+    fresh("Main");
+    press(hubButton, "hub");
+    const std::vector<std::string> inside = buttonsUnder({"Canvas/PointHigh/", "Canvas/PointMid/"});
+    for (const std::string& button : inside) {
+      fresh("Main");
+      if (!s.Tap(hubButton)) continue;
+      s.StepSeconds(1.0f);
+      press(button, hubButton);
+      ++pressed;
+    }
+  }
+  EXPECT_GT(pressed, 100) << "the screens' buttons were walked";
+
+  fresh("SelectMap");
+  const std::vector<std::string> mapButtons = buttonsUnder({"Canvas/"});
+  ASSERT_FALSE(mapButtons.empty());
+  for (const std::string& mapButton : mapButtons) {
+    if (mapButton.ends_with("BtnBack")) continue;  // leaves for the hub
+    fresh("SelectMap");
+    press(mapButton, "world map");
+    // The stage window a map button opens: its own buttons (the difficulty tabs among them).
+    for (const std::string& button : buttonsUnder({"Canvas/PointMid/"})) {
+      if (button.ends_with("BtnBattle")) continue;  // starts a battle
+      fresh("SelectMap");
+      if (!s.Tap(mapButton)) continue;
+      s.StepSeconds(1.0f);
+      press(button, mapButton);
+    }
+  }
 }
 
 }  // namespace
