@@ -65,12 +65,12 @@ class UIArena : public ArenaField {
 
   // [SECTION] What the fighters ask
   void SetPosTeam(int team, gk::GameObject* hero) override;
-  void SetParentTeam(gk::GameObject* hero, int teamID);
+  void SetParentTeam(gk::GameObject* hero, int teamID) override;
   HeroesArena* SpawnHeroTeam0(int typeClass, int typeInClass, int idPos);
   HeroesArena* SpawnHeroTeam1(int typeClass, int typeInClass, int idPos);
   // The dragon of side teamID beside its pike hero, when the side owns one of its chosen kind and
   // its template exists; otherwise the pike fights alone.
-  gk::GameObject* InstanceDragon(HeroesArena* heroPike, int teamID);
+  gk::GameObject* InstanceDragon(HeroesArena* heroPike, int teamID) override;
   // "DragonsArena/<name><star>" of a dragon kind 0..4; empty for another kind.
   static std::string DragonTemplate(int kind, int star);
 

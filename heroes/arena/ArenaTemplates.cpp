@@ -5,6 +5,8 @@
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/arena/PlainArena.h"
+#include "heroes/assassin/AssassinArena.h"
+#include "heroes/named/HeroNamedArena.h"
 #include "heroes/units/HeroTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -36,6 +38,19 @@ std::string FighterTemplate(int arenaHeroId) {
 
 const std::map<std::string, FighterFactory, std::less<>>& FighterClasses() {
   static const std::map<std::string, FighterFactory, std::less<>> classes = {
+      // The named heroes and the assassins.
+      {"HeroSwordArena", Make<HeroSwordArena>()},
+      {"HeroHorseArena", Make<HeroHorseArena>()},
+      {"HeroPoisonArcherArena", Make<HeroPoisonArcherArena>()},
+      {"HeroSoulMageArena", Make<HeroSoulMageArena>()},
+      {"HeroHammerArena", Make<HeroHammerArena>()},
+      {"HeroPikeArena", Make<HeroPikeArena>()},
+      {"HeroAssassinArena", Make<HeroAssassinArena>()},
+      {"AssassinKillBossArena", Make<AssassinKillBossArena>()},
+      {"AssassinStealGoldArena", Make<AssassinStealGoldArena>()},
+      {"AssassinPirateArena", Make<AssassinPirateArena>()},
+      {"AssassinNinjaArena", Make<AssassinNinjaArena>()},
+      {"AssassinSingerArena", Make<AssassinSingerArena>()},
       {"PlainArena", Make<PlainArena>()},
   };
   return classes;
@@ -56,6 +71,7 @@ void BuildFighter(gk::GameObject& root, const UnitRow& row) {
   hero_units::ApplyUnitRow(*fighter, row);
   fighter->isNotHaveWalk = row.Flag("isNotHaveWalk");
   fighter->skeletonHero = sk;
+  fighter->ReadRow(row);
 }
 
 void BuildShot(gk::GameObject& root, const UnitRow& row) {
@@ -75,7 +91,8 @@ std::vector<std::string> RegisterAll() {
       paths.push_back(row.path);
     }
   };
-  add(UnitTable::Load(kFighterTable), BuildFighter);
+  // Family tables (arena_heroes_<family>.csv) carry the cells only their kinds read.
+  for (auto& t : UnitTable::LoadAll("units", kFighterStem)) add(std::move(t), BuildFighter);
   for (auto& t : UnitTable::LoadAll("units", kShotStem)) add(std::move(t), BuildShot);
   for (auto& t : UnitTable::LoadAll("units", kEffectStem))
     add(std::move(t), [](gk::GameObject& root, const UnitRow& row) { hero_units::BuildEffect(root, row); });

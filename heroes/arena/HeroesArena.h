@@ -28,6 +28,7 @@ class Collider2D;
 
 class ArenaField;
 class BarHpController;
+struct UnitRow;
 
 class HeroesArena : public gk::Component {
  public:
@@ -115,6 +116,8 @@ class HeroesArena : public gk::Component {
   virtual void Fake() {}
 
   void Awake() override { SetAwake(); }
+  // The template cells only the kind carries (effect templates, template values), from its row.
+  virtual void ReadRow(const UnitRow&) {}
   void Start() override;
 
   // [SECTION] Set-up

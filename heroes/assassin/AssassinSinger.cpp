@@ -1,5 +1,6 @@
 #include "enemies/EnemiesController.h"
 #include "heroes/assassin/Assassin.h"
+#include "heroes/assassin/AssassinRules.h"
 #include "heroes/rules/AreaHit.h"
 #include "platform/physics/LayerMask.h"
 
@@ -35,18 +36,7 @@ void AssassinSinger2::AddPower() {
 }
 
 void AssassinSinger2::MinusAddPower(int type) {
-  auto heroes = hero_rules::QueryComponents<HeroesController>(trans->position().xy(), radius,
-                                                              gk::LayerMask::GetMask("Heroes"));
-  for (HeroesController* h : heroes) {
-    if (h->typeWeapon != kAssassinWeapon) continue;
-    if (type == 0) {
-      h->damageConnect = statSkill[0];
-      if (levelSkill[1] > 0) h->AddStrength(statSkill[1]);
-      if (levelSkill[2] > 0) h->AddAgile(statSkill[2]);
-    } else {
-      h->damageConnect = 0;
-      if (levelSkill[1] > 0) h->MinusStrength(statSkill[1]);
-      if (levelSkill[2] > 0) h->MinusAgile(statSkill[2]);
-    }
-  }
+  assassin_rules::SingerAura(*this, hero_rules::QueryComponents<HeroesController>(trans->position().xy(), radius,
+                                                                                  gk::LayerMask::GetMask("Heroes")),
+                             type);
 }

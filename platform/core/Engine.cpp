@@ -95,6 +95,8 @@ void Engine::Tick(float realSeconds) {
   ++Time::frameCount;
 }
 
+void Engine::RestartFixedSteps() { g_fixed_accumulator = 0; }
+
 void Engine::StepFrames(int frames, float dt) {
   for (int i = 0; i < frames; ++i) Tick(dt);
 }

@@ -137,7 +137,6 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
                       const std::filesystem::path& shots) {
   MatchResult m;
   SetUpMatch(a, b);
-  gk::Random::InitState(seed);
   UIArena::onRoundDecided = [&m](const UIArena::RoundReport& r) {
     m.rounds.push_back({r.round, r.won, r.seconds, r.survivors0, r.survivors1});
   };
@@ -151,6 +150,11 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
     gk::Engine::Tick(kFrame);
     if (windowed) gk::PresentFrame();
   };
+  // The scene left behind (a hub, a previous match's result with its fighters) runs the frame
+  // that ends it; the match's draws begin with its own scene, before anything of it has started.
+  frame();
+  gk::Random::InitState(seed);
+  gk::Engine::RestartFixedSteps();
   for (long f = 0; f < maxFrames; ++f) {
     frame();
     if (!shots.empty() && f == kRoundShotFrame) gk::WriteScreenshot(shots / "round.png");

@@ -31,9 +31,16 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
   gk::LogCapture log;
   RegisterHeroes();
   RegisterEnemies();  // the status effects fighters attach come with the shared effect table
+  // Every family table's rows, each path once; besides the 32 heroes only templates that kinds
+  // create (a shadow) may stand there.
   std::set<std::string> rows;
-  for (const UnitRow& row : UnitTable::Load(arena_units::kFighterTable).rows) rows.insert(row.path);
-  EXPECT_EQ(rows.size(), 32u);
+  size_t listed = 0;
+  for (const UnitTable& t : UnitTable::LoadAll("units", arena_units::kFighterStem))
+    for (const UnitRow& row : t.rows) {
+      rows.insert(row.path);
+      ++listed;
+    }
+  EXPECT_EQ(rows.size(), listed);
   for (int id = 0; id < 32; ++id) {
     const std::string path = arena_units::FighterTemplate(id);
     SCOPED_TRACE(path);
@@ -63,7 +70,8 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
     if (!f->effAttack.empty()) {
       gk::GameObject* shot = gk::Instantiate(f->effAttack, {9, 9, 0});
       ASSERT_NE(shot, nullptr) << f->effAttack;
-      EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
+      // A shot fires as an arena shot; an effect (a blow, a beam) is checked with its kind.
+      if (f->effAttack.starts_with("BulletHeroesArena/")) EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
     }
     for (const std::string& eff : {f->EffHit, f->EffHp}) EXPECT_TRUE(eff.empty() || gk::Templates::Exists(eff)) << eff;
   }
