@@ -18,6 +18,16 @@
 
 // [SECTION] Ninja
 
+namespace {
+constexpr float kShadowDelay = 0.5f;
+constexpr float kTeammateEvery = 20;
+constexpr int kBaseShadows = 4;
+// The spots, as offsets from the ninja, in the order they are tried.
+constexpr gk::Vector2 kSpots[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+constexpr float kBandNear = 6.5f, kBandFar = 9.5f;
+constexpr float kBandLowY = -0.7f, kBandHighY = 1.5f;
+}  // namespace
+
 void AssassinNinjaArena::ReadRow(const UnitRow& row) {
   clone = row.Text("clone");
   isClone = row.Flag("isClone");

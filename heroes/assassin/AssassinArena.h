@@ -2,7 +2,6 @@
 // The five assassins in the arena: kinds of the arena fighter, beside their stage forms. The rules
 // both forms share are in AssassinRules.h; what is the arena's own stays here. Every kind plays
 // "attack" to strike. Kind 0 is the boss killer, kind 1 the gold stealer (as on the stage).
-#include <array>
 #include <string>
 #include <vector>
 
@@ -13,16 +12,6 @@
 // no team list, fight as ninjas with the shadow share of its attack and die with it.
 class AssassinNinjaArena : public HeroesArena {
  public:
-  static constexpr float kShadowDelay = 0.5f;
-  static constexpr float kTeammateEvery = 20;
-  static constexpr int kBaseShadows = 4;
-  // The spots, as offsets from the ninja, in the order they are tried.
-  static constexpr std::array<gk::Vector2, 8> kSpots = {
-      gk::Vector2{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
-  // The start band of each side (open bounds): the sides wait off the field there at the start.
-  static constexpr float kBandNear = 6.5f, kBandFar = 9.5f;
-  static constexpr float kBandLowY = -0.7f, kBandHighY = 1.5f;
-
   std::string clone;     // template of the shadow: a ninja whose isClone is set
   bool isClone = false;  // template: this fighter is a shadow
   std::vector<gk::Ref<gk::GameObject>> allChilden;
@@ -38,7 +27,8 @@ class AssassinNinjaArena : public HeroesArena {
   void CreateShadow(gk::Vector3 pos);
   void CreatShadowTeammate();
   void DestroyAllChild();
-  // The spot lies in side teamID's start band.
+  // The spot lies in side teamID's start band (team 0: -9.5 < x < -6.5, team 1: 6.5 < x < 9.5;
+  // -0.7 < y < 1.5): where the sides wait off the field while the ninja makes its shadows.
   static bool InStartBand(int teamID, gk::Vector2 spot);
 };
 

@@ -199,11 +199,7 @@ void HeroAssassin::Init() { Awaken(6); }
 void HeroAssassin::Attack() { SetAnim(named_rules::DrawnAttack(randomAttack, statSkill[0]), false); }
 
 void HeroAssassin::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
-  if (named_rules::SkillEventDraw(*this, entry, true)) {
-    ShowSkill();
-    return;
-  }
-  HeroesController::ActiveSkill(entry, e);
+  named_rules::RouteSkillEvent(*this, entry, true, [this] { ShowSkill(); }, [&] { HeroesController::ActiveSkill(entry, e); });
 }
 
 // The stage roll only decides a miss; a missed dagger flies without damage or owner.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "heroes/base/HeroesController.h"
+#include "heroes/named/PikeElement.h"
 
 namespace gk {
 class Text;
@@ -109,19 +110,13 @@ class HeroHammer : public NamedHero {
 };
 
 // Pike thrusts (throws once awakened); brings the battle dragon and takes its element.
-class HeroPike : public NamedHero {
+class HeroPike : public NamedHero, public PikeElement {
  public:
-  int isEffect = -1;  // -1 none, 0 ice, 1 fire, 2 shadow, 3 magic
-
   void Init() override;
   void CheckStat() override;
   void DealDamage() override;
   void Attack() override;
   void InstanceDragon();
-  void AttackSlowIce() { isEffect = 0; }
-  void AttackFire() { isEffect = 1; }
-  void AttackShadow() { isEffect = 2; }
-  void AttackMagic() { isEffect = 3; }
   void InstanceBulletThrow(float damageTotal);
 };
 

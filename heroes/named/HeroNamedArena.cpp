@@ -14,11 +14,7 @@ void HeroAssassinArena::ShowSkill() { named_rules::DaggerFan(*this); }
 
 // Each plain attack's draw decides whether the next one is the skill; a skill resets it.
 void HeroAssassinArena::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
-  if (!named_rules::SkillEventDraw(*this, entry, true)) {
-    HeroesArena::ActiveSkill(entry, e);
-    return;
-  }
-  ShowSkill();
+  named_rules::RouteSkillEvent(*this, entry, true, [this] { ShowSkill(); }, [&] { HeroesArena::ActiveSkill(entry, e); });
 }
 
 void HeroAssassinArena::Attack() { SetAnim(named_rules::DrawnAttack(randomAttack, statSkill[0]), false); }
@@ -29,12 +25,9 @@ void HeroSoulMageArena::Init() { damageAwake = 7; }
 void HeroSoulMageArena::DealDamage() { named_rules::SoulBeam(*this, 0); }  // no souls to gather in the arena
 void HeroSoulMageArena::DealDamageGroup() { named_rules::GroupStrike(*this); }
 
+// Its draw comes at every event of any clip but the skill.
 void HeroSoulMageArena::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
-  if (!named_rules::SkillEventDraw(*this, entry, false)) {
-    HeroesArena::ActiveSkill(entry, e);
-    return;
-  }
-  DealDamageGroup();
+  named_rules::RouteSkillEvent(*this, entry, false, [this] { DealDamageGroup(); }, [&] { HeroesArena::ActiveSkill(entry, e); });
 }
 
 void HeroSoulMageArena::Attack() { SetAnim(named_rules::DrawnAttack(randomAttack, statSkill[0]), false); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "heroes/arena/HeroesArena.h"
+#include "heroes/named/PikeElement.h"
 
 // Four sword swings, then the skill swing: a blow around the hero.
 class HeroSwordArena : public HeroesArena {
@@ -73,22 +74,18 @@ class HeroHammerArena : public HeroesArena {
   void Attack() override;
 };
 
-// Pike thrusts at `level` 2, thrown pikes otherwise; brings its side's dragon into the round.
-class HeroPikeArena : public HeroesArena {
+// Pike thrusts at `level` 2, thrown pikes otherwise; brings its side's dragon into the round, whose
+// element (isEffect) it keeps and does not use.
+class HeroPikeArena : public HeroesArena, public PikeElement {
  public:
   float damageAwake = 0;  // template
-  int isEffect = -1;      // the element its dragon gives: -1 none, 0 ice, 1 fire, 2 shadow, 3 magic; unused here
 
+  void InstanceDragon();
   void ReadRow(const UnitRow& row) override;
   void Init() override;
   void CheckStat() override;
-  void DealDamage() override;
   void Attack() override;
-  void InstanceDragon();
-  void AttackSlowIce() { isEffect = 0; }
-  void AttackFire() { isEffect = 1; }
-  void AttackShadow() { isEffect = 2; }
-  void AttackMagic() { isEffect = 3; }
+  void DealDamage() override;
 };
 
 // Daggers that take 4 % of the fighter's health too; its skill a fan of eight.
@@ -97,10 +94,10 @@ class HeroAssassinArena : public HeroesArena {
   float randomAttack = 0;  // the draw that decides whether the next attack is the skill
   float damageAwake = 0;
 
+  void ShowSkill();  // the fan of eight
   void Init() override;
-  void CheckStat() override {}
+  void Attack() override;
   void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;
   void DealDamage() override;
-  void Attack() override;
-  void ShowSkill();
+  void CheckStat() override {}
 };

@@ -63,11 +63,8 @@ void HeroSoulMage::OnDestroy() {
 void HeroSoulMage::Attack() { SetAnim(named_rules::DrawnAttack(randomAttack, statSkill[0]), false); }
 
 void HeroSoulMage::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
-  if (named_rules::SkillEventDraw(*this, entry, false)) {
-    DealDamageGroup();
-    return;
-  }
-  HeroesController::ActiveSkill(entry, e);
+  named_rules::RouteSkillEvent(*this, entry, false, [this] { DealDamageGroup(); },
+                               [&] { HeroesController::ActiveSkill(entry, e); });
 }
 
 // Each soul level past the first adds hs to the beam.

@@ -62,6 +62,17 @@ bool SkillEventDraw(F& f, const gk::TrackEntry& entry, bool onlyAttack) {
   return false;
 }
 
+// The event routing of those kinds: the draw, then `skill()` during the skill clip, else `base()`
+// (the fighter's usual routing of "attack" events).
+template <class F, class Skill, class Base>
+void RouteSkillEvent(F& f, const gk::TrackEntry& entry, bool onlyAttack, Skill&& skill, Base&& base) {
+  if (SkillEventDraw(f, entry, onlyAttack)) {
+    skill();
+  } else {
+    base();
+  }
+}
+
 // [SECTION] Sword (F: countAtk, damage, damageAwake, damageConnect, statSkill, levelSkill, radius)
 
 inline bool SwordSkillDue(int countAtk) { return countAtk > 0 && countAtk % kSwordSkillEvery == 0; }
