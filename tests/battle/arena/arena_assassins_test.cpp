@@ -3,11 +3,9 @@
 // boss killer's back stab and focus. Fighters stand still (GameManager::isStop) and the tests drive
 // their hits; their clocks and timed calls run on the frames stepped.
 #include "battle/effects/EffectHitTargetHaveEvent.h"
-#include "heroes/HeroesContent.h"
-#include "heroes/arena/ArenaTemplates.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/assassin/AssassinArena.h"
-#include "tests/battle/arena/ArenaTestSupport.h"
+#include "tests/battle/arena/ArenaKindTest.h"
 
 namespace {
 
@@ -17,31 +15,13 @@ class ParentingField : public RecordingField {
   void SetParentTeam(gk::GameObject* hero, int) override { parented.push_back(hero); }
 };
 
-class ArenaAssassinsTest : public ArenaTest {
+class ArenaAssassinsTest : public ArenaKindTest {
  protected:
-  void SetUp() override {
-    ArenaTest::SetUp();
-    RegisterHeroes();
-    GameManager::isStop = true;
-  }
-  void TearDown() override {
-    gk::Random::ScriptForTest({});
-    GameManager::isStop = false;
-    ArenaTest::TearDown();
-  }
-
+  // The assassin of `kind`, attack 100, reach 1.5.
   template <class T>
   static T* Assassin(int kind, int team, gk::Vector2 at, std::vector<int> levels = {1, 0, 0},
-                     std::vector<float> stats = {0, 0, 0}, float damage = 100) {
-    gk::GameObject* go = gk::Instantiate(arena_units::FighterTemplate(4, kind), {at.x, at.y, 0});
-    auto* f = go != nullptr ? go->GetComponent<T>() : nullptr;
-    EXPECT_NE(f, nullptr) << kind;
-    if (f == nullptr) return nullptr;
-    f->SetLevelSkill(levels, stats, 0, 0, 0);
-    f->SetData(5000, damage, 0, 1.5f, team, 0, 0);
-    f->SetLayer();
-    arena_teams::Add(f, team);
-    return f;
+                     std::vector<float> stats = {0, 0, 0}) {
+    return Kind<T>(4, kind, team, at, levels, stats, 5000, 100, 1.5f);
   }
 
   static std::vector<AssassinNinjaArena*> Shadows() {

@@ -3,42 +3,19 @@
 // archer's range and bombs, the horse's charge, the hammer's throws and the pike's dragon.
 // Fighters stand still (GameManager::isStop) and the tests drive their steps and clips.
 #include "battle/effects/EffectHitTargetHaveEvent.h"
-#include "heroes/HeroesContent.h"
-#include "heroes/arena/ArenaTemplates.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/named/HeroNamedArena.h"
 #include "heroes/named/NamedRules.h"
-#include "tests/battle/arena/ArenaTestSupport.h"
+#include "tests/battle/arena/ArenaKindTest.h"
 
 namespace {
 
-class ArenaNamedTest : public ArenaTest {
+class ArenaNamedTest : public ArenaKindTest {
  protected:
-  void SetUp() override {
-    ArenaTest::SetUp();
-    RegisterHeroes();
-    GameManager::isStop = true;  // nobody targets or attacks on its own
-  }
-  void TearDown() override {
-    gk::Random::ScriptForTest({});
-    GameManager::isStop = false;
-    ArenaTest::TearDown();
-  }
-
-  // The named hero of `kind` from its arena template, listed on side `team`, with attack `damage`.
+  // The named hero of `kind`, attack 100, reach 3.
   template <class T>
-  static T* Named(int kind, int team, gk::Vector2 at, std::vector<int> levels = {1, 0, 0}, std::vector<float> stats = {0, 0, 0},
-                  float damage = 100) {
-    gk::GameObject* go = gk::Instantiate(arena_units::FighterTemplate(5, kind), {at.x, at.y, 0});
-    EXPECT_NE(go, nullptr) << kind;
-    auto* f = go != nullptr ? go->GetComponent<T>() : nullptr;
-    EXPECT_NE(f, nullptr) << kind;
-    if (f == nullptr) return nullptr;
-    f->SetLevelSkill(levels, stats, 0, 0, 0);
-    f->SetData(100000, damage, 0, 3, team, 0, 0);
-    f->SetLayer();
-    arena_teams::Add(f, team);
-    return f;
+  static T* Named(int kind, int team, gk::Vector2 at, std::vector<int> levels = {1, 0, 0}, std::vector<float> stats = {0, 0, 0}) {
+    return Kind<T>(5, kind, team, at, levels, stats, 100000, 100, 3);
   }
 
   template <class T>
