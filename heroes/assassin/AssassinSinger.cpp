@@ -23,7 +23,7 @@ void AssassinSinger2::DealDamage() { Sleep(*this); }
 
 void AssassinSinger2::Init() {
   // A shadow copy gives no aura.
-  if (!isShadowCreate) GK_INVOKE(AddPower, kAuraSeconds);
+  if (!isShadowCreate) GK_INVOKE(AddPower, assassin_rules::kAuraSeconds);
 }
 
 void AssassinSinger2::Fake() { CancelInvoke("AddPower"); }
@@ -32,7 +32,7 @@ void AssassinSinger2::CheckDestroy() { MinusAddPower(1); }
 
 void AssassinSinger2::AddPower() {
   MinusAddPower(0);
-  GK_INVOKE(AddPower, kAuraSeconds);
+  GK_INVOKE(AddPower, assassin_rules::kAuraSeconds);
 }
 
 void AssassinSinger2::MinusAddPower(int type) {

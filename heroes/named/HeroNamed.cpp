@@ -75,7 +75,7 @@ void HeroPoisonArcher::Init() {
 }
 
 void HeroPoisonArcher::Attack() {
-  float d = target ? hero_rules::ToTarget(*this).magnitude() : kMeleeDistance;
+  float d = target ? hero_rules::ToTarget(*this).magnitude() : named_rules::kMeleeDistance;
   SetAnim(named_rules::ArcherClip(d, isOnTree || isOnFireAltar), false);
 }
 

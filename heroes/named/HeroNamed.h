@@ -52,8 +52,6 @@ class HeroHorse : public NamedHero {
 // Poison arrows (melee strike under 1.2); a 10 % chance of lobbed bombs on distinct visible enemies.
 class HeroPoisonArcher : public NamedHero {
  public:
-  static constexpr float kMeleeDistance = 1.2f;
-  static constexpr int kPoison = 25;
   std::string fireArrow, bulletPoisonExplode;  // templates
   std::vector<gk::Vector3> pointPath = std::vector<gk::Vector3>(3);
   int max = 1;
@@ -71,7 +69,6 @@ class HeroSoulMage : public NamedHero {
   static constexpr int kMaxSoulLevel = 100;
   static constexpr float kSoulReach = 3;
   static constexpr float kExpPerSoul = 3;
-  static constexpr int kGroupStrike = 5;
   static const std::array<float, kMaxSoulLevel> kMaxExp;
   const std::array<float, kMaxSoulLevel>& maxExp = kMaxExp;
   std::vector<gk::Vector3> pointPath = std::vector<gk::Vector3>(3);
@@ -123,8 +120,6 @@ class HeroPike : public NamedHero, public PikeElement {
 // Daggers that take a share of the enemy's health; a fan of eight as its skill.
 class HeroAssassin : public NamedHero {
  public:
-  static constexpr int kFan = 8;
-  static constexpr float kPercent = 4;
   float randomAttack = 0;
 
   void Init() override;

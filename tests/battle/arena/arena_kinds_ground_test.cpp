@@ -4,16 +4,10 @@
 
 #include <set>
 
-#include "enemies/EnemyTemplates.h"
-#include "heroes/HeroesContent.h"
-#include "heroes/HeroesPaths.h"
 #include "heroes/dev/ArenaGround.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/render/SpriteCatalogue.h"
-#include "platform/testing/GameSession.h"
-#include "state/GameStateReset.h"
-#include "tests/support/TempDir.h"
+#include "tests/battle/arena/ArenaGroundSession.h"
 
 namespace {
 
@@ -35,17 +29,7 @@ TEST(ArenaKindsGround, EveryNamedHeroAndAssassinFightsSixtySecondsWithoutAnError
     gk::LogCapture log;
     std::vector<std::string> idle;
     {
-      gk::SessionOptions options;
-      options.dataDir = dir.path();
-      options.seed = 21;
-      options.firstScene = heroes_paths::kArenaGround;
-      options.registerGame = [] {
-        gk::SpriteCatalogue::Install();
-        RegisterHeroes();
-        RegisterEnemies();
-      };
-      options.resetGameState = [] { ResetGameState(); };
-      gk::GameSession session(options);
+      gk::GameSession session(ArenaGroundSession(dir, 21));
       ASSERT_TRUE(session.booted());
       auto* ground = gk::FindObjectOfType<ArenaGround>();
       ASSERT_NE(ground, nullptr);

@@ -12,6 +12,7 @@
 #include "heroes/units/UnitTable.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/testing/GameSession.h"
+#include "tests/battle/arena/ArenaGroundSession.h"
 #include "tests/battle/arena/ArenaTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -130,17 +131,7 @@ GroundRun RunGround(uint64_t seed, float seconds) {
   gk::testing::TempDir dir;
   gk::LogCapture log;
   {
-    gk::SessionOptions options;
-    options.dataDir = dir.path();
-    options.seed = seed;
-    options.firstScene = heroes_paths::kArenaGround;
-    options.registerGame = [] {
-      gk::SpriteCatalogue::Install();
-      RegisterHeroes();
-      RegisterEnemies();
-    };
-    options.resetGameState = [] { ResetGameState(); };
-    gk::GameSession session(options);
+    gk::GameSession session(ArenaGroundSession(dir, seed));
     if (!session.booted()) return run;
     session.StepSeconds(seconds);
     auto* ground = gk::FindObjectOfType<ArenaGround>();
