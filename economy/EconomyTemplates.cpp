@@ -10,6 +10,7 @@
 #include "economy/pass/PassTemplates.h"
 #include "economy/pub/PubTemplates.h"
 #include "economy/shop/Exchanges.h"
+#include "economy/shop/SystemShop.h"
 #include "economy/quests/QuestTemplates.h"
 #include "economy/valuegift/ValueGift.h"
 #include "economy/vip/SystemVip.h"
@@ -47,6 +48,7 @@ void EconomyTemplates::Register() {
       {SettingsTemplates::kSystemCommunity, SystemCommunity::BuildTemplate},
       {HubPaths::kVip, SystemVip::BuildTemplate},
       {HubPaths::kLuckyWheel, Rotavenk::LuckyWheel::BuildTemplate},
+      {HubPaths::kShop, SystemShop::BuildTemplate},
       {HubPaths::kBuyCoin, BuyCoin::BuildTemplate},
       {HubPaths::kBuyKey, BuyKeySummon::BuildTemplate},
       {HubPaths::kDailyReward, [](gk::GameObject& root) { DailyReward::BuildTemplate(root, false); }},

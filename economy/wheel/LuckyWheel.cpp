@@ -110,7 +110,7 @@ gk::Transform* LuckyWheel::Parent() { return PointParent() != nullptr ? PointPar
 void LuckyWheel::onClickSpinNow() {
   if (spinning) return;
   if (GameManager::totalTicketLuckyWheel <= 0) {
-    GameManager::ShowNotification(gk::Localization::Get("Notification/Notifice_DontHaveTicket"), Parent());
+    GameManager::ShowNotification(gk::Localization::Get("Notification/Notifice_DontHaveTicketLuckyWheel"), Parent());
     return;
   }
   if (!CurrencyManager::Spend(GameManager::totalTicketLuckyWheel, 1)) return;

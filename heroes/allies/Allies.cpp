@@ -9,6 +9,8 @@
 #include "enemies/bosses/TrapOcopus.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/Anim.h"
+#include "heroes/rules/ArcherRules.h"
+#include "heroes/rules/Brawler.h"
 #include "heroes/rules/Shoot.h"
 #include "heroes/rules/Sound.h"
 #include "heroes/witch/WitchShadow.h"
@@ -22,8 +24,6 @@
 #include "state/GameManager.h"
 
 namespace {
-
-constexpr float kStrongRoll = 80.0f;  // rolls from here to 100 give the strong arrow / double strike
 
 std::vector<gk::Ref<gk::Collider2D>> Query(gk::Vector2 at, float r, const char* layer) {
   std::vector<gk::Ref<gk::Collider2D>> out;
@@ -41,13 +41,6 @@ void FaceX(gk::Transform& t, bool right) {
   t.localScale.x = right ? std::fabs(t.localScale.x) : -std::fabs(t.localScale.x);
 }
 
-void Shoot(HeroesController& from, const std::string& arrow, float damage, HeroesController* credited) {
-  gk::GameObject* t = from.target.Get();
-  gk::Vector3 at = from.trans->position();
-  if (BulletHeroes* b = hero_rules::Shoot(arrow, at, (t->transform().position() - at).xy()))
-    b->SetDamage(from.checkDamage(damage), credited);
-}
-
 // Sailors turn their skeleton only, so that the health bar above them never mirrors.
 void FaceSkeleton(HeroesController& h) {
   if (h.skeletonHero != nullptr) h.skeletonHero->skeleton().scaleX = h.isRight ? 1.0f : -1.0f;
@@ -59,13 +52,7 @@ void FaceSkeleton(HeroesController& h) {
 
 void SupportHunter1::Attack() { SetAnim("attack", false); }
 
-void SupportHunter1::DealDamage() {
-  if (!target) return;
-  hero_rules::Play(&AudioController::SoundBow);
-  if (type == 100) randomAttack = gk::Random::Range(0.0f, 100.0f);
-  bool strong = type == 100 && randomAttack >= kStrongRoll;
-  Shoot(*this, strong ? effAttack2 : effAttack, strong ? damage + dmgAdd : damage, nullptr);
-}
+void SupportHunter1::DealDamage() { archer_rules::CompanionArrow(*this, static_cast<HeroesController*>(nullptr)); }
 
 void SupportHunter1::DeathAfterTime1(float _time, WitchShadow1* _witchShadow1, int _idPosStand) {
   witchShadow1 = _witchShadow1;
@@ -91,91 +78,55 @@ void SupportHunter1::Die2() {
 
 void SupportHunter2::Attack() { SetAnim("attack", false); }
 
-void SupportHunter2::DealDamage() {
-  if (!target) return;
-  hero_rules::Play(&AudioController::SoundBow);
-  Shoot(*this, effAttack, damage, this);
-}
+void SupportHunter2::DealDamage() { archer_rules::PlainCompanionArrow(*this, static_cast<HeroesController*>(this)); }
 
 // [SECTION] Free fighter
 
 void SupportHunter3::Awake() { trans = &transform(); }
 
-void SupportHunter3::Start() {
-  if (skeleton == nullptr) return;
-  skeleton->state().AddCompleteListener([this](gk::TrackEntry& e) { AnimationComplete(e); }, this);
-  skeleton->state().AddEventListener([this](gk::TrackEntry& e, const gk::AnimEvent& ev) { ActiveSkill(e, ev); }, this);
-}
+void SupportHunter3::Start() { brawler_rules::ListenToClips(*this); }
 
 void SupportHunter3::Play(const std::string& name, bool loop) {
   if (skeleton != nullptr) hero_rules::PlayUnlessCurrent(skeleton, name, loop);
 }
 
+void SupportHunter3::Run() { Play("walk", true); }
+
+void SupportHunter3::Idle() {
+  if (skeleton != nullptr) skeleton->state().SetAnimation(0, "idle", true);
+}
+
 void SupportHunter3::Update() {
   if (GameManager::isStop || !GameManager::isStartGame) return;
   crrTime += gk::Time::deltaTime;
-  gk::Vector2 at = trans->position().xy();
-  hit = Query(at, kSeekRadius, "Enemy");
-  gk::GameObject* t = target.Get();
-  if (t == nullptr) {
-    for (const auto& h : hit) {
-      gk::Collider2D* c = h.Get();
-      EnemiesController* e = c != nullptr ? c->gameObject()->GetComponent<EnemiesController>() : nullptr;
-      if (e != nullptr && !e->isHide) {
-        target = c->gameObject();
-        break;
-      }
-    }
+  hit = Query(trans->position().xy(), kSeekRadius, "Enemy");
+  if (gk::GameObject* t = target.Get()) {
+    brawler_rules::ChaseOrStrike(*this, *t, kStrikeEvery, [this](bool right) { FaceX(*trans, right); });
     return;
   }
-  gk::Vector2 to = t->transform().position().xy();
-  FaceX(*trans, to.x >= at.x);
-  float d = gk::Vector2::Distance(at, to);
-  if (d < distance) {
-    if (crrTime >= kStrikeEvery) {
-      isAttacking = true;
-      ShowAttack();
-      crrTime = 0;
+  for (const auto& h : hit) {
+    gk::Collider2D* c = h.Get();
+    EnemiesController* e = c != nullptr ? c->gameObject()->GetComponent<EnemiesController>() : nullptr;
+    if (e != nullptr && !e->isHide) {
+      target = c->gameObject();
+      break;
     }
-  } else if (!isAttacking) {
-    Play("walk", true);
-    gk::Vector2 step = (to - at).normalized() * (kWalkSpeed * gk::Time::deltaTime);
-    trans->Translate({step.x, step.y, 0});
   }
 }
 
 void SupportHunter3::ShowAttack() {
   if (skeleton == nullptr) return;
-  skeleton->state().SetAnimation(0, randomAttack < kStrongRoll ? "attack" : "skill", false);
+  skeleton->state().SetAnimation(0, brawler_rules::BlowClip(randomAttack), false);
 }
 
 void SupportHunter3::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
-  if (e.name != "attack") return;
-  if (entry.animationName() == "attack") {
-    DealDamage();
-    if (type == 0) randomAttack = gk::Random::Range(0.0f, 100.0f);
-  } else {
-    DealDamage1();
-    randomAttack = 0;  // never two double strikes in a row
-  }
+  brawler_rules::Blow(*this, entry, e, [this](float d) {
+    if (gk::GameObject* t = target.Get())
+      if (auto* en = t->GetComponent<EnemiesController>()) en->get_hit(d, false, nullptr);
+  });
 }
 
-void SupportHunter3::DealDamage() {
-  if (gk::GameObject* t = target.Get())
-    if (auto* e = t->GetComponent<EnemiesController>()) e->get_hit(damage, false, nullptr);
-}
-
-void SupportHunter3::DealDamage1() {
-  if (gk::GameObject* t = target.Get())
-    if (auto* e = t->GetComponent<EnemiesController>()) e->get_hit(damage * 2, false, nullptr);
-}
-
-void SupportHunter3::AnimationComplete(gk::TrackEntry& entry) {
-  const std::string& name = entry.animationName();
-  if (name == "idle" || name == "walk") return;
-  if (skeleton != nullptr) skeleton->state().SetAnimation(0, "idle", true);
-  isAttacking = false;
-}
+void SupportHunter3::AnimationComplete(gk::TrackEntry& entry) { brawler_rules::BlowEnds(*this, entry); }
 
 // [SECTION] Temple walker
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "heroes/base/HeroesController.h"
+#include "heroes/rules/Brawler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -47,8 +48,8 @@ class SupportHunter2 : public HeroesController {
 // The free fighter: chases over the whole map and cannot be hurt (its layer is not "Heroes").
 class SupportHunter3 : public gk::Component {
  public:
-  static constexpr float kSeekRadius = 10.0f;
-  static constexpr float kWalkSpeed = 2.0f;  // units per second
+  static constexpr float kSeekRadius = brawler_rules::kSeekRadius;
+  static constexpr float kWalkSpeed = brawler_rules::kWalkSpeed;  // units per second
   static constexpr float kStrikeEvery = 3.0f;
 
   std::vector<gk::Ref<gk::Collider2D>> hit;
@@ -69,11 +70,11 @@ class SupportHunter3 : public gk::Component {
   void Update() override;
   virtual void AnimationComplete(gk::TrackEntry& entry);
   virtual void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e);
+  void ShowAttack();
+  void Run();
+  void Idle();
 
  private:
-  void ShowAttack();
-  void DealDamage();
-  void DealDamage1();
   void Play(const std::string& name, bool loop);
 };
 

@@ -1,6 +1,8 @@
 #include "heroes/allies/AlliesContent.h"
 
 #include "heroes/allies/Allies.h"
+#include "heroes/allies/AlliesArena.h"
+#include "heroes/arena/ArenaTemplates.h"
 #include "heroes/units/HeroTemplates.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/anim/Skeleton.h"
@@ -18,15 +20,7 @@ std::string Name(const UnitRow& row) {
   return slash == std::string::npos ? row.path : row.path.substr(slash + 1);
 }
 
-// No collider and the "Default" layer: enemies cannot hit it and a tap passes through.
-void BuildFighter(gk::GameObject& root, const UnitRow& row) {
-  root.name = Name(row);
-  root.layer = 0;
-  gk::SkeletonAnimation* sk = Skeleton(root, row, "idle");
-  auto* f = root.AddComponent<SupportHunter3>();
-  f->skeleton = sk;
-  f->type = row.Int("type");
-}
+void BuildFighter(gk::GameObject& root, const UnitRow& row) { BuildBrawler<SupportHunter3>(root, row); }
 
 void BuildWalker(gk::GameObject& root, const UnitRow& row) {
   root.name = Name(row);
@@ -42,6 +36,29 @@ const std::map<std::string, RowBuilder, std::less<>>& ComponentClasses() {
       {"HeroWalkTemple", BuildWalker},
   };
   return classes;
+}
+
+template <class Brawler>
+void BuildBrawler(gk::GameObject& root, const UnitRow& row) {
+  root.name = Name(row);
+  root.layer = 0;
+  gk::SkeletonAnimation* sk = Skeleton(root, row, "idle");
+  auto* f = root.AddComponent<Brawler>();
+  f->skeleton = sk;
+  f->type = row.Int("type");
+}
+template void BuildBrawler<SupportHunter3Arena>(gk::GameObject&, const UnitRow&);
+
+void BuildArenaAlly(gk::GameObject& root, const UnitRow& row) {
+  if (row.Text("class") == "SupportHunter3Arena") {
+    BuildBrawler<SupportHunter3Arena>(root, row);
+    return;
+  }
+  arena_units::BuildFighter(root, row);
+  if (auto* s = root.GetComponent<SupportHunter1Arena>()) {
+    s->effAttack2 = row.Text("effAttack2");
+    s->type = row.Int("type");
+  }
 }
 
 void ApplyAllyRow(HeroesController& hero, const UnitRow& row) {

@@ -15,6 +15,15 @@ namespace allies {
 using RowBuilder = void (*)(gk::GameObject&, const UnitRow&);
 const std::map<std::string, RowBuilder, std::less<>>& ComponentClasses();
 
+// A brawler (SupportHunter3 or SupportHunter3Arena) from its row: no collider and the "Default"
+// layer, so no side's query finds it and a tap passes through; its skeleton and draw type.
+template <class Brawler>
+void BuildBrawler(gk::GameObject& root, const UnitRow& row);
+
+// A row of the arena allies' table: the brawler, else an arena fighter (the companions) with
+// companion 0's strong arrow and draw type.
+void BuildArenaAlly(gk::GameObject& root, const UnitRow& row);
+
 // Fields of the hero-unit allies beyond the shared hero columns.
 void ApplyAllyRow(HeroesController& hero, const UnitRow& row);
 }  // namespace allies

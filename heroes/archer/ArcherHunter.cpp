@@ -8,25 +8,6 @@
 
 namespace {
 
-// Where the companions stand on the hunter's cell.
-constexpr gk::Vector3 kCompanionSpots[] = {{0.3f, 0.12f, 0}, {-0.3f, 0.12f, 0}};
-
-gk::Ref<HeroesController> MakeCompanion(HeroesController& hunter, const char* path, size_t spot) {
-  // The allies' templates may be missing (not built yet): a warning, and the hunter fights alone.
-  gk::GameObject* go = gk::Templates::Exists(path) ? gk::Instantiate(path, &hunter.transform()) : nullptr;
-  if (go == nullptr) {
-    gk::LogWarning("Hunter companion \"" + std::string(path) + "\" is missing; the hunter fights alone");
-    return {};
-  }
-  go->transform().localPosition = kCompanionSpots[spot % 2];
-  auto* c = go->GetComponent<HeroesController>();
-  if (c == nullptr) {
-    gk::LogError("Hunter companion \"" + std::string(path) + "\" is no hero unit; removed");
-    gk::Destroy(go);
-  }
-  return c;
-}
-
 void Join(HeroesController& hunter, HeroesController& c, float damage) {
   c.SetData(hunter.healthMax, damage, hunter.armor, hunter.radius);
   c.UIGamePlay = hunter.UIGamePlay;
@@ -37,17 +18,12 @@ void ForEach(std::vector<gk::Ref<HeroesController>>& all, void (HeroesController
     if (HeroesController* c = r.Get()) (c->*step)();
 }
 
-void RemoveAll(std::vector<gk::Ref<HeroesController>>& all) {
-  for (auto& r : all)
-    if (HeroesController* c = r.Get()) gk::Destroy(c->gameObject());
-  all.clear();
-}
-
 }  // namespace
 
 void ArcherHunter1::SetAwake() {
   HeroesController::SetAwake();
-  if (!allChild) allChild = MakeCompanion(*this, archer_paths::kHunterCompanion, 0);
+  if (!allChild)
+    allChild = archer_rules::MakeCompanion<HeroesController>(*trans, archer_paths::kHunterCompanion, archer_rules::CompanionSpot(0));
 }
 
 void ArcherHunter1::Init() {
@@ -58,9 +34,6 @@ void ArcherHunter1::CheckStat() {
   if (isDeath) DeathChild();
 }
 
-void ArcherHunter1::DealDamage() { archer_rules::Arrow(*this, Arrow(*this)); }
-void ArcherHunter1::DealDamage1() { archer_rules::Strike(*this, &AudioController::SoundBowAttack); }
-void ArcherHunter1::Attack() { SetAnim(archer_rules::RangeAnim(*this), false); }
 
 void ArcherHunter1::DeathChild() {
   if (HeroesController* c = allChild.Get()) c->Tired();
@@ -77,19 +50,13 @@ void ArcherHunter1::Fake() {
 
 void ArcherHunter2::SetAwake() {
   HeroesController::SetAwake();
-  if (bear.empty()) bear = archer_paths::kHunterBear;
-  if (!allChild.empty()) return;
-  const char* paths[] = {archer_paths::kHunterStrongCompanion, archer_paths::kHunterCompanion};
-  for (size_t i = 0; i < 2; ++i)
-    if (auto c = MakeCompanion(*this, paths[i], i)) allChild.push_back(c);
+  archer_rules::BringCompanions(*this, archer_paths::kHunterBear,
+                                {archer_paths::kHunterStrongCompanion, archer_paths::kHunterCompanion});
 }
 
 void ArcherHunter2::Init() {
-  for (size_t i = 0; i < allChild.size(); ++i) {
-    HeroesController* c = allChild[i].Get();
-    if (c == nullptr) continue;  // removed (a shadow copy's companions)
-    Join(*this, *c, i == 0 ? damage : statSkill[0]);
-  }
+  // Companions already removed (a shadow copy's) are skipped.
+  archer_rules::ForEachCompanion(allChild, [this](HeroesController& c, size_t i) { Join(*this, c, i == 0 ? damage : statSkill[0]); });
   // The first companion's strong arrows carry skill 1's bonus; a companion 0 of another class
   // (a stand-in template) shoots plain arrows.
   if (!allChild.empty() && allChild[0]) {
@@ -113,9 +80,6 @@ void ArcherHunter2::CheckStat() {
   if (isDeath) DeathChild();
 }
 
-void ArcherHunter2::DealDamage() { archer_rules::Arrow(*this, Arrow(*this)); }
-void ArcherHunter2::DealDamage1() { archer_rules::Strike(*this, &AudioController::SoundBowAttack); }
-void ArcherHunter2::Attack() { SetAnim(archer_rules::RangeAnim(*this), false); }
 void ArcherHunter2::DeathChild() { ForEach(allChild, &HeroesController::Tired); }
 void ArcherHunter2::LiveChild() { ForEach(allChild, &HeroesController::EndTired); }
-void ArcherHunter2::Fake() { RemoveAll(allChild); }
+void ArcherHunter2::Fake() { archer_rules::RemoveCompanions(allChild); }

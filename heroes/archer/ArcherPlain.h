@@ -1,38 +1,18 @@
 #pragma once
 // The plain and poison archers: the tier-0 pattern with their own melee sound, the plain archer's
 // volley and the poison arrows.
+#include "heroes/archer/ArcherForms.h"
 #include "heroes/archer/ArcherShot.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Routine.h"
 
-class ArcherNormal1 : public HeroesController, public ArcherShot {
- public:
-  void DealDamage() override;
-  void DealDamage1() override;
-  void Attack() override;
-};
+class ArcherNormal1 : public archer_forms::RangeBow<HeroesController> {};
 
-// Skill 0 is the chance in % that the next attack is the "skill" volley (the first attack and the
-// first after a melee hit too, from 100 on); each event of "skill" fires a volley of 8 arrows
-// 0.04 s apart along the direction taken at its start, pushed with 500, skill 1 % of damage added,
-// a third each. Skill 2 widens the radius by its value x openRadius / 100.
-class ArcherNormal2 : public HeroesController, public ArcherShot {
+// Tier 2: the volley bow that the arena's normal archer shares (archer_forms::VolleyBow).
+class ArcherNormal2 : public archer_forms::VolleyBow<HeroesController> {
  public:
-  static constexpr int kVolley = 8;
-  static constexpr float kVolleyGap = 0.04f;
-  static constexpr float kVolleyPush = 500.0f;
-  std::string effSkill;  // the volley arrow (template)
-  float randomAttack = 0;
-  gk::Vector2 dir2;
-  float angle2 = 0;
-
-  void SetAwake() override;
-  void CheckStat() override;
-  void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;
-  void DealDamage() override;
-  void DealDamage1() override;
-  void Attack() override;
-  gk::Routine ShowSkill();
+  static constexpr int kVolley = archer_rules::kVolley;
+  static constexpr float kVolleyGap = archer_rules::kVolleyGap;
 };
 
 // Poison arrows: 12 at tier 1, 16 + skill 0 + skill 1 at tier 2; a dagger up close.
@@ -44,11 +24,8 @@ class ArcherPoison1 : public HeroesController, public ArcherShot {
   void Attack() override;
 };
 
-class ArcherPoison2 : public HeroesController, public ArcherShot {
+// Tier 2: the poison bow that the arena's poison archer shares (archer_forms::PoisonBow).
+class ArcherPoison2 : public archer_forms::PoisonBow<HeroesController> {
  public:
-  static constexpr int kPoison = 16;
-  int Poison() const;
-  void DealDamage() override;
-  void DealDamage1() override;
-  void Attack() override;
+  static constexpr int kPoison = archer_rules::kPoisonBase;
 };

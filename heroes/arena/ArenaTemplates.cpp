@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "heroes/allies/AlliesArena.h"
+#include "heroes/allies/AlliesContent.h"
+#include "heroes/archer/ArcherArena.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/arena/PlainArena.h"
@@ -52,6 +55,13 @@ const std::map<std::string, FighterFactory, std::less<>>& FighterClasses() {
       {"AssassinNinjaArena", Make<AssassinNinjaArena>()},
       {"AssassinSingerArena", Make<AssassinSingerArena>()},
       {"PlainArena", Make<PlainArena>()},
+      {"ArcherGunArena", Make<ArcherGunArena>()},
+      {"ArcherHunterArena", Make<ArcherHunterArena>()},
+      {"ArcherMachineArena", Make<ArcherMachineArena>()},
+      {"ArcherNormalArena", Make<ArcherNormalArena>()},
+      {"ArcherPoisonArena", Make<ArcherPoisonArena>()},
+      {"SupportHunter1Arena", Make<SupportHunter1Arena>()},
+      {"SupportHunter2Arena", Make<SupportHunter2Arena>()},
   };
   return classes;
 }
@@ -93,6 +103,7 @@ std::vector<std::string> RegisterAll() {
   };
   // Family tables (arena_heroes_<family>.csv) carry the cells only their kinds read.
   for (auto& t : UnitTable::LoadAll("units", kFighterStem)) add(std::move(t), BuildFighter);
+  add(UnitTable::Load(kAllyTable), allies::BuildArenaAlly);
   for (auto& t : UnitTable::LoadAll("units", kShotStem)) add(std::move(t), BuildShot);
   for (auto& t : UnitTable::LoadAll("units", kEffectStem))
     add(std::move(t), [](gk::GameObject& root, const UnitRow& row) { hero_units::BuildEffect(root, row); });

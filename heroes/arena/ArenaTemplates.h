@@ -18,6 +18,7 @@ namespace arena_units {
 
 inline constexpr const char* kFighterTable = "units/arena_heroes";
 inline constexpr const char* kFighterStem = "arena_heroes";
+inline constexpr const char* kAllyTable = "units/arena_allies";  // companions and brawlers
 inline constexpr const char* kShotStem = "arena_projectiles";
 inline constexpr const char* kEffectStem = "arena_effects";
 

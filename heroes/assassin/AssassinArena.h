@@ -71,11 +71,11 @@ class AssassinStealGoldArena : public HeroesArena {
 // 15 % back stabs; otherwise percent hits, with the focus bonus after 5 s once skill 2 is learned.
 class AssassinKillBossArena : public HeroesArena {
  public:
+  float timeFocus = 0;      // seconds of focus, gathered once skill 2 is learned
   std::string effBackStab;  // template
-  float timeFocus = 0;
 
-  void ReadRow(const UnitRow& row) override;
-  void Update() override;
-  void DealDamage() override;
   void Attack() override;
+  void DealDamage() override;
+  void Update() override;
+  void ReadRow(const UnitRow& row) override;
 };

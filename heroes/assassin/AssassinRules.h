@@ -1,14 +1,14 @@
 #pragma once
 // Steps the assassins share, and the rules each kind's stage form and arena form both follow
 // (written once as templates over the unit F: both forms carry the members each rule names; the
-// side helpers of heroes/rules/FighterSide.h give what differs).
+// side helpers of heroes/rules/Sides.h give what differs).
 #include <string>
 #include <vector>
 
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/Chance.h"
-#include "heroes/rules/FighterSide.h"
+#include "heroes/rules/Sides.h"
 #include "heroes/rules/Sound.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -66,7 +66,7 @@ void HitAndSlash(F& f, float damage, Before&& before) {
   hero_rules::Play(&AudioController::SoundAssassin);
   before(t);
   gk::Ref<gk::GameObject> keep(t);
-  hero_rules::StrikeTarget(f, f.checkDamage(damage));
+  hero_rules::HitOwnTarget(f, f.checkDamage(damage));
   if (keep) Slash(f, keep.Get());
 }
 
@@ -90,7 +90,7 @@ void BossKillerStrike(F& f) {
   if (f.checkDamage(attack) != 0) {
     if (hero_rules::Roll() < kBackStabChance) {
       const gk::Vector3 at = t->transform().position();
-      hero_rules::StrikeTarget(f, attack * f.statSkill[0] / 100);
+      hero_rules::HitOwnTarget(f, attack * f.statSkill[0] / 100);
       if (!f.effBackStab.empty()) gk::Instantiate(f.effBackStab, at, 0.0f);
     } else {
       float d = attack + f.statSkill[2];
@@ -123,7 +123,7 @@ void PiranhaBite(F& f) {
   gk::GameObject* t = hero_rules::TargetObject(f);
   if (t == nullptr) return;
   EffectAt(f.effAttackPiranha, t);
-  hero_rules::StrikeTarget(f, f.checkDamage(f.statSkill[2] + f.damageConnect));
+  hero_rules::HitOwnTarget(f, f.checkDamage(f.statSkill[2] + f.damageConnect));
 }
 
 // A blow that bursts at the target: the strong one once 20 s have passed since the last (only the

@@ -31,16 +31,7 @@ void Push(gk::GameObject* shot, gk::Vector2 dir, float force) {
 }
 
 BulletHeroes* Shoot(const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn, float force) {
-  gk::GameObject* shot = SpawnAimed(path, from, dir, turn);
-  if (shot == nullptr) return nullptr;
-  auto* bullet = shot->GetComponent<BulletHeroes>();
-  if (bullet == nullptr) {
-    gk::LogError("Projectile template \"" + path + "\" has no BulletHeroes: removed");
-    gk::Destroy(shot);
-    return nullptr;
-  }
-  Push(shot, dir, force);
-  return bullet;
+  return ShootAs<BulletHeroes>(path, from, dir, turn, force);
 }
 
 std::vector<gk::Vector2> FanDirections(gk::Vector2 d, int n) {

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 class BulletHeroes;
 class ChildFirstTrigger;
@@ -25,8 +27,21 @@ inline constexpr float kPushForce = 300.0f;
 gk::GameObject* SpawnAimed(const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn = true);
 // One push of the object's body along dir normalised; a missing body is logged.
 void Push(gk::GameObject* shot, gk::Vector2 dir, float force = kPushForce);
-// Spawn aimed and pushed; the projectile component, or nullptr (logged) when the template or its
-// BulletHeroes is missing.
+// Spawn aimed and pushed; the shot component Bullet (a stage BulletHeroes or an arena
+// BulletHeroesArena), or nullptr (logged) when the template or its component is missing.
+template <class Bullet>
+Bullet* ShootAs(const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn = true, float force = kPushForce) {
+  gk::GameObject* shot = SpawnAimed(path, from, dir, turn);
+  if (shot == nullptr) return nullptr;
+  auto* bullet = shot->GetComponent<Bullet>();
+  if (bullet == nullptr) {
+    gk::LogError("Projectile template \"" + path + "\" has no shot component of its form: removed");
+    gk::Destroy(shot);
+    return nullptr;
+  }
+  Push(shot, dir, force);
+  return bullet;
+}
 BulletHeroes* Shoot(const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn = true,
                     float force = kPushForce);
 // The directions of a fan of n arrows around d: offsets -0.3(n-1) + 0.6 i, added to y when the

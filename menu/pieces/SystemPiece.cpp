@@ -182,19 +182,26 @@ void SystemPiece::OnclickCraftItems() {
   AddEquipment();
 }
 
+std::shared_ptr<ItemController> SystemPiece::MakeItem(int pieceId, SetDataItems& roll) {
+  auto info = PieceItem(pieceId);
+  if (info == nullptr) {
+    gk::LogError("Piece bag: piece " + std::to_string(pieceId) + " combines into no known item; no item made");
+    return nullptr;
+  }
+  roll.RandomStatItem(info, kColour);
+  auto item = ItemController::Create(GameManager::countListItem, info->type, info->classInType, 0, kColour, -1, -1,
+                                     static_cast<int>(DataController::ItemBags.size()), info->nameImage, roll.idSubStat,
+                                     roll.idSubStat2, roll.idSubStat3, 0);
+  DataController::ItemBags.push_back(item);
+  CurrencyManager::Add(GameManager::countListItem, 1);
+  return item;
+}
+
 void SystemPiece::AddEquipment() {
-  auto info = PieceItem(id);
-  if (info == nullptr) return;
   SetDataItems* roll = setDataItems.Get();
   if (roll == nullptr) roll = gameObject()->AddComponent<SetDataItems>();
   setDataItems = roll;
-  roll->RandomStatItem(info, kColour);
-  auto item = ItemController::Create(GameManager::countListItem, info->type, info->classInType, 0, kColour, -1, -1,
-                                     static_cast<int>(DataController::ItemBags.size()), info->nameImage, roll->idSubStat,
-                                     roll->idSubStat2, roll->idSubStat3, 0);
-  DataController::ItemBags.push_back(item);
-  CurrencyManager::Add(GameManager::countListItem, 1);
-  GameManager::ShowNotificationBonusItem(info->nameImage, kColour, PointParent());
+  if (auto item = MakeItem(id, *roll)) GameManager::ShowNotificationBonusItem(item->nameImage, kColour, PointParent());
 }
 
 void SystemPiece::OnclickBtnAll(int tab) {

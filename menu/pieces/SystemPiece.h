@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
 #include "state/records/HeroInfo.h"
+#include "state/records/ItemController.h"
 #include "state/records/ItemInfo.h"
 
 class SystemPiece;
@@ -69,6 +70,10 @@ class SystemPiece : public gk::Component, public HubScreen {
   static std::string HeroTerm(const HeroInfo& hero);
   // The definition a piece kind combines into (level id 0), or nullptr.
   static std::shared_ptr<ItemInfo> PieceItem(int pieceId);
+  // A new item of kColour made from a piece kind, rolled by `roll` and appended to the bag (the bag's
+  // size is not consulted), GameManager::countListItem advanced; nullptr (logged) for a piece that
+  // combines into no known item. The piece bag's combine and the arena-coin shop both make it so.
+  static std::shared_ptr<ItemController> MakeItem(int pieceId, SetDataItems& roll);
 
   // [SECTION] Fields (the template sets the widgets)
   std::string pieceHero = BagPaths::kPieceHero;

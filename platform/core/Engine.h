@@ -34,9 +34,8 @@ class Engine {
   static void Tick(float realSeconds);  // one frame
   static void StepFrames(int frames, float dt = 1.0f / 60.0f);
   static void StepSeconds(float seconds, float dt = 1.0f / 60.0f);  // game seconds at timeScale 1
-  // The fixed steps start anew: the next one comes a whole fixed step of game time from now. A
-  // run that must repeat frame for frame (an arena match replayed from its seed) starts here, so
-  // the steps fall on the same frames whatever ran before.
+  // The fixed steps start over from the next frame, as after a fresh start: a run that must repeat
+  // (a replayed match) steps its physics in the same frames whatever ran before it.
   static void RestartFixedSteps();
 
   // Application notifications, delivered to every awake component, then the store is committed.

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "e2e_support.h"
+#include "window_support.h"
 #include "menu/hub/MainController.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/i18n/Localization.h"
@@ -20,48 +20,9 @@
 
 namespace {
 
-class QuestsWindow : public GameRunTest {
+class QuestsWindow : public WindowRunTest {
  protected:
-  void SetUp() override {
-    GameRunTest::SetUp();
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display for a window";
-    gk::CloseDisplay();
-    gk::BackendOptions o;
-    o.headless = false;
-    o.vsync = false;
-    if (!gk::OpenDisplay(o)) GTEST_SKIP() << "no window could open";
-  }
-  void TearDown() override {
-    gk::CloseDisplay();  // the next test opens the off-screen frame again
-    GameRunTest::TearDown();
-  }
-  std::filesystem::path ShotDir() const {
-    const char* keep = std::getenv("GK_QUEST_SHOTS");
-    return keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : dir_;
-  }
-
-  // Every text shown on the panel fits its box at the size it is drawn (a face of 0.6 em a letter,
-  // as wide as the bundled face's widest letters).
-  static void ExpectTextsFit(gk::GameObject* panel, const std::string& where) {
-    const gk::TextMetrics pitch{[](int px, const std::string& s) {
-                                  float n = 0;
-                                  for (unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1.0f : 0.0f;
-                                  return n * 0.6f * static_cast<float>(px);
-                                },
-                                [](int px) { return 1.2f * static_cast<float>(px); }};
-    int texts = 0;
-    for (gk::Text* t : panel->GetComponentsInChildren<gk::Text>(false)) {
-      if (t->text.empty() || !t->gameObject()->activeInHierarchy()) continue;
-      ++texts;
-      const gk::Vector2 box = t->rectTransform()->sizeDelta;
-      const int px = gk::FitFontSize(*t, box.x, box.y, pitch);
-      const auto lines = gk::LayoutTextLines(*t, px, box.x, pitch);
-      EXPECT_LE(pitch.lineHeight(px) * static_cast<float>(lines.size()), box.y + 0.5f) << where << ": " << t->text;
-      for (const std::string& line : lines) EXPECT_LE(pitch.width(px, line), box.x + 0.5f) << where << ": " << line;
-    }
-    EXPECT_GE(texts, 4) << where;  // the chest dialog has the fewest
-  }
+  std::filesystem::path ShotDir() const { return WindowRunTest::ShotDir("GK_QUEST_SHOTS"); }
 };
 
 TEST_F(QuestsWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirBoxes) {
@@ -70,11 +31,7 @@ TEST_F(QuestsWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirB
   for (const char* language : {"English", "Vietnamese"}) {
     SCOPED_TRACE(language);
     gk::GameSession s(Options());
-    ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
-    gk::Localization::SetCurrentLanguage(language);
-    GameManager::tutorial = 20;
-    GameManager::key_stage = 30;
-    GameManager::nickName = "Mai";
+    ASSERT_TRUE(AtTitle(s, language));
     GameManager::saveDay = gk::TrustedClock::Now().DayOfYear();  // today's reset done
     HubCalendar::SetSaveYear(gk::TrustedClock::Now().Year());
     TitleStartup::AppendSystemMissions();
@@ -91,33 +48,19 @@ TEST_F(QuestsWindow, EveryPanelDrawsInAWindowInBothLanguagesWithItsTextsInTheirB
     ASSERT_TRUE(s.StepUntil([&] { return s.Find("Canvas/Buttons/BtnMission") != nullptr; }, 5));
     s.StepFrames(2);
     const std::string tag = std::string(language) + "-";
-    struct Step {
-      const char* name;
-      const char* tap;     // pressed before the picture
-      const char* panel;   // the panel whose texts are checked
-      float wait;
-    };
-    const Step steps[] = {
-        {"quest-system", "Canvas/Buttons/BtnMission", "Canvas/PointMid/systemQuest", 0.8f},
-        {"quest-daily", "Canvas/PointMid/systemQuest/Frame/Board/BtnTab1", "Canvas/PointMid/systemQuest", 0.1f},
-        {nullptr, "Canvas/PointMid/systemQuest/Frame/Board/BtnClose", nullptr, 0.6f},
-        {"newbie", "Canvas/Buttons/BtnNewbieQuest", "Canvas/PointMid/systemNewbieQuest", 0.8f},
-        {nullptr, "Canvas/PointMid/systemNewbieQuest/Frame/Board/BtnClose", nullptr, 0.6f},
-        {"pub", "Canvas/Buttons/BtnPub", "Canvas/PointMid/systemPub", 0.1f},
-        {"pub-chest", "Canvas/PointMid/systemPub/Frame/Board/Chests/Chest1", "Canvas/PointMid/systemPub/Frame/systemCollect", 0.1f},
-    };
-    for (const Step& step : steps) {
-      SCOPED_TRACE(step.tap);
-      ASSERT_TRUE(s.Tap(step.tap));
-      s.StepSeconds(step.wait);
-      if (step.name == nullptr) continue;
-      gk::GameObject* panel = s.Find(step.panel);
-      ASSERT_NE(panel, nullptr);
-      ExpectTextsFit(panel, tag + step.name);
-      const std::filesystem::path shot = ShotDir() / (tag + step.name + ".png");
-      ASSERT_TRUE(s.Screenshot(shot));
-      EXPECT_GT(std::filesystem::file_size(shot), 10000u);
-    }
+    const int least = 4;  // the chest dialog has the fewest
+    Walk(s,
+         {
+             {"quest-system", "Canvas/Buttons/BtnMission", "Canvas/PointMid/systemQuest", 0.8f, least},
+             {"quest-daily", "Canvas/PointMid/systemQuest/Frame/Board/BtnTab1", "Canvas/PointMid/systemQuest", 0.1f, least},
+             {nullptr, "Canvas/PointMid/systemQuest/Frame/Board/BtnClose", "", 0.6f, 0},
+             {"newbie", "Canvas/Buttons/BtnNewbieQuest", "Canvas/PointMid/systemNewbieQuest", 0.8f, least},
+             {nullptr, "Canvas/PointMid/systemNewbieQuest/Frame/Board/BtnClose", "", 0.6f, 0},
+             {"pub", "Canvas/Buttons/BtnPub", "Canvas/PointMid/systemPub", 0.1f, least},
+             {"pub-chest", "Canvas/PointMid/systemPub/Frame/Board/Chests/Chest1",
+              "Canvas/PointMid/systemPub/Frame/systemCollect", 0.1f, least},
+         },
+         ShotDir(), tag);
   }
 }
 

@@ -152,6 +152,8 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
   };
   // The scene left behind (a hub, a previous match's result with its fighters) runs the frame
   // that ends it; the match's draws begin with its own scene, before anything of it has started.
+  // Physics steps on a clock of its own; from a fresh phase, its contacts fall in the same frames
+  // whatever the process ran before (another match, other tests).
   frame();
   gk::Random::InitState(seed);
   gk::Engine::RestartFixedSteps();

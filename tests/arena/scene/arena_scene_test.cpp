@@ -7,6 +7,8 @@
 #include "arena/scene/UIArena.h"
 #include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/ArenaTemplates.h"
+#include "heroes/allies/AlliesArena.h"
+#include "heroes/archer/ArcherArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
@@ -50,6 +52,21 @@ class ArenaScene : public ArenaTest {
     int n = 0;
     for (int id : team) n += id >= 0 ? 1 : 0;
     return n;
+  }
+  // Every team of `u` made of archers (`ids` on slots 0..), each with a record with every skill
+  // learnt, so the hunters bring their companions and bears.
+  static void Archers(UserArenaData& u, const std::vector<int>& ids) {
+    for (std::vector<int>* team : {&u.idHeroesBattleArena1, &u.idHeroesBattleArena2, &u.idHeroesBattleArena3}) {
+      team->assign(9, -1);
+      for (size_t i = 0; i < ids.size(); ++i) (*team)[i] = ids[i];
+    }
+    for (int id : ids) {
+      bool have = false;
+      for (const auto& h : u.ListHeroInfo) have = have || h->id == id;
+      if (!have) u.ListHeroInfo.push_back(HeroInfo::Create(id, 1, id - 5, 2, 3, 20, 0, 1, {3, 3, 3}));
+      for (const auto& h : u.ListHeroInfo)
+        if (h->id == id) h->levelSkill = {3, 3, 3};
+    }
   }
   UserArenaData mine, theirs;
 };
@@ -138,6 +155,27 @@ TEST_F(ArenaScene, DeathsTakeFightersOffTheirListsAndTheLastOneDecides) {
   KillSide(0);
   EXPECT_TRUE(a->isWinLose);
   EXPECT_EQ(GameManager::loseWinArena[0], 1);
+}
+
+// Companions and bears stand in no list: their deaths decide nothing, and a side whose listed
+// fighters are all dead has lost (the hunter takes its companions and bear along when it dies).
+TEST_F(ArenaScene, CompanionsAndBearsNeverDecideARound) {
+  Archers(mine, {6, 8});
+  UIArena* a = Load(0, false);
+  Seconds(3.1f);
+  auto companions = gk::FindObjectsOfType<SupportHunter1Arena>();
+  ASSERT_FALSE(companions.empty());
+  EXPECT_FALSE(gk::FindObjectsOfType<SupportHunter3Arena>().empty());
+  EXPECT_EQ(GameManager::ArenaHeroes.size(), 2u);
+  for (SupportHunter1Arena* c : companions) c->get_hit(1e9f, true);
+  EXPECT_FALSE(a->isWinLose);
+  EXPECT_EQ(GameManager::ArenaHeroes.size(), 2u);
+  KillSide(0);
+  EXPECT_TRUE(a->isWinLose);
+  EXPECT_EQ(GameManager::loseWinArena[0], 1);
+  Frames(1);
+  EXPECT_TRUE(gk::FindObjectsOfType<SupportHunter2Arena>().empty());
+  EXPECT_TRUE(gk::FindObjectsOfType<SupportHunter3Arena>().empty());
 }
 
 TEST_F(ArenaScene, AnEmptyCompetitorTeamIsWonWhenTheSidesHaveSlidIn) {
@@ -267,6 +305,14 @@ TEST_F(ArenaScene, AMatchReplayedFromTheSameSnapshotsAndSeedGivesTheSameRounds) 
     EXPECT_GT(r.seconds, 3);
     EXPECT_TRUE(r.won ? r.survivors1 == 0 : (r.survivors0 == 0 || r.seconds >= 91)) << r.Line();
   }
+  // The archers, the hunters' companions and bears replay alike too.
+  UserArenaData a = arenarunner::Bot(7, 0), b = arenarunner::Bot(7, 1);
+  Archers(a, {5, 6, 7, 8, 9});
+  Archers(b, {9, 8, 7, 6, 5});
+  const arenarunner::MatchResult archers = arenarunner::PlayMatch(a, b, 13);
+  const arenarunner::MatchResult archersAgain = arenarunner::PlayMatch(a, b, 13);
+  ASSERT_TRUE(archers.finished) << archers.Lines();
+  EXPECT_EQ(archers.rounds, archersAgain.rounds) << archers.Lines() << archersAgain.Lines();
   // Other bots give another match.
   const arenarunner::MatchResult other = arenarunner::PlayMatch(arenarunner::Bot(6, 0), arenarunner::Bot(6, 1), 11);
   EXPECT_NE(first.Lines(), other.Lines());

@@ -71,8 +71,9 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
     if (!f->effAttack.empty()) {
       gk::GameObject* shot = gk::Instantiate(f->effAttack, {9, 9, 0});
       ASSERT_NE(shot, nullptr) << f->effAttack;
-      // A shot fires as an arena shot; an effect (a blow, a beam) is checked with its kind.
-      if (f->effAttack.starts_with("BulletHeroesArena/")) EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
+      // A shot fires as an arena shot; an effect (the gun archer's muzzle flash, a blow, a beam:
+      // their hits are their kind's) carries none.
+      EXPECT_EQ(shot->GetComponent<BulletHeroesArena>() != nullptr, f->effAttack.starts_with("BulletHeroesArena/"));
     }
     for (const std::string& eff : {f->EffHit, f->EffHp}) EXPECT_TRUE(eff.empty() || gk::Templates::Exists(eff)) << eff;
   }

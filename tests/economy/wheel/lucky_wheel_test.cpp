@@ -86,7 +86,7 @@ TEST_F(Wheel, OneTicketSpinsOnceAndPaysItsPrizeOnceWhenTheWheelStops) {
   EXPECT_EQ(w->imgSpine->material, nullptr);
   EXPECT_EQ(spins, 1);
   w->onClickSpinNow();  // no ticket left
-  EXPECT_EQ(ToastText(), Term("Notification/Notifice_DontHaveTicket"));
+  EXPECT_EQ(ToastText(), Term("Notification/Notifice_DontHaveTicketLuckyWheel"));
   EXPECT_FALSE(w->spinning);
 }
 

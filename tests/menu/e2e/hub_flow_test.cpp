@@ -72,8 +72,12 @@ TEST_F(HubFlow, SavedProgressAtStageNineShowsInTheHubAndItsGatesAnswer) {
   EXPECT_EQ(Toast(), Localization::Get("Notification/Notifice_UnlockEndless"));
   ASSERT_TRUE(s.Tap("Canvas/PointBtnLowerLeft/BtnBlackSmith"));
   EXPECT_EQ(Toast(), Localization::Format("Notification/Notifice_UnlockFeature", {"2-12"}));
-  ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnShop"));  // open, but its screen comes later
-  EXPECT_EQ(Toast(), Localization::Get("Notification/Notifice_NextVersion"));
+  ASSERT_TRUE(s.Tap("Canvas/Buttons/BtnShop"));  // opens at 9
+  EXPECT_NE(hub->OpenScreenAt(HubPaths::kShop), nullptr);
+  s.StepSeconds(0.6f);
+  ASSERT_TRUE(s.Tap("Canvas/PointMid/systemShop/Frame/Board/BtnClose"));
+  s.StepSeconds(0.4f);
+  EXPECT_EQ(hub->OpenScreenAt(HubPaths::kShop), nullptr);
   ASSERT_TRUE(s.Tap("Canvas/TopBar/BtnSetting"));
   s.StepSeconds(0.6f);
   EXPECT_NE(hub->OpenScreenAt(HubPaths::kSetting), nullptr);
@@ -91,7 +95,6 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
   ClearScreens(hub);
   s.StepFrames(1);
 
-  const std::string next = Localization::Get("Notification/Notifice_NextVersion");
   struct Case {
     const char* button;
     std::string toast;       // empty: none expected
@@ -104,7 +107,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
       {"Canvas/Buttons/BtnLibrary", "", HubPaths::kLibrary},
       {"Canvas/Buttons/BtnDragonCave", "", HubPaths::kDragonCave},
       {"Canvas/Buttons/BtnPub", "", HubPaths::kPub},
-      {"Canvas/Buttons/BtnShop", next, nullptr},
+      {"Canvas/Buttons/BtnShop", "", HubPaths::kShop},
       {"Canvas/Buttons/BtnEndless", "", nullptr},  // the lobby opens
       {"Canvas/Buttons/BtnArena", Localization::Get("Notification/Notifice_RequireSignIn"), HubPaths::kSetting},
       {"Canvas/PointBtnLowerLeft/BtnHero", "", HubPaths::kHero},
@@ -143,7 +146,7 @@ TEST_F(HubFlow, EveryHubButtonOpensItsScreenOrShowsItsToast) {
                               HubPaths::kPiece, HubPaths::kLibrary, HubPaths::kTalent, HubPaths::kCraft,
                               HubPaths::kDragonCave, HubPaths::kQuest, HubPaths::kNewbieQuest, HubPaths::kPub,
                               HubPaths::kVip, HubPaths::kGift, HubPaths::kDailyReward, HubPaths::kLuckyWheel,
-                              HubPaths::kBuyCoin, HubPaths::kBuyKey, HubPaths::kValueGift})
+                              HubPaths::kBuyCoin, HubPaths::kBuyKey, HubPaths::kValueGift, HubPaths::kShop})
       EXPECT_EQ(hub->OpenScreenAt(path) != nullptr, c.screen != nullptr && std::string(c.screen) == path) << path;
     EXPECT_EQ(services.rating->shown - rated, std::string(c.button).ends_with("BtnRate") ? 1 : 0);
     EXPECT_EQ(s.SceneName(), "Main");
@@ -200,7 +203,7 @@ TEST_F(HubFlow, APlayScriptFromTheTitleTapsEveryHubButton) {
   ScriptResult r = RunScript(s, script);
   EXPECT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Main/systemShop")) << "a screen still to come is logged";
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not part of this build yet")) << "every hub screen is built";
 }
 
 }  // namespace

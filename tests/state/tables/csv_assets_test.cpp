@@ -315,8 +315,8 @@ TEST_F(ShippedTables, GeneratorReproducesTheCommittedTables) {
 }
 
 // The mission tables hold exactly the ids the game advances: a row nothing raises, or a raised id
-// without a row, stops the generator with its reason (the daily quests whose screen is still to come
-// are marked pending).
+// without a row, stops the generator with its reason; a row whose raiser is still to come waits
+// when it is marked pending.
 TEST_F(ShippedTables, GeneratorRefusesMissionRowsTheGameDoesNotAdvance) {
   if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gk-tablegen-" + std::to_string(::getpid()));
@@ -331,7 +331,8 @@ TEST_F(ShippedTables, GeneratorRefusesMissionRowsTheGameDoesNotAdvance) {
       {"a row nothing advances", "b['missions']['system'].insert(7, {'id': 7, 'goals': [1]})", "nothing advances ids [7]"},
       {"an advanced id without a row", "b['missions']['system'] = [e for e in b['missions']['system'] if e['id'] != 13]",
        "advances ids [13], which have no row"},
-      {"a daily quest no longer pending", "b['missions']['daily'][4].pop('pending')", "nothing advances ids [4]"},
+      {"a row nothing advances yet, marked pending", "b['missions']['system'].insert(7, {'id': 7, 'goals': [1], 'pending': 'to come'})",
+       ""},
       {"the shipped balance", "pass", ""},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "heroes/rules/FighterSide.h"
+#include "heroes/rules/Sides.h"
 
 #include "battle/effects/EffectHitTargetHaveEvent.h"
 #include "enemies/EnemiesController.h"
@@ -43,14 +43,6 @@ BulletHeroesArena* ShotOf(HeroesArena&, gk::GameObject* shot) {
   return ShotComponent<BulletHeroesArena>(shot, "BulletHeroesArena");
 }
 
-int Owner(const HeroesArena& f) { return f.teamID; }
-
-void StrikeTarget(HeroesController& h, float damage) { HitTarget(h.target.Get(), damage, &h); }
-
-void StrikeTarget(HeroesArena& f, float damage) {
-  if (HeroesArena* t = f.target.Get()) t->get_hit(damage, false);
-}
-
 void PercentOnTarget(HeroesController& h, float damage, float percent) {
   if (EnemiesController* e = h.TargetEnemy()) e->HitPercent(damage, percent, &h);
 }
@@ -59,20 +51,11 @@ void PercentOnTarget(HeroesArena& f, float damage, float percent) {
   if (HeroesArena* t = f.target.Get()) t->HitPercent(damage, percent);
 }
 
-gk::GameObject* TargetObject(HeroesController& h) { return h.target.Get(); }
-
-gk::GameObject* TargetObject(HeroesArena& f) {
-  HeroesArena* t = f.target.Get();
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-
 void SetTargetTo(HeroesController& h, gk::GameObject* go) { h.target = go; }
 
 void SetTargetTo(HeroesArena& f, gk::GameObject* go) {
   f.target = go != nullptr ? go->GetComponent<HeroesArena>() : nullptr;
 }
-
-bool Lands(HeroesController& h, float damage) { return h.checkDamage(damage) != 0; }
 
 gk::GameObject* ExplodeEffect(HeroesController& h, const std::string& path, gk::Vector3 at, float damage, float radius) {
   EffectHitTargetHaveEvent* e = nullptr;
@@ -87,7 +70,5 @@ gk::GameObject* ExplodeEffect(HeroesArena& f, const std::string& path, gk::Vecto
   if (e != nullptr) e->SetAttributeExplodeArena(damage, radius, f.teamID);
   return go;
 }
-
-void ShowOnly(BulletHeroesArena& b) { b.teamID = -1; }
 
 }  // namespace hero_rules
