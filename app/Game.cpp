@@ -50,6 +50,7 @@ void RegisterGame() {
   // Scenes of later stages are registered as they come; until then a request for one goes back to
   // the title.
   gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {
+    if (name == StateScenes::kTitle || !gk::SceneManager::IsRegistered(StateScenes::kTitle)) return;  // logged
     gk::LogError("Scene '" + name + "' is not part of this build yet; back to the title");
     gk::SceneManager::LoadScene(StateScenes::kTitle);
   });

@@ -27,4 +27,9 @@ function(gk_test_folder name)
                                                   GK_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "GK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Each test also runs alone above; one run of the whole binary shows a test that passes only
+  # because of what ran (or did not run) before it. The balance cases are long and stateless.
+  add_test(NAME WholeBinary.${name} COMMAND test_${name} --gtest_filter=-*Balance*)
+  set_tests_properties(WholeBinary.${name} PROPERTIES ENVIRONMENT "GK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                                      TIMEOUT 1500 COST 1000)
 endfunction()

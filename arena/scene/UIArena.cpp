@@ -9,7 +9,9 @@
 #include "arena/service/ArenaSnapshot.h"
 #include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/DragonArena.h"
 #include "heroes/arena/HeroesArena.h"
+#include "heroes/dragon/DragonPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -65,12 +67,7 @@ std::string UIArena::Clock(int seconds) {
   return buf;
 }
 
-std::string UIArena::DragonTemplate(int kind, int star) {
-  static const char* const kNames[] = {"WhiteDragonArena", "FrostDragonArena", "ShadowDragonArena", "FireDragonArena",
-                                       "MagicDragonArena"};
-  if (kind < 0 || kind > 4) return {};
-  return std::string("DragonsArena/") + kNames[kind] + std::to_string(star);
-}
+std::string UIArena::DragonTemplate(int kind, int star) { return dragon_paths::ArenaTemplate(kind, star); }
 
 // [SECTION] Creation and start
 
@@ -218,6 +215,8 @@ void UIArena::SetParentTeam(gk::GameObject* hero, int teamID) {
   if (hero != nullptr && side != nullptr) hero->transform().SetParent(&side->transform(), true);
 }
 
+// An unknown kind flies as the white dragon of its record's star, a star without a template as the
+// highest template below it (both logged).
 gk::GameObject* UIArena::InstanceDragon(HeroesArena* heroPike, int teamID) {
   if (heroPike == nullptr || setDataDragon.Get() == nullptr) return nullptr;
   int kind = 0;
@@ -233,20 +232,26 @@ gk::GameObject* UIArena::InstanceDragon(HeroesArena* heroPike, int teamID) {
         break;
       }
   }
-  if (record == nullptr || !setDataDragon->SetDataInfo(kind, record)) {
+  // An unknown kind takes the white dragon's stats for its record's star.
+  const bool known = !DragonTemplate(kind, 0).empty();
+  if (record == nullptr || !setDataDragon->SetDataInfo(known ? kind : 0, record)) {
     gk::LogInfo("Arena: side " + std::to_string(teamID) + " has no dragon of kind " + std::to_string(kind) +
                 "; its pike hero fights alone");
     return nullptr;
   }
-  const std::string path = DragonTemplate(kind, setDataDragon->star);
-  if (!gk::Templates::Exists(path)) {
-    gk::LogInfo("Arena: no dragon template \"" + path + "\" yet; the pike hero fights alone");
+  const std::string path = dragon_paths::ExistingArenaTemplate(kind, setDataDragon->star);
+  if (path.empty()) return nullptr;  // logged: the pike hero fights alone
+  const gk::Vector3 at = heroPike->transform().position() + gk::Vector3{kDragonOffsetX, kDragonOffsetY, 0};
+  gk::GameObject* go = gk::Instantiate(path, at);
+  auto* dragon = go != nullptr ? go->GetComponent<DragonArena>() : nullptr;
+  if (dragon == nullptr) {
+    gk::LogError("Arena: template \"" + path + "\" has no DragonArena; the pike hero fights alone");
+    if (go != nullptr) gk::Destroy(go);
     return nullptr;
   }
-  const gk::Vector3 at = heroPike->transform().position() + gk::Vector3{kDragonOffsetX, kDragonOffsetY, 0};
-  gk::GameObject* dragon = gk::Instantiate(path, at);
-  if (dragon != nullptr) dragon->transform().SetParent(&heroPike->transform(), true);
-  return dragon;
+  dragon->SetData(setDataDragon->sumHp, setDataDragon->sumAtk, setDataDragon->radius, setDataDragon->star, teamID, this, heroPike);
+  go->transform().SetParent(&heroPike->transform(), true);
+  return go;
 }
 
 // [SECTION] The fight

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/placement/Placement.h"
-#include "battle/placement/Structures.h"
+#include "battle/structures/Structures.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"

@@ -13,7 +13,7 @@
 #include "battle/panels/DialogUpgradePower.h"
 #include "battle/panels/HeroesPrepare.h"
 #include "battle/placement/Placement.h"
-#include "battle/placement/Structures.h"
+#include "battle/structures/Structures.h"
 #include "heroes/allies/Allies.h"
 #include "heroes/allies/AlliesPaths.h"
 #include "battle/scene/UIGamePlayController.h"

@@ -14,15 +14,16 @@
 #include "battle/tutorial/TutorialPaths.h"
 #include "battle/waves/ClipNextWave.h"
 #include "battle/waves/SpawnEnemies.h"
-#include "battle/widgets/CircleUpgrade.h"
-#include "battle/widgets/DialogBuild.h"
-#include "battle/widgets/DialogInfo.h"
-#include "battle/widgets/DialogUpgradePower.h"
+#include "battle/panels/CircleUpgrade.h"
+#include "battle/panels/DialogBuild.h"
+#include "battle/panels/DialogInfo.h"
+#include "battle/panels/DialogUpgradePower.h"
 #include "battle/widgets/CoinDrop.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -77,10 +78,29 @@ GameObject* WorldButton(GameObject* canvas, const std::string& name, const std::
   return b->gameObject();
 }
 
+// The battle's layer collision table, for as long as its scene stands: trigger pairs that no rule
+// listens to are never tracked. Enemies pressed together along the road were nearly every touching
+// pair of a crowded field, and no enemy hears another; the bucket that boxes sailors hears them
+// through its sensor, which meets nothing but enemies. The scenes after the battle start from
+// every pair meeting.
+class BattleLayerTable : public gk::Component {
+ public:
+  void Awake() override {
+    const int enemy = gk::LayerMask::NameToLayer("Enemy");
+    const int sensor = gk::LayerMask::NameToLayer("EnemySensor");
+    gk::Physics2D::ResetLayerCollisions();
+    gk::Physics2D::IgnoreLayerCollision(enemy, enemy);
+    for (int layer = 0; layer < gk::LayerMask::kLayerCount; ++layer)
+      if (layer != enemy) gk::Physics2D::IgnoreLayerCollision(sensor, layer);
+  }
+  void OnDestroy() override { gk::Physics2D::ResetLayerCollisions(); }
+};
+
 void BuildBattle(bool isEndless) {
   // ---- screen fit first: the grid, the paths and the dialogs read the factor it sets ----
   GameObject* fit = GameObject::Create("ScaleFollowAspectRatio");
   fit->AddComponent<ScaleFollowAspectRatio>()->type = 0;
+  fit->AddComponent<BattleLayerTable>();
 
   // ---- camera ----
   GameObject* cameraObject = GameObject::Create("Main Camera");

@@ -1,12 +1,13 @@
 // The battle's cost:
-//   BM_BattleFrame  one frame of game logic (no drawing) on the heavy field: about 60 heroes placed
-//                   and shooting, 300 enemies along the road, their shots in flight; counters give
-//                   the heroes, enemies, shots (heroes' and enemies'), colliders and touching pairs
+//   BM_BattleFrame/N  one frame of game logic (no drawing) on the heavy field: about 60 heroes placed
+//                   and shooting, N enemies along the road (300, and the endless mode's 1,000 and
+//                   3,000), about 200 shots in flight; counters give the heroes, enemies, shots
+//                   (heroes' and enemies'), colliders, touching pairs and the cost per enemy
 //   BM_WholeStage   the campaign's heaviest stage (its largest wave is the campaign's largest) played
 //                   headless by the default plan; `realtime` is how many times faster than real time
 //                   its battle simulates, `realtime_with_boot` the same for the whole run
-// The goal: a heavy frame within a twentieth of a 60 Hz frame (0.8 ms), a stage 500 times faster
-// than real time.
+// The goal: a heavy frame of 300 enemies within a twentieth of a 60 Hz frame (0.8 ms), the cost per
+// enemy at 3,000 within 1.5 times its cost at 300, a stage 500 times faster than real time.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,8 +19,10 @@
 #include "battle/waves/SpawnEnemies.h"
 #include "enemies/BulletEnemies.h"
 #include "enemies/EnemiesController.h"
+#include "heroes/allies/AlliesPaths.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/projectiles/BulletHeroes.h"
+#include "heroes/rules/Shoot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -36,10 +39,12 @@
 namespace {
 
 constexpr int kFullHeroes = 60;
-constexpr size_t kFullField = 300;  // enemies
-// One enemy every this many frames: fast enough that the field is full before the first enemies
-// leave the road, slow enough that they string out along all of it rather than pile up at the
-// entry.
+// The heroes' own shots in flight fall short of this on the field: the companions' arrows, fired
+// from heroes at enemies in turn, make up the rest.
+constexpr size_t kShotsInFlight = 200;
+// For 300 enemies one enemy every this many frames: fast enough that the field is full before the
+// first enemies leave the road, slow enough that they string out along all of it rather than pile
+// up at the entry. A larger field comes in proportionally faster.
 constexpr int kSpawnEvery = 3;
 
 float RoadLength(int stage) {
@@ -74,10 +79,11 @@ struct HeavyField {
   std::unique_ptr<gk::GameSession> s;
   UIGamePlayController* ui = nullptr;
   std::vector<int> kinds;
-  size_t next = 0;
+  size_t next = 0, nextShooter = 0, nextTarget = 0;
   int frame = 0;
+  size_t full = 300;  // enemies
 
-  explicit HeavyField(int stage) {
+  HeavyField(int stage, size_t enemies) : full(enemies) {
     gk::SetLogToStderr(false);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gk-bench-battle";
     std::filesystem::remove_all(dir);
@@ -105,29 +111,52 @@ struct HeavyField {
               GameManager::HpEnemies[static_cast<size_t>(id)] < 5000)
             kinds.push_back(id);
     if (kinds.empty()) kinds.push_back(0);
-    for (int i = 0; i < 60 * 120 && GameManager::AllEnemies.size() < kFullField; ++i) {
+    for (int i = 0; i < 60 * 120 && GameManager::AllEnemies.size() < full; ++i) {
       TopUp();
       s->StepFrames(1);
     }
   }
 
-  // One enemy at the road's entry on every kSpawnEvery-th frame while the field is short. Health
-  // enough that the heroes' hits do not thin the field: like the hearts, the field is measured.
+  // Enemies at the road's entry while the field is short (kSpawnEvery for 300, more often for a
+  // larger field), and shots up to kShotsInFlight. Health enough that the heroes' hits do not thin
+  // the field: like the hearts, the field is measured.
   void TopUp() {
-    if (frame++ % kSpawnEvery != 0 || GameManager::AllEnemies.size() >= kFullField) return;
-    ui->spawnEnemies->SpawnEnemiesFollowId(kinds[next++ % kinds.size()]);
-    if (GameManager::AllEnemies.empty()) return;
-    if (gk::GameObject* go = GameManager::AllEnemies.back().Get())
-      if (auto* enemy = go->GetComponent<EnemiesController>()) {
-        enemy->healthMax *= 1000;
-        enemy->currentHealth = enemy->healthMax;
+    const size_t every = static_cast<size_t>(kSpawnEvery) * 300;  // frames per enemy, times `full`
+    const size_t due = (static_cast<size_t>(frame) * full) / every - (static_cast<size_t>(std::max(frame - 1, 0)) * full) / every;
+    const size_t spawns = frame == 0 ? 1 : due;
+    ++frame;
+    for (size_t k = 0; k < spawns && GameManager::AllEnemies.size() < full; ++k) {
+      ui->spawnEnemies->SpawnEnemiesFollowId(kinds[next++ % kinds.size()]);
+      if (GameManager::AllEnemies.empty()) continue;
+      if (gk::GameObject* go = GameManager::AllEnemies.back().Get())
+        if (auto* enemy = go->GetComponent<EnemiesController>()) {
+          enemy->healthMax *= 1000;
+          enemy->currentHealth = enemy->healthMax;
+        }
+    }
+    Shots();
+  }
+
+  void Shots() {
+    const std::vector<HeroesController*> heroes = gk::FindObjectsOfType<HeroesController>();
+    if (heroes.empty() || GameManager::AllEnemies.empty()) return;
+    size_t shots = gk::FindObjectsOfType<BulletHeroes>().size();
+    for (size_t tries = 0; shots < kShotsInFlight && tries < 2 * kShotsInFlight; ++tries) {
+      HeroesController* hero = heroes[nextShooter++ % heroes.size()];
+      gk::GameObject* target = GameManager::AllEnemies[nextTarget++ % GameManager::AllEnemies.size()].Get();
+      if (target == nullptr) continue;
+      const gk::Vector3 from = hero->transform().position(), to = target->transform().position();
+      if (BulletHeroes* b = hero_rules::Shoot(allies_paths::kArrowCompanion, from, {to.x - from.x, to.y - from.y})) {
+        b->SetDamage(1, hero);
+        ++shots;
       }
+    }
   }
 };
 
 void BM_BattleFrame(benchmark::State& state) {
   const int stage = RoomiestStage();
-  HeavyField field(stage);
+  HeavyField field(stage, static_cast<size_t>(state.range(0)));
   if (field.ui == nullptr) {
     state.SkipWithError("the stage did not open");
     return;
@@ -157,9 +186,14 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["enemy_shots"] = perFrame(enemyShots);
   state.counters["contacts"] = perFrame(pairs);
   state.counters["colliders"] = gk::Physics2D::ColliderCount();
-  state.counters["budget_ms"] = 0.8;
+  // The frame's time per enemy on the field: linear growth keeps it flat across the sizes.
+  state.counters["per_enemy"] = benchmark::Counter(static_cast<double>(state.iterations()) * std::max(perFrame(enemies), 1.0),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["budget_ms"] = 0.8;  // at 300
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_BattleFrame)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_BattleFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_BattleFrame)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 void BM_WholeStage(benchmark::State& state) {
   const int stage = stagerunner::HeaviestStage();

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/physics/LayerMask.h"
 
 using sea_kinds::ShowSkill;
 using sea_kinds::ThrowDue;
@@ -238,3 +239,25 @@ void Bucket::OnTriggerEnter2D(gk::Collider2D* other) {
 }
 
 void Bucket::DeathDestroy(bool) { EnemiesController::DeathDestroy(false); }
+
+void Bucket::AddSensor(gk::GameObject& root) {
+  auto* body = root.GetComponent<gk::BoxCollider2D>();
+  auto* bucket = root.GetComponent<Bucket>();
+  if (body == nullptr || bucket == nullptr) {
+    gk::LogError(root.name + ": a bucket needs its body box and its rule before its sensor");
+    return;
+  }
+  gk::GameObject* ear = gk::GameObject::Create("Sensor", &root.transform());
+  ear->layer = gk::LayerMask::NameToLayer("EnemySensor");
+  auto* box = ear->AddComponent<gk::BoxCollider2D>();
+  box->size = body->size;
+  box->offset = body->offset;
+  box->isTrigger = true;
+  ear->AddComponent<BucketSensor>()->bucket = gk::Ref<Bucket>(bucket);
+}
+
+void BucketSensor::OnTriggerEnter2D(gk::Collider2D* other) {
+  Bucket* b = bucket.Get();
+  if (b == nullptr || b->box == nullptr || !b->box->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
+  b->OnTriggerEnter2D(other);
+}

@@ -118,4 +118,16 @@ class Bucket : public EnemiesController {
  public:
   void OnTriggerEnter2D(gk::Collider2D* other) override;
   void DeathDestroy(bool isAddGold) override;
+  // The bucket hears the enemies it touches through a child sensor of the body's shape on its own
+  // layer ("EnemySensor"): the battle lets no two "Enemy" colliders meet, since nothing else
+  // listens to enemies pressed together.
+  static void AddSensor(gk::GameObject& root);
+};
+
+// The bucket's ear: the touches of its trigger, while the bucket's own box is on.
+class BucketSensor : public gk::Component, public gk::TriggerListener {
+ public:
+  gk::Ref<Bucket> bucket;
+  void OnTriggerEnter2D(gk::Collider2D* other) override;
+  unsigned triggerEvents() const override { return kEnter; }
 };

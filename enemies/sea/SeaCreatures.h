@@ -136,6 +136,9 @@ class Shell : public EnemiesController {
   void OutSeen() override;
   void Death(bool isAddGold) override;
   void DeathDestroy(bool isAddGold) override { Death(isAddGold); }
+  // Laid on its cell and never walking, it takes no zone: a temple or a drop beside its cell would
+  // otherwise kill it (and call the temple's soldiers) before any hero comes near.
+  void OnTriggerEnter2D(gk::Collider2D*) override {}
   void Hide();
 
  private:

@@ -44,6 +44,12 @@ gk::SkeletonAnimation* Skeleton(GameObject& go, const char* sprite, const char* 
 
 // [SECTION] Kinds with template parts
 
+EnemiesController* MakeBucket(GameObject& go, const UnitRow&) {
+  auto* e = go.AddComponent<Bucket>();
+  Bucket::AddSensor(go);
+  return e;
+}
+
 EnemiesController* MakeBlackSailor(GameObject& go, const UnitRow& row) {
   auto* e = go.AddComponent<BlackSailor>();
   e->isDropGold = row.Flag("isDropGold");
@@ -168,7 +174,7 @@ const enemy_units::EnemyClassMap& SeaClasses() {
       {"RedSailor", Make<RedSailor>()},
       {"Barman", Make<Barman>()},
       {"BarmanRed", Make<BarmanRed>()},
-      {"Bucket", Make<Bucket>()},
+      {"Bucket", MakeBucket},
       {"FishMan", Make<FishMan>()},
       {"FishManYellow", Make<FishManYellow>()},
       {"Turtle", Make<Turtle>()},

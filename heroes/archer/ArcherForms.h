@@ -127,7 +127,7 @@ class GunBurst : public Form {
   void ShowAttack() {
     archer_rules::GunFire(*this, kMaxStreak);
     const int dealt = archer_rules::GunDamage(hero_rules::AttackValue(*this), this->statSkill[0], this->statSkill[2], countGun);
-    if (hero_rules::TargetObject(*this)) hero_rules::HitOwnTarget(*this, this->checkDamage(static_cast<float>(dealt)));
+    if (hero_rules::TargetObject(*this)) hero_rules::StrikeTarget(*this, this->checkDamage(static_cast<float>(dealt)));
   }
   void SkillA() { archer_rules::GunBurstShot(*this); }
 };

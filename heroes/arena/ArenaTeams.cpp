@@ -4,6 +4,7 @@
 
 #include "heroes/arena/HeroesArena.h"
 #include "state/GameManager.h"
+#include "state/events/EventManager.h"
 #include "state/stats/SetDataHeroes.h"
 
 namespace arena_teams {
@@ -34,6 +35,10 @@ int ForEachOpponentWithin(int teamID, gk::Vector2 center, float radius, const st
 
 int HitOpponentsWithin(int teamID, gk::Vector2 center, float radius, float damage, bool isEffect) {
   return ForEachOpponentWithin(teamID, center, radius, [&](HeroesArena* f) { f->get_hit(damage, isEffect); });
+}
+
+void ShowSkill(const HeroesArena& caster) {
+  EventManager::TriggerEvent(kShowSkillArena, caster.gameObject(), caster.teamID);
 }
 
 void Add(HeroesArena* fighter, int teamID) {

@@ -10,6 +10,16 @@
 #include "heroes/arena/PlainArena.h"
 #include "heroes/assassin/AssassinArena.h"
 #include "heroes/named/HeroNamedArena.h"
+#include "heroes/priest/PriestDamage.h"
+#include "heroes/priest/PriestForest.h"
+#include "heroes/priest/PriestHealing.h"
+#include "heroes/priest/PriestSeen.h"
+#include "heroes/priest/PriestWolf.h"
+#include "heroes/soldier/SoldierAxe.h"
+#include "heroes/soldier/SoldierHammer.h"
+#include "heroes/soldier/SoldierHorse.h"
+#include "heroes/soldier/SoldierShield.h"
+#include "heroes/soldier/SoldierSword.h"
 #include "heroes/units/HeroTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -62,6 +72,16 @@ const std::map<std::string, FighterFactory, std::less<>>& FighterClasses() {
       {"ArcherPoisonArena", Make<ArcherPoisonArena>()},
       {"SupportHunter1Arena", Make<SupportHunter1Arena>()},
       {"SupportHunter2Arena", Make<SupportHunter2Arena>()},
+      {"SoldierSwordArena", Make<SoldierSwordArena>()},
+      {"SoldierHorseArena", Make<SoldierHorseArena>()},
+      {"SoldierAxeArena", Make<SoldierAxeArena>()},
+      {"SoldierHammerArena", Make<SoldierHammerArena>()},
+      {"SoldierShieldArena", Make<SoldierShieldArena>()},
+      {"PriestDamageArena", Make<PriestDamageArena>()},
+      {"PriestHealingArena", Make<PriestHealingArena>()},
+      {"PriestSeenArena", Make<PriestSeenArena>()},
+      {"PriestForestArena", Make<PriestForestArena>()},
+      {"PriestWolfArena", Make<PriestWolfArena>()},
   };
   return classes;
 }

@@ -45,7 +45,7 @@ void Slash(F& f, gk::GameObject* target) {
   if (target == nullptr || f.effAttack.empty()) return;
   const gk::Vector3 at = target->transform().position();
   gk::GameObject* slash = gk::Instantiate(f.effAttack, f.trans->position(), 0.0f);
-  auto* bullet = hero_rules::ShotOf(f, slash);
+  auto* bullet = hero_rules::ShotOn(f, slash);
   if (bullet == nullptr) return;
   hero_rules::ShowOnly(*bullet);
   bullet->MoveBulletStealGold(at.x);
@@ -66,7 +66,7 @@ void HitAndSlash(F& f, float damage, Before&& before) {
   hero_rules::Play(&AudioController::SoundAssassin);
   before(t);
   gk::Ref<gk::GameObject> keep(t);
-  hero_rules::HitOwnTarget(f, f.checkDamage(damage));
+  hero_rules::StrikeTarget(f, f.checkDamage(damage));
   if (keep) Slash(f, keep.Get());
 }
 
@@ -90,7 +90,7 @@ void BossKillerStrike(F& f) {
   if (f.checkDamage(attack) != 0) {
     if (hero_rules::Roll() < kBackStabChance) {
       const gk::Vector3 at = t->transform().position();
-      hero_rules::HitOwnTarget(f, attack * f.statSkill[0] / 100);
+      hero_rules::StrikeTarget(f, attack * f.statSkill[0] / 100);
       if (!f.effBackStab.empty()) gk::Instantiate(f.effBackStab, at, 0.0f);
     } else {
       float d = attack + f.statSkill[2];
@@ -123,7 +123,7 @@ void PiranhaBite(F& f) {
   gk::GameObject* t = hero_rules::TargetObject(f);
   if (t == nullptr) return;
   EffectAt(f.effAttackPiranha, t);
-  hero_rules::HitOwnTarget(f, f.checkDamage(f.statSkill[2] + f.damageConnect));
+  hero_rules::StrikeTarget(f, f.checkDamage(f.statSkill[2] + f.damageConnect));
 }
 
 // A blow that bursts at the target: the strong one once 20 s have passed since the last (only the

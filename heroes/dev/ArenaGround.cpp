@@ -4,8 +4,10 @@
 
 #include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/DragonArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/dev/TrainingGround.h"
+#include "heroes/dragon/DragonPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -13,6 +15,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/stats/SetDataDragon.h"
 #include "state/stats/SetDataHeroes.h"
 
 namespace {
@@ -44,6 +47,31 @@ gk::Vector3 ArenaGround::SlotPosition(int team, int slot) {
 
 void ArenaGround::SetPosTeam(int team, gk::GameObject* hero) {
   if (hero != nullptr) hero->transform().SetPosition(SlotPosition(team, arena_teams::kWrapSlot));
+}
+
+gk::GameObject* ArenaGround::InstanceDragon(HeroesArena* heroPike, int teamID) {
+  if (heroPike == nullptr) return nullptr;
+  const DragonPick& pick = dragons[teamID == 0 ? 0 : 1];
+  const std::string path = dragon_paths::ExistingArenaTemplate(pick.kind, pick.stars);
+  gk::GameObject* go = path.empty() ? nullptr : gk::Instantiate(path, heroPike->transform().position() + gk::Vector3{0.45f, 0.4f, 0});
+  auto* dragon = go != nullptr ? go->GetComponent<DragonArena>() : nullptr;
+  if (dragon == nullptr) {
+    gk::LogError("ArenaGround: no arena dragon " + std::to_string(pick.kind) + " of " + std::to_string(pick.stars) + " stars");
+    return nullptr;
+  }
+  SetDataDragon sheet;
+  DragonInfo record;
+  record.type = pick.kind;
+  record.star = pick.stars;
+  record.level = kDragonLevel;
+  if (!sheet.SetDataInfo(pick.kind, record)) {
+    sheet.sumHp = 2000;  // a stat table without the row: enough to fight
+    sheet.sumAtk = 60;
+    sheet.radius = 3;
+  }
+  dragon->SetData(sheet.sumHp, sheet.sumAtk, sheet.radius, pick.stars, teamID, this, heroPike);
+  go->transform().SetParent(&heroPike->transform(), true);
+  return go;
 }
 
 void ArenaGround::Start() {

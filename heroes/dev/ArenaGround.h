@@ -4,7 +4,8 @@
 // stands in for the arena battle scene: it lists the fighters, takes the dead off their lists, puts
 // walkers that leave the field back on slot 7, counts every fighter's attacks and logs a line every
 // 5 s and when a side wins. Teams are picked from the 32 arena heroes by the random source (so a
-// seed fixes them), unless `team0` / `team1` are set before the scene starts.
+// seed fixes them), unless `team0` / `team1` are set before the scene starts. A pike hero asking for
+// its side's dragon gets the dragon of `dragons[side]` (kind, stars) at a middle level.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class ArenaGround : public ArenaField {
 
   // Arena hero ids by slot, -1 empty; empty vectors: kPerSide random heroes each.
   std::vector<int> team0, team1;
+  struct DragonPick {
+    int kind = 0;
+    int stars = 3;
+  };
+  DragonPick dragons[2];
+  static constexpr int kDragonLevel = 10;
 
   struct Entry {
     gk::Ref<HeroesArena> fighter;
@@ -42,6 +49,7 @@ class ArenaGround : public ArenaField {
 
   static gk::Vector3 SlotPosition(int team, int slot);
   void SetPosTeam(int team, gk::GameObject* hero) override;
+  gk::GameObject* InstanceDragon(HeroesArena* heroPike, int teamID) override;
 
   void Start() override;
   void Update() override;

@@ -4,10 +4,15 @@
 
 #include "heroes/dragon/DragonPaths.h"
 #include "heroes/dragon/FireDragon.h"
+#include "heroes/dragon/FireDragonArena.h"
 #include "heroes/dragon/FrostDragon.h"
+#include "heroes/dragon/FrostDragonArena.h"
 #include "heroes/dragon/MagicDragon.h"
+#include "heroes/dragon/MagicDragonArena.h"
 #include "heroes/dragon/ShadowDragon.h"
+#include "heroes/dragon/ShadowDragonArena.h"
 #include "heroes/dragon/WhiteDragon.h"
+#include "heroes/dragon/WhiteDragonArena.h"
 #include "heroes/units/HeroTemplates.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
@@ -18,50 +23,53 @@ namespace dragon_units {
 
 namespace {
 
-template <class T>
-DragonFactory Make() {
-  return [](gk::GameObject& go) -> DragonController* { return go.AddComponent<T>(); };
+template <class Form, class T>
+std::function<Form*(gk::GameObject&)> Make() {
+  return [](gk::GameObject& go) -> Form* { return go.AddComponent<T>(); };
 }
 
-// The kinds' own columns.
-void ApplyKindRow(DragonController& d, const UnitRow& row, gk::GameObject& root) {
-  if (auto* w = dynamic_cast<WhiteDragon*>(&d)) {
+// Class name -> factory of the five kinds of a form, in kind order; a form's class names are the
+// kinds' names followed by `suffix`.
+template <class Form, class... Kinds>
+std::map<std::string, std::function<Form*(gk::GameObject&)>, std::less<>> KindTable(const std::string& suffix) {
+  std::map<std::string, std::function<Form*(gk::GameObject&)>, std::less<>> out;
+  int kind = 0;
+  ((out[dragon_paths::KindName(kind++) + suffix] = Make<Form, Kinds>()), ...);
+  return out;
+}
+
+// The kinds' own columns, for either form.
+template <class Form>
+void ApplyKindRow(Form& d, const UnitRow& row, gk::GameObject& root) {
+  using namespace dragon_rules;
+  if (auto* w = dynamic_cast<WhiteKind<Form>*>(&d)) {
     w->bomb = row.Text("bomb");
     w->tornado = row.Text("tornado");
   }
-  if (auto* b = dynamic_cast<BreathDragon*>(&d)) {
+  if (auto* b = dynamic_cast<BreathKind<Form>*>(&d)) {
     gk::GameObject* mouth = gk::GameObject::Create("PointBlow", &root.transform());
     mouth->transform().localPosition = {row.Float("pointBlowX"), row.Float("pointBlowY"), 0};
     b->pointBlow = &mouth->transform();
     b->effectBlow = row.Text("effectBlow");
   }
-  if (auto* f = dynamic_cast<FireDragon*>(&d)) f->effectBlowLast = row.Text("effectBlowLast");
-  if (auto* s = dynamic_cast<ShadowDragon*>(&d)) {
+  if (auto* f = dynamic_cast<FireKind<Form>*>(&d)) f->effectBlowLast = row.Text("effectBlowLast");
+  if (auto* s = dynamic_cast<ShadowKind<Form>*>(&d)) {
     s->clone = row.Text("clone");
     s->cloneHeroPike = row.Text("cloneHeroPike");
   }
-  if (auto* m = dynamic_cast<MagicDragon*>(&d)) m->blackHole = row.Text("blackHole");
+  if (auto* m = dynamic_cast<MagicKind<Form>*>(&d)) m->blackHole = row.Text("blackHole");
 }
 
-}  // namespace
-
-const std::map<std::string, DragonFactory, std::less<>>& DragonClasses() {
-  static const std::map<std::string, DragonFactory, std::less<>> classes = {
-      {"WhiteDragon", Make<WhiteDragon>()},   {"FrostDragon", Make<FrostDragon>()}, {"ShadowDragon", Make<ShadowDragon>()},
-      {"FireDragon", Make<FireDragon>()},     {"MagicDragon", Make<MagicDragon>()},
-  };
-  return classes;
-}
-
-bool BuildDragon(gk::GameObject& root, const UnitRow& row) {
+template <class Form>
+bool Build(gk::GameObject& root, const UnitRow& row, const std::map<std::string, std::function<Form*(gk::GameObject&)>, std::less<>>& classes) {
   auto slash = row.path.rfind('/');
   root.name = slash == std::string::npos ? row.path : row.path.substr(slash + 1);
   root.tag = "Untagged";
-  // Its own layer: the heroes' and enemies' queries expect a unit on every hit of theirs.
+  // Its own layer: the units' queries expect a unit on every hit of theirs.
   root.layer = gk::LayerMask::NameToLayer("Dragon");
   std::string cls = row.Text("class");
-  auto it = DragonClasses().find(cls);
-  if (it == DragonClasses().end()) {
+  auto it = classes.find(cls);
+  if (it == classes.end()) {
     gk::LogError(row.source + ": unknown dragon class \"" + cls + "\"");
     return false;
   }
@@ -69,7 +77,7 @@ bool BuildDragon(gk::GameObject& root, const UnitRow& row) {
   const char* prefix = dragon_paths::SizePrefix(level);
   std::string skeleton = row.Has("skeleton") ? row.Text("skeleton") : std::string(dragon_paths::kSkeleton);
   gk::SkeletonAnimation* sk = hero_units::AddSkeleton(root, skeleton, prefix != nullptr ? std::string(prefix) + "idle" : "", true);
-  DragonController* d = it->second(root);
+  Form* d = it->second(root);
   d->skeletonDragon = sk;
   d->level = level;
   d->timeAtk = row.Float("timeAtk");
@@ -80,18 +88,42 @@ bool BuildDragon(gk::GameObject& root, const UnitRow& row) {
   return true;
 }
 
-std::vector<std::string> RegisterAll() {
-  std::vector<std::string> paths;
-  auto table = std::make_shared<UnitTable>(UnitTable::Load(kTable));
+template <class Form>
+void RegisterTable(const char* name, const std::map<std::string, std::function<Form*(gk::GameObject&)>, std::less<>>& classes,
+                   std::vector<std::string>& paths) {
+  auto table = std::make_shared<UnitTable>(UnitTable::Load(name));
   for (const UnitRow& row : table->rows) {
-    if (DragonClasses().find(row.Text("class")) == DragonClasses().end()) {
+    if (classes.find(row.Text("class")) == classes.end()) {
       gk::LogError(row.source + ": class \"" + row.Text("class") + "\" is no dragon; template left out");
       continue;
     }
     const UnitRow* r = &row;
-    gk::Templates::Register(row.path, [table, r](gk::GameObject& root) { BuildDragon(root, *r); });
+    gk::Templates::Register(row.path, [table, r, &classes](gk::GameObject& root) { Build<Form>(root, *r, classes); });
     paths.push_back(row.path);
   }
+}
+
+}  // namespace
+
+const std::map<std::string, DragonFactory, std::less<>>& DragonClasses() {
+  static const auto classes = KindTable<DragonController, WhiteDragon, FrostDragon, ShadowDragon, FireDragon, MagicDragon>("");
+  return classes;
+}
+
+const std::map<std::string, ArenaDragonFactory, std::less<>>& ArenaDragonClasses() {
+  static const auto classes =
+      KindTable<DragonArena, WhiteDragonArena, FrostDragonArena, ShadowDragonArena, FireDragonArena, MagicDragonArena>("Arena");
+  return classes;
+}
+
+bool BuildDragon(gk::GameObject& root, const UnitRow& row) { return Build<DragonController>(root, row, DragonClasses()); }
+
+bool BuildArenaDragon(gk::GameObject& root, const UnitRow& row) { return Build<DragonArena>(root, row, ArenaDragonClasses()); }
+
+std::vector<std::string> RegisterAll() {
+  std::vector<std::string> paths;
+  RegisterTable<DragonController>(kTable, DragonClasses(), paths);
+  RegisterTable<DragonArena>(kArenaTable, ArenaDragonClasses(), paths);
   return paths;
 }
 

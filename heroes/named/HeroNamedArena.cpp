@@ -100,7 +100,7 @@ void HeroPikeArena::DealDamage() {
   hero_rules::Play(&AudioController::SoundSword);
   const float x = checkDamage(named_rules::PikeThrust(*this));
   if (level == 2) {
-    hero_rules::HitOwnTarget(*this, x);
+    hero_rules::StrikeTarget(*this, x);
     return;
   }
   if (!target) return;

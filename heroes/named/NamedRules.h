@@ -91,7 +91,7 @@ void SwordSwing(F& f) {
   float x = SwordBase(f);
   x += x * f.statSkill[1] / 100;
   if (f.levelSkill[2] > 0 && f.countAtk == 1) x += x * f.statSkill[2] / 100;
-  hero_rules::HitOwnTarget(f, f.checkDamage(x));
+  hero_rules::StrikeTarget(f, f.checkDamage(x));
 }
 
 // The skill blow at the hero: base + base x (stat0 + bonusPercent) / 100 within radius + reach.
@@ -121,11 +121,11 @@ void HorseCharge(F& f) {
   gk::GameObject* go = f.effAttack.empty() ? nullptr : gk::Instantiate(f.effAttack, f.trans->position(), 0.0f);
   if (go == nullptr) return;
   if (!f.isRight) go->transform().localScale = {-1, 1, 1};
-  auto* charge = hero_rules::ShotOf(f, go);
+  auto* charge = hero_rules::ShotOn(f, go);
   if (charge == nullptr) return;
   const float d = f.damage + f.damageAwake + f.damageConnect;
   charge->MoveBulletHeroHorse(f.checkDamage(d + d * f.statSkill[1] / 100), f.statSkill[0], f.target->transform().position().y,
-                              f.isRight, f.statSkill[2], hero_rules::Credit(f));
+                              f.isRight, f.statSkill[2], hero_rules::ShotOwner(f));
 }
 
 // [SECTION] Poison archer (F: max, pointPath, bulletPoisonExplode, damageSpecial)
@@ -141,7 +141,7 @@ void PoisonArrow(F& f, const std::string& path) {
   if (f.target) {
     hero_rules::Play(&AudioController::SoundBow);
     if (auto* b = hero_rules::ShootTarget(f, path))
-      b->SetDamagePoison(f.checkDamage(f.damage + f.damageAwake), kPoison, hero_rules::Credit(f));
+      b->SetDamagePoison(f.checkDamage(f.damage + f.damageAwake), kPoison, hero_rules::ShotOwner(f));
   }
   f.AttackPoisonExplode();
 }
@@ -159,7 +159,7 @@ void PoisonBombs(F& f, Candidates&& candidates) {
     left.erase(left.begin() + j);
     f.pointPath = hero_rules::LobPath(f.trans->position(), p);
     gk::GameObject* go = f.bulletPoisonExplode.empty() ? nullptr : gk::Instantiate(f.bulletPoisonExplode, f.trans->position(), 0.0f);
-    if (auto* b = hero_rules::ShotOf(f, go)) b->DoToPathPoison(f.checkDamage(f.damageSpecial), f.pointPath, hero_rules::Credit(f));
+    if (auto* b = hero_rules::ShotOn(f, go)) b->DoToPathPoison(f.checkDamage(f.damageSpecial), f.pointPath, hero_rules::ShotOwner(f));
   }
 }
 
@@ -167,7 +167,7 @@ void PoisonBombs(F& f, Candidates&& candidates) {
 template <class F>
 void PoisonStab(F& f) {
   hero_rules::Play(&AudioController::SoundAssassin);
-  if (f.target) hero_rules::HitOwnTarget(f, f.checkDamage((f.damage + f.damageAwake) * 0.5f));
+  if (f.target) hero_rules::StrikeTarget(f, f.checkDamage((f.damage + f.damageAwake) * 0.5f));
 }
 
 // [SECTION] Soul mage (F: countTarget, hit)
@@ -182,7 +182,7 @@ void SoulBeam(F& f, float soulBonus) {
   float x = f.damage + f.damageAwake + soulBonus;
   if (r >= 100 - f.statSkill[1] && f.levelSkill[2] > 0) x *= f.statSkill[2];
   const gk::Vector3 at = f.target->transform().position();
-  hero_rules::HitOwnTarget(f, f.checkDamage(x));
+  hero_rules::StrikeTarget(f, f.checkDamage(x));
   hero_rules::SpawnStreak(f.effAttack, f.trans->position(), at, kBeamLength);
 }
 
@@ -212,11 +212,11 @@ void HammerThrow(F& f) {
   if (f.level == 4) {
     f.pointPath = hero_rules::LobPath(f.trans->position(), f.target->transform().position());
     gk::GameObject* go = f.effAttack.empty() ? nullptr : gk::Instantiate(f.effAttack, f.trans->position(), 0.0f);
-    if (auto* b = hero_rules::ShotOf(f, go)) b->DoToPath(x, f.pointPath, hero_rules::Credit(f));
+    if (auto* b = hero_rules::ShotOn(f, go)) b->DoToPath(x, f.pointPath, hero_rules::ShotOwner(f));
     return;
   }
   hero_rules::Play(&AudioController::SoundHammer);
-  if (auto* b = hero_rules::ShootTarget(f, f.effAttack)) b->SetDamage(x, hero_rules::Credit(f));
+  if (auto* b = hero_rules::ShootTarget(f, f.effAttack)) b->SetDamage(x, hero_rules::ShotOwner(f));
 }
 
 // [SECTION] Pike
@@ -245,8 +245,8 @@ void Dagger(F& f) {
   if (go == nullptr) return;
   const float d = f.damage + f.damageAwake;
   if (hero_rules::Lands(f, d))
-    if (auto* b = hero_rules::ShotOf(f, go))
-      b->SetDamagePercent(DaggerDamage(d, r, f.statSkill[2], f.levelSkill[2] > 0), kDaggerPercent, hero_rules::Credit(f));
+    if (auto* b = hero_rules::ShotOn(f, go))
+      b->SetDamagePercent(DaggerDamage(d, r, f.statSkill[2], f.levelSkill[2] > 0), kDaggerPercent, hero_rules::ShotOwner(f));
   hero_rules::Push(go, dir);
 }
 
@@ -260,7 +260,7 @@ void DaggerFan(F& f) {
     gk::GameObject* go = hero_rules::SpawnAimed(f.effAttack, f.trans->position(), v);
     if (go == nullptr) return;
     if (hero_rules::Lands(f, base))
-      if (auto* b = hero_rules::ShotOf(f, go)) b->SetDamagePercent(f.checkDamage(base * 7 / 10), kDaggerPercent, hero_rules::Credit(f));
+      if (auto* b = hero_rules::ShotOn(f, go)) b->SetDamagePercent(f.checkDamage(base * 7 / 10), kDaggerPercent, hero_rules::ShotOwner(f));
     hero_rules::Push(go, v);
   }
 }

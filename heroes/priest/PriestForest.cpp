@@ -17,14 +17,6 @@
 
 namespace {
 
-void StarFall(HeroesController& priest, float value) {
-  gk::GameObject* t = priest.target.Get();
-  if (t == nullptr) return;
-  hero_rules::Play(&AudioController::SoundStarFall);
-  if (!priest.effAttack.empty()) gk::Instantiate(priest.effAttack, t->transform().position());
-  hero_rules::HitTarget(t, priest.checkDamage(value), &priest);
-}
-
 void Claim(HeroesController& priest, const std::vector<gk::Ref<GridCell>>& cells) {
   priest.allGrid.insert(priest.allGrid.end(), cells.begin(), cells.end());
 }
@@ -33,13 +25,13 @@ void Claim(HeroesController& priest, const std::vector<gk::Ref<GridCell>>& cells
 
 void PriestForest1::Attack() { SetAnim("attack", false); }
 
-void PriestForest1::DealDamage() { StarFall(*this, damage); }
+void PriestForest1::DealDamage() { priest_rules::StarFall(*this, damage); }
 
 void PriestForest1::CreateClone(const std::vector<gk::Ref<GridCell>>& listGrid) { Claim(*this, listGrid); }
 
 void PriestForest2::Attack() { SetAnim("attack", false); }
 
-void PriestForest2::DealDamage() { StarFall(*this, damage * static_cast<float>(allGrid.size())); }
+void PriestForest2::DealDamage() { priest_rules::StarFall(*this, damage * static_cast<float>(allGrid.size())); }
 
 void PriestForest2::AddGrid(const std::vector<gk::Ref<GridCell>>& listGrid) { Claim(*this, listGrid); }
 
@@ -50,17 +42,7 @@ void PriestForest2::Init() {
 
 void PriestForest2::Update() {
   HeroesController::Update();
-  if (levelSkill[2] <= 0) return;
-  timeStorm += gk::Time::deltaTime;
-  if (timeStorm > kStormEvery) SpawnStorm();
-}
-
-void PriestForest2::SpawnStorm() {
-  gk::GameObject* t = target.Get();
-  if (t == nullptr) return;
-  if (auto* s = hero_rules::SpawnWith<StormPriestForest>(storm, t->transform().position(), "StormPriestForest"))
-    s->SetAttributeExplode(statSkill[2], kStormRadius, this);
-  timeStorm = 0;
+  priest_rules::StormStep(*this);
 }
 
 void PriestForest2::SpawnTree() {
@@ -79,7 +61,26 @@ void PriestForest2::SpawnTree() {
 }
 
 void PriestForest2::SpawnBuffHp() {
-  HeroesController* h = priest_rules::PickWeakest(priest_rules::HeroesInReach(*this), [](const HeroesController& o) { return o.isShield; });
-  if (h != nullptr) h->BuffHpPerSecond(static_cast<int>(std::trunc(statSkill[1])));
+  const int hp = static_cast<int>(std::trunc(statSkill[1]));
+  priest_rules::GiveWeakest(*this, [](const HeroesController& o) { return o.isShield; }, [hp](HeroesController& h) { h.BuffHpPerSecond(hp); });
   GK_INVOKE(SpawnBuffHp, kBlessingEvery);
+}
+
+void PriestForestArena::Init() {
+  if (levelSkill[1] > 0) GK_INVOKE(SpawnBuffHp, priest_rules::kBlessingEvery);
+}
+
+void PriestForestArena::Update() {
+  HeroesArena::Update();
+  priest_rules::StormStep(*this);
+}
+
+void PriestForestArena::DealDamage() { priest_rules::StarFall(*this, damage); }
+
+void PriestForestArena::Attack() { SetAnim("attack", false); }
+
+void PriestForestArena::SpawnBuffHp() {
+  const int hp = static_cast<int>(std::trunc(statSkill[1]));
+  priest_rules::GiveWeakest(*this, [](const HeroesArena& o) { return o.isShield; }, [hp](HeroesArena& h) { h.BuffHpPerSecond(hp); });
+  GK_INVOKE(SpawnBuffHp, priest_rules::kBlessingEvery);
 }

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/priest/PriestPaths.h"
+#include "heroes/rules/Priests.h"
 
 class PriestForest1 : public HeroesController {
  public:
@@ -18,9 +21,9 @@ class PriestForest1 : public HeroesController {
 
 class PriestForest2 : public HeroesController {
  public:
-  static constexpr float kBlessingEvery = 15;
-  static constexpr float kStormEvery = 20;  // seconds, strictly more
-  static constexpr float kStormRadius = 1.2f;
+  static constexpr float kBlessingEvery = priest_rules::kBlessingEvery;
+  static constexpr float kStormEvery = priest_rules::kStormEvery;  // seconds, strictly more
+  static constexpr float kStormRadius = priest_rules::kStormRadius;
   static constexpr int kPlantableCell = 3;   // cells of at most this kind take a sapling
   static constexpr float kSaplingRise = 0.35f;
 
@@ -35,6 +38,20 @@ class PriestForest2 : public HeroesController {
   void AddGrid(const std::vector<gk::Ref<GridCell>>& listGrid) override;
 
   void SpawnTree();
-  void SpawnStorm();
+  void SpawnBuffHp();
+};
+
+// The arena forest priest: the star fall on its target (no trees in the arena), with skill 1 the
+// regeneration of the weakest unshielded ally in reach every 15 s, with skill 2 the storm once more
+// than 20 s passed (its clock runs from the priest's start-up, also while it cannot act).
+class PriestForestArena : public HeroesArena {
+ public:
+  std::string storm = priest_paths::kStorm;  // template
+  float timeStorm = 0;
+
+  void Init() override;
+  void Update() override;
+  void DealDamage() override;
+  void Attack() override;
   void SpawnBuffHp();
 };

@@ -11,12 +11,7 @@ namespace {
 
 // The roll only decides whether the heal misses; it is made with or without a target.
 void HealTarget(HeroesController& priest) {
-  if (priest.checkDamage(priest.damage) == 0) return;
-  HeroesController* ally = priest.TargetHero();
-  if (ally == nullptr) return;
-  hero_rules::Play(&AudioController::SoundHeal);
-  priest_rules::Heal(*ally, priest.damage);
-  priest.NoteAct(HeroesController::Act::Heal);
+  if (priest_rules::HealTarget(priest, priest.TargetHero())) priest.NoteAct(HeroesController::Act::Heal);
 }
 
 void OutTakeDamage(EnemiesController& e) { e.OutTakeDamage(); }
@@ -40,8 +35,7 @@ void PriestHealing2::Init() {
 }
 
 void PriestHealing2::SpawnShield() {
-  HeroesController* h = priest_rules::PickWeakest(priest_rules::HeroesInReach(*this), [](const HeroesController& o) { return o.isShield; });
-  if (h != nullptr) h->BuffShield();
+  priest_rules::GiveWeakest(*this, [](const HeroesController& o) { return o.isShield; }, [](HeroesController& h) { h.BuffShield(); });
   GK_INVOKE(SpawnShield, statSkill[1]);
 }
 
@@ -63,4 +57,19 @@ void PriestHealing2::checkTargetReduce() { priest_rules::FollowCircle(listEnemie
 void PriestHealing2::CheckDestroy() {
   if (isShadowCreate) return;
   priest_rules::ReleaseAll(listEnemies, &OutTakeDamage);
+}
+
+void PriestHealingArena::Init() {
+  if (levelSkill[1] > 0) GK_INVOKE(SpawnShield, statSkill[1]);
+}
+
+void PriestHealingArena::CheckStat() { damage += damage * statSkill[0] / 100; }
+
+void PriestHealingArena::DealDamage() { priest_rules::HealTarget(*this, target.Get()); }
+
+void PriestHealingArena::Attack() { SetAnim("attack", false); }
+
+void PriestHealingArena::SpawnShield() {
+  priest_rules::GiveWeakest(*this, [](const HeroesArena& o) { return o.isShield; }, [](HeroesArena& h) { h.BuffShield(); });
+  GK_INVOKE(SpawnShield, statSkill[1]);
 }

@@ -6,6 +6,7 @@
 // shadow copy only heals.
 #include <vector>
 
+#include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
 
 class EnemiesController;
@@ -31,4 +32,16 @@ class PriestHealing2 : public HeroesController {
   void SpawnShield();
   void FindTargetReduceDamage();
   void checkTargetReduce();
+};
+
+// The arena healing priest heals through the base's healer branch (isBuff on its template) by
+// `damage`, skill 0 % more; with skill 1 it shields the weakest unshielded ally in reach every
+// skill-1 seconds.
+class PriestHealingArena : public HeroesArena {
+ public:
+  void Init() override;
+  void CheckStat() override;
+  void DealDamage() override;
+  void Attack() override;
+  void SpawnShield();
 };

@@ -1,9 +1,10 @@
 #pragma once
-// Steps the priests share: who is in reach, who is hurt, whom a pulse picks, and the enemies a
-// priest marks while they stay in its circle.
+// Steps only the stage priests take: who is in reach on the battle grid, and the enemies a priest
+// marks while they stay in its circle. What both forms of a priest share is in heroes/rules/Priests.h.
 #include <functional>
 #include <vector>
 
+#include "heroes/rules/Priests.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider2D.h"
 
@@ -18,14 +19,6 @@ std::vector<HeroesController*> HeroesInReach(const HeroesController& priest);
 std::vector<HeroesController*> HeroesOf(const std::vector<gk::Ref<gk::Collider2D>>& hits);
 // The enemies behind a query's colliders, in query order, each once.
 std::vector<EnemiesController*> EnemiesOf(const std::vector<gk::Ref<gk::Collider2D>>& hits);
-
-bool IsHurt(const HeroesController& h);
-// Heals by the whole part of `amount`, with the heal effect.
-void Heal(HeroesController& h, float amount);
-
-// The pulse target: the lowest health fraction strictly below 1 among the heroes `skip` lets
-// through (the first on ties), else the first hero of the list; nullptr for an empty list.
-HeroesController* PickWeakest(const std::vector<HeroesController*>& heroes, const std::function<bool(const HeroesController&)>& skip);
 
 // Keeps `listed` to the enemies of `circle`: a listed enemy gone is dropped, one no longer in the
 // circle gets `release` and is dropped; enemies of the circle not yet listed are appended.

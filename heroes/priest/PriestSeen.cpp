@@ -1,6 +1,7 @@
 #include "heroes/priest/PriestSeen.h"
 
 #include "enemies/EnemiesController.h"
+#include "heroes/arena/ArenaTeams.h"
 #include "heroes/priest/PriestPaths.h"
 #include "heroes/priest/PriestRules.h"
 #include "heroes/rules/Anim.h"
@@ -47,13 +48,7 @@ void SeerPriest::AttackTarget() {
 }
 
 void SeerPriest::Attack() {
-  if (checkDamage(damage) == 0) return;
-  hit2 = hero_rules::CircleHits(trans->position().xy(), radius, "Heroes");
-  for (HeroesController* h : priest_rules::HeroesOf(hit2))
-    if (priest_rules::IsHurt(*h)) {
-      priest_rules::Heal(*h, checkDamage(damage));
-      NoteAct(Act::Heal);
-    }
+  if (priest_rules::HealAllHurt(*this) > 0) NoteAct(Act::Heal);
 }
 
 void SeerPriest::CheckDestroy() { priest_rules::ReleaseAll(listEnemies, &OutSeen); }
@@ -61,13 +56,8 @@ void SeerPriest::CheckDestroy() { priest_rules::ReleaseAll(listEnemies, &OutSeen
 // [SECTION] Tier 2
 
 void PriestSeen2::Init() {
-  if (levelSkill[0] > 0) {
-    for (HeroesController* h : priest_rules::HeroesInReach(*this)) {
-      SpawnEffect(h->transform());
-      if (levelSkill[2] > 0) h->IncreaseArmor(statSkill[2]);
-      h->IncreaseDamagePercent(statSkill[0]);
-    }
-  }
+  if (levelSkill[0] > 0)
+    priest_rules::GiveAura(*this, priest_rules::HeroesInReach(*this), [this](HeroesController& h) { SpawnEffect(h.transform()); });
   if (levelSkill[1] > 0) GK_INVOKE(SpawnShield, statSkill[1]);
 }
 
@@ -76,9 +66,9 @@ void PriestSeen2::SpawnEffect(gk::Transform& hero) {
 }
 
 void PriestSeen2::SpawnShield() {
-  HeroesController* h =
-      priest_rules::PickWeakest(priest_rules::HeroesInReach(*this), [](const HeroesController& o) { return o.isShieldRecover; });
-  if (h != nullptr) h->BuffShieldRecoverHp(statSkill[1]);
+  const float hp = statSkill[1];
+  priest_rules::GiveWeakest(*this, [](const HeroesController& o) { return o.isShieldRecover; },
+                            [hp](HeroesController& h) { h.BuffShieldRecoverHp(hp); });
   GK_INVOKE(SpawnShield, statSkill[1]);
 }
 
@@ -92,4 +82,34 @@ void PriestSeen2::CheckDestroy() {
   for (const auto& m : marks_)
     if (gk::GameObject* mark = m.Get()) gk::Destroy(mark);
   marks_.clear();
+}
+
+// [SECTION] Arena
+
+void PriestSeenArena::Init() {
+  if (levelSkill[0] > 0)
+    priest_rules::GiveAura(*this, SideWithinReach(), [](HeroesArena& h) { hero_rules::AttachChild(h.transform(), priest_paths::kDoubleSword); });
+  if (levelSkill[1] > 0) GK_INVOKE(SpawnShield, statSkill[1]);
+}
+
+std::vector<HeroesArena*> PriestSeenArena::SideWithinReach() const {
+  std::vector<HeroesArena*> out;
+  for (const auto& ref : arena_teams::List(teamID))
+    if (HeroesArena* f = ref.Get(); f != nullptr && gk::Vector2::Distance(f->transform().position().xy(), trans->position().xy()) < radius)
+      out.push_back(f);
+  return out;
+}
+
+void PriestSeenArena::AttackTarget() {
+  if (crrTime < timeAtk) return;
+  Attack();
+  crrTime = 0;
+}
+
+void PriestSeenArena::Attack() { priest_rules::HealAllHurt(*this); }
+
+void PriestSeenArena::SpawnShield() {
+  const float hp = statSkill[1];
+  priest_rules::GiveWeakest(*this, [](const HeroesArena& o) { return o.isShieldRecover; }, [hp](HeroesArena& h) { h.BuffShieldRecoverHp(hp); });
+  GK_INVOKE(SpawnShield, statSkill[1]);
 }

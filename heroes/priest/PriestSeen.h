@@ -7,6 +7,7 @@
 // skill-1 seconds.
 #include <vector>
 
+#include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
 
 class EnemiesController;
@@ -40,4 +41,22 @@ class PriestSeen2 : public SeerPriest {
 
  private:
   std::vector<gk::Ref<gk::GameObject>> marks_;  // the aura marks this priest attached
+};
+
+// The arena seer: no target, no walk; every timeAtk it heals every hurt ally in reach. With skill 0
+// its aura (skill 0 % damage, with skill 2 also skill 2 armour) marks the allies of its side within
+// its reach at start-up: their layers are set only 0.25 s later, so it takes them from its side's
+// list instead of a layer query. With skill 1 a recovering shield goes to the weakest ally without
+// one every skill-1 seconds.
+class PriestSeenArena : public HeroesArena {
+ public:
+  std::vector<gk::Ref<gk::Collider2D>> hit2;
+
+  void Init() override;
+  void AttackTarget() override;
+  void FindTarget() override { AttackTarget(); }
+  void Attack() override;
+  void SpawnShield();
+  // The fighters of its side (itself too) closer than its reach.
+  std::vector<HeroesArena*> SideWithinReach() const;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/EnemiesController.h"
+#include "heroes/arena/ArenaTeams.h"
 #include "heroes/priest/PriestPaths.h"
 #include "heroes/priest/PriestRules.h"
 #include "heroes/rules/Shoot.h"
@@ -10,12 +11,6 @@
 #include "heroes/rules/Streak.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/events/EventManager.h"
-
-namespace {
-
-constexpr float kStreakLength = 1.4f;  // world length of the lightning picture at scale 1
-
-}  // namespace
 
 // [SECTION] Both wolf priests
 
@@ -32,63 +27,42 @@ void WolfPriest::OnDisable() {
 }
 
 void WolfPriest::ShowSkill(const EventParam& param) {
-  gk::GameObject* user = param.data.gameObject();
-  if (user == nullptr || user->GetComponent<EnemiesController>() == nullptr) return;
-  for (EnemiesController* e : priest_rules::EnemiesOf(hit))
-    if (e->gameObject() == user) {
-      target = user;
-      DealDamage();
-      return;
-    }
+  priest_rules::StrikeCaster(*this, param.data.gameObject());
 }
 
-void WolfPriest::DealDamage() {
-  gk::GameObject* t = target.Get();
-  if (t == nullptr) return;
-  hero_rules::Play(&AudioController::SoundLightingWolf);
-  hero_rules::HitTarget(t, checkDamage(damage), this);
-  hero_rules::SpawnStreak(effAttack, trans->position(), t->transform().position(), kStreakLength);
-}
+void WolfPriest::DealDamage() { priest_rules::Lightning(*this); }
 
 // [SECTION] Tier 2
 
-void PriestWolf2::Init() {
-  if (levelSkill[1] > 0) {
-    float s = statSkill[1];
-    damageBuff = s + 3 * s / 5 + (3 * s / 5) * 3 / 5;
-    if (gk::GameObject* totem = totemHp.Get()) totem->SetActive(true);
-    GK_INVOKE(BuffHpTeammate, kHealEvery);
-  }
-  if (levelSkill[2] > 0) {
-    if (gk::GameObject* totem = totemFire.Get()) totem->SetActive(true);
-    GK_INVOKE(FireOnTarget, kFireEvery);
-  }
-}
+void PriestWolf2::Init() { priest_rules::StartTotems(*this); }
 
 void PriestWolf2::BuffHpTeammate() {
-  tarBuff.Reset();
-  for (HeroesController* h : priest_rules::HeroesInReach(*this))
-    if (priest_rules::IsHurt(*h)) tarBuff = h;
-  if (HeroesController* h = tarBuff.Get()) {
-    h->BuffNoEff(static_cast<int>(std::trunc(damageBuff)));
-    NoteAct(Act::Heal);
-  }
-  GK_INVOKE(BuffHpTeammate, kHealEvery);
+  if (priest_rules::TotemHeal(*this)) NoteAct(Act::Heal);
 }
 
-void PriestWolf2::FireOnTarget() {
-  for (EnemiesController* e : priest_rules::EnemiesOf(hit)) e->get_hit(checkDamage(intell + statSkill[2]), false, this);
-  GK_INVOKE(FireOnTarget, kFireEvery);
-}
+void PriestWolf2::FireOnTarget() { priest_rules::TotemFire(*this); }
 
 void PriestWolf2::AddTotems(PriestWolf2& priest, float offsetX) {
-  auto add = [&](const char* name, const char* sprite, float x) {
-    gk::GameObject* totem = gk::GameObject::Create(name, &priest.transform());
-    totem->transform().localPosition = {x, 0, 0};
-    totem->AddComponent<gk::SpriteRenderer>()->SetSprite(sprite);
-    totem->SetActive(false);
-    return totem;
-  };
-  priest.totemHp = add("TotemHp", priest_paths::kTotemHp, -offsetX);
-  priest.totemFire = add("TotemFire", priest_paths::kTotemFire, offsetX);
+  priest_rules::AddTotems(priest, offsetX, priest_paths::kTotemHp, priest_paths::kTotemFire);
 }
+
+// [SECTION] Arena
+
+void PriestWolfArena::SetAwake() {
+  HeroesArena::SetAwake();
+  if (!totemHp) priest_rules::AddTotems(*this, kTotemOffset, priest_paths::kTotemHp, priest_paths::kTotemFire);
+}
+
+void PriestWolfArena::OnEnable() { EventManager::RegisterListener(arena_teams::kShowSkillArena, this, &PriestWolfArena::ShowSkill); }
+
+void PriestWolfArena::OnDisable() { EventManager::RemoveListener(arena_teams::kShowSkillArena, this, &PriestWolfArena::ShowSkill); }
+
+void PriestWolfArena::Init() { priest_rules::StartTotems(*this); }
+
+void PriestWolfArena::DealDamage() { priest_rules::Lightning(*this); }
+
+void PriestWolfArena::ShowSkill(const EventParam& param) { priest_rules::StrikeCaster(*this, param.data.gameObject()); }
+
+void PriestWolfArena::BuffHpTeammate() { priest_rules::TotemHeal(*this); }
+
+void PriestWolfArena::FireOnTarget() { priest_rules::TotemFire(*this); }

@@ -4,7 +4,9 @@
 // the circle of the last frame their cycle ran. Tier 2 adds a healing totem (skill 1: 1.96 x the
 // value into the last hurt hero in reach every 6 s) and a fire totem (skill 2: intelligence +
 // the value on every enemy of the circle every 5 s); both pulse whatever the priest's state.
+#include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/rules/Priests.h"
 
 struct EventParam;
 
@@ -25,8 +27,8 @@ class PriestWolf1 : public WolfPriest {};
 
 class PriestWolf2 : public WolfPriest {
  public:
-  static constexpr float kHealEvery = 6;
-  static constexpr float kFireEvery = 5;
+  static constexpr float kHealEvery = priest_rules::kHealEvery;
+  static constexpr float kFireEvery = priest_rules::kFireEvery;
 
   gk::Ref<gk::GameObject> totemHp, totemFire;  // hidden on the template
   gk::Ref<HeroesController> tarBuff;
@@ -38,4 +40,27 @@ class PriestWolf2 : public WolfPriest {
 
   // The two totems on a template, hidden, at `offsetX` left and right of the priest.
   static void AddTotems(PriestWolf2& priest, float offsetX);
+};
+
+// The arena wolf priest: no target of its own, no walk, no attack on its timer. When a fighter of
+// the other side that stands in its last query (within its reach - 0.3) announces a skill
+// ("ShowSkillArena") the lightning strikes it; its own side's casters are never in that query.
+// With skill 1 the heal totem (its own side only), with skill 2 the fire totem.
+class PriestWolfArena : public HeroesArena {
+ public:
+  static constexpr float kTotemOffset = 0.45f;
+
+  gk::Ref<gk::GameObject> totemHp, totemFire;  // hidden until their skill shows them
+  gk::Ref<HeroesArena> tarBuff;
+  float damageBuff = 0;
+
+  void SetAwake() override;  // adds the two totems
+  void OnEnable() override;  // listens to "ShowSkillArena"
+  void OnDisable() override;
+  void Init() override;
+  void FindTarget() override {}
+  void DealDamage() override;
+  void ShowSkill(const EventParam& param);
+  void BuffHpTeammate();
+  void FireOnTarget();
 };

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "heroes/arena/BulletHeroesArena.h"
+#include "heroes/arena/HeroesArena.h"
+#include "heroes/base/HeroesController.h"
+#include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/Chance.h"
 #include "heroes/rules/Repeat.h"
 #include "heroes/rules/Sides.h"
@@ -53,7 +57,7 @@ template <class F>
 void Arrow(F& f, const std::string& path) {
   if (!hero_rules::TargetObject(f)) return;
   hero_rules::Play(&AudioController::SoundBow);
-  if (auto* arrow = ShootAtTarget(f, path)) arrow->SetDamage(f.checkDamage(hero_rules::AttackValue(f)), hero_rules::Credit(f));
+  if (auto* arrow = ShootAtTarget(f, path)) arrow->SetDamage(f.checkDamage(hero_rules::AttackValue(f)), hero_rules::ShotOwner(f));
 }
 
 // The poison arrow: as the plain one, leaving `poison` a tick on the fighter it hits.
@@ -62,7 +66,7 @@ void PoisonArrow(F& f, const std::string& path, int poison) {
   if (!hero_rules::TargetObject(f)) return;
   hero_rules::Play(&AudioController::SoundBow);
   if (auto* arrow = ShootAtTarget(f, path))
-    arrow->SetDamagePoison(f.checkDamage(hero_rules::AttackValue(f)), poison, hero_rules::Credit(f));
+    arrow->SetDamagePoison(f.checkDamage(hero_rules::AttackValue(f)), poison, hero_rules::ShotOwner(f));
 }
 
 // The poison a tier-2 poison arrow leaves each tick: trunc(stat0 + 16 + stat1).
@@ -73,7 +77,7 @@ inline int PoisonPerTick(float stat0, float stat1) { return static_cast<int>(std
 template <class F>
 void Strike(F& f, void (AudioController::*sound)()) {
   if (sound != nullptr) hero_rules::Play(sound);
-  if (hero_rules::TargetObject(f)) hero_rules::HitOwnTarget(f, f.checkDamage(hero_rules::AttackValue(f) * 0.5f));
+  if (hero_rules::TargetObject(f)) hero_rules::StrikeTarget(f, f.checkDamage(hero_rules::AttackValue(f) * 0.5f));
 }
 
 // What each arrow of a fan carries: two thirds of the attack value.
@@ -88,7 +92,7 @@ void Fan(F& f, const std::string& path, int n, float value) {
   gk::Vector3 from = f.trans->position();
   for (gk::Vector2 v : hero_rules::FanDirections((t->transform().position() - from).xy(), n)) {
     float x = f.checkDamage(value);
-    if (auto* arrow = hero_rules::ShotFor(f, path, from, v)) arrow->SetDamage(x, hero_rules::Credit(f));
+    if (auto* arrow = hero_rules::ShotFor(f, path, from, v)) arrow->SetDamage(x, hero_rules::ShotOwner(f));
   }
 }
 
@@ -101,7 +105,7 @@ gk::Routine Volley(F& f, std::string path, gk::Vector2 dir, float force, Value v
   return hero_rules::Repeat(kVolley, kVolleyGap, [&f, path, dir, force, value] {
     hero_rules::Play(&AudioController::SoundBow);
     if (auto* arrow = hero_rules::ShotFor(f, path, f.trans->position(), dir, true, force))
-      arrow->SetDamage(f.checkDamage(value()), hero_rules::Credit(f));
+      arrow->SetDamage(f.checkDamage(value()), hero_rules::ShotOwner(f));
     return true;
   });
 }
@@ -130,7 +134,7 @@ gk::Routine TargetVolley(F& f, std::string path) {
     hero_rules::Play(&AudioController::SoundBow);
     gk::Vector3 from = f.trans->position() + gk::Vector3{gk::Random::Range(-0.2f, 0.2f), gk::Random::Range(-0.1f, 0.2f), 0};
     if (auto* arrow = hero_rules::ShotFor(f, path, from, (t->transform().position() - from).xy()))
-      arrow->SetDamage(f.checkDamage(hero_rules::AttackValue(f) / 3.0f), hero_rules::Credit(f));
+      arrow->SetDamage(f.checkDamage(hero_rules::AttackValue(f) / 3.0f), hero_rules::ShotOwner(f));
     return true;
   });
 }

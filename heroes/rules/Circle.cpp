@@ -14,8 +14,12 @@ std::vector<gk::Ref<gk::Collider2D>> CircleHits(gk::Vector2 center, float radius
 void CircleHitsInto(gk::Vector2 center, float radius, const char* layer, std::vector<gk::Ref<gk::Collider2D>>& out) {
   static std::vector<gk::Collider2D*> found;
   gk::Physics2D::OverlapCircleNonAlloc(center, radius, found, gk::LayerMask::GetMask(layer));
-  out.clear();
-  for (gk::Collider2D* c : found) out.emplace_back(c);
+  // A unit asks every frame and mostly finds what it found the frame before: the handles it holds
+  // for those stay, and only the rest are made anew.
+  size_t same = 0;
+  while (same < out.size() && same < found.size() && out[same].Get() == found[same]) ++same;
+  out.resize(same);
+  for (size_t i = same; i < found.size(); ++i) out.emplace_back(found[i]);
 }
 
 }  // namespace hero_rules

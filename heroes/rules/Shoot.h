@@ -27,15 +27,17 @@ inline constexpr float kPushForce = 300.0f;
 gk::GameObject* SpawnAimed(const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn = true);
 // One push of the object's body along dir normalised; a missing body is logged.
 void Push(gk::GameObject* shot, gk::Vector2 dir, float force = kPushForce);
-// Spawn aimed and pushed; the shot component Bullet (a stage BulletHeroes or an arena
-// BulletHeroesArena), or nullptr (logged) when the template or its component is missing.
+// Spawn aimed and pushed; the shot component Bullet (a stage BulletHeroes, an arena BulletHeroesArena,
+// a dragon's shot: `what` names it in the log), or nullptr (logged) when the template or its component
+// is missing (the object is then removed).
 template <class Bullet>
-Bullet* ShootAs(const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn = true, float force = kPushForce) {
+Bullet* ShootAs(const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn = true, float force = kPushForce,
+                const char* what = "shot component of its form") {
   gk::GameObject* shot = SpawnAimed(path, from, dir, turn);
   if (shot == nullptr) return nullptr;
   auto* bullet = shot->GetComponent<Bullet>();
   if (bullet == nullptr) {
-    gk::LogError("Projectile template \"" + path + "\" has no shot component of its form: removed");
+    gk::LogError("Projectile template \"" + path + "\" has no " + what + ": removed");
     gk::Destroy(shot);
     return nullptr;
   }

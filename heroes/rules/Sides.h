@@ -1,59 +1,82 @@
 #pragma once
-// What differs between a stage hero and an arena fighter for the rules both forms run, as one
-// overload per form: the object a target names, the attack value, the shot component and what a
-// shot is credited to (the stage hero itself, the arena fighter's team), an ordinary or percent hit
-// on the target, whether an attack can miss, and an armed area effect. A rule written once over F
-// calls these and works for both.
+// Where a stage hero and an arena fighter meet in one rule, the few steps that differ by side,
+// chosen by overload on the unit's type: whom a hit lands on, what a shot is, whom a shot or an
+// area names as its owner, who counts as an ally in reach.
 //
-//   if (auto* b = hero_rules::ShotFor(*this, effAttack, from, dir)) b->SetDamage(x, hero_rules::Credit(*this));
-//   hero_rules::HitOwnTarget(*this, checkDamage(hero_rules::AttackValue(*this) * 0.5f));
+//   hero_rules::StrikeTarget(f, f.checkDamage(v));        the target takes v (an enemy or a fighter)
+//   hero_rules::ShotFor(f, path, from, dir)               the unit's own kind of shot, aimed and pushed
+//   using Shot = hero_rules::ShotOf<F>;                   BulletHeroes or BulletHeroesArena
+//   shot->SetDamage(v, hero_rules::ShotOwner(f));         the hero itself, or the fighter's team
 #include <string>
+#include <type_traits>
+#include <vector>
 
-#include "heroes/arena/BulletHeroesArena.h"
-#include "heroes/arena/HeroesArena.h"
-#include "heroes/base/HeroesController.h"
-#include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/Shoot.h"
+
+class BulletHeroes;
+class EffectHitTargetController;
+class StormPriestForest;
+class BulletHeroesArena;
+class EnemiesController;
+class HeroesArena;
+class HeroesController;
 
 namespace hero_rules {
 
-inline gk::GameObject* TargetObject(const HeroesController& h) { return h.target.Get(); }
-inline gk::GameObject* TargetObject(const HeroesArena& h) {
-  HeroesArena* t = h.target.Get();
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-
+// The object the unit's target names (nullptr without one).
+gk::GameObject* TargetObject(const HeroesController& hero);
+gk::GameObject* TargetObject(const HeroesArena& fighter);
 // damage + damageConnect.
-inline float AttackValue(const HeroesController& h) { return h.AttackValue(); }
-inline float AttackValue(const HeroesArena& h) { return h.damage + h.damageConnect; }
+float AttackValue(const HeroesController& hero);
+float AttackValue(const HeroesArena& fighter);
 
-// The shot of the form, spawned aimed and pushed (Shoot's rules).
-inline BulletHeroes* ShotFor(HeroesController&, const std::string& path, gk::Vector3 from, gk::Vector2 dir,
-                             bool turn = true, float force = kPushForce) {
-  return ShootAs<BulletHeroes>(path, from, dir, turn, force);
-}
-inline BulletHeroesArena* ShotFor(HeroesArena&, const std::string& path, gk::Vector3 from, gk::Vector2 dir,
-                                  bool turn = true, float force = kPushForce) {
-  return ShootAs<BulletHeroesArena>(path, from, dir, turn, force);
-}
+// The target (when there is one) takes an ordinary hit of `value`; false without a target.
+bool StrikeTarget(HeroesController& hero, float value);
+bool StrikeTarget(HeroesArena& fighter, float value);
 
-// The last argument of the shot setters: the hero a stage shot reports to, the arena fighter's team.
-inline HeroesController* Credit(HeroesController& h) { return &h; }
-inline int Credit(const HeroesArena& h) { return h.teamID; }
+// What a shot of the unit is and whom its set-up names.
+BulletHeroes* ShotPointer(HeroesController&);
+BulletHeroesArena* ShotPointer(HeroesArena&);
+template <class F>
+using ShotOf = std::remove_pointer_t<decltype(ShotPointer(std::declval<F&>()))>;
+inline HeroesController* ShotOwner(HeroesController& hero) { return &hero; }
+int ShotOwner(const HeroesArena& fighter);
+// The unit's own kind of shot spawned aimed and pushed (Shoot's rules), or nullptr (logged).
+BulletHeroes* ShotFor(HeroesController&, const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn = true,
+                      float force = kPushForce);
+BulletHeroesArena* ShotFor(HeroesArena&, const std::string& path, gk::Vector3 from, gk::Vector2 dir, bool turn = true,
+                           float force = kPushForce);
 
-// The target takes an ordinary hit of `damage` (already through checkDamage); false without one.
-inline bool HitOwnTarget(HeroesController& h, float damage) { return HitTarget(h.target.Get(), damage, &h); }
-inline bool HitOwnTarget(HeroesArena& h, float damage) {
-  HeroesArena* t = h.target.Get();
-  if (t == nullptr) return false;
-  t->get_hit(damage, false);
-  return true;
-}
+// An area effect set up for the unit's side: the stage form names the hero, the arena form its team.
+void SetUpArea(EffectHitTargetController& area, float damage, float radius, float heavyBlow, HeroesController* owner);
+void SetUpArea(EffectHitTargetController& area, float damage, float radius, float heavyBlow, int teamID);
+void SetUpArea(StormPriestForest& storm, float damage, float radius, HeroesController* owner);
+void SetUpArea(StormPriestForest& storm, float damage, float radius, int teamID);
+
+// The layer the unit's own side stands on: "Heroes" for a stage hero, the side's for a fighter.
+const char* OwnLayer(const HeroesController& hero);
+const char* OwnLayer(const HeroesArena& fighter);
+// `foe` (one of FoesInReach) becomes the unit's target.
+void TakeTarget(HeroesController& hero, EnemiesController* foe);
+void TakeTarget(HeroesArena& fighter, HeroesArena* foe);
+
+// The allies of a circle query of the unit's full radius on its own side's layer, the unit itself
+// among them, in query order, each once.
+std::vector<HeroesController*> AlliesInReach(const HeroesController& hero);
+std::vector<HeroesArena*> AlliesInReach(const HeroesArena& fighter);
+// The foes behind the unit's last query (`hit`), in query order, each once.
+std::vector<EnemiesController*> FoesInReach(const HeroesController& hero);
+std::vector<HeroesArena*> FoesInReach(const HeroesArena& fighter);
+// One foe takes an ordinary hit of `value` from the unit.
+void Strike(EnemiesController& foe, float value, HeroesController& by);
+void Strike(HeroesArena& foe, float value, HeroesArena& by);
+
+// [SECTION] The named heroes' and assassins' steps
 
 // The shot component on a shot created without aim or push; nullptr (logged, the object
 // destroyed) when it lacks it.
-BulletHeroes* ShotOf(HeroesController& h, gk::GameObject* shot);
-BulletHeroesArena* ShotOf(HeroesArena& f, gk::GameObject* shot);
+BulletHeroes* ShotOn(HeroesController& h, gk::GameObject* shot);
+BulletHeroesArena* ShotOn(HeroesArena& f, gk::GameObject* shot);
 
 // A percent hit on the target: `damage` plus `percent` % of its current health (capped by each form).
 void PercentOnTarget(HeroesController& h, float damage, float percent);
@@ -65,7 +88,7 @@ void SetTargetTo(HeroesArena& f, gk::GameObject* go);
 
 // Whether an attack of `damage` lands: the stage hero rolls its miss (and critical) in
 // checkDamage; no arena attack misses.
-inline bool Lands(HeroesController& h, float damage) { return h.checkDamage(damage) != 0; }
+bool Lands(HeroesController& h, float damage);
 inline bool Lands(HeroesArena&, float) { return true; }
 
 // The area effect `path` created at `at` (no rotation) and armed with its damage and radius for
@@ -76,7 +99,7 @@ gk::GameObject* ExplodeEffect(HeroesArena& f, const std::string& path, gk::Vecto
 // A shot that only shows (a slash): the arena shot gets a side that hits nobody; the stage shot
 // has no owner and deals nothing already.
 inline void ShowOnly(BulletHeroes&) {}
-inline void ShowOnly(BulletHeroesArena& b) { b.teamID = -1; }
+void ShowOnly(BulletHeroesArena& b);
 
 // From the fighter to its target, in the plane (the fighter must have one).
 template <class F>

@@ -1,6 +1,6 @@
 #include "heroes/soldier/Soldier.h"
 
-#include "heroes/soldier/SoldierRules.h"
+#include "heroes/rules/Soldiers.h"
 
 void Soldier::Attack() { SetAnim("attack", false); }
 

@@ -1,20 +1,14 @@
 #include "heroes/soldier/SoldierHammer.h"
 
+#include <algorithm>
+
 #include "enemies/EnemiesController.h"
-#include "heroes/projectiles/BulletHeroes.h"
+#include "heroes/arena/ArenaTeams.h"
 #include "heroes/rules/AreaHit.h"
-#include "heroes/rules/Chance.h"
-#include "heroes/rules/Shoot.h"
-#include "heroes/rules/Sound.h"
-#include "heroes/soldier/SoldierRules.h"
+#include "heroes/rules/Soldiers.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/TransformTweens.h"
-
-namespace {
-constexpr float kThrowLift = 0.3f;
-constexpr int kExplodeFrom = 90;  // of a roll in [0, 100)
-}  // namespace
 
 void SoldierHammer1::DealDamage() {
   if (!target) return;
@@ -24,10 +18,7 @@ void SoldierHammer1::DealDamage() {
 
 void SoldierHammer1::Attack() { SetAnim("attack", false); }
 
-void SoldierHammer2::CheckStat() {
-  damage += statSkill[2];
-  timeAtk -= timeAtk * statSkill[2] / 100.0f;
-}
+void SoldierHammer2::CheckStat() { soldier_rules::HammerStats(*this); }
 
 void SoldierHammer2::Attack() { SetAnim(randomAttack >= kPushFrom ? "push" : "attack", false); }
 
@@ -40,22 +31,9 @@ void SoldierHammer2::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) 
   Push();
 }
 
+// A plain throw rolls what the next swing is.
 void SoldierHammer2::DealDamage() {
-  gk::GameObject* t = target.Get();
-  if (t == nullptr) return;
-  gk::Vector3 aimAt = t->transform().position();
-  int r = levelSkill[1] >= 1 ? hero_rules::RollInt() : 0;
-  hero_rules::Play(&AudioController::SoundHammer);
-  if (r < kExplodeFrom) {
-    soldier_rules::ThrowHammer(*this, kThrowLift);
-    randomAttack = hero_rules::Roll();
-    return;
-  }
-  gk::Vector3 from = trans->position();
-  gk::GameObject* go = hero_rules::SpawnAimed(hammerExplode, from, (aimAt - from).xy());
-  if (go == nullptr) return;
-  if (auto* hammer = go->GetComponent<BulletHeroes>())
-    hammer->DoHammerMoveTarget(checkDamage(damage), aimAt, statSkill[1] / 200.0f, this);
+  soldier_rules::HammerStrike(*this, [this] { randomAttack = hero_rules::Roll(); });
 }
 
 void SoldierHammer2::Push() {
@@ -82,3 +60,18 @@ void SoldierHammer2::Push() {
   }
   randomAttack = 0;
 }
+
+void SoldierHammerArena::CheckStat() {
+  soldier_rules::HammerStats(*this);
+  timeAtk = std::max(timeAtk, kMinInterval);
+}
+
+void SoldierHammerArena::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
+  if (entry.animationName() == "attack") HeroesArena::ActiveSkill(entry, e);
+}
+
+void SoldierHammerArena::DealDamage() {
+  if (soldier_rules::HammerStrike(*this, [] {})) arena_teams::ShowSkill(*this);
+}
+
+void SoldierHammerArena::Attack() { SetAnim("attack", false); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/soldier/SoldierPaths.h"
 #include "platform/core/Object.h"
@@ -31,4 +32,18 @@ class SoldierHammer2 : public HeroesController {
   void DealDamage() override;
   void Attack() override;
   void Push();
+};
+
+// The arena hammer soldier: the skilled stage form's stats and throws, without the push; its
+// exploding hammer announces "ShowSkillArena". Its interval never falls below 0.1 s (skill 2 of
+// 100 or more would make it throw every frame).
+class SoldierHammerArena : public HeroesArena {
+ public:
+  static constexpr float kMinInterval = 0.1f;
+  std::string hammerExplode = soldier_paths::kHammerExplodeArena;
+
+  void CheckStat() override;
+  void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;  // only during "attack"
+  void DealDamage() override;
+  void Attack() override;
 };

@@ -1,6 +1,6 @@
 #include "heroes/soldier/SoldierHorse.h"
 
-#include "heroes/soldier/SoldierRules.h"
+#include "heroes/rules/Soldiers.h"
 #include "platform/core/Scene.h"
 #include "state/GameManager.h"
 
@@ -27,3 +27,11 @@ void SoldierHorse2::EndAnimation() { soldier_rules::ShowRider(*this); }
 void SoldierHorse2::DealDamage() { soldier_rules::Charge(*this, AttackValue() + statSkill[0], statSkill[1], statSkill[2]); }
 
 void SoldierHorse2::Attack() { SetAnim("attack", false); }
+
+void SoldierHorseArena::EndAnimation() { soldier_rules::ShowRider(*this); }
+
+void SoldierHorseArena::DealDamage() {
+  soldier_rules::Charge(*this, damage + damageConnect + statSkill[0], statSkill[1], statSkill[2]);
+}
+
+void SoldierHorseArena::Attack() { SetAnim("attack", false); }

@@ -6,5 +6,7 @@ namespace soldier_paths {
 inline constexpr const char* kFlameAngry = "EffectGamePlay/Effect_FlameAngry";
 // The tier-2 hammer soldier's exploding hammer.
 inline constexpr const char* kHammerExplode = "BulletHeroes/HammerExplode";
+// The arena hammer soldier's exploding hammer.
+inline constexpr const char* kHammerExplodeArena = "BulletHeroesArena/HammerThrow";
 
 }  // namespace soldier_paths

@@ -1,6 +1,8 @@
 #pragma once
 // The shield soldiers (the soldiers' special build): they taunt (a template flag) and swing.
+#include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/rules/Soldiers.h"
 
 class SoldierShield1 : public HeroesController {
  public:
@@ -12,7 +14,18 @@ class SoldierShield1 : public HeroesController {
 // after every 5 s in total spent with no enemy in its circle.
 class SoldierShield2 : public HeroesController {
  public:
-  static constexpr float kRecoverAfter = 5.0f;
+  static constexpr float kRecoverAfter = soldier_rules::kRecoverAfter;
+  float timeRecover = 0;
+  void CheckStat() override;
+  void NoTarget() override;
+  void DealDamage() override;
+  void Attack() override;
+};
+
+// The arena shield soldier: the skilled stage form's passives and self-heal; its swing plays the
+// sword sound.
+class SoldierShieldArena : public HeroesArena {
+ public:
   float timeRecover = 0;
   void CheckStat() override;
   void NoTarget() override;

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "enemies/EnemiesController.h"
-#include "heroes/allies/SupportHunter1.h"
-#include "heroes/allies/SupportHunter3.h"
+#include "heroes/allies/Allies.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/Chance.h"
 #include "heroes/rules/Circle.h"

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -44,12 +46,24 @@ int SilentAudioBackend::Audible() const {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
+// ALSA reports a missing card on stderr by itself, several lines of it, before SDL's open fails;
+// the failure is logged once below instead. Looked up at run time: builds without ALSA have none.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (alsa == nullptr) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+}
+
 // Every voice is a chunk on a mixer channel, music included, so any number of looping sources
 // can play at once. A channel that finished by itself may be reused for another voice: each
 // call checks that the channel still belongs to the voice it was given for.
 class MixerBackend final : public AudioBackend {
  public:
   static std::unique_ptr<MixerBackend> Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       LogWarning(std::string("Audio: no audio device (") + SDL_GetError() + "); sound is silent");
       return nullptr;
@@ -140,7 +154,11 @@ class MixerBackend final : public AudioBackend {
 
 struct AudioState {
   std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
+  // In creation order; a destroyed source leaves its place empty (found through `place`), and
+  // the list is closed up once it is half gaps, so a destruction moves nothing.
   std::vector<AudioSource*> sources;
+  std::unordered_map<const AudioSource*, size_t> place;
+  size_t gaps = 0;
   bool systemAdded = false;
   bool device = false;
 };
@@ -154,22 +172,33 @@ void SwitchBackend(std::unique_ptr<AudioBackend> next, bool device) {
   // Voices of the old backend die with it; the sources restart theirs on the new one.
   A().backend = std::move(next);
   A().device = device;
-  for (AudioSource* s : A().sources) s->RestartVoices();
+  for (AudioSource* s : A().sources)
+    if (s != nullptr) s->RestartVoices();
 }
 }  // namespace
 
 namespace detail {
+void VoiceSilentPlaceholders();  // AudioClip.cpp
+
 void RegisterAudioSource(AudioSource* s) {
   if (!A().systemAdded) {
     // After the end-of-frame destruction, so the sources of destroyed objects are gone already.
     Engine::AddSystem(SystemPhase::EndOfFrame, [] { Audio::AdvanceAll(Time::unscaledDeltaTime); });
     A().systemAdded = true;
   }
+  A().place[s] = A().sources.size();
   A().sources.push_back(s);
 }
 void UnregisterAudioSource(AudioSource* s) {
-  auto& v = A().sources;
-  v.erase(std::remove(v.begin(), v.end(), s), v.end());
+  AudioState& a = A();
+  auto it = a.place.find(s);
+  if (it == a.place.end()) return;
+  a.sources[it->second] = nullptr;
+  a.place.erase(it);
+  if (++a.gaps * 2 < a.sources.size()) return;
+  a.sources.erase(std::remove(a.sources.begin(), a.sources.end(), nullptr), a.sources.end());
+  a.gaps = 0;
+  for (size_t i = 0; i < a.sources.size(); ++i) a.place[a.sources[i]] = i;
 }
 }  // namespace detail
 
@@ -179,6 +208,7 @@ bool Audio::OpenDevice() {
   if (!mixer) return false;
   LogInfo("Audio: playing through SDL_mixer");
   SwitchBackend(std::move(mixer), true);
+  detail::VoiceSilentPlaceholders();
   return true;
 }
 
@@ -191,11 +221,12 @@ bool Audio::deviceOpen() { return A().device; }
 const char* Audio::BackendName() { return A().backend->name(); }
 AudioBackend& Audio::Backend() { return *A().backend; }
 SilentAudioBackend* Audio::Silent() { return dynamic_cast<SilentAudioBackend*>(A().backend.get()); }
-size_t Audio::SourceCount() { return A().sources.size(); }
+size_t Audio::SourceCount() { return A().sources.size() - A().gaps; }
 
 void Audio::AdvanceAll(float seconds) {
   // Advancing never runs game code, so the list cannot change underneath.
-  for (AudioSource* s : A().sources) s->Advance(seconds);
+  for (AudioSource* s : A().sources)
+    if (s != nullptr) s->Advance(seconds);
 }
 
 GameObject* Audio::PlayClipOneShot(std::shared_ptr<AudioClip> clip, float volume) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -77,7 +78,37 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
   return cache;
 }
+// Placeholders made while no device plays: the same length, silence, no tone computed (a
+// headless run only ever advances them). A device opened later voices them in place.
+struct SilentPlaceholder {
+  std::weak_ptr<AudioClip> clip;
+  bool music;
+  float seconds;
+};
+std::vector<SilentPlaceholder>& SilentPlaceholders() {
+  static std::vector<SilentPlaceholder> list;
+  return list;
+}
+
+std::shared_ptr<AudioClip> Silent(std::string name, float seconds, bool music) {
+  auto c = NewClip(std::move(name), kPlaceholderRate, 1);
+  c->placeholder = true;
+  c->samples.assign(static_cast<size_t>(std::llround(static_cast<double>(seconds) * kPlaceholderRate)), 0);
+  SilentPlaceholders().push_back({c, music, seconds});
+  return c;
+}
 }  // namespace
+
+namespace detail {
+void VoiceSilentPlaceholders() {
+  for (const SilentPlaceholder& s : SilentPlaceholders())
+    if (std::shared_ptr<AudioClip> c = s.clip.lock()) {
+      auto voiced = s.music ? AudioClip::PlaceholderMusic(c->name, s.seconds) : AudioClip::Placeholder(c->name, s.seconds);
+      c->samples = std::move(voiced->samples);
+    }
+  SilentPlaceholders().clear();
+}
+}  // namespace detail
 
 float PlaceholderLength(std::string_view name) {
   return 0.15f + 0.05f * static_cast<float>(Hash(name) % 7);
@@ -205,7 +236,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   if (!clip) {
     std::string first = rel.begin() != rel.end() ? rel.begin()->string() : "";
     std::transform(first.begin(), first.end(), first.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    clip = first == "music" && rel.has_parent_path() ? PlaceholderMusic(name) : Placeholder(name);
+    const bool music = first == "music" && rel.has_parent_path();
+    if (!Audio::deviceOpen()) clip = Silent(name, music ? 8.0f : PlaceholderLength(name), music);
+    else clip = music ? PlaceholderMusic(name) : Placeholder(name);
     LogDebug("Audio: placeholder clip for '" + std::string(path) + "'");
   }
   Cache().emplace(std::string(path), clip);

@@ -74,10 +74,7 @@ bool Component::IsInvoking(std::string_view name) const {
   if (invokesPending_ == 0) return false;
   // By life token, not address: the calls of a destroyed component at this address wait for the
   // next timed-call phase to be dropped.
-  const World& w = World::Get();
-  for (size_t i = 0; i < w.invokeOwners.size(); ++i)
-    if (w.invokeOwners[i] == lifeToken().get() && !w.invokes[i].cancelled && w.invokes[i].name == name) return true;
-  return false;
+  return World::Get().HasInvoke(this, name);
 }
 
 namespace {

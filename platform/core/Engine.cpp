@@ -152,8 +152,7 @@ void Engine::Reset() {
   for (auto& e : w.routines)
     if (e.handle) detail::DestroyRoutine(e.handle);
   w.routines.clear();
-  w.invokes.clear();
-  w.invokeOwners.clear();
+  w.ClearInvokes();
   w.destroyQueue.clear();
   w.componentDestroyQueue.clear();
   w.ClearFrameLists();
@@ -164,8 +163,13 @@ void Engine::Reset() {
   g_fixed_accumulator = 0;
   g_quit_requested = false;
   Time::Reset();
-  for (auto& listener : ResetListeners()) listener();
+  // By index, each copied: a listener may install a facility that adds one.
+  for (size_t i = 0; i < ResetListeners().size(); ++i) {
+    std::function<void()> listener = ResetListeners()[i];
+    listener();
+  }
 }
+
 
 void Engine::AddResetListener(std::function<void()> listener) { ResetListeners().push_back(std::move(listener)); }
 

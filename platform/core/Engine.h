@@ -4,15 +4,16 @@
 //   2. Start of every component enabled since the last frame (execution order, then creation order)
 //   3. fixed steps that fell due: FixedUpdate of components, then the FixedStep systems (physics)
 //   4. Update
-//   5. timed calls that fell due (a repeating call runs as often as it fell due), in due order
-//   6. routines whose wait is over, in start order
-//   7. AfterRoutines systems (tweens, animation)
-//   8. LateUpdate
-//   9. Render systems
-//  10. end of frame: deferred destruction, the scene switch of a pending load, the store commit,
-//      frameCount + 1
+//   5. AfterUpdate systems
+//   6. timed calls that fell due (a repeating call runs as often as it fell due), in due order
+//   7. routines whose wait is over, in start order
+//   8. AfterRoutines systems (tweens, animation)
+//   9. LateUpdate
+//  10. Render systems
+//  11. end of frame: deferred destruction, the scene switch of a pending load, the EndOfFrame
+//      systems, the store commit, frameCount + 1
 // Components created during a frame run from step 2 of the next frame; destroyed ones stay valid
-// until step 10. Nothing is skipped or run twice when objects are created or destroyed mid-frame.
+// until step 11. Nothing is skipped or run twice when objects are created or destroyed mid-frame.
 #include <functional>
 
 #include "platform/core/Component.h"

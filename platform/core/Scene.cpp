@@ -112,7 +112,11 @@ std::vector<std::string> SceneManager::RegisteredScenes() {
   return out;
 }
 
-void SceneManager::ClearRegistrations() { World::Get().sceneRegistry.clear(); }
+void SceneManager::ClearRegistrations() {
+  World& w = World::Get();
+  w.sceneRegistry.clear();
+  w.unknownSceneHandler = nullptr;  // it names scenes of the registrations it came with
+}
 
 Scene& SceneManager::GetActiveScene() { return *World::Get().activeScene; }
 Scene& SceneManager::KeptScene() { return *World::Get().keptScene; }

@@ -263,36 +263,43 @@ void World::ProcessDestroyQueue() {
 
 // (order, seq) order; seq is unique, so the order is total.
 struct World::ListOrder {
-  bool operator()(const Component* a, const Component* b) const {
-    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
-  }
+  static bool Before(int ao, uint64_t as, int bo, uint64_t bs) { return ao != bo ? ao < bo : as < bs; }
+  bool operator()(const Component* a, const Component* b) const { return Before(a->order_, a->seq_, b->order_, b->seq_); }
+  bool operator()(const Listed& a, const Component* b) const { return Before(a.order, a.seq, b->order_, b->seq_); }
+  bool operator()(const Component* a, const Listed& b) const { return Before(a->order_, a->seq_, b.order, b.seq); }
 };
 
 void World::Unregister(std::vector<Component*> dead) {
   if (dead.empty()) return;
   // The lists are in (order, seq) order, a total one: the components of a destroyed object are
-  // found by search, and the rest of each list moves up once.
+  // found by search (from where the last one was) and their places emptied.
   std::sort(dead.begin(), dead.end(), ListOrder{});
   dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
-  auto gone = [&](Component* c) { return std::binary_search(dead.begin(), dead.end(), c, ListOrder{}); };
-  pending.erase(std::remove_if(pending.begin(), pending.end(), gone), pending.end());
   for (auto* list : {&unstarted, &stepLists[0], &stepLists[1], &stepLists[2]}) {
-    auto out = list->begin();
     auto from = list->begin();
     for (Component* d : dead) {
       auto at = std::lower_bound(from, list->end(), d, ListOrder{});
-      if (at == list->end() || *at != d) continue;  // not listed here
-      out = std::move(from, at, out);
-      from = at + 1;
+      if (at == list->end()) break;
+      from = at;
+      if (at->c != d || at->seq != d->seq_) continue;  // not listed here
+      at->c = nullptr;
+      listGaps = true;
     }
-    list->erase(std::move(from, list->end(), out), list->end());
   }
+}
+
+void World::CloseListGaps() {
+  if (!listGaps) return;
+  listGaps = false;
+  for (auto* list : {&unstarted, &stepLists[0], &stepLists[1], &stepLists[2]})
+    list->erase(std::remove_if(list->begin(), list->end(), [](const Listed& l) { return l.c == nullptr; }), list->end());
 }
 
 void World::ClearFrameLists() {
   unstarted.clear();
   for (auto& list : stepLists) list.clear();
   pending.clear();
+  listGaps = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -335,20 +342,25 @@ World::ActiveCache& World::Activity() {
 }
 
 void World::StartPhase() {
+  CloseListGaps();
   if (!pending.empty()) {
     // The newly woken join each list where their order puts them; the lists stay sorted.
-    std::sort(pending.begin(), pending.end(), ListOrder{});
-    auto merge = [this](std::vector<Component*>& list, auto keep) {
+    woken.clear();
+    for (const Ref<Component>& r : pending)
+      if (Component* c = r.Get()) woken.push_back(c);
+    pending.clear();
+    std::sort(woken.begin(), woken.end(), ListOrder{});
+    auto merge = [this](std::vector<Listed>& list, auto keep) {
       size_t extra = 0;
-      for (Component* c : pending) extra += keep(c) ? 1 : 0;
+      for (Component* c : woken) extra += keep(c) ? 1 : 0;
       if (extra == 0) return;
       mergeScratch.clear();
       mergeScratch.reserve(list.size() + extra);
       auto a = list.begin();
-      for (Component* c : pending) {
+      for (Component* c : woken) {
         if (!keep(c)) continue;
         while (a != list.end() && ListOrder{}(*a, c)) mergeScratch.push_back(*a++);
-        mergeScratch.push_back(c);
+        mergeScratch.push_back({c, c->order_, c->seq_});
       }
       mergeScratch.insert(mergeScratch.end(), a, list.end());
       list.swap(mergeScratch);
@@ -356,14 +368,13 @@ void World::StartPhase() {
     merge(unstarted, [](Component* c) { return !c->started_; });
     for (size_t s = 0; s < stepLists.size(); ++s)
       merge(stepLists[s], [s](Component* c) { return (c->steps_ & (1u << s)) != 0; });
-    pending.clear();
   }
   bool anyStarted = false;
   size_t n = unstarted.size();
   ActiveCache& activity = Activity();
   for (size_t i = 0; i < n && i < unstarted.size(); ++i) {
-    Component* c = unstarted[i];
-    if (!c->started_ && !c->removed_ && c->enabled_ && c->awoken_ && c->owner_ != nullptr &&
+    Component* c = unstarted[i].c;
+    if (c != nullptr && !c->started_ && !c->removed_ && c->enabled_ && c->awoken_ && c->owner_ != nullptr &&
         activity.Active(c->owner_, activityEpoch)) {
       c->started_ = true;
       anyStarted = true;
@@ -371,18 +382,20 @@ void World::StartPhase() {
     }
   }
   if (anyStarted)
-    unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(), [](Component* c) { return c->started_; }),
+    unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(),
+                                   [](const Listed& l) { return l.c == nullptr || l.c->started_; }),
                     unstarted.end());
 }
 
 void World::ForEachStarted(Step which) {
-  const std::vector<Component*>& list = stepLists[static_cast<size_t>(which)];
-  // The list only grows at the start phase and shrinks at the end of the frame, so indexes hold.
+  const std::vector<Listed>& list = stepLists[static_cast<size_t>(which)];
+  // The list only grows at the start phase, and a destroyed component leaves its place empty, so
+  // indexes hold.
   size_t n = list.size();
   ActiveCache& activity = Activity();
   for (size_t i = 0; i < n && i < list.size(); ++i) {
-    Component* c = list[i];
-    if (!c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
+    Component* c = list[i].c;
+    if (c == nullptr || !c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
     if (!activity.Active(c->owner_, activityEpoch)) continue;
     switch (which) {
       case Step::Fixed: c->FixedUpdate(); break;
@@ -436,36 +449,56 @@ void World::InvokePhase() {
     }
     call();
   }
+  // Compaction in order; the index is rebuilt with the new places, and owners left with nothing
+  // leave it.
+  for (auto& [token, slots] : invokeIndex) slots.clear();
   size_t kept = 0;
   for (size_t i = 0; i < invokes.size(); ++i) {
     if (invokes[i].cancelled || !invokes[i].ownerToken->alive) continue;
-    if (kept != i) {
-      invokes[kept] = std::move(invokes[i]);
-      invokeOwners[kept] = invokeOwners[i];
-    }
+    if (kept != i) invokes[kept] = std::move(invokes[i]);
+    invokeIndex[invokes[kept].ownerToken.get()].push_back(static_cast<uint32_t>(kept));
     ++kept;
   }
   invokes.erase(invokes.begin() + static_cast<std::ptrdiff_t>(kept), invokes.end());
-  invokeOwners.resize(kept);
+  for (auto it = invokeIndex.begin(); it != invokeIndex.end();) it = it->second.empty() ? invokeIndex.erase(it) : std::next(it);
 }
 
 void World::AddInvoke(InvokeEntry e) {
   ++e.owner->invokesPending_;
-  invokeOwners.push_back(e.ownerToken.get());
+  invokeIndex[e.ownerToken.get()].push_back(static_cast<uint32_t>(invokes.size()));
   invokes.push_back(std::move(e));
 }
 
 void World::CancelInvokesOf(Component* owner, std::string_view name, bool all) {
   if (owner->invokesPending_ == 0) return;
   const LifeToken* token = owner->lifeToken().get();
-  for (size_t i = 0; i < invokeOwners.size(); ++i) {
-    if (invokeOwners[i] != token) continue;
-    InvokeEntry& e = invokes[i];
-    if (!e.cancelled && (all || e.name == name)) {
-      e.cancelled = true;
-      --owner->invokesPending_;
-    }
+  auto found = invokeIndex.find(token);
+  if (found == invokeIndex.end()) return;
+  for (uint32_t slot : found->second) {
+    if (slot >= invokes.size()) continue;
+    InvokeEntry& e = invokes[slot];
+    if (e.ownerToken.get() != token || e.cancelled || !(all || e.name == name)) continue;
+    e.cancelled = true;
+    --owner->invokesPending_;
   }
+}
+
+bool World::HasInvoke(const Component* owner, std::string_view name) const {
+  // By life token, not address: the calls of a destroyed component at this address wait for the
+  // next timed-call phase to be dropped.
+  const LifeToken* token = owner->lifeToken().get();
+  auto found = invokeIndex.find(token);
+  if (found == invokeIndex.end()) return false;
+  for (uint32_t slot : found->second)
+    if (slot < invokes.size() && invokes[slot].ownerToken.get() == token && !invokes[slot].cancelled &&
+        invokes[slot].name == name)
+      return true;
+  return false;
+}
+
+void World::ClearInvokes() {
+  invokes.clear();
+  invokeIndex.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -50,10 +51,23 @@ class World {
   // Every list below is in (order, seq) order. A pass over one of them sees the components in the
   // same order as a pass over all of them would; the step lists leave out the components whose
   // step does nothing, and the start phase looks only at those not started yet.
-  std::vector<Component*> unstarted;   // woken, Start not run yet
-  std::array<std::vector<Component*>, 3> stepLists;  // woken, with a FixedUpdate, Update, LateUpdate
-  std::vector<Component*> pending;     // woken since the last start phase
-  std::vector<Component*> mergeScratch;
+  // A listed component keeps its (order, seq) beside it: a destroyed one is found by search and
+  // leaves its place empty (c == nullptr), and the next start phase closes every gap in one pass,
+  // so a frame that destroys many objects moves each list once, not once an object.
+  struct Listed {
+    Component* c;
+    int order;
+    uint64_t seq;
+  };
+  std::vector<Listed> unstarted;   // woken, Start not run yet
+  std::array<std::vector<Listed>, 3> stepLists;  // woken, with a FixedUpdate, Update, LateUpdate
+  // Woken since the last start phase; a destroyed one reads as empty and is dropped there, so a
+  // destruction need not look through this list.
+  std::vector<Ref<Component>> pending;
+  std::vector<Component*> woken;  // the live ones of pending, at the start phase
+  std::vector<Listed> mergeScratch;
+  bool listGaps = false;
+  void CloseListGaps();
   uint64_t nextSeq = 1;
   int64_t tickSerial = 0;  // frames begun; a routine never resumes in the frame its wait began
   void StartPhase();
@@ -98,13 +112,18 @@ class World {
     uint64_t seq;
     bool cancelled = false;
   };
+  // In scheduling order between timed-call phases; each phase drops the done and cancelled ones.
+  // The places of each owner's entries (by life token; some may be done or cancelled until the
+  // phase compacts them), so a cancel or a look-up by name walks that component's calls, not
+  // everyone's.
   std::vector<InvokeEntry> invokes;
-  // The owners' life tokens, place for place: a cancel looks through these, not the entries.
-  std::vector<const LifeToken*> invokeOwners;
+  std::unordered_map<const LifeToken*, std::vector<uint32_t>> invokeIndex;
   uint64_t nextInvokeSeq = 1;
   void AddInvoke(InvokeEntry e);
   void InvokePhase();
   void CancelInvokesOf(Component* owner, std::string_view name, bool all);
+  bool HasInvoke(const Component* owner, std::string_view name) const;  // pending, not cancelled
+  void ClearInvokes();
 
   // ---- destruction ----
   struct PendingDestroy {

@@ -27,6 +27,8 @@ std::array<std::string, LayerMask::kLayerCount> DefaultNames() {
   n[18] = "Dragon";
   n[19] = "Effect";
   n[20] = "Temple";
+  // A trigger that hears enemies where the battle lets no two "Enemy" colliders meet.
+  n[21] = "EnemySensor";
   return n;
 }
 

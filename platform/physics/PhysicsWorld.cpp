@@ -136,6 +136,8 @@ void PhysicsWorld::Install() {
   endFrame_ = Time::frameCount;
   endUnscaled_ = Time::unscaledTime;
   Engine::AddSystem(SystemPhase::FixedStep, [this] { FixedStep(Time::fixedDeltaTime); });
+  // A scene's table must not reach the next session's scenes.
+  Engine::AddResetListener([this] { ResetLayerCollisions(); });
   auto advance = [this] { ++epoch_; };
   Engine::AddSystem(SystemPhase::AfterUpdate, advance, -1000);
   Engine::AddSystem(SystemPhase::AfterRoutines, advance, -1000);
@@ -261,6 +263,7 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
       e->box = SlackBox(s);
       e->shape.center = p;
       y.center = p;
+      Touched(layer);
       return;
     }
   } else {
@@ -275,6 +278,7 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
     if (Entry* was = c->listed_ ? Find(c) : nullptr) {
       auto& old = layers_[c->listedLayer_];
       old.erase(old.begin() + (was - old.data()));
+      Touched(c->listedLayer_);
     }
     auto& list = layers_[layer];
     auto at = std::lower_bound(list.begin(), list.end(), c->creationIndex_,
@@ -286,6 +290,7 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
     e->box = box;
     e->shape = s;
   }
+  Touched(layer);
   y.center = s.center;
   y.radius = s.radius;
   y.hx = s.hx;
@@ -324,6 +329,7 @@ void PhysicsWorld::Remove(Collider2D* c) {
   if (!c->listed_) return;
   auto& list = layers_[c->listedLayer_];
   if (Entry* e = Find(c)) list.erase(list.begin() + (e - list.data()));
+  Touched(c->listedLayer_);
   c->listed_ = false;
   size_t i = c->slot_;
   if (i < live_.size() && live_[i] == c) {
@@ -339,6 +345,129 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] The grids of crowded layers
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+constexpr size_t kGridFrom = 48;      // colliders on a layer before it gets a grid
+constexpr int kGridMaxSide = 128;     // cells on a side at most
+constexpr int kWideCells = 16;        // a box reaching into more cells is always a candidate
+bool FiniteBox(const WorldBox& b) {
+  return std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1);
+}
+}  // namespace
+
+void PhysicsWorld::BuildGrid(int layer) const {
+  LayerGrid& g = grids_[layer];
+  const std::vector<Entry>& list = layers_[layer];
+  g.version = layerVersion_[layer];
+  g.usable = false;
+  if (list.size() < kGridFrom) return;
+  // The cell: about the boxes' size, and no finer than the field shared out one box a cell.
+  float lo[2] = {0, 0}, hi[2] = {0, 0}, sum = 0;
+  size_t finite = 0;
+  for (const Entry& e : list) {
+    if (!FiniteBox(e.box)) continue;
+    if (finite == 0) {
+      lo[0] = e.box.x0, lo[1] = e.box.y0, hi[0] = e.box.x1, hi[1] = e.box.y1;
+    }
+    lo[0] = std::min(lo[0], e.box.x0);
+    lo[1] = std::min(lo[1], e.box.y0);
+    hi[0] = std::max(hi[0], e.box.x1);
+    hi[1] = std::max(hi[1], e.box.y1);
+    sum += (e.box.x1 - e.box.x0) + (e.box.y1 - e.box.y0);
+    ++finite;
+  }
+  if (finite < kGridFrom) return;
+  const float w = std::max(hi[0] - lo[0], 1e-3f), h = std::max(hi[1] - lo[1], 1e-3f);
+  float cell = std::max(sum / (2.0f * static_cast<float>(finite)), std::sqrt(w * h / static_cast<float>(finite)));
+  cell = std::max({cell, w / kGridMaxSide, h / kGridMaxSide, 1e-3f});
+  g.inv = 1.0f / cell;
+  g.x0 = lo[0];
+  g.y0 = lo[1];
+  g.nx = std::clamp(static_cast<int>(w * g.inv) + 1, 1, kGridMaxSide + 1);
+  g.ny = std::clamp(static_cast<int>(h * g.inv) + 1, 1, kGridMaxSide + 1);
+  const size_t cells = static_cast<size_t>(g.nx) * static_cast<size_t>(g.ny);
+  g.start.assign(cells + 1, 0);
+  g.wide.clear();
+  auto range = [&](const WorldBox& b, int& cx0, int& cy0, int& cx1, int& cy1) {
+    cx0 = std::clamp(static_cast<int>((b.x0 - g.x0) * g.inv), 0, g.nx - 1);
+    cx1 = std::clamp(static_cast<int>((b.x1 - g.x0) * g.inv), 0, g.nx - 1);
+    cy0 = std::clamp(static_cast<int>((b.y0 - g.y0) * g.inv), 0, g.ny - 1);
+    cy1 = std::clamp(static_cast<int>((b.y1 - g.y0) * g.inv), 0, g.ny - 1);
+    return (cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kWideCells;
+  };
+  // Counted, then filled in list order: each cell's places ascend.
+  int cx0, cy0, cx1, cy1;
+  for (const Entry& e : list) {
+    if (!FiniteBox(e.box) || !range(e.box, cx0, cy0, cx1, cy1)) continue;
+    for (int y = cy0; y <= cy1; ++y)
+      for (int x = cx0; x <= cx1; ++x) ++g.start[static_cast<size_t>(y * g.nx + x) + 1];
+  }
+  for (size_t i = 1; i <= cells; ++i) g.start[i] += g.start[i - 1];
+  g.items.resize(g.start[cells]);
+  std::vector<uint32_t> fill(g.start.begin(), g.start.end() - 1);
+  for (uint32_t place = 0; place < list.size(); ++place) {
+    const WorldBox& b = list[place].box;
+    if (!FiniteBox(b) || !range(b, cx0, cy0, cx1, cy1)) {
+      g.wide.push_back(place);
+      continue;
+    }
+    for (int y = cy0; y <= cy1; ++y)
+      for (int x = cx0; x <= cx1; ++x) g.items[fill[static_cast<size_t>(y * g.nx + x)]++] = place;
+  }
+  g.usable = true;
+}
+
+const std::vector<uint32_t>* PhysicsWorld::GridCandidates(int layer, WorldBox b) const {
+  if (layers_[layer].size() < kGridFrom) return nullptr;
+  if (grids_[layer].version != layerVersion_[layer]) BuildGrid(layer);
+  const LayerGrid& g = grids_[layer];
+  if (!g.usable || !FiniteBox(b)) return nullptr;
+  gridFound_.clear();
+  const float gx1 = g.x0 + static_cast<float>(g.nx) / g.inv, gy1 = g.y0 + static_cast<float>(g.ny) / g.inv;
+  if (b.x1 >= g.x0 && b.x0 <= gx1 && b.y1 >= g.y0 && b.y0 <= gy1) {
+    // Clamped as floats first: a huge box must not overflow the conversion.
+    auto cellOf = [&](float v, float origin, int n) {
+      return static_cast<int>(std::clamp((v - origin) * g.inv, 0.0f, static_cast<float>(n - 1)));
+    };
+    const int cx0 = cellOf(b.x0, g.x0, g.nx), cx1 = cellOf(b.x1, g.x0, g.nx);
+    const int cy0 = cellOf(b.y0, g.y0, g.ny), cy1 = cellOf(b.y1, g.y0, g.ny);
+    // A box over most of the grid: the walk of the whole list is cheaper.
+    if (static_cast<size_t>(cx1 - cx0 + 1) * static_cast<size_t>(cy1 - cy0 + 1) * 2 >
+        static_cast<size_t>(g.nx) * static_cast<size_t>(g.ny))
+      return nullptr;
+    // A box reaching into several cells is listed in each: the places are marked in a bit set
+    // and read back in ascending order, each once.
+    gridBits_.resize((layers_[layer].size() + 63) / 64, 0);
+    size_t lo = gridBits_.size(), hi = 0;
+    for (int y = cy0; y <= cy1; ++y)
+      for (int x = cx0; x <= cx1; ++x) {
+        const size_t cell = static_cast<size_t>(y * g.nx + x);
+        for (uint32_t k = g.start[cell]; k < g.start[cell + 1]; ++k) {
+          const uint32_t place = g.items[k];
+          gridBits_[place >> 6] |= uint64_t{1} << (place & 63);
+          lo = std::min<size_t>(lo, place >> 6);
+          hi = std::max<size_t>(hi, (place >> 6) + 1);
+        }
+      }
+    for (uint32_t place : g.wide) {
+      gridBits_[place >> 6] |= uint64_t{1} << (place & 63);
+      lo = std::min<size_t>(lo, place >> 6);
+      hi = std::max<size_t>(hi, (place >> 6) + 1);
+    }
+    for (size_t w = lo; w < hi; ++w) {
+      for (uint64_t bits = gridBits_[w]; bits != 0; bits &= bits - 1)
+        gridFound_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
+      gridBits_[w] = 0;
+    }
+    return &gridFound_;
+  }
+  gridFound_ = g.wide;  // ascending
+  return &gridFound_;
 }
 
 void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) const {
@@ -415,7 +544,11 @@ void PhysicsWorld::DispatchTriggers() {
   exits.clear();
   bool anyTrigger = false;
   float lo[2] = {0, 0}, hi[2] = {0, 0};
-  for (int layer = 0; layer < 32; ++layer)
+  // Each layer's extents are one run of the list; whether it holds a trigger.
+  size_t runBegin[33];
+  bool runTrigger[32] = {};
+  for (int layer = 0; layer < 32; ++layer) {
+    runBegin[layer] = extents.size();
     for (const Entry& e : layers_[layer]) {
       const WorldBox& b = e.box;
       if (!(std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1))) continue;
@@ -430,9 +563,12 @@ void PhysicsWorld::DispatchTriggers() {
       hi[1] = std::max(hi[1], at.y);
       const bool trigger = e.c->isTrigger;
       anyTrigger = anyTrigger || trigger;
+      runTrigger[layer] = runTrigger[layer] || trigger;
       spans.push_back({e.c, e.c->gameObject(), e.index, trigger, e.shape});
       extents.push_back({b.x0, b.x1, b.y0, b.y1, 0, static_cast<uint16_t>(layer), trigger});
     }
+  }
+  runBegin[32] = extents.size();
   // Ranks: the layers' lists are each in creation order, all of them together in the order of a
   // sort by creation index.
   {
@@ -455,22 +591,49 @@ void PhysicsWorld::DispatchTriggers() {
         std::swap(p.a0, p.b0);
         std::swap(p.a1, p.b1);
       }
-    std::sort(extents.begin(), extents.end(), [](const Extent& x, const Extent& y) { return x.a0 < y.a0; });
-    for (size_t i = 0; i < extents.size(); ++i) {
-      const Extent& p = extents[i];
-      const uint32_t meets = collide_[p.layer];
-      for (size_t k = i + 1; k < extents.size() && extents[k].a0 <= p.a1; ++k) {
-        const Extent& q = extents[k];
-        if (q.b0 > p.b1 || q.b1 < p.b0) continue;
-        if (!p.trigger && !q.trigger) continue;
-        if (((meets >> q.layer) & 1u) == 0) continue;
-        const uint32_t rx = std::min(p.rank, q.rank), rz = std::max(p.rank, q.rank);
-        const Span& x = spans[rx];
-        const Span& z = spans[rz];
-        if (x.go == z.go) continue;
-        // The exact test asks from the trigger's side (of two, the older's), as it always has.
-        if (!geom::ShapesOverlap(x.trigger ? x.shape : z.shape, x.trigger ? z.shape : x.shape)) continue;
-        cur.push_back(uint64_t{rx} << width | rz);
+    // Each layer's run sorted along the sweep axis; then only the pairs of layers that meet are
+    // swept, so the many colliders of a layer that does not meet itself (the enemies) are never
+    // looked at against each other.
+    auto byStart = [](const Extent& x, const Extent& y) { return x.a0 < y.a0; };
+    for (int layer = 0; layer < 32; ++layer)
+      std::sort(extents.begin() + static_cast<std::ptrdiff_t>(runBegin[layer]),
+                extents.begin() + static_cast<std::ptrdiff_t>(runBegin[layer + 1]), byStart);
+    // p starts no later than q along the axis, and q starts before p ends.
+    auto consider = [&](const Extent& p, const Extent& q) {
+      if (q.b0 > p.b1 || q.b1 < p.b0) return;
+      if (!p.trigger && !q.trigger) return;
+      const uint32_t rx = std::min(p.rank, q.rank), rz = std::max(p.rank, q.rank);
+      const Span& x = spans[rx];
+      const Span& z = spans[rz];
+      if (x.go == z.go) return;
+      // The exact test asks from the trigger's side (of two, the older's), as it always has.
+      if (!geom::ShapesOverlap(x.trigger ? x.shape : z.shape, x.trigger ? z.shape : x.shape)) return;
+      cur.push_back(uint64_t{rx} << width | rz);
+    };
+    for (int la = 0; la < 32; ++la) {
+      const size_t a0 = runBegin[la], a1 = runBegin[la + 1];
+      if (a0 == a1) continue;
+      for (int lb = la; lb < 32; ++lb) {
+        const size_t b0 = runBegin[lb], b1 = runBegin[lb + 1];
+        if (b0 == b1 || ((collide_[static_cast<size_t>(la)] >> lb) & 1u) == 0) continue;
+        if (!runTrigger[la] && !runTrigger[lb]) continue;
+        if (la == lb) {
+          for (size_t i = a0; i < a1; ++i)
+            for (size_t k = i + 1; k < a1 && extents[k].a0 <= extents[i].a1; ++k) consider(extents[i], extents[k]);
+          continue;
+        }
+        // Two runs merged by their starts: each extent, as it comes, meets the other run's
+        // extents that start before it ends.
+        size_t i = a0, j = b0;
+        while (i < a1 && j < b1) {
+          if (extents[i].a0 <= extents[j].a0) {
+            for (size_t k = j; k < b1 && extents[k].a0 <= extents[i].a1; ++k) consider(extents[i], extents[k]);
+            ++i;
+          } else {
+            for (size_t k = i; k < a1 && extents[k].a0 <= extents[j].a1; ++k) consider(extents[j], extents[k]);
+            ++j;
+          }
+        }
       }
     }
   }

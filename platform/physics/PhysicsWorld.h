@@ -57,11 +57,15 @@ class PhysicsWorld {
   };
   // f(entry) for every live collider whose box overlaps `box` (layer mask and trigger rules
   // applied), layer by layer in the mask's order, each layer's in creation order. Returns whether
-  // that is creation order overall (at most one layer answered).
+  // that is creation order overall (at most one layer answered). f must not change the world.
   template <class F>
   bool ForEachCandidate(WorldBox box, int mask, F&& f) const;
   // The colliders ForEachCandidate finds, in its order.
   void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out) const;
+  // The places in layers_[layer] whose box may overlap `box`, ascending (creation order), from the
+  // layer's grid; nullptr when the layer is walked whole instead (few colliders, or a box that
+  // covers most of the grid).
+  const std::vector<uint32_t>* GridCandidates(int layer, WorldBox box) const;
   static WorldBox BoxOf(const WorldShape& s);
   int liveCount() const { return static_cast<int>(live_.size()); }
   int touchingPairs() const { return static_cast<int>(touching_); }
@@ -93,6 +97,25 @@ class PhysicsWorld {
   std::vector<uint64_t> dead_;
   Entry* Find(const Collider2D* c);
   std::vector<Entry> layers_[32];  // live colliders by layer, in creation order
+  // A layer's version moves on with every change of its list (a collider in or out, a box moved);
+  // its grid is rebuilt at the first query that finds it older.
+  uint64_t layerVersion_[32] = {};
+  void Touched(int layer) { ++layerVersion_[layer & 31]; }
+  // A uniform grid over a crowded layer's boxes: each cell lists the places of the boxes that
+  // reach into it, ascending; boxes that are too large or not finite are always candidates.
+  struct LayerGrid {
+    uint64_t version = ~uint64_t{0};
+    bool usable = false;
+    float x0 = 0, y0 = 0, inv = 1;  // origin and cells per unit
+    int nx = 0, ny = 0;
+    std::vector<uint32_t> start;  // nx * ny + 1 offsets into items
+    std::vector<uint32_t> items;
+    std::vector<uint32_t> wide;
+  };
+  void BuildGrid(int layer) const;
+  mutable LayerGrid grids_[32];
+  mutable std::vector<uint32_t> gridFound_;
+  mutable std::vector<uint64_t> gridBits_;  // all clear between queries
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
@@ -136,12 +159,18 @@ bool PhysicsWorld::ForEachCandidate(WorldBox b, int mask, F&& f) const {
   for (int layer = 0; layer < 32; ++layer) {
     if (((bits >> layer) & 1u) == 0) continue;
     bool any = false;
-    for (const Entry& e : layers_[layer]) {
+    auto visit = [&](const Entry& e) {
       // Written so that a box with a NaN in it is never a candidate.
-      if (!(e.box.x0 <= b.x1 && e.box.x1 >= b.x0 && e.box.y0 <= b.y1 && e.box.y1 >= b.y0)) continue;
-      if (!triggersToo && e.c->isTrigger) continue;
+      if (!(e.box.x0 <= b.x1 && e.box.x1 >= b.x0 && e.box.y0 <= b.y1 && e.box.y1 >= b.y0)) return;
+      if (!triggersToo && e.c->isTrigger) return;
       any = true;
       f(e);
+    };
+    const std::vector<Entry>& list = layers_[layer];
+    if (const std::vector<uint32_t>* places = GridCandidates(layer, b)) {
+      for (uint32_t place : *places) visit(list[place]);
+    } else {
+      for (const Entry& e : list) visit(e);
     }
     answered += any ? 1 : 0;
   }

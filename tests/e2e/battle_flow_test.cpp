@@ -6,7 +6,9 @@
 
 #include "battle/BattlePaths.h"
 #include "battle/grid/GridCell.h"
-#include "battle/results/BattleResults.h"
+#include "battle/results/SystemClearEndless.h"
+#include "battle/results/SystemLose.h"
+#include "battle/results/SystemWin.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/tools/ToolGameController.h"
 #include "platform/core/Scene.h"

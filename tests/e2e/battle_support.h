@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "battle/grid/GridCell.h"
-#include "battle/results/BattleResults.h"
+#include "battle/results/SystemClearEndless.h"
+#include "battle/results/SystemLose.h"
+#include "battle/results/SystemWin.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"

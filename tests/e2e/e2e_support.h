@@ -15,6 +15,7 @@
 
 #include "app/Game.h"
 #include "battle/BattlePaths.h"
+#include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Backend.h"
@@ -59,11 +60,14 @@ class GameRunTest : public ::testing::Test {
            ("gk-e2e-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     gk::SetLogToStderr(false);
+    // A script's `clock +SECONDS` moves this process's clock: each test starts on the wall time.
+    gk::TrustedClock::ResetForTests();
     // The off-screen frame: sprites, touches, keys and screenshots work as in a headless run.
     if (!gk::DisplayIsOpen()) gk::OpenDisplay(gk::BackendOptions{});
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
+    gk::TrustedClock::ResetForTests();
     gk::SetLogToStderr(true);
   }
   // Options that register `registerGame` (the real game by default) in a clean registry.

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "battle/BattlePaths.h"
-#include "battle/results/BattleResults.h"
+#include "battle/results/SystemClearEndless.h"
+#include "battle/results/SystemLose.h"
+#include "battle/results/SystemWin.h"
 #include "battle_support.h"
 #include "menu/dragons/SystemDragonCave.h"
 #include "menu/heroes/SystemHeroController.h"

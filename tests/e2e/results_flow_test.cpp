@@ -5,7 +5,9 @@
 
 #include "battle/BattlePaths.h"
 #include "battle/grid/GridCell.h"
-#include "battle/results/BattleResults.h"
+#include "battle/results/SystemClearEndless.h"
+#include "battle/results/SystemLose.h"
+#include "battle/results/SystemWin.h"
 #include "battle/results/ResultPaths.h"
 #include "battle/results/SystemEndless.h"
 #include "battle/results/SystemWinRaid.h"

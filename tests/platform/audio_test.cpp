@@ -324,4 +324,32 @@ TEST_F(AudioTest, MixerBackendOnTheDummyDriver) {
   EXPECT_EQ(Audio::Silent()->voices.size(), 1u);
 }
 
+// Without a device a missing clip is silence of the placeholder's length, no tone computed; a
+// device opened later gives the same clip its tone.
+TEST_F(AudioTest, PlaceholdersLoadedWithoutADeviceAreSilentUntilOneOpens) {
+  ASSERT_FALSE(Audio::deviceOpen());
+  AudioClip::ClearCache();
+  auto effect = AudioClip::Load("Sounds/noSuchSoundAnywhere");
+  auto tune = AudioClip::Load("Music/NoSuchTune");
+  EXPECT_TRUE(effect->placeholder);
+  EXPECT_EQ(effect->Peak(), 0);
+  EXPECT_NEAR(effect->length(), PlaceholderLength("noSuchSoundAnywhere"), 1e-3);
+  EXPECT_EQ(tune->Peak(), 0);
+  EXPECT_NEAR(tune->length(), 8.0f, 1e-3);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  bool opened = Audio::OpenDevice();
+  unsetenv("SDL_AUDIODRIVER");
+  if (!opened) {
+    AudioClip::ClearCache();
+    GTEST_SKIP() << "SDL audio did not open with the dummy driver";
+  }
+  EXPECT_EQ(effect->samples, AudioClip::Placeholder("noSuchSoundAnywhere")->samples);
+  EXPECT_EQ(tune->samples, AudioClip::PlaceholderMusic("NoSuchTune")->samples);
+  EXPECT_GT(effect->Peak(), 8000);
+  // Loaded with the device open: the tone at once.
+  EXPECT_GT(AudioClip::Load("Sounds/anotherMissingSound")->Peak(), 8000);
+  Audio::UseSilent();
+  AudioClip::ClearCache();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core_test_support.h"
@@ -108,6 +109,76 @@ TEST_F(LifecycleTest, DestroyedObjectsLeaveTheUpdateOrderOfTheRestAsItWas) {
   Frame();
   EXPECT_EQ(j.lines, (std::vector<std::string>{"0:Update", "1:Update", "3:Update", "4:Update", "6:Update", "0:LateUpdate",
                                                "1:LateUpdate", "3:LateUpdate", "4:LateUpdate", "6:LateUpdate"}));
+}
+
+// Many destructions over several frames, some from inside Update, some of single components, with
+// newcomers woken in between and two execution orders: every frame's updates are the live
+// components in (execution order, creation order), none skipped and none run twice.
+TEST_F(LifecycleTest, ManyDestructionsKeepTheUpdateOrderOfTheRest) {
+  struct Early : Recorder {
+    using Recorder::Recorder;
+  };
+  ExecutionOrder::Set<Early>(-5);
+  struct Live {
+    std::string label;
+    int order;
+    Component* c;
+  };
+  std::vector<Live> live;  // creation order
+  std::vector<GameObject*> objects;
+  int made = 0;
+  auto make = [&] {
+    const std::string id = std::to_string(made);
+    GameObject* go = GameObject::Create("O" + id);
+    objects.push_back(go);
+    Component* c = made % 5 == 0 ? static_cast<Component*>(go->AddComponent<Early>(&j, id))
+                                 : static_cast<Component*>(go->AddComponent<Recorder>(&j, id));
+    live.push_back({id, made % 5 == 0 ? -5 : 0, c});
+    if (made % 7 == 0) {
+      live.push_back({id + "b", 0, go->AddComponent<Recorder>(&j, id + "b")});
+    }
+    ++made;
+  };
+  for (int i = 0; i < 120; ++i) make();
+  Frame();
+  uint32_t draw = 7;
+  auto next = [&] {
+    draw = draw * 1103515245u + 12345u;
+    return (draw >> 8) % 1000;
+  };
+  for (int frame = 0; frame < 8; ++frame) {
+    // The expected updates of this frame: the live ones, the earlier order first.
+    std::vector<std::string> want;
+    for (int order : {-5, 0})
+      for (const Live& l : live)
+        if (l.order == order) want.push_back(l.label + ":Update");
+    j.lines.clear();
+    Frame();
+    std::vector<std::string> updates;
+    for (const std::string& line : j.lines)
+      if (line.size() > 7 && line.compare(line.size() - 7, 7, ":Update") == 0) updates.push_back(line);
+    ASSERT_EQ(updates, want) << "frame " << frame;
+    // A fifth of the objects go (their components with them), a few single components go, some come.
+    std::vector<GameObject*> doomed;
+    for (GameObject* go : objects)
+      if (next() < 200) doomed.push_back(go);
+    for (GameObject* go : doomed) {
+      Destroy(go);
+      live.erase(std::remove_if(live.begin(), live.end(), [&](const Live& l) { return l.c->gameObject() == go; }), live.end());
+      objects.erase(std::find(objects.begin(), objects.end(), go));
+    }
+    for (size_t i = 0; i < live.size();)
+      if (next() < 30) {
+        Destroy(live[i].c);
+        live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        ++i;
+      }
+    Frame();  // they go at its end; the newcomers below wake now and update from the next frame
+    for (int i = 0; i < 15; ++i) make();
+    Frame();
+  }
+  ExecutionOrder::Set<Early>(0);
 }
 
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdateAndGetsEnableSteps) {
@@ -420,4 +491,50 @@ TEST_F(LifecycleTest, TypedLookupsGiveTheSameAnswersWhenAskedAgain) {
     EXPECT_EQ(other->GetComponent<First>(), nullptr);
     EXPECT_EQ(FindObjectOfType<Second>(), second);
   }
+}
+
+// [SECTION] The frame order
+
+// One of everything a frame runs, each writing its step into the journal.
+struct EveryStep : Component {
+  Journal* j = nullptr;
+  void Start() override {
+    j->Add("Start");
+    Invoke("call", 0.01f, [this] { j->Add("TimedCall"); });  // due in the next frame
+    StartCoroutine(Resume());
+  }
+  void FixedUpdate() override { j->Add("FixedUpdate"); }
+  void Update() override { j->Add("Update"); }
+  void LateUpdate() override { j->Add("LateUpdate"); }
+  Routine Resume() {
+    co_await NextFrame{};
+    j->Add("Routine");
+  }
+};
+
+TEST_F(LifecycleTest, AFrameRunsItsStepsInTheDocumentedOrder) {
+  std::vector<int> systems;
+  const std::pair<SystemPhase, const char*> phases[] = {{SystemPhase::FixedStep, "FixedStep"},
+                                                        {SystemPhase::AfterUpdate, "AfterUpdate"},
+                                                        {SystemPhase::AfterRoutines, "AfterRoutines"},
+                                                        {SystemPhase::Render, "Render"},
+                                                        {SystemPhase::EndOfFrame, "EndOfFrame"}};
+  for (const auto& [phase, name] : phases) {
+    std::string label = name;
+    systems.push_back(Engine::AddSystem(phase, [this, label] { j.Add(label); }));
+  }
+  auto* c = GameObject::Create("E")->AddComponent<EveryStep>();
+  c->j = &j;
+  GameObject* doomed = GameObject::Create("Doomed");
+  doomed->AddComponent<Recorder>(&j, "doomed");
+  Frame();  // Start schedules the timed call and the routine for the next frame
+  Destroy(doomed);
+  j.lines.clear();
+  Frame(Time::fixedDeltaTime);  // exactly one fixed step
+  const std::vector<std::string> expected{"FixedUpdate", "FixedStep", "Update",     "doomed:Update",
+                                          "AfterUpdate", "TimedCall", "Routine",    "AfterRoutines",
+                                          "LateUpdate",  "doomed:LateUpdate", "Render", "doomed:OnDisable",
+                                          "doomed:OnDestroy", "EndOfFrame"};
+  EXPECT_EQ(j.lines, expected);
+  for (int id : systems) Engine::RemoveSystem(id);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -324,4 +326,70 @@ TEST_F(RoutineTest, CancelByNameFindsItsOwnCallsAfterOthersWereSweptOut) {
   EXPECT_EQ(callers[1]->calls, (std::vector<std::string>{"Blink", "Tick"}));
   EXPECT_EQ(callers[2]->calls, (std::vector<std::string>{"Blink"}));
   EXPECT_EQ(callers[3]->calls, (std::vector<std::string>{"Blink", "Tick"}));
+}
+
+// Many owners with calls of the same names, cancelled by name from outside and from inside a call:
+// the calls left run in due order, ties in scheduling order, whatever was cancelled around them.
+TEST_F(RoutineTest, CancellingByNameAmongManyOwnersKeepsTheDueOrderOfTheRest) {
+  Journal journal;
+  struct Named : Component {
+    Journal* journal = nullptr;
+    std::string label;
+    void Note(const std::string& what) { journal->Add(label + ":" + what); }
+  };
+  std::vector<Named*> owners;
+  for (int i = 0; i < 40; ++i) {
+    auto* n = GameObject::Create("N" + std::to_string(i))->AddComponent<Named>();
+    n->journal = &journal;
+    n->label = std::to_string(i);
+    owners.push_back(n);
+  }
+  // Due times off the frame boundaries (1/60 s) and apart from kind to kind: "a" at 0.11 + (i % 4) *
+  // 0.1, "b" at 0.195, "c" every 0.15 from 0.07.
+  auto aDue = [](size_t i) { return 0.11f + static_cast<float>(i % 4) * 0.1f; };
+  for (size_t i = 0; i < owners.size(); ++i) {
+    Named* n = owners[i];
+    n->Invoke("a", aDue(i), [n] { n->Note("a"); });
+    n->Invoke("b", 0.195f, [n] { n->Note("b"); });
+    n->InvokeRepeating("c", 0.07f, 0.15f, [n] { n->Note("c"); });
+  }
+  // Owner 0's "c" again, scheduled last: its one run cancels the "b" of every odd owner and itself.
+  owners[0]->CancelInvoke("c");
+  owners[0]->InvokeRepeating("c", 0.07f, 0.15f, [&owners] {
+    owners[0]->Note("c");
+    for (size_t i = 1; i < owners.size(); i += 2) owners[i]->CancelInvoke("b");
+    owners[0]->CancelInvoke("c");
+  });
+  for (size_t i = 0; i < owners.size(); i += 3) owners[i]->CancelInvoke("a");
+  EXPECT_FALSE(owners[3]->IsInvoking("a"));
+  EXPECT_TRUE(owners[4]->IsInvoking("a"));
+  EXPECT_TRUE(owners[1]->IsInvoking("b"));
+
+  // The rules: a call runs in the first frame whose time reaches its due time; within a frame
+  // earlier due first, ties in scheduling order (owner by owner a, b, c; owner 0's new c last).
+  struct Run {
+    int frame;
+    float due;
+    size_t seq;
+    std::string line;
+  };
+  std::vector<Run> want;
+  auto frameOf = [](float due) { return static_cast<int>(std::ceil(static_cast<double>(due) * 60.0)); };
+  for (size_t i = 0; i < owners.size(); ++i) {
+    const std::string id = std::to_string(i);
+    if (i % 3 != 0) want.push_back({frameOf(aDue(i)), aDue(i), 3 * i, id + ":a"});
+    if (i % 2 == 0) want.push_back({frameOf(0.195f), 0.195f, 3 * i + 1, id + ":b"});
+    if (i != 0)
+      for (float t = 0.07f; t < 0.6f; t += 0.15f) want.push_back({frameOf(t), t, 3 * i + 2, id + ":c"});
+  }
+  want.push_back({frameOf(0.07f), 0.07f, 3 * owners.size(), "0:c"});
+  std::stable_sort(want.begin(), want.end(), [](const Run& x, const Run& y) {
+    if (x.frame != y.frame) return x.frame < y.frame;
+    return x.due != y.due ? x.due < y.due : x.seq < y.seq;
+  });
+  std::vector<std::string> lines;
+  for (const Run& r : want) lines.push_back(r.line);
+  Engine::StepSeconds(0.6f);
+  EXPECT_EQ(journal.lines, lines);
+  for (Named* n : owners) EXPECT_EQ(n->IsInvoking("c"), n != owners[0]);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "physics_test_support.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -292,6 +296,91 @@ TEST_F(PhysicsState, BadArgumentsAreLoggedAndFindNothing) {
   EXPECT_EQ(log.Count(LogLevel::Error), 2);
   // A zero direction is a cast of length 0.
   EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {0, 0}, 5).size(), 1u);
+}
+
+
+// A crowded layer is answered from a grid: its answers must be the walk's, in creation order. A
+// random field of circles and boxes (a few long ones, a few far out), moved, thinned and refilled
+// between rounds, is asked random circles, boxes and points, and each answer is checked against
+// a walk of every collider in creation order.
+TEST_F(PhysicsTest, ACrowdedLayerAnswersAsTheWalkOfItsCollidersInCreationOrder) {
+  std::mt19937 draw(20261228);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(draw); };
+  std::vector<Collider2D*> all;  // creation order
+  int made = 0;
+  auto make = [&] {
+    const std::string name = "E" + std::to_string(made++);
+    const Vector2 at{uniform(-10, 10), uniform(-6, 6)};
+    const float kind = uniform(0, 1);
+    const char* layer = uniform(0, 1) < 0.9f ? "Enemy" : "Heroes";
+    if (kind < 0.45f) all.push_back(Circle(name, at, uniform(0.05f, 0.6f), layer, "Enemy", true));
+    else if (kind < 0.95f) all.push_back(Box(name, at, {uniform(0.1f, 1.2f), uniform(0.1f, 1.2f)}, layer, "Enemy", true));
+    else all.push_back(Box(name, {at.x * 3, at.y}, {uniform(10, 30), 0.5f}, layer, "Enemy", true));  // long, some far out
+  };
+  for (int i = 0; i < 400; ++i) make();
+  // The walk: the exact test on each collider's world rect (circles and unturned boxes only).
+  auto circleMeets = [](const Collider2D* c, Vector2 p, float r) {
+    const Rect b = c->bounds();
+    if (dynamic_cast<const CircleCollider2D*>(c) != nullptr) {
+      const Vector2 centre{b.x + b.width / 2, b.y + b.height / 2};
+      return (centre - p).magnitude() <= r + b.width / 2;
+    }
+    const float dx = std::max({b.x - p.x, 0.0f, p.x - (b.x + b.width)});
+    const float dy = std::max({b.y - p.y, 0.0f, p.y - (b.y + b.height)});
+    return dx * dx + dy * dy <= r * r;
+  };
+  auto boxMeets = [](const Collider2D* c, Vector2 p, Vector2 size) {
+    const Rect b = c->bounds();
+    const float hx = size.x / 2, hy = size.y / 2;
+    if (dynamic_cast<const CircleCollider2D*>(c) != nullptr) {
+      const float r = b.width / 2;
+      const Vector2 centre{b.x + r, b.y + r};
+      const float dx = std::max(std::fabs(centre.x - p.x) - hx, 0.0f), dy = std::max(std::fabs(centre.y - p.y) - hy, 0.0f);
+      return dx * dx + dy * dy <= r * r;
+    }
+    return b.x <= p.x + hx && b.x + b.width >= p.x - hx && b.y <= p.y + hy && b.y + b.height >= p.y - hy;
+  };
+  const int enemyMask = LayerMask::GetMask("Enemy"), bothMask = LayerMask::GetMask("Enemy", "Heroes");
+  auto walk = [&](int mask, auto&& meets) {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : all)
+      if (((mask >> c->gameObject()->layer) & 1) != 0 && meets(c)) out.push_back(c);
+    return Names(out);
+  };
+  int nonEmpty = 0;
+  for (int round = 0; round < 6; ++round) {
+    Physics2D::SyncTransforms();  // the walk reads the shapes as synchronised
+    for (int q = 0; q < 150; ++q) {
+      const Vector2 p{uniform(-14, 14), uniform(-8, 8)};
+      const int mask = q % 5 == 0 ? bothMask : enemyMask;
+      const float r = q % 7 == 0 ? uniform(4, 12) : uniform(0.05f, 2.5f);
+      const std::string circle = walk(mask, [&](const Collider2D* c) { return circleMeets(c, p, r); });
+      ASSERT_EQ(Names(Physics2D::OverlapCircleAll(p, r, mask)), circle) << "round " << round << " query " << q;
+      nonEmpty += circle.empty() ? 0 : 1;
+      const Vector2 size{uniform(0.1f, 5), uniform(0.1f, 5)};
+      ASSERT_EQ(Names(Physics2D::OverlapBoxAll(p, size, 0, mask)),
+                walk(mask, [&](const Collider2D* c) { return boxMeets(c, p, size); }))
+          << "round " << round << " query " << q;
+      ASSERT_EQ(Physics2D::OverlapPoint(p, mask) != nullptr,
+                !walk(mask, [&](const Collider2D* c) { return circleMeets(c, p, 0); }).empty());
+    }
+    // Some move, some go, some come; a few switch layers.
+    for (Collider2D* c : all)
+      if (uniform(0, 1) < 0.3f) c->transform().localPosition += Vector3{uniform(-2, 2), uniform(-1, 1), 0};
+    for (size_t i = 0; i < all.size();) {
+      if (uniform(0, 1) < 0.1f) {
+        all[i]->gameObject()->SetActive(false);  // out of every query at once; gone at the frame's end
+        Destroy(all[i]->gameObject());
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        if (uniform(0, 1) < 0.02f) all[i]->gameObject()->layer = LayerMask::NameToLayer("Heroes");
+        ++i;
+      }
+    }
+    for (int i = 0; i < 40; ++i) make();
+    Frame();
+  }
+  EXPECT_GT(nonEmpty, 300) << "the queries must find something to compare";
 }
 
 }  // namespace

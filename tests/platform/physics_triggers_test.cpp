@@ -78,6 +78,52 @@ TEST_F(PhysicsTriggers, NoTriggerNoCallbacksAndIgnoredLayersNeither) {
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 19));
 }
 
+// The table the battle sets: enemies never meet enemies, the sensor layer meets enemies only. A
+// pair that does not meet is not tracked at all: no callbacks and no touching pair.
+TEST_F(PhysicsTriggers, TheLayerTableDecidesWhichPairsAreTracked) {
+  const int enemy = LayerMask::NameToLayer("Enemy"), sensor = LayerMask::NameToLayer("EnemySensor");
+  ASSERT_EQ(sensor, 21);
+  Physics2D::IgnoreLayerCollision(enemy, enemy);
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+    if (layer != enemy) Physics2D::IgnoreLayerCollision(sensor, layer);
+  struct Case {
+    const char* a;
+    const char* b;
+    bool meet;
+  };
+  const Case cases[] = {
+      {"Enemy", "Enemy", false},       {"Enemy", "Heroes", true},     {"Enemy", "Effect", true},
+      {"Enemy", "EnemyStatic", true},  {"EnemySensor", "Enemy", true}, {"EnemySensor", "Heroes", false},
+      {"EnemySensor", "EnemySensor", false}, {"Heroes", "Effect", true}, {"EnemySensor", "Default", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " x " + c.b);
+    EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(LayerMask::NameToLayer(c.a), LayerMask::NameToLayer(c.b)), !c.meet);
+    EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(LayerMask::NameToLayer(c.b), LayerMask::NameToLayer(c.a)), !c.meet);
+    j.lines.clear();
+    auto* x = Box("X", {0, 0}, {1, 1}, c.a, "TagX", true);
+    x->gameObject()->AddComponent<TriggerLog>(&j);
+    auto* y = Box("Y", {0.2f, 0}, {1, 1}, c.b, "TagY", true);
+    y->gameObject()->AddComponent<TriggerLog>(&j);
+    Steps(2);
+    EXPECT_EQ(Physics2D::TouchingPairs(), c.meet ? 1 : 0);
+    EXPECT_EQ(j.Count("X:Enter:TagY"), c.meet ? 1 : 0);
+    EXPECT_EQ(j.Count("Y:Stay:TagX"), c.meet ? 1 : 0);
+    Destroy(x->gameObject());
+    Destroy(y->gameObject());
+    Steps(1);
+  }
+  // A crowd of enemies on one spot touches nothing but the one shot among them.
+  for (int i = 0; i < 30; ++i) Box("E" + std::to_string(i), {0.01f * static_cast<float>(i), 0}, {1, 1}, "Enemy", "Enemy", true);
+  Circle("Shot", {0, 0}, 0.2f, "Effect", "Bullet", true);
+  Steps(1);
+  EXPECT_EQ(Physics2D::TouchingPairs(), 30);
+  // A reset of the engine brings back the table where every pair meets.
+  Engine::Reset();
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(enemy, enemy));
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(sensor, LayerMask::NameToLayer("Heroes")));
+}
+
 TEST_F(PhysicsTriggers, SwitchingAColliderOffSendsExitAndOnEntersAgain) {
   MakeShotAndEnemy();
   shotBody->velocity = {0, 0};

@@ -32,6 +32,8 @@ class StateTest : public ::testing::Test {
   void SetUp() override {
     gk::SetLogToStderr(false);
     gk::Engine::Reset();
+    // Scenes another suite registered would really load here (a board's download loads "Loading").
+    gk::SceneManager::ClearRegistrations();
     ResetGameState();
     gk::SetPrefs(std::make_unique<gk::MemoryPrefsStore>());
     gk::TrustedClock::SetNowForTests(FixedNow());

@@ -137,9 +137,6 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
                       const std::filesystem::path& shots) {
   MatchResult m;
   SetUpMatch(a, b);
-  UIArena::onRoundDecided = [&m](const UIArena::RoundReport& r) {
-    m.rounds.push_back({r.round, r.won, r.seconds, r.survivors0, r.survivors1});
-  };
   const auto wall0 = std::chrono::steady_clock::now();
   const double t0 = gk::Time::time;
   gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
@@ -150,13 +147,15 @@ MatchResult PlayMatch(const UserArenaData& a, const UserArenaData& b, uint64_t s
     gk::Engine::Tick(kFrame);
     if (windowed) gk::PresentFrame();
   };
-  // The scene left behind (a hub, a previous match's result with its fighters) runs the frame
-  // that ends it; the match's draws begin with its own scene, before anything of it has started.
-  // Physics steps on a clock of its own; from a fresh phase, its contacts fall in the same frames
-  // whatever the process ran before (another match, other tests).
+  // The scene in place (a previous match's round, whose fighters go on acting behind its result)
+  // runs the frame at whose end the load takes effect: the match's seed and report start after it,
+  // so nothing that scene does reaches this match.
   frame();
   gk::Random::InitState(seed);
   gk::Engine::RestartFixedSteps();
+  UIArena::onRoundDecided = [&m](const UIArena::RoundReport& r) {
+    m.rounds.push_back({r.round, r.won, r.seconds, r.survivors0, r.survivors1});
+  };
   for (long f = 0; f < maxFrames; ++f) {
     frame();
     if (!shots.empty() && f == kRoundShotFrame) gk::WriteScreenshot(shots / "round.png");

@@ -3,16 +3,30 @@
 // same snapshots and seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 #include "arena/scene/ClearArena.h"
 #include "arena/scene/UIArena.h"
-#include "heroes/arena/ArenaTeams.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "battle/results/ResultsContent.h"
+#include "enemies/EnemyTemplates.h"
 #include "heroes/allies/AlliesArena.h"
 #include "heroes/archer/ArcherArena.h"
+#include "heroes/arena/ArenaField.h"
+#include "heroes/arena/ArenaTeams.h"
+#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/DragonArena.h"
 #include "heroes/arena/HeroesArena.h"
+#include "heroes/dragon/DragonTemplates.h"
+#include "heroes/priest/PriestWolf.h"
+#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/UnitTable.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
+#include "state/stats/SetDataDragon.h"
 #include "tests/arena/arena_support.h"
+#include "tests/battle/heroes/dragon/DragonAttackCounter.h"
 #include "tools/arenarunner/ArenaRunner.h"
 
 namespace {
@@ -270,25 +284,145 @@ TEST_F(ArenaScene, APikeHeroWithoutItsDragonFightsAlone) {
   // The competitor's dragon list lacks its chosen kind.
   DataController::DataCompetitor->userData.ListDragonInfo.clear();
   EXPECT_EQ(a->InstanceDragon(pike, 1), nullptr);
-  // The record is there but the kind's template is not (yet).
+  // The record is there but no template of its kind at or below its star.
   auto d = std::make_shared<DragonInfo>();
   d->type = DataController::DataCompetitor->userData.idDragonBattle;
   d->star = 1;
   DataController::DataCompetitor->userData.ListDragonInfo.push_back(d);
-  const std::string path = UIArena::DragonTemplate(d->type, 1);
-  gk::Templates::Remove(path);
+  ASSERT_FALSE(gk::Templates::Exists(UIArena::DragonTemplate(d->type, 0)));
   EXPECT_EQ(a->InstanceDragon(pike, 1), nullptr);
-  // With the template, the dragon stands beside the pike and moves with it.
-  gk::Templates::Register(path, [](gk::GameObject& root) { root.name = "Dragon"; });
-  gk::GameObject* dragon = a->InstanceDragon(pike, 1);
-  ASSERT_NE(dragon, nullptr);
-  EXPECT_EQ(dragon->transform().parent(), &pike->transform());
-  const gk::Vector3 off = dragon->transform().position() - pike->transform().position();
-  EXPECT_NEAR(off.x, 0.45f, 1e-4);
-  EXPECT_NEAR(off.y, 0.4f, 1e-4);
-  gk::Templates::Remove(path);
   EXPECT_EQ(UIArena::DragonTemplate(4, 3), "DragonsArena/MagicDragonArena3");
   EXPECT_EQ(UIArena::DragonTemplate(5, 0), "");
+}
+
+// The dragons' templates and everything they create (the fixture has the fighters' only).
+void RegisterDragons() {
+  hero_units::RegisterAll();
+  dragon_units::RegisterAll();
+  RegisterEnemies();
+  RegisterResults();
+}
+
+TEST_F(ArenaScene, ThePikeHerosDragonStandsBesideItSetUpFromItsSidesRecord) {
+  UIArena* a = Load();
+  RegisterDragons();
+  struct Case {
+    int kind, star;
+    const char* removed;  // a template taken away first
+    const char* expected;
+  };
+  const Case cases[] = {
+      {3, 2, nullptr, "FireDragonArena2"},
+      {1, 4, "DragonsArena/FrostDragonArena4", "FrostDragonArena3"},  // the highest below
+      {7, 3, nullptr, "WhiteDragonArena3"},                           // an unknown kind flies as white
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    HeroesArena* pike = GameManager::ArenaEnemies.front().Get();
+    ASSERT_NE(pike, nullptr);
+    if (c.removed != nullptr) gk::Templates::Remove(c.removed);
+    auto& competitor = DataController::DataCompetitor->userData;
+    competitor.idDragonBattle = c.kind;
+    auto record = std::make_shared<DragonInfo>();
+    record->type = c.kind;
+    record->star = c.star;
+    record->level = 5;
+    competitor.ListDragonInfo = {record};
+    gk::LogCapture log;
+    gk::GameObject* go = a->InstanceDragon(pike, 1);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name, c.expected);
+    EXPECT_EQ(log.Count(gk::LogLevel::Warning), c.removed != nullptr || c.kind > 4 ? 1 : 0);
+    auto* dragon = go->GetComponent<DragonArena>();
+    ASSERT_NE(dragon, nullptr);
+    EXPECT_EQ(dragon->teamID, 1);
+    EXPECT_EQ(dragon->heroPike.Get(), pike);
+    EXPECT_EQ(dragon->_UIArenaCon.Get(), a);
+    EXPECT_EQ(dragon->stars, c.star);
+    EXPECT_FLOAT_EQ(dragon->damage, a->setDataDragon->sumAtk);
+    EXPECT_FLOAT_EQ(dragon->radius, a->setDataDragon->radius);
+    EXPECT_GT(dragon->damage, 0);
+    EXPECT_EQ(go->transform().parent(), &pike->transform());
+    const gk::Vector3 off = go->transform().position() - pike->transform().position();
+    EXPECT_NEAR(off.x, 0.45f, 1e-4);
+    EXPECT_NEAR(off.y, 0.4f, 1e-4);
+    // It goes with its pike hero.
+    pike->get_hit(1e9f, true);
+    Frames(1);
+    EXPECT_EQ(gk::FindObjectsOfType<DragonArena>().size(), 0u);
+  }
+}
+
+// On the pike hero's template: at its start it asks the scene for its side's dragon as the pike
+// hero does (unless the pike already brought it) and counts the dragons and their attacks.
+struct DragonCount {
+  int dragons = 0;
+  int attacks = 0;
+};
+
+class DragonCaller : public gk::Component {
+ public:
+  DragonCount* count = nullptr;
+  void Start() override {
+    auto* f = gameObject()->GetComponent<HeroesArena>();
+    ArenaField* field = f != nullptr ? f->_UIArena.Get() : nullptr;
+    // A pike hero that brings its dragon itself has it by now; for a stand-in the caller asks.
+    auto* own = gameObject()->GetComponentInChildren<DragonArena>();
+    gk::GameObject* go = own != nullptr ? own->gameObject() : (field != nullptr ? field->InstanceDragon(f, f->teamID) : nullptr);
+    if (go == nullptr) return;
+    ++count->dragons;
+    DragonAttackCounter::On(go, &count->attacks);
+  }
+};
+
+TEST_F(ArenaScene, PikeHeroesDragonsFightInAHeadlessMatchThatReplaysTheSame) {
+  RegisterDragons();
+  static constexpr int kPike = 30;
+  const std::string path = arena_units::FighterTemplate(kPike);
+  // Its row, in whichever of the fighter tables holds it.
+  auto tables = std::make_shared<std::vector<UnitTable>>(UnitTable::LoadAll("units", "arena_heroes"));
+  const UnitRow* row = nullptr;
+  for (const UnitTable& t : *tables)
+    if (row == nullptr) row = t.Find(path);
+  ASSERT_NE(row, nullptr);
+  DragonCount count;
+  gk::Templates::Replace(path, [tables, row, &count](gk::GameObject& root) {
+    arena_units::BuildFighter(root, *row);
+    root.AddComponent<DragonCaller>()->count = &count;
+  });
+  // Both sides field the pike hero in every team, with a three-star dragon of their own kind.
+  auto withPike = [](UserArenaData u, int kind) {
+    for (std::vector<int>* team : {&u.idHeroesBattleArena1, &u.idHeroesBattleArena2, &u.idHeroesBattleArena3}) {
+      std::replace(team->begin(), team->end(), kPike, -1);
+      (*team)[4] = kPike;
+      int n = static_cast<int>(std::count_if(team->begin(), team->end(), [](int id) { return id >= 0; }));
+      for (size_t slot = 0; slot < team->size() && n > 5; ++slot)  // at most five heroes a team
+        if (slot != 4 && (*team)[slot] >= 0) {
+          (*team)[slot] = -1;
+          --n;
+        }
+    }
+    std::erase_if(u.ListHeroInfo, [](const auto& h) { return h->id == kPike; });
+    u.ListHeroInfo.push_back(HeroInfo::Create(kPike, 5, 5, 2, 3, 20, 0, 1, {2, 2, 2}));
+    u.idDragonBattle = kind;
+    u.ListDragonInfo = {DragonInfo::Create(kind, kind, 3, 0, 10, 0, 1)};
+    return u;
+  };
+  gk::LogCapture log;
+  const UserArenaData a = withPike(mine, 3), b = withPike(theirs, 2);
+  const arenarunner::MatchResult first = arenarunner::PlayMatch(a, b, 11);
+  const DragonCount once = count;
+  count = {};
+  const arenarunner::MatchResult again = arenarunner::PlayMatch(a, b, 11);
+  ASSERT_TRUE(first.finished) << first.Lines();
+  EXPECT_EQ(once.dragons, 2 * static_cast<int>(first.rounds.size())) << "a dragon a side a round";
+  EXPECT_GT(once.attacks, 0);
+  EXPECT_EQ(first.Lines(), again.Lines());
+  EXPECT_EQ(first.rounds, again.rounds);
+  EXPECT_EQ(once.dragons, count.dragons);
+  EXPECT_EQ(once.attacks, count.attacks);
+  for (const auto& line : log.Lines())
+    if (line.level == gk::LogLevel::Error) ADD_FAILURE() << line.text;
 }
 
 // [SECTION] A replayed match
@@ -316,6 +450,57 @@ TEST_F(ArenaScene, AMatchReplayedFromTheSameSnapshotsAndSeedGivesTheSameRounds) 
   // Other bots give another match.
   const arenarunner::MatchResult other = arenarunner::PlayMatch(arenarunner::Bot(6, 0), arenarunner::Bot(6, 1), 11);
   EXPECT_NE(first.Lines(), other.Lines());
+}
+
+// [SECTION] Soldiers and priests in a match
+
+// Side A fields every soldier and priest kind in its first two teams (ids 0..4 and 15..19, all
+// skills learnt), side B a bot.
+UserArenaData SoldiersAndPriests() {
+  UserArenaData u = arenarunner::Bot(9, 0);
+  // Slots 0, 3 and 6 are the front column, 1, 4 and 7 the one behind it.
+  u.idHeroesBattleArena1 = {0, 16, -1, 1, 19, -1, 2, -1, -1};
+  u.idHeroesBattleArena2 = {4, 3, -1, 17, 15, -1, 18, -1, -1};
+  u.idHeroesBattleArena3 = {0, 16, -1, 2, 19, -1, 3, 17, -1};
+  u.ListHeroInfo.clear();
+  for (int id : {0, 1, 2, 3, 4, 15, 16, 17, 18, 19})
+    u.ListHeroInfo.push_back(HeroInfo::Create(id, id / 5, id % 5, 2, 3, 20, 0, 1, {3, 3, 3}));
+  return u;
+}
+
+TEST_F(ArenaScene, SoldiersAndPriestsReplayAlikeAfterAnotherMatch) {
+  const UserArenaData a = SoldiersAndPriests();
+  const UserArenaData b = arenarunner::Bot(9, 1);
+  const arenarunner::MatchResult first = arenarunner::PlayMatch(a, b, 4);
+  arenarunner::PlayMatch(arenarunner::Bot(3, 0), arenarunner::Bot(3, 1), 5);  // another match between
+  const arenarunner::MatchResult again = arenarunner::PlayMatch(a, b, 4);
+  ASSERT_TRUE(first.finished) << first.Lines();
+  EXPECT_EQ(first.rounds, again.rounds) << first.Lines() << again.Lines();
+}
+
+TEST_F(ArenaScene, EverySoldierAndPriestKindActsInAHeadlessMatchAgainstABot) {
+  arenarunner::SetUpMatch(SoldiersAndPriests(), arenarunner::Bot(9, 1));
+  gk::Random::InitState(4);
+  gk::SceneManager::LoadScene(ArenaPaths::kArenaScene);
+  // Per arena hero id of side A: its attack timer fired (or, for the wolf priest, which never
+  // attacks on its timer, its lightning took a target or its totem healed).
+  std::map<int, bool> acted;
+  std::map<const HeroesArena*, float> lastTime;
+  for (int f = 0; f < 400 * 60 && gk::FindObjectOfType<ClearArena>() == nullptr; ++f) {
+    gk::Engine::Tick(1.0f / 60.0f);
+    for (const auto& ref : GameManager::ArenaHeroes) {
+      const HeroesArena* h = ref.Get();
+      if (h == nullptr) continue;
+      const int id = h->typeClass * 5 + h->typeInClass;
+      bool& did = acted[id];
+      auto it = lastTime.find(h);
+      if (it != lastTime.end() && h->crrTime < it->second) did = true;
+      lastTime[h] = h->crrTime;
+      if (const auto* w = dynamic_cast<const PriestWolfArena*>(h)) did = did || w->target || w->tarBuff;
+    }
+  }
+  ASSERT_NE(gk::FindObjectOfType<ClearArena>(), nullptr) << "the match ended";
+  for (int id : {0, 1, 2, 3, 4, 15, 16, 17, 18, 19}) EXPECT_TRUE(acted[id]) << "arena hero " << id;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The arena tables: every fighter template of the 32 arena heroes and every shot template loads
-// and carries sound values; the dev ground fights headless to a repeatable end.
+// and carries sound values; the dev ground fights headless to a repeatable end, with dragons too.
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "battle/effects/ChildFirstTrigger.h"
@@ -9,11 +10,13 @@
 #include "heroes/arena/ArenaTemplates.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/dev/ArenaGround.h"
+#include "heroes/dragon/DragonPaths.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/testing/GameSession.h"
 #include "tests/battle/arena/ArenaGroundSession.h"
 #include "tests/battle/arena/ArenaTestSupport.h"
+#include "tests/battle/heroes/dragon/DragonAttackCounter.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -71,9 +74,9 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
     if (!f->effAttack.empty()) {
       gk::GameObject* shot = gk::Instantiate(f->effAttack, {9, 9, 0});
       ASSERT_NE(shot, nullptr) << f->effAttack;
-      // A shot fires as an arena shot; an effect (the gun archer's muzzle flash, a blow, a beam:
-      // their hits are their kind's) carries none.
-      EXPECT_EQ(shot->GetComponent<BulletHeroesArena>() != nullptr, f->effAttack.starts_with("BulletHeroesArena/"));
+      // A shot (a thrown weapon, a charge, an arrow) is an arena shot; the gun archer's effAttack is its
+      // muzzle flash (its hits are instant) and other kinds create an effect there.
+      if (f->effAttack.starts_with("BulletHeroesArena/")) EXPECT_NE(shot->GetComponent<BulletHeroesArena>(), nullptr);
     }
     for (const std::string& eff : {f->EffHit, f->EffHp}) EXPECT_TRUE(eff.empty() || gk::Templates::Exists(eff)) << eff;
   }
@@ -127,13 +130,18 @@ struct GroundRun {
   bool mixed = false;  // both sides hold more than one family
 };
 
-GroundRun RunGround(uint64_t seed, float seconds) {
+// `setUp`, when given, acts on the ground once its fighters stand.
+GroundRun RunGround(uint64_t seed, float seconds, const std::function<void(ArenaGround&)>& setUp = {}) {
   GroundRun run;
   gk::testing::TempDir dir;
   gk::LogCapture log;
   {
     gk::GameSession session(ArenaGroundSession(dir, seed));
     if (!session.booted()) return run;
+    if (setUp) {
+      session.StepSeconds(0.05f);
+      if (auto* g = gk::FindObjectOfType<ArenaGround>()) setUp(*g);
+    }
     session.StepSeconds(seconds);
     auto* ground = gk::FindObjectOfType<ArenaGround>();
     if (ground == nullptr) return run;
@@ -165,6 +173,31 @@ TEST(ArenaGroundRun, TwoMixedSidesFightToARepeatableEnd) {
   EXPECT_EQ(again.outcome, first.outcome) << "the same seed, the same fight";
   GroundRun other = RunGround(12, 60);
   EXPECT_NE(other.outcome, first.outcome);
+  gk::SetLogToStderr(true);
+}
+
+TEST(ArenaGroundRun, EachDragonAtNoAndAtThreeStarsFightsAMinuteWithoutAnError) {
+  gk::SetLogToStderr(false);
+  for (int kind = 0; kind < dragon_paths::kKinds; ++kind) {
+    SCOPED_TRACE(dragon_paths::KindName(kind));
+    int dragons = 0, attacks = 0;
+    // Side 0's dragon has no star, side 1's three, each beside the first fighter of its side.
+    GroundRun run = RunGround(21 + static_cast<uint64_t>(kind), 60, [&](ArenaGround& g) {
+      g.dragons[0] = {kind, 0};
+      g.dragons[1] = {kind, 3};
+      for (int team : {0, 1})
+        for (const auto& e : g.entries)
+          if (HeroesArena* f = e.fighter.Get(); f != nullptr && e.team == team) {
+            gk::GameObject* d = g.InstanceDragon(f, team);
+            dragons += d != nullptr ? 1 : 0;
+            DragonAttackCounter::On(d, &attacks);
+            break;
+          }
+    });
+    EXPECT_EQ(dragons, 2);
+    EXPECT_GT(attacks, 0);
+    EXPECT_TRUE(run.errorLines.empty()) << run.errorLines.front();
+  }
   gk::SetLogToStderr(true);
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/grid/TreeController.h"
-#include "battle/placement/Structures.h"
+#include "battle/structures/Structures.h"
 #include "heroes/dragon/DragonController.h"
 #include "heroes/named/HeroNamed.h"
 #include "platform/core/Random.h"

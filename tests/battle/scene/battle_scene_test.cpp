@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/grid/GridCell.h"
-#include "battle/results/BattleResults.h"
+#include "battle/results/SystemClearEndless.h"
+#include "battle/results/SystemLose.h"
+#include "battle/results/SystemWin.h"
 #include "battle/scene/ReviveOffer.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Graphic.h"

@@ -8,6 +8,7 @@
 #include "enemies/bosses/Ocopus.h"
 #include "enemies/sea/SeaCreatures.h"
 #include "enemies/sea/SeaPaths.h"
+#include "platform/core/Random.h"
 #include "platform/physics/LayerMask.h"
 #include "stage_tables/StageMaps.h"
 #include "stage_tables/StagePaths.h"
@@ -77,22 +78,26 @@ TEST_F(SeaMapsTest, Stage68HasTwoAxePointsOnCornersOfItsLoopAndTheMonsterLiesOnS
 }
 
 TEST_F(SeaMapsTest, EightShellsLieOnEightCellsOfStages63To71AndNoneOn62Or72) {
-  for (int stage = 62; stage <= 72; ++stage) {
-    SCOPED_TRACE(stage);
-    Open(stage);
-    std::vector<Shell*> shells = gk::FindObjectsOfType<Shell>();
-    const size_t want = stage >= 63 && stage <= 71 ? 8 : 0;
-    ASSERT_EQ(shells.size(), want);
-    std::set<std::pair<int, int>> cells;
-    for (Shell* s : shells) {
-      gk::Vector3 p = s->transform().position();
-      cells.insert({static_cast<int>(std::lround(p.x * 100)), static_cast<int>(std::lround(p.y * 100))});
-      EXPECT_TRUE(s->isHide);
+  // Each draw of the cells: stage 66's temple stands beside some of them.
+  for (uint64_t seed : {1, 2, 8}) {
+    for (int stage = 62; stage <= 72; ++stage) {
+      SCOPED_TRACE(stage * 100 + static_cast<int>(seed));
+      gk::Random::InitState(seed);
+      Open(stage);
+      std::vector<Shell*> shells = gk::FindObjectsOfType<Shell>();
+      const size_t want = stage >= 63 && stage <= 71 ? 8 : 0;
+      ASSERT_EQ(shells.size(), want);
+      std::set<std::pair<int, int>> cells;
+      for (Shell* s : shells) {
+        gk::Vector3 p = s->transform().position();
+        cells.insert({static_cast<int>(std::lround(p.x * 100)), static_cast<int>(std::lround(p.y * 100))});
+        EXPECT_TRUE(s->isHide);
+      }
+      EXPECT_EQ(cells.size(), want) << "eight different cells";
+      EXPECT_TRUE(GameManager::AllEnemies.empty()) << "shells count for no wave";
+      TearDown();
+      SetUp();
     }
-    EXPECT_EQ(cells.size(), want) << "eight different cells";
-    EXPECT_TRUE(GameManager::AllEnemies.empty()) << "shells count for no wave";
-    TearDown();
-    SetUp();
   }
 }
 

@@ -1,5 +1,7 @@
 // The archer kinds at tiers 1 and 2, built from their real templates, shooting at probe enemies
 // with fixed frames, real clip events and scripted rolls.
+#include <set>
+
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/allies/Allies.h"
@@ -165,6 +167,27 @@ TEST_F(ArcherKindsTest, PlainVolleyOnlyFromSkillZeroOfAHundred) {
     Frame();
     EXPECT_EQ(a->skeletonHero->state().GetCurrent(0)->animationName() == "skill", s0 >= 100) << s0;
   }
+}
+
+TEST_F(ArcherKindsTest, PlainVolleyIsEightArrowsOfAThirdOfSkillOneShareAndTheAttack) {
+  auto* a = Unit<ArcherNormal2>(3, 2, {0, 0}, {1, 1, 0}, {100, 50, 0});
+  a->damageConnect = 6;
+  Enemy({2.0f, 0}, 100000);
+  for (int i = 0; i < 10 && !a->target; ++i) Frame();
+  a->crrTime = a->timeAtk;
+  Frame();
+  ASSERT_EQ(a->skeletonHero->state().GetCurrent(0)->animationName(), "skill");
+  a->timeAtk = 1000;  // no plain shot among the volley's
+  std::vector<float> volley;
+  std::set<BulletHeroes*> seen;
+  for (int f = 0; f < 240; ++f) {
+    Frame();
+    for (gk::GameObject* go : gk::GameObject::FindGameObjectsWithTag("Untagged"))
+      if (auto* b = go->GetComponent<BulletHeroes>(); b != nullptr && b->heroCon.Get() == a && seen.insert(b).second)
+        volley.push_back(b->damage);
+  }
+  // (30 x 50 / 100 + 30 + 6) / 3 each
+  EXPECT_EQ(volley, std::vector<float>(ArcherNormal2::kVolley, (30 * 50 / 100.0f + 36) / 3.0f));
 }
 
 TEST_F(ArcherKindsTest, PlainTwoRadiusGrowsWithSkillTwo) {

@@ -381,25 +381,7 @@ TEST_F(DragonTimeline, TheFireDragonNeverStartsItsBreathAndItsStormInOneFrame) {
   Enemy({1, 0}, 1e6f);
   Frame();
   ASSERT_TRUE(d->target);
-  d->crrTimeBlow = 19.999f;
-  d->crrTimeBlowLast = 49.999f;
-  Frame();
-  ASSERT_TRUE(d->isBlow);
-  EXPECT_FLOAT_EQ(d->crrTimeBlow, 0) << "the breath went first";
-  EXPECT_GE(d->crrTimeBlowLast, 50) << "the storm is still due";
-  EXPECT_EQ(d->countFire, 0);
-  // Until the breath is over, no storm breath appears; on the next running frame the storm begins.
-  int frames = 0;
-  while (d->isBlow && frames++ < 900) {
-    Frame();
-    EXPECT_FALSE(d->effBlowLast);
-  }
-  ASSERT_FALSE(d->isBlow);
-  Frame();
-  EXPECT_TRUE(d->isBlow) << "the storm";
-  EXPECT_LT(d->crrTimeBlow, 0.05f) << "no breath meanwhile";
-  Seconds(4);
-  EXPECT_TRUE(d->effBlowLast) << "sweeping with the storm's breath";
+  ExpectOneFlightAtATime(*d, [] { Frame(); });
 }
 
 }  // namespace

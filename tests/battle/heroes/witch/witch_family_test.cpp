@@ -5,7 +5,7 @@
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/allies/AlliesPaths.h"
-#include "heroes/allies/SupportHunter1.h"
+#include "heroes/allies/Allies.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/witch/WitchFire.h"
 #include "heroes/witch/WitchIce.h"

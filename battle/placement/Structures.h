@@ -1,3 +1,0 @@
-#pragma once
-// The hammer hero's battle structures live in battle/structures/.
-#include "battle/structures/Structures.h"

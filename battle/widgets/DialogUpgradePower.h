@@ -1,3 +1,0 @@
-#pragma once
-// The panel lives with the build and upgrade panels.
-#include "battle/panels/DialogUpgradePower.h"
