@@ -8,6 +8,8 @@
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/arena/PlainArena.h"
+#include "heroes/assassin/AssassinArena.h"
+#include "heroes/named/HeroNamedArena.h"
 #include "heroes/priest/PriestDamage.h"
 #include "heroes/priest/PriestForest.h"
 #include "heroes/priest/PriestHealing.h"
@@ -54,6 +56,19 @@ std::string FighterTemplate(int arenaHeroId) {
 
 const std::map<std::string, FighterFactory, std::less<>>& FighterClasses() {
   static const std::map<std::string, FighterFactory, std::less<>> classes = {
+      // The named heroes and the assassins.
+      {"HeroSwordArena", Make<HeroSwordArena>()},
+      {"HeroHorseArena", Make<HeroHorseArena>()},
+      {"HeroPoisonArcherArena", Make<HeroPoisonArcherArena>()},
+      {"HeroSoulMageArena", Make<HeroSoulMageArena>()},
+      {"HeroHammerArena", Make<HeroHammerArena>()},
+      {"HeroPikeArena", Make<HeroPikeArena>()},
+      {"HeroAssassinArena", Make<HeroAssassinArena>()},
+      {"AssassinKillBossArena", Make<AssassinKillBossArena>()},
+      {"AssassinStealGoldArena", Make<AssassinStealGoldArena>()},
+      {"AssassinPirateArena", Make<AssassinPirateArena>()},
+      {"AssassinNinjaArena", Make<AssassinNinjaArena>()},
+      {"AssassinSingerArena", Make<AssassinSingerArena>()},
       {"PlainArena", Make<PlainArena>()},
       {"ArcherGunArena", Make<ArcherGunArena>()},
       {"ArcherHunterArena", Make<ArcherHunterArena>()},
@@ -117,7 +132,8 @@ std::vector<std::string> RegisterAll() {
       paths.push_back(row.path);
     }
   };
-  add(UnitTable::Load(kFighterTable), BuildFighter);
+  // Family tables (arena_heroes_<family>.csv) carry the cells only their kinds read.
+  for (auto& t : UnitTable::LoadAll("units", kFighterStem)) add(std::move(t), BuildFighter);
   add(UnitTable::Load(kAllyTable), allies::BuildArenaAlly);
   for (auto& t : UnitTable::LoadAll("units", kShotStem)) add(std::move(t), BuildShot);
   for (auto& t : UnitTable::LoadAll("units", kEffectStem))

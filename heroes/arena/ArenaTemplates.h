@@ -16,7 +16,7 @@ class HeroesArena;
 
 namespace arena_units {
 
-inline constexpr const char* kFighterTable = "units/arena_heroes";
+inline constexpr const char* kFighterStem = "arena_heroes";
 inline constexpr const char* kAllyTable = "units/arena_allies";  // companions and brawlers
 inline constexpr const char* kShotStem = "arena_projectiles";
 inline constexpr const char* kEffectStem = "arena_effects";

@@ -29,6 +29,7 @@ class Collider2D;
 struct UnitRow;
 class ArenaField;
 class BarHpController;
+struct UnitRow;
 
 class HeroesArena : public gk::Component {
  public:
@@ -114,10 +115,9 @@ class HeroesArena : public gk::Component {
   virtual void get_hit(float _damage, bool isEffect);
   virtual void KillChild() {}
   virtual void Fake() {}
-  // The template builder hands a kind its own columns of its table row, after the shared ones.
-  virtual void ReadRow(const UnitRow& row) {}
-
   void Awake() override { SetAwake(); }
+  // The template cells only the kind carries (effect templates, template values), from its row.
+  virtual void ReadRow(const UnitRow&) {}
   void Start() override;
 
   // [SECTION] Set-up

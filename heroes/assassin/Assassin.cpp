@@ -17,19 +17,7 @@ namespace {
 
 // Play the assassin's sound, roll the theft, hit with `damage`, slash.
 void StealAndSlash(HeroesController& h, gk::Ref<gk::GameObject>& targetMoney, int coins, float damage) {
-  gk::GameObject* t = h.target.Get();
-  if (t == nullptr) return;
-  hero_rules::Play(&AudioController::SoundAssassin);
-  assassin_rules::TrySteal(t, targetMoney, coins);
-  // The slash goes where the target stood, also when the hit kills it.
-  gk::Ref<gk::GameObject> keep(t);
-  hero_rules::HitTarget(t, h.checkDamage(damage), &h);
-  if (keep) assassin_rules::Slash(h, keep.Get());
-}
-
-// A percent hit with `damage` and `percent` on the hero's target.
-void PercentHit(HeroesController& h, float damage, float percent) {
-  if (EnemiesController* e = h.TargetEnemy()) e->HitPercent(damage, percent, &h);
+  assassin_rules::HitAndSlash(h, damage, [&](gk::GameObject* t) { assassin_rules::TrySteal(t, targetMoney, coins); });
 }
 
 }  // namespace
@@ -93,7 +81,7 @@ void AssassinKillBoss1::DealDamage() {
   hero_rules::Play(&AudioController::SoundAssassin);
   gk::Ref<gk::GameObject> keep(t);
   // The check only decides a miss; its critical result is dropped.
-  if (checkDamage(damage) != 0) PercentHit(*this, AttackValue(), 2);
+  if (checkDamage(damage) != 0) hero_rules::PercentOnTarget(*this, AttackValue(), 2);
   if (keep) assassin_rules::Slash(*this, keep.Get());
 }
 
@@ -101,30 +89,9 @@ void AssassinKillBoss2::Update() {
   HeroesController::Update();
   if (GameManager::isStop || !GameManager::isStartGame) return;
   // Focus gathers whatever the hero's state (tired or frozen too).
-  if (levelSkill[1] > 0) timeFocus += gk::Time::deltaTime;
+  assassin_rules::GatherFocus(*this);
 }
 
 void AssassinKillBoss2::Attack() { SetAnim("attack", false); }
 
-void AssassinKillBoss2::DealDamage() {
-  gk::GameObject* t = target.Get();
-  if (t == nullptr) return;
-  hero_rules::Play(&AudioController::SoundAssassin);
-  gk::Ref<gk::GameObject> keep(t);
-  float attack = AttackValue();
-  if (checkDamage(attack) != 0) {
-    if (hero_rules::Roll() < 15) {
-      gk::Vector3 at = t->transform().position();
-      hero_rules::HitTarget(t, attack * statSkill[0] / 100, this);
-      if (!effBackStab.empty()) gk::Instantiate(effBackStab, at, 0.0f);
-    } else {
-      float d = attack + statSkill[2];
-      if (timeFocus >= kFocusSeconds) {
-        d += d * statSkill[1] / 100;
-        timeFocus = 0;
-      }
-      PercentHit(*this, d, 3);
-    }
-  }
-  if (keep) assassin_rules::Slash(*this, keep.Get());
-}
+void AssassinKillBoss2::DealDamage() { assassin_rules::BossKillerStrike(*this); }

@@ -27,7 +27,6 @@ class AssassinKillBoss1 : public HeroesController {
 // 1 percent more on the first such hit after 5 s of focus.
 class AssassinKillBoss2 : public HeroesController {
  public:
-  static constexpr float kFocusSeconds = 5;
   std::string effBackStab;  // template
   float timeFocus = 0;
 
@@ -81,8 +80,6 @@ class AssassinPirate1 : public HeroesController {
 // piranha bite every 4 s once skill 2 is learned.
 class AssassinPirate2 : public HeroesController {
  public:
-  static constexpr float kSpecialSeconds = 20;
-  static constexpr float kPiranhaSeconds = 4;
   float timeSpecial = 0;
   float timePiranha = 0;
   std::string effAttackSpecial, effAttackPiranha;  // templates
@@ -134,8 +131,6 @@ class AssassinSinger1 : public HeroesController {
 // As the tier-1 singer, with an aura every 5 s on the assassin-type heroes (weapon 4) in range.
 class AssassinSinger2 : public HeroesController {
  public:
-  static constexpr float kAuraSeconds = 5;
-  static constexpr int kAssassinWeapon = 4;
   void Init() override;
   void CheckDestroy() override;
   void Attack() override;

@@ -2,6 +2,7 @@
 #include "battle/scene/UIGamePlayController.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/assassin/Assassin.h"
+#include "heroes/assassin/AssassinRules.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/AreaHit.h"
 #include "heroes/rules/Shoot.h"
@@ -27,16 +28,8 @@ void AssassinNinja1::Init() {
 
 void AssassinNinja1::Attack() { SetAnim("attack", false); }
 
-void AssassinNinja1::DealDamage() {
-  gk::GameObject* t = target.Get();
-  if (t == nullptr) return;
-  hero_rules::Play(&AudioController::SoundDart);
-  gk::Vector3 from = trans->position();
-  gk::Vector2 dir = (t->transform().position() - from).xy();
-  // No roll: a dart never misses nor crits. A clone's dart has no owner, so enemies that return
-  // damage return none to it.
-  if (BulletHeroes* dart = hero_rules::Shoot(effAttack, from, dir)) dart->SetDamage(AttackValue(), isClone ? nullptr : this);
-}
+// A clone's dart has no owner, so enemies that return damage return none to it.
+void AssassinNinja1::DealDamage() { assassin_rules::Dart(*this, isClone ? nullptr : this); }
 
 void AssassinNinja1::MakeClones(const std::vector<gk::Ref<GridCell>>& listGrid, float share, bool replace,
                                 bool recordCells) {

@@ -1,5 +1,6 @@
 #include "enemies/EnemiesController.h"
 #include "heroes/assassin/Assassin.h"
+#include "heroes/assassin/AssassinRules.h"
 #include "heroes/rules/AreaHit.h"
 #include "platform/physics/LayerMask.h"
 
@@ -22,7 +23,7 @@ void AssassinSinger2::DealDamage() { Sleep(*this); }
 
 void AssassinSinger2::Init() {
   // A shadow copy gives no aura.
-  if (!isShadowCreate) GK_INVOKE(AddPower, kAuraSeconds);
+  if (!isShadowCreate) GK_INVOKE(AddPower, assassin_rules::kAuraSeconds);
 }
 
 void AssassinSinger2::Fake() { CancelInvoke("AddPower"); }
@@ -31,22 +32,11 @@ void AssassinSinger2::CheckDestroy() { MinusAddPower(1); }
 
 void AssassinSinger2::AddPower() {
   MinusAddPower(0);
-  GK_INVOKE(AddPower, kAuraSeconds);
+  GK_INVOKE(AddPower, assassin_rules::kAuraSeconds);
 }
 
 void AssassinSinger2::MinusAddPower(int type) {
-  auto heroes = hero_rules::QueryComponents<HeroesController>(trans->position().xy(), radius,
-                                                              gk::LayerMask::GetMask("Heroes"));
-  for (HeroesController* h : heroes) {
-    if (h->typeWeapon != kAssassinWeapon) continue;
-    if (type == 0) {
-      h->damageConnect = statSkill[0];
-      if (levelSkill[1] > 0) h->AddStrength(statSkill[1]);
-      if (levelSkill[2] > 0) h->AddAgile(statSkill[2]);
-    } else {
-      h->damageConnect = 0;
-      if (levelSkill[1] > 0) h->MinusStrength(statSkill[1]);
-      if (levelSkill[2] > 0) h->MinusAgile(statSkill[2]);
-    }
-  }
+  assassin_rules::SingerAura(*this, hero_rules::QueryComponents<HeroesController>(trans->position().xy(), radius,
+                                                                                  gk::LayerMask::GetMask("Heroes")),
+                             type);
 }

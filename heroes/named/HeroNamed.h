@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "heroes/base/HeroesController.h"
+#include "heroes/named/PikeElement.h"
 
 namespace gk {
 class Text;
@@ -51,8 +52,6 @@ class HeroHorse : public NamedHero {
 // Poison arrows (melee strike under 1.2); a 10 % chance of lobbed bombs on distinct visible enemies.
 class HeroPoisonArcher : public NamedHero {
  public:
-  static constexpr float kMeleeDistance = 1.2f;
-  static constexpr int kPoison = 25;
   std::string fireArrow, bulletPoisonExplode;  // templates
   std::vector<gk::Vector3> pointPath = std::vector<gk::Vector3>(3);
   int max = 1;
@@ -70,7 +69,6 @@ class HeroSoulMage : public NamedHero {
   static constexpr int kMaxSoulLevel = 100;
   static constexpr float kSoulReach = 3;
   static constexpr float kExpPerSoul = 3;
-  static constexpr int kGroupStrike = 5;
   static const std::array<float, kMaxSoulLevel> kMaxExp;
   const std::array<float, kMaxSoulLevel>& maxExp = kMaxExp;
   std::vector<gk::Vector3> pointPath = std::vector<gk::Vector3>(3);
@@ -109,27 +107,19 @@ class HeroHammer : public NamedHero {
 };
 
 // Pike thrusts (throws once awakened); brings the battle dragon and takes its element.
-class HeroPike : public NamedHero {
+class HeroPike : public NamedHero, public PikeElement {
  public:
-  int isEffect = -1;  // -1 none, 0 ice, 1 fire, 2 shadow, 3 magic
-
   void Init() override;
   void CheckStat() override;
   void DealDamage() override;
   void Attack() override;
   void InstanceDragon();
-  void AttackSlowIce() { isEffect = 0; }
-  void AttackFire() { isEffect = 1; }
-  void AttackShadow() { isEffect = 2; }
-  void AttackMagic() { isEffect = 3; }
   void InstanceBulletThrow(float damageTotal);
 };
 
 // Daggers that take a share of the enemy's health; a fan of eight as its skill.
 class HeroAssassin : public NamedHero {
  public:
-  static constexpr int kFan = 8;
-  static constexpr float kPercent = 4;
   float randomAttack = 0;
 
   void Init() override;

@@ -4,6 +4,7 @@
 #include "battle/effects/BulletRotate.h"
 #include "enemies/EnemiesController.h"
 #include "heroes/named/HeroNamed.h"
+#include "heroes/named/NamedRules.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "heroes/rules/Chance.h"
 #include "heroes/rules/Shoot.h"
@@ -23,7 +24,6 @@ const std::array<float, HeroSoulMage::kMaxSoulLevel> HeroSoulMage::kMaxExp = {
 
 namespace {
 constexpr float kWidgetHeight = 1.15f;
-constexpr float kBeamLength = 2.6f;  // the beam sprite's length at scale 1
 }  // namespace
 
 void HeroSoulMage::Init() {
@@ -60,43 +60,16 @@ void HeroSoulMage::OnDestroy() {
   if (widgets_) gk::Destroy(widgets_.Get());
 }
 
-void HeroSoulMage::Attack() { SetAnim(randomAttack < 100 - statSkill[0] ? "attack" : "skill", false); }
+void HeroSoulMage::Attack() { SetAnim(named_rules::DrawnAttack(randomAttack, statSkill[0]), false); }
 
 void HeroSoulMage::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) {
-  if (entry.animationName() == "skill") {
-    randomAttack = 0;
-    DealDamageGroup();
-    return;
-  }
-  randomAttack = hero_rules::Roll();
-  HeroesController::ActiveSkill(entry, e);
+  named_rules::RouteSkillEvent(*this, entry, false, [this] { DealDamageGroup(); },
+                               [&] { HeroesController::ActiveSkill(entry, e); });
 }
 
-void HeroSoulMage::DealDamage() {
-  if (!target) return;
-  hero_rules::Play(&AudioController::SoundArcane);
-  float r = hero_rules::Roll();
-  float x = damage + damageAwake + hs * static_cast<float>(levelSoul - 1);
-  if (r >= 100 - statSkill[1] && levelSkill[2] > 0) x *= statSkill[2];  // skill 2 is a multiplier
-  gk::Vector3 at = target->transform().position();
-  hero_rules::HitTarget(target.Get(), checkDamage(x), this);
-  gk::Vector2 d = (at - trans->position()).xy();
-  if (gk::GameObject* beam = hero_rules::SpawnAimed(effAttack, trans->position(), d))
-    beam->transform().localScale = {d.magnitude() / kBeamLength, 1, 0};
-}
-
-void HeroSoulMage::DealDamageGroup() {
-  countTarget = 0;
-  std::vector<gk::Ref<gk::Collider2D>> struck = hit;  // a kill may change the query's list
-  for (const auto& h : struck) {
-    if (countTarget > kGroupStrike - 1) break;
-    gk::Collider2D* c = h.Get();
-    if (c == nullptr) continue;
-    target = c->gameObject();
-    DealDamage();
-    ++countTarget;
-  }
-}
+// Each soul level past the first adds hs to the beam.
+void HeroSoulMage::DealDamage() { named_rules::SoulBeam(*this, hs * static_cast<float>(levelSoul - 1)); }
+void HeroSoulMage::DealDamageGroup() { named_rules::GroupStrike(*this); }
 
 void HeroSoulMage::EnemyKiller(const EventParam& param) {
   gk::GameObject* enemy = param.data2.gameObject();

@@ -71,4 +71,46 @@ std::vector<HeroesArena*> FoesInReach(const HeroesArena& fighter);
 void Strike(EnemiesController& foe, float value, HeroesController& by);
 void Strike(HeroesArena& foe, float value, HeroesArena& by);
 
+// [SECTION] The named heroes' and assassins' steps
+
+// The shot component on a shot created without aim or push; nullptr (logged, the object
+// destroyed) when it lacks it.
+BulletHeroes* ShotOn(HeroesController& h, gk::GameObject* shot);
+BulletHeroesArena* ShotOn(HeroesArena& f, gk::GameObject* shot);
+
+// A percent hit on the target: `damage` plus `percent` % of its current health (capped by each form).
+void PercentOnTarget(HeroesController& h, float damage, float percent);
+void PercentOnTarget(HeroesArena& f, float damage, float percent);
+
+// The target becomes the fighter on `go` (the arena form takes its fighter component, or none).
+void SetTargetTo(HeroesController& h, gk::GameObject* go);
+void SetTargetTo(HeroesArena& f, gk::GameObject* go);
+
+// Whether an attack of `damage` lands: the stage hero rolls its miss (and critical) in
+// checkDamage; no arena attack misses.
+bool Lands(HeroesController& h, float damage);
+inline bool Lands(HeroesArena&, float) { return true; }
+
+// The area effect `path` created at `at` (no rotation) and armed with its damage and radius for
+// the fighter's side (its EffectHitTargetHaveEvent; logged when it has none). The effect, or none.
+gk::GameObject* ExplodeEffect(HeroesController& h, const std::string& path, gk::Vector3 at, float damage, float radius);
+gk::GameObject* ExplodeEffect(HeroesArena& f, const std::string& path, gk::Vector3 at, float damage, float radius);
+
+// A shot that only shows (a slash): the arena shot gets a side that hits nobody; the stage shot
+// has no owner and deals nothing already.
+inline void ShowOnly(BulletHeroes&) {}
+void ShowOnly(BulletHeroesArena& b);
+
+// From the fighter to its target, in the plane (the fighter must have one).
+template <class F>
+gk::Vector2 ToTarget(const F& f) {
+  return (f.target->transform().position() - f.trans->position()).xy();
+}
+
+// `path` fired from the fighter at its target (ShotFor's rules); the form's shot component.
+template <class F>
+auto* ShootTarget(F& f, const std::string& path) {
+  return ShotFor(f, path, f.trans->position(), ToTarget(f));
+}
+
 }  // namespace hero_rules

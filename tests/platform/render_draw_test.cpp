@@ -290,8 +290,6 @@ namespace {
 // its label still reads from left to right. A symmetric picture with a label therefore looks the
 // same facing either way.
 TEST_F(RenderTest, AUnitFacingLeftMirrorsItsPictureButNotItsLabel) {
-  GTEST_SKIP() << "generated art bakes its label into the texture that a flip mirrors, so the label is "
-                  "drawn mirrored; the drawing layer's fix lands with the art";
   MakeCamera();
   auto* s = MakeSprite("Unit", "TWhite/Ab", {0, 0, 0});
   auto band = [] {

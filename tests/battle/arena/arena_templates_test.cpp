@@ -15,6 +15,7 @@
 #include "heroes/witch/WitchYellowArena.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/testing/GameSession.h"
+#include "tests/battle/arena/ArenaGroundSession.h"
 #include "tests/battle/arena/ArenaTestSupport.h"
 #include "tests/battle/heroes/dragon/DragonAttackCounter.h"
 #include "tests/support/TempDir.h"
@@ -35,11 +36,18 @@ TEST_F(ArenaTablesTest, EveryArenaHeroHasAFighterTemplateWithSoundValues) {
   gk::LogCapture log;
   RegisterHeroes();
   RegisterEnemies();  // the status effects fighters attach come with the shared effect table
+  // Every family table's rows, each path once; besides the 32 heroes only templates that kinds
+  // create (a shadow) may stand there.
   std::set<std::string> rows;
-  // One row per arena hero id; the other rows are fighters the kinds bring (summons).
-  for (const UnitRow& row : UnitTable::Load(arena_units::kFighterTable).rows)
-    if (row.path.starts_with("HeroesArena/HeroesArena")) rows.insert(row.path);
-  EXPECT_EQ(rows.size(), 32u);
+  size_t listed = 0, heroes = 0;
+  for (const UnitTable& t : UnitTable::LoadAll("units", arena_units::kFighterStem))
+    for (const UnitRow& row : t.rows) {
+      rows.insert(row.path);
+      ++listed;
+      for (int id = 0; id < 32; ++id) heroes += row.path == arena_units::FighterTemplate(id) ? 1 : 0;
+    }
+  EXPECT_EQ(rows.size(), listed);
+  EXPECT_EQ(heroes, 32u) << "one row per arena hero id";
   for (int id = 0; id < 32; ++id) {
     const std::string path = arena_units::FighterTemplate(id);
     SCOPED_TRACE(path);
@@ -131,17 +139,7 @@ GroundRun RunGround(uint64_t seed, float seconds, const std::function<void(Arena
   gk::testing::TempDir dir;
   gk::LogCapture log;
   {
-    gk::SessionOptions options;
-    options.dataDir = dir.path();
-    options.seed = seed;
-    options.firstScene = heroes_paths::kArenaGround;
-    options.registerGame = [] {
-      gk::SpriteCatalogue::Install();
-      RegisterHeroes();
-      RegisterEnemies();
-    };
-    options.resetGameState = [] { ResetGameState(); };
-    gk::GameSession session(options);
+    gk::GameSession session(ArenaGroundSession(dir, seed));
     if (!session.booted()) return run;
     if (setUp) {
       session.StepSeconds(0.05f);
