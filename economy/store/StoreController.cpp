@@ -129,7 +129,7 @@ void StoreController::PurchaseCompleted(const gk::PurchaseCompletion& c) {
     parent = ParentOf(p.parent);
     p = PendingPurchase{};
   }
-  if (auto* title = gk::FindObjectOfType<MenuController>()) {
+  if (auto* title = MenuController::Shown()) {
     // Before the title's start-up has read the tables and records, the purchase waits with the
     // store for the title's sweep.
     if (MenuController::startupDone) GrantOnce(c, title->pointParent, true, nullptr);
@@ -173,7 +173,7 @@ void StoreController::Update() {
   }
   toFinish_ = std::move(later);
   if (duplicate_ || !MenuController::startupDone) return;
-  auto* title = gk::FindObjectOfType<MenuController>();
+  auto* title = MenuController::Shown();
   if (title == nullptr || titleSwept_.Get() == title) return;
   titleSwept_ = title;
   GrantUnfinished(title->pointParent);

@@ -1,6 +1,8 @@
 #include "platform/physics/LayerMask.h"
 
 #include <array>
+#include <functional>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -32,23 +34,42 @@ std::array<std::string, LayerMask::kLayerCount> DefaultNames() {
   return n;
 }
 
-std::array<std::string, LayerMask::kLayerCount>& Names() {
-  static std::array<std::string, LayerMask::kLayerCount> names = DefaultNames();
-  return names;
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The names, and each name resolved to its layer once: queries ask by name on every call, so the
+// lookup is one hash, not a compare with every layer's name. A name that two layers carry
+// resolves to the lower layer.
+struct Table {
+  std::array<std::string, LayerMask::kLayerCount> names = DefaultNames();
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> layerOf;
+
+  Table() { Resolve(); }
+  void Resolve() {
+    layerOf.clear();
+    for (int i = 0; i < LayerMask::kLayerCount; ++i)
+      if (!names[static_cast<size_t>(i)].empty()) layerOf.emplace(names[static_cast<size_t>(i)], i);
+  }
+};
+
+Table& Layers() {
+  static Table table;
+  return table;
 }
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
-  auto& names = Names();
-  for (int i = 0; i < kLayerCount; ++i)
-    if (names[static_cast<size_t>(i)] == name) return i;
-  return -1;
+  const Table& t = Layers();
+  auto it = t.layerOf.find(name);
+  return it == t.layerOf.end() ? -1 : it->second;
 }
 
 std::string LayerMask::LayerToName(int layer) {
   if (layer < 0 || layer >= kLayerCount) return {};
-  return Names()[static_cast<size_t>(layer)];
+  return Layers().names[static_cast<size_t>(layer)];
 }
 
 int LayerMask::GetMaskOf(std::initializer_list<std::string_view> names) {
@@ -69,9 +90,15 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     LogError("LayerMask: layer " + std::to_string(layer) + " is out of range 0..31");
     return;
   }
-  Names()[static_cast<size_t>(layer)] = std::move(name);
+  Table& t = Layers();
+  t.names[static_cast<size_t>(layer)] = std::move(name);
+  t.Resolve();
 }
 
-void LayerMask::ResetLayerNames() { Names() = DefaultNames(); }
+void LayerMask::ResetLayerNames() {
+  Table& t = Layers();
+  t.names = DefaultNames();
+  t.Resolve();
+}
 
 }  // namespace gk

@@ -23,7 +23,15 @@ namespace {
 [[maybe_unused]] const bool kResetHooked = (gk::Engine::AddResetListener([] { MenuController::startupDone = false; }), true);
 }  // namespace
 
+MenuController* MenuController::Shown() {
+  MenuController* m = shown_.Get();
+  if (m == nullptr || m->IsRemoved() || m->gameObject()->IsDestroying() || !m->gameObject()->activeInHierarchy())
+    return nullptr;
+  return m;
+}
+
 void MenuController::Awake() {
+  shown_ = this;
   gk::Ads& ads = gk::Services::Ads();
   if (!ads.IsInitialized()) ads.Init(gk::Settings::Get("adsAppKey"));
   gk::Services::Analytics().CheckDependencies([](bool available) {

@@ -24,6 +24,13 @@ class MenuController : public gk::Component {
 
   // The data work of the start step runs once per process, even if the title is shown again.
   static bool startupDone;
+
+  // The title being shown: the last one awoken, while it is not removed and its object is active
+  // and not being destroyed (else null). Per-frame callers ask this, not a walk of every object.
+  static MenuController* Shown();
+
+ private:
+  static inline gk::Ref<MenuController> shown_;
 };
 
 // The title's tap-to-play label: scale to 1 over 0.5 s, linear, back and forth without end.

@@ -9,6 +9,8 @@
 
 #include "economy/store/StoreController.h"
 #include "platform/clock/TrustedClock.h"
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
@@ -16,6 +18,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/scenes/MenuController.h"
+#include "state/scenes/StateScenes.h"
 #include "e2e_support.h"
 
 namespace {
@@ -63,6 +66,31 @@ TEST_F(StoreFlow, TheMonthlyPackagePaysItsFirstDayTheNextDay) {
   EXPECT_EQ(GameManager::saveTimeMonthlyPackage, 29);
   gk::TrustedClock::ResetForTests();
   gk::SetLocalUtcOffsetForTests(std::nullopt);
+}
+
+// The store asks each frame for the title being shown: the answer must be the one a walk of the
+// scene gives, while the title shows, once its screen is hidden and shown again, and after the
+// scene changed.
+TEST_F(StoreFlow, TheTitleTheStoreSweepsForIsTheOneTheSceneShows) {
+  gk::GameSession s(Options());
+  ASSERT_TRUE(s.StepUntil([] { return MenuController::startupDone; }, 5));
+  MenuController* title = gk::FindObjectOfType<MenuController>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(MenuController::Shown(), title);
+  title->gameObject()->SetActive(false);
+  EXPECT_EQ(gk::FindObjectOfType<MenuController>(), nullptr);
+  EXPECT_EQ(MenuController::Shown(), nullptr);
+  title->gameObject()->SetActive(true);
+  EXPECT_EQ(MenuController::Shown(), title);
+  gk::SceneManager::LoadScene(StateScenes::kLoading);
+  s.StepFrames(1);
+  ASSERT_EQ(gk::FindObjectOfType<MenuController>(), nullptr);
+  EXPECT_EQ(MenuController::Shown(), nullptr);
+  // Whatever the loading screen goes on to, frame by frame.
+  for (int frame = 0; frame < 30; ++frame) {
+    s.StepFrames(1);
+    EXPECT_EQ(MenuController::Shown(), gk::FindObjectOfType<MenuController>()) << "frame " << frame;
+  }
 }
 
 #ifdef GK_GAME_BINARY

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "physics_test_support.h"
 #include "platform/render/SpriteRenderer.h"
@@ -286,6 +288,41 @@ TEST_F(PhysicsState, LayerNamesAndMasks) {
   LogCapture log;
   EXPECT_EQ(LayerMask::GetMask("Enemy", "Missing"), 1 << 8);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing"));
+}
+
+// Names are resolved to layers once, when the table changes; each answer must still be the walk
+// of the layers' names (lowest layer first), through renames, a name two layers share, a name
+// taken away and a reset.
+TEST_F(PhysicsState, ResolvedMasksAnswerAsTheWalkOfTheLayerNames) {
+  auto walk = [](std::string_view name) {
+    for (int i = 0; i < LayerMask::kLayerCount; ++i)
+      if (!name.empty() && LayerMask::LayerToName(i) == name) return i;
+    return -1;
+  };
+  const std::vector<std::string> asked = {"Default", "Enemy", "Heroes", "EnemySensor", "Temple", "Boats",
+                                          "Shared", "enemy", "", "Enemy ", "Ignore Raycast"};
+  auto check = [&](const char* when) {
+    for (const std::string& n : asked) {
+      int layer = walk(n);
+      EXPECT_EQ(LayerMask::NameToLayer(n), layer) << when << ": '" << n << "'";
+      LogCapture quiet;
+      EXPECT_EQ(LayerMask::GetMask(n.c_str()), layer < 0 ? 0 : 1 << layer) << when << ": '" << n << "'";
+    }
+  };
+  check("the project's table");
+  LayerMask::SetLayerName(3, "Boats");
+  LayerMask::SetLayerName(8, "");  // "Enemy" goes
+  check("after renames");
+  LayerMask::SetLayerName(30, "Shared");
+  LayerMask::SetLayerName(25, "Shared");
+  LayerMask::SetLayerName(31, "Heroes");  // a second "Heroes" above 9
+  check("after shared names");
+  EXPECT_EQ(LayerMask::NameToLayer("Shared"), 25);
+  LayerMask::SetLayerName(25, "Other");
+  EXPECT_EQ(LayerMask::NameToLayer("Shared"), 30);
+  LayerMask::ResetLayerNames();
+  check("after a reset");
+  EXPECT_EQ(LayerMask::GetMask("Enemy", "Boats"), 1 << 8);
 }
 
 TEST_F(PhysicsState, BadArgumentsAreLoggedAndFindNothing) {
