@@ -2,43 +2,16 @@
 
 #include <memory>
 
-#include "heroes/allies/AlliesArena.h"
 #include "heroes/allies/AlliesContent.h"
-#include "heroes/archer/ArcherArena.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/arena/PlainArena.h"
-#include "heroes/priest/PriestDamage.h"
-#include "heroes/priest/PriestForest.h"
-#include "heroes/priest/PriestHealing.h"
-#include "heroes/priest/PriestSeen.h"
-#include "heroes/priest/PriestWolf.h"
-#include "heroes/soldier/SoldierAxe.h"
-#include "heroes/soldier/SoldierHammer.h"
-#include "heroes/soldier/SoldierHorse.h"
-#include "heroes/soldier/SoldierShield.h"
-#include "heroes/soldier/SoldierSword.h"
 #include "heroes/units/HeroTemplates.h"
-#include "heroes/witch/WitchFireArena.h"
-#include "heroes/witch/WitchIceArena.h"
-#include "heroes/witch/WitchPurpleArena.h"
-#include "heroes/witch/WitchShadowArena.h"
-#include "heroes/witch/WitchYellowArena.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "state/GameManager.h"
 
 namespace arena_units {
-
-namespace {
-
-template <class T>
-FighterFactory Make() {
-  return [](gk::GameObject& go) -> HeroesArena* { return go.AddComponent<T>(); };
-}
-
-
-}  // namespace
 
 std::string FighterTemplate(int typeClass, int typeInClass) {
   return "HeroesArena/HeroesArena" + std::to_string(typeClass) + "_" + std::to_string(typeInClass) + "_2";
@@ -53,31 +26,12 @@ std::string FighterTemplate(int arenaHeroId) {
 }
 
 const std::map<std::string, FighterFactory, std::less<>>& FighterClasses() {
-  static const std::map<std::string, FighterFactory, std::less<>> classes = {
-      {"PlainArena", Make<PlainArena>()},
-      {"ArcherGunArena", Make<ArcherGunArena>()},
-      {"ArcherHunterArena", Make<ArcherHunterArena>()},
-      {"ArcherMachineArena", Make<ArcherMachineArena>()},
-      {"ArcherNormalArena", Make<ArcherNormalArena>()},
-      {"ArcherPoisonArena", Make<ArcherPoisonArena>()},
-      {"SupportHunter1Arena", Make<SupportHunter1Arena>()},
-      {"SupportHunter2Arena", Make<SupportHunter2Arena>()},
-      {"SoldierSwordArena", Make<SoldierSwordArena>()},
-      {"SoldierHorseArena", Make<SoldierHorseArena>()},
-      {"SoldierAxeArena", Make<SoldierAxeArena>()},
-      {"SoldierHammerArena", Make<SoldierHammerArena>()},
-      {"SoldierShieldArena", Make<SoldierShieldArena>()},
-      {"PriestDamageArena", Make<PriestDamageArena>()},
-      {"PriestHealingArena", Make<PriestHealingArena>()},
-      {"PriestSeenArena", Make<PriestSeenArena>()},
-      {"PriestForestArena", Make<PriestForestArena>()},
-      {"PriestWolfArena", Make<PriestWolfArena>()},
-      {"WitchFireArena", Make<WitchFireArena>()},
-      {"WitchIceArena", Make<WitchIceArena>()},
-      {"WitchPurpleArena", Make<WitchPurpleArena>()},
-      {"WitchShadowArena", Make<WitchShadowArena>()},
-      {"WitchYellowArena", Make<WitchYellowArena>()},
-  };
+  static const std::map<std::string, FighterFactory, std::less<>> classes = [] {
+    std::map<std::string, FighterFactory, std::less<>> all = {{"PlainArena", hero_units::MakeFighter<PlainArena>()}};
+    for (const hero_units::KindTable* table : hero_units::KindTables())
+      for (const hero_units::FighterClass& c : table->fighters) all.emplace(c.name, c.make);
+    return all;
+  }();
   return classes;
 }
 
