@@ -4,22 +4,23 @@
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/Soldiers.h"
 
-class SoldierShield1 : public HeroesController {
+// What both stage shield soldiers share: the plain sword swing at the attack value.
+class ShieldSoldier : public HeroesController {
  public:
   void DealDamage() override;
   void Attack() override;
 };
 
+class SoldierShield1 : public ShieldSoldier {};
+
 // Skill 0 adds damage reduction, skill 1 health in percent; with skill 2 it heals itself by skill 2
 // after every 5 s in total spent with no enemy in its circle.
-class SoldierShield2 : public HeroesController {
+class SoldierShield2 : public ShieldSoldier {
  public:
   static constexpr float kRecoverAfter = soldier_rules::kRecoverAfter;
   float timeRecover = 0;
   void CheckStat() override;
   void NoTarget() override;
-  void DealDamage() override;
-  void Attack() override;
 };
 
 // The arena shield soldier: the skilled stage form's passives and self-heal; its swing plays the
