@@ -2,8 +2,8 @@
 
 #include "heroes/allies/Allies.h"
 #include "heroes/allies/AlliesArena.h"
-#include "heroes/arena/ArenaTemplates.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
+#include "heroes/units/HeroUnits.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/anim/Skeleton.h"
 

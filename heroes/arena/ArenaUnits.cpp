@@ -1,4 +1,4 @@
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/arena/PlainArena.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "state/GameManager.h"

@@ -1,4 +1,4 @@
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 
 #include "battle/effects/BulletCrabColor.h"
 #include "battle/effects/BulletPriestHitspread.h"
