@@ -18,8 +18,6 @@ void OutTakeDamage(EnemiesController& e) { e.OutTakeDamage(); }
 
 }  // namespace
 
-void HealingPriest::Attack() { SetAnim("attack", false); }
-
 void HealingPriest::DealDamage() { HealTarget(*this); }
 
 void PriestHealing2::CheckStat() { damage += damage * statSkill[0] / 100; }

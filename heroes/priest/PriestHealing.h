@@ -8,13 +8,13 @@
 
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/priest/Priest.h"
 
 class EnemiesController;
 
 // What both stage healing priests share: the heal on "attack".
-class HealingPriest : public HeroesController {
+class HealingPriest : public Priest {
  public:
-  void Attack() override;
   void DealDamage() override;
 };
 

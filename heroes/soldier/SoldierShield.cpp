@@ -2,10 +2,6 @@
 
 #include "heroes/rules/Soldiers.h"
 
-void ShieldSoldier::DealDamage() { soldier_rules::Swing(*this, &AudioController::SoundSword, AttackValue()); }
-
-void ShieldSoldier::Attack() { SetAnim("attack", false); }
-
 void SoldierShield2::CheckStat() { soldier_rules::ShieldStats(*this); }
 
 void SoldierShield2::NoTarget() { soldier_rules::ShieldRecover(*this); }

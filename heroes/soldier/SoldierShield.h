@@ -3,19 +3,14 @@
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/Soldiers.h"
+#include "heroes/soldier/Soldier.h"
 
-// What both stage shield soldiers share: the plain sword swing at the attack value.
-class ShieldSoldier : public HeroesController {
- public:
-  void DealDamage() override;
-  void Attack() override;
-};
-
-class SoldierShield1 : public ShieldSoldier {};
+// Both stage shield soldiers swing as the family's plain soldier does.
+class SoldierShield1 : public Soldier {};
 
 // Skill 0 adds damage reduction, skill 1 health in percent; with skill 2 it heals itself by skill 2
 // after every 5 s in total spent with no enemy in its circle.
-class SoldierShield2 : public ShieldSoldier {
+class SoldierShield2 : public Soldier {
  public:
   static constexpr float kRecoverAfter = soldier_rules::kRecoverAfter;
   float timeRecover = 0;
