@@ -17,7 +17,7 @@
 #include "enemies/movement/MovementEnemies.h"
 #include "enemies/movement/MovementSnake.h"
 #include "enemies/sea/SeaKinds.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

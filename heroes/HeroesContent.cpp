@@ -1,11 +1,11 @@
 #include "heroes/HeroesContent.h"
 
 #include "heroes/HeroesPaths.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/dev/ArenaGround.h"
 #include "heroes/dev/TrainingGround.h"
-#include "heroes/dragon/DragonTemplates.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/dragon/DragonUnits.h"
+#include "heroes/units/HeroUnits.h"
 #include "platform/core/Scene.h"
 
 void RegisterHeroes() {

@@ -8,7 +8,7 @@
 #include "arena/scene/ClearArena.h"
 #include "arena/service/ArenaSnapshot.h"
 #include "heroes/arena/ArenaTeams.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/arena/DragonArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/dragon/DragonPaths.h"

@@ -7,7 +7,7 @@
 #include "battle/panels/PanelKit.h"
 #include "battle/placement/Placement.h"
 #include "battle/scene/UIGamePlayController.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Graphic.h"

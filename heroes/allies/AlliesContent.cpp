@@ -2,8 +2,8 @@
 
 #include "heroes/allies/Allies.h"
 #include "heroes/allies/AlliesArena.h"
-#include "heroes/arena/ArenaTemplates.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
+#include "heroes/units/HeroUnits.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/anim/Skeleton.h"
 
@@ -20,22 +20,12 @@ std::string Name(const UnitRow& row) {
   return slash == std::string::npos ? row.path : row.path.substr(slash + 1);
 }
 
-void BuildFighter(gk::GameObject& root, const UnitRow& row) { BuildBrawler<SupportHunter3>(root, row); }
+}  // namespace
 
 void BuildWalker(gk::GameObject& root, const UnitRow& row) {
   root.name = Name(row);
   root.layer = 0;
   root.AddComponent<HeroWalkTemple>()->skeleton = Skeleton(root, row, "walk");
-}
-
-}  // namespace
-
-const std::map<std::string, RowBuilder, std::less<>>& ComponentClasses() {
-  static const std::map<std::string, RowBuilder, std::less<>> classes = {
-      {"SupportHunter3", BuildFighter},
-      {"HeroWalkTemple", BuildWalker},
-  };
-  return classes;
 }
 
 template <class Brawler>
@@ -47,6 +37,7 @@ void BuildBrawler(gk::GameObject& root, const UnitRow& row) {
   f->skeleton = sk;
   f->type = row.Int("type");
 }
+template void BuildBrawler<SupportHunter3>(gk::GameObject&, const UnitRow&);
 template void BuildBrawler<SupportHunter3Arena>(gk::GameObject&, const UnitRow&);
 
 void BuildArenaAlly(gk::GameObject& root, const UnitRow& row) {
@@ -56,13 +47,6 @@ void BuildArenaAlly(gk::GameObject& root, const UnitRow& row) {
   }
   arena_units::BuildFighter(root, row);
   if (auto* s = root.GetComponent<SupportHunter1Arena>()) {
-    s->effAttack2 = row.Text("effAttack2");
-    s->type = row.Int("type");
-  }
-}
-
-void ApplyAllyRow(HeroesController& hero, const UnitRow& row) {
-  if (auto* s = dynamic_cast<SupportHunter1*>(&hero)) {
     s->effAttack2 = row.Text("effAttack2");
     s->type = row.Int("type");
   }

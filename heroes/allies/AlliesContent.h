@@ -1,19 +1,17 @@
 #pragma once
 // The allied units that are components of their own (the free fighter, the temple walker): their
-// rows in assets/units/allies.csv are built here; the rest of that table are hero units.
-#include <map>
-#include <string>
+// rows in assets/units/allies.csv are built here; the rest of that table are hero units
+// (allies_kinds::AlliesClasses() lists both).
 
 namespace gk {
 class GameObject;
 }
 struct UnitRow;
-class HeroesController;
 
 namespace allies {
 
-using RowBuilder = void (*)(gk::GameObject&, const UnitRow&);
-const std::map<std::string, RowBuilder, std::less<>>& ComponentClasses();
+// The temple walker from its row: no collider, the "Default" layer, its skeleton walking.
+void BuildWalker(gk::GameObject& root, const UnitRow& row);
 
 // A brawler (SupportHunter3 or SupportHunter3Arena) from its row: no collider and the "Default"
 // layer, so no side's query finds it and a tap passes through; its skeleton and draw type.
@@ -23,7 +21,4 @@ void BuildBrawler(gk::GameObject& root, const UnitRow& row);
 // A row of the arena allies' table: the brawler, else an arena fighter (the companions) with
 // companion 0's strong arrow and draw type.
 void BuildArenaAlly(gk::GameObject& root, const UnitRow& row);
-
-// Fields of the hero-unit allies beyond the shared hero columns.
-void ApplyAllyRow(HeroesController& hero, const UnitRow& row);
 }  // namespace allies

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "heroes/arena/ArenaTeams.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/arena/DragonArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/dev/TrainingGround.h"

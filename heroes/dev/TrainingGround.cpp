@@ -8,7 +8,7 @@
 #include "heroes/dragon/DragonController.h"
 #include "heroes/dragon/DragonPaths.h"
 #include "heroes/named/HeroNamed.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"

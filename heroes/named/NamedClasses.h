@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroFactory.h"
 
 namespace named_classes {
 const std::vector<std::pair<std::string, hero_units::HeroFactory>>& All();

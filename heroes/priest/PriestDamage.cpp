@@ -9,13 +9,9 @@ namespace {
 
 }  // namespace
 
-void PriestDamage1::Attack() { SetAnim("attack", false); }
-
 void PriestDamage1::DealDamage() { priest_rules::Blast(*this, damage); }
 
 void PriestDamage2::CheckStat() { timeAtk -= timeAtk * statSkill[0] / 100; }
-
-void PriestDamage2::Attack() { SetAnim("attack", false); }
 
 void PriestDamage2::DealDamage() {
   float value = damage + statSkill[1];

@@ -4,20 +4,19 @@
 // drains skill 2 % of what the blast dealt into a hurt hero in reach (or the one it healed last).
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/priest/Priest.h"
 
-class PriestDamage1 : public HeroesController {
+class PriestDamage1 : public Priest {
  public:
-  void Attack() override;
   void DealDamage() override;
 };
 
-class PriestDamage2 : public HeroesController {
+class PriestDamage2 : public Priest {
  public:
   int countEnemies = 0;
   gk::Ref<HeroesController> targetBuff;
 
   void CheckStat() override;
-  void Attack() override;
   void DealDamage() override;
 };
 

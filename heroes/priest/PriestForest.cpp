@@ -23,13 +23,9 @@ void Claim(HeroesController& priest, const std::vector<gk::Ref<GridCell>>& cells
 
 }  // namespace
 
-void PriestForest1::Attack() { SetAnim("attack", false); }
-
 void PriestForest1::DealDamage() { priest_rules::StarFall(*this, damage); }
 
 void PriestForest1::CreateClone(const std::vector<gk::Ref<GridCell>>& listGrid) { Claim(*this, listGrid); }
-
-void PriestForest2::Attack() { SetAnim("attack", false); }
 
 void PriestForest2::DealDamage() { priest_rules::StarFall(*this, damage * static_cast<float>(allGrid.size())); }
 

@@ -9,17 +9,17 @@
 
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/priest/Priest.h"
 #include "heroes/priest/PriestPaths.h"
 #include "heroes/rules/Priests.h"
 
-class PriestForest1 : public HeroesController {
+class PriestForest1 : public Priest {
  public:
-  void Attack() override;
   void DealDamage() override;
   void CreateClone(const std::vector<gk::Ref<GridCell>>& listGrid) override;
 };
 
-class PriestForest2 : public HeroesController {
+class PriestForest2 : public Priest {
  public:
   static constexpr float kBlessingEvery = priest_rules::kBlessingEvery;
   static constexpr float kStormEvery = priest_rules::kStormEvery;  // seconds, strictly more
@@ -33,7 +33,6 @@ class PriestForest2 : public HeroesController {
 
   void Init() override;
   void Update() override;
-  void Attack() override;
   void DealDamage() override;
   void AddGrid(const std::vector<gk::Ref<GridCell>>& listGrid) override;
 

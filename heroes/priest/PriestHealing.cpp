@@ -18,13 +18,7 @@ void OutTakeDamage(EnemiesController& e) { e.OutTakeDamage(); }
 
 }  // namespace
 
-void PriestHealing1::Attack() { SetAnim("attack", false); }
-
-void PriestHealing1::DealDamage() { HealTarget(*this); }
-
-void PriestHealing2::Attack() { SetAnim("attack", false); }
-
-void PriestHealing2::DealDamage() { HealTarget(*this); }
+void HealingPriest::DealDamage() { HealTarget(*this); }
 
 void PriestHealing2::CheckStat() { damage += damage * statSkill[0] / 100; }
 

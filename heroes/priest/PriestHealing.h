@@ -8,16 +8,19 @@
 
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
+#include "heroes/priest/Priest.h"
 
 class EnemiesController;
 
-class PriestHealing1 : public HeroesController {
+// What both stage healing priests share: the heal on "attack".
+class HealingPriest : public Priest {
  public:
-  void Attack() override;
   void DealDamage() override;
 };
 
-class PriestHealing2 : public HeroesController {
+class PriestHealing1 : public HealingPriest {};
+
+class PriestHealing2 : public HealingPriest {
  public:
   std::vector<gk::Ref<EnemiesController>> listEnemies;
   std::vector<gk::Ref<gk::Collider2D>> hit3;
@@ -26,8 +29,6 @@ class PriestHealing2 : public HeroesController {
   void CheckDestroy() override;
   void CheckStat() override;
   void Update() override;
-  void Attack() override;
-  void DealDamage() override;
 
   void SpawnShield();
   void FindTargetReduceDamage();

@@ -2,11 +2,7 @@
 
 #include "heroes/witch/WitchRules.h"
 
-void WitchFire1::Attack() { SetAnim("attack", false); }
-
 void WitchFire1::DealDamage() { witch_rules::CastFireBolt(*this, kBurnChance, kBurnDamage, 0); }
-
-void WitchFire2::Attack() { SetAnim("attack", false); }
 
 void WitchFire2::DealDamage() { witch_rules::CastFireBolt(*this, kBurnChance, statSkill[0], statSkill[2]); }
 

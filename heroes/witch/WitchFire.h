@@ -5,24 +5,23 @@
 #include <string>
 
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/Witch.h"
 #include "heroes/witch/WitchRules.h"
 
-class WitchFire1 : public HeroesController {
+class WitchFire1 : public Witch {
  public:
   static constexpr float kBurnChance = 20;  // percent
   static constexpr float kBurnDamage = 10;
 
-  void Attack() override;
   void DealDamage() override;
 };
 
-class WitchFire2 : public HeroesController, public witch_rules::FireState {
+class WitchFire2 : public Witch, public witch_rules::FireState {
  public:
   static constexpr float kBurnChance = 22;  // percent
   static constexpr float kPillarEvery = witch_rules::kPillarEvery;  // seconds, strictly more
 
   void Update() override;
-  void Attack() override;
   void DealDamage() override;
   void FirePillar();
 };

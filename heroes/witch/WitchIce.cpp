@@ -2,8 +2,6 @@
 
 #include "heroes/witch/WitchRules.h"
 
-void WitchIce1::Attack() { SetAnim("attack", false); }
-
 void WitchIce1::DealDamage() {
   gk::GameObject* t = target.Get();
   if (t == nullptr) return;
@@ -13,7 +11,5 @@ void WitchIce1::DealDamage() {
 }
 
 void WitchIce2::Init() { witch_rules::IceInit(*this); }
-
-void WitchIce2::Attack() { SetAnim("attack", false); }
 
 void WitchIce2::DealDamage() { witch_rules::IceCast(*this); }

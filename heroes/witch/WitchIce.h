@@ -5,17 +5,16 @@
 #include <string>
 
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/Witch.h"
 #include "heroes/witch/WitchState.h"
 
-class WitchIce1 : public HeroesController {
+class WitchIce1 : public Witch {
  public:
-  void Attack() override;
   void DealDamage() override;
 };
 
-class WitchIce2 : public HeroesController, public witch_rules::IceState {
+class WitchIce2 : public Witch, public witch_rules::IceState {
  public:
   void Init() override;
-  void Attack() override;
   void DealDamage() override;
 };

@@ -2,16 +2,12 @@
 
 #include "heroes/witch/WitchRules.h"
 
-void WitchPurple1::Attack() { SetAnim("attack", false); }
-
 void WitchPurple1::DealDamage() {
   gk::GameObject* t = target.Get();
   if (t == nullptr) return;
   hero_rules::Play(&AudioController::SoundArcane);
   witch_rules::CastArcaneBolt(*this, t->transform().position());
 }
-
-void WitchPurple2::Attack() { SetAnim("attack", false); }
 
 void WitchPurple2::DealDamage() { witch_rules::PurpleCast(*this); }
 

@@ -3,24 +3,23 @@
 // the player a free build or upgrade every skill-0 seconds of battle (one pending at a time), and
 // gives the nearby heroes of attack kind 2 skill 1 of intelligence while it stands.
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/Witch.h"
 #include "heroes/witch/WitchState.h"
 
 struct EventParam;
 
-class WitchPurple1 : public HeroesController {
+class WitchPurple1 : public Witch {
  public:
-  void Attack() override;
   void DealDamage() override;
 };
 
-class WitchPurple2 : public HeroesController, public witch_rules::PurpleState {
+class WitchPurple2 : public Witch, public witch_rules::PurpleState {
  public:
   void Init() override;
   void OnEnable() override;
   void OnDisable() override;
   void CheckDestroy() override;
   void Update() override;
-  void Attack() override;
   void DealDamage() override;
   void Fake() override;
 

@@ -8,11 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
-void WitchYellow1::Attack() { SetAnim("attack", false); }
-
 void WitchYellow1::DealDamage() { witch_rules::Strike(*this, damage); }
-
-void WitchYellow2::Attack() { SetAnim("attack", false); }
 
 void WitchYellow2::DealDamage() {
   EnemiesController* enemy = TargetEnemy();

@@ -4,19 +4,19 @@
 // spending 1; against an enemy under 25 % health it adds dmgAdd (skill 0 + skill 2 % of damage).
 // A charging effect shows after more than 3 s without a target while the store is not full.
 #include "heroes/base/HeroesController.h"
+#include "heroes/witch/Witch.h"
 #include "heroes/witch/WitchState.h"
 
 namespace gk {
 class Image;
 }
 
-class WitchYellow1 : public HeroesController {
+class WitchYellow1 : public Witch {
  public:
-  void Attack() override;
   void DealDamage() override;
 };
 
-class WitchYellow2 : public HeroesController, public witch_rules::YellowState {
+class WitchYellow2 : public Witch, public witch_rules::YellowState {
  public:
   static constexpr float kWeakPercent = 25;  // health percent below which dmgAdd counts
   static constexpr float kGaugeBelowBar = 0.12f;  // the gauge stands this far under the health bar
@@ -26,7 +26,6 @@ class WitchYellow2 : public HeroesController, public witch_rules::YellowState {
   void CheckStat() override;
   void AttackTarget() override;
   void FindTarget() override;
-  void Attack() override;
   void DealDamage() override;
 
   void InstanceEffectPower();

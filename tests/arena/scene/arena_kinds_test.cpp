@@ -8,7 +8,7 @@
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/arena/ArenaTeams.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/assassin/AssassinArena.h"
 #include "tests/arena/arena_support.h"
 #include "tools/arenarunner/ArenaRunner.h"

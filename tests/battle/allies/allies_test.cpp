@@ -9,7 +9,7 @@
 #include "heroes/allies/Allies.h"
 #include "heroes/allies/AlliesPaths.h"
 #include "heroes/projectiles/BulletHeroes.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "heroes/units/UnitTable.h"
 #include "heroes/witch/WitchShadow.h"
 #include "platform/anim/AnimationLibrary.h"

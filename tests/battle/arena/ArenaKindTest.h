@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "heroes/HeroesContent.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "tests/battle/arena/ArenaTestSupport.h"
 
 class ArenaKindTest : public ArenaTest {

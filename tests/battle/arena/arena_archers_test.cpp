@@ -7,7 +7,7 @@
 #include "heroes/allies/AlliesArena.h"
 #include "heroes/archer/ArcherArena.h"
 #include "heroes/archer/ArcherPaths.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/dev/ArenaGround.h"
 #include "platform/anim/AnimationLibrary.h"

@@ -1,7 +1,7 @@
 // The arena shot: the contact rule and its first-match status branch, the split, the flights and
 // their explosions, and the 1.2 s lifetime.
 #include "battle/effects/ChildFirstTrigger.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "tests/battle/arena/ArenaTestSupport.h"
 

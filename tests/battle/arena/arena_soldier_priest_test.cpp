@@ -8,7 +8,7 @@
 #include "battle/widgets/FlameAngry.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/dev/ArenaGround.h"
 #include "heroes/priest/PriestDamage.h"
 #include "heroes/priest/PriestForest.h"

@@ -7,7 +7,7 @@
 #include "battle/effects/ChildFirstTrigger.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/dev/ArenaGround.h"
 #include "heroes/dragon/DragonPaths.h"

@@ -13,7 +13,7 @@
 #include "battle/waves/SpawnEnemies.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/base/HeroesController.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "state/DataController.h"
 #include "tests/battle/battle_support.h"
 

@@ -11,7 +11,7 @@
 #include "heroes/HeroesPaths.h"
 #include "heroes/archer/Archer.h"
 #include "heroes/projectiles/BulletHeroes.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteCatalogue.h"

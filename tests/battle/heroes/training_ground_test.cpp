@@ -8,7 +8,7 @@
 #include "heroes/HeroesPaths.h"
 #include "heroes/dev/TrainingGround.h"
 #include "heroes/dragon/DragonController.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/testing/GameSession.h"
 #include "tests/battle/heroes/HeroTestSupport.h"

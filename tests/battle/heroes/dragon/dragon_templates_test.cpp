@@ -3,7 +3,7 @@
 // one fails: without its "attack" event the dragon never shoots) and every template it creates.
 #include <sstream>
 
-#include "heroes/dragon/DragonTemplates.h"
+#include "heroes/dragon/DragonUnits.h"
 #include "heroes/projectiles/BulletHeroes.h"
 #include "platform/core/Resources.h"
 #include "tests/battle/heroes/dragon/DragonTestSupport.h"

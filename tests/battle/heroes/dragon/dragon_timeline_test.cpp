@@ -7,7 +7,7 @@
 
 #include "battle/effects/EffectHitTargetHaveEvent.h"
 #include "battle/effects/StormPriestForest.h"
-#include "heroes/dragon/DragonTemplates.h"
+#include "heroes/dragon/DragonUnits.h"
 #include "heroes/dragon/FireDragon.h"
 #include "heroes/dragon/FrostDragon.h"
 #include "heroes/dragon/MagicDragon.h"

@@ -11,7 +11,7 @@
 #include "heroes/HeroesPaths.h"
 #include "heroes/allies/AlliesArena.h"
 #include "heroes/arena/ArenaBrawler.h"
-#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/arena/ArenaUnits.h"
 #include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/dev/ArenaGround.h"
 #include "heroes/witch/WitchFireArena.h"

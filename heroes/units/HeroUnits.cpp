@@ -1,4 +1,4 @@
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 
 #include "battle/effects/BulletCrabColor.h"
 #include "battle/effects/BulletPriestHitspread.h"
@@ -13,20 +13,18 @@
 #include "battle/effects/StormPriestForest.h"
 #include "battle/widgets/BarHpController.h"
 #include "heroes/HeroesPaths.h"
-#include "heroes/allies/Allies.h"
-#include "heroes/allies/AlliesContent.h"
-#include "heroes/archer/ArcherClasses.h"
-#include "heroes/archer/ArcherShot.h"
+#include "heroes/allies/AlliesKinds.h"
+#include "heroes/archer/ArcherKinds.h"
 #include "heroes/assassin/AssassinClasses.h"
+#include "heroes/assassin/AssassinKinds.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/named/HeroNamed.h"
 #include "heroes/named/NamedClasses.h"
-#include "heroes/priest/Priest.h"
-#include "heroes/priest/PriestClasses.h"
+#include "heroes/named/NamedKinds.h"
+#include "heroes/priest/PriestKinds.h"
 #include "heroes/projectiles/BulletHeroes.h"
-#include "heroes/soldier/SoldierClasses.h"
-#include "heroes/witch/Witch.h"
-#include "heroes/witch/WitchClasses.h"
+#include "heroes/soldier/SoldierKinds.h"
+#include "heroes/witch/WitchKinds.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -97,41 +95,47 @@ const std::vector<std::string>& HeroTables() {
   return tables;
 }
 
+const std::vector<const KindTable*>& KindTables() {
+  static const std::vector<const KindTable*> tables = {&soldier_kinds::SoldierClasses(), &archer_kinds::ArcherClasses(),
+                                                       &witch_kinds::WitchClasses(), &priest_kinds::PriestClasses(),
+                                                       &allies_kinds::AlliesClasses(), &named_kinds::NamedClasses(),
+                                                       &assassin_kinds::AssassinClasses()};
+  return tables;
+}
+
 namespace {
 
-// The classes of the family folders that list their own.
-const std::vector<HeroClass>& FamilyClasses() {
-  static const std::vector<HeroClass> classes = [] {
-    std::vector<HeroClass> out;
-    for (auto* family : {&witch_family::Classes, &priest_family::Classes})
-      for (HeroClass& c : family()) out.push_back(std::move(c));
-    return out;
+// Every stage hero class by name. The assassin and named folders list {name, factory} pairs with
+// one reader for the folder.
+const std::map<std::string, HeroClass, std::less<>>& ClassRows() {
+  static const std::map<std::string, HeroClass, std::less<>> classes = [] {
+    std::map<std::string, HeroClass, std::less<>> all;
+    for (const KindTable* table : KindTables())
+      for (const HeroClass& c : table->heroes) all.emplace(c.name, c);
+    for (const auto& [name, make] : assassin_classes::All()) all.emplace(name, HeroClass{name, make, &assassin_classes::ApplyRow});
+    for (const auto& [name, make] : named_classes::All()) all.emplace(name, HeroClass{name, make, &named_classes::ApplyRow});
+    return all;
   }();
   return classes;
 }
 
-const HeroRowReader* RowReaderOf(std::string_view cls) {
-  for (const HeroClass& c : FamilyClasses())
-    if (c.name == cls && c.readRow) return &c.readRow;
-  return nullptr;
+// The rows that are no hero and build their own template.
+const std::map<std::string, RowBuilder, std::less<>>& BuiltRows() {
+  static const std::map<std::string, RowBuilder, std::less<>> builders = [] {
+    std::map<std::string, RowBuilder, std::less<>> all;
+    for (const KindTable* table : KindTables())
+      for (const BuiltClass& c : table->builders) all.emplace(c.name, c.build);
+    return all;
+  }();
+  return builders;
 }
 
 }  // namespace
 
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses() {
   static const std::map<std::string, HeroFactory, std::less<>> classes = [] {
-    std::map<std::string, HeroFactory, std::less<>> all = {
-        {"Witch", MakeHero<Witch>()},
-        {"Priest", MakeHero<Priest>()},
-        {"SupportHunter1", MakeHero<SupportHunter1>()},
-        {"SupportHunter2", MakeHero<SupportHunter2>()},
-        {"HeroesBlackSailor", MakeHero<HeroesBlackSailor>()},
-        {"HeroesRepairSailor", MakeHero<HeroesRepairSailor>()},
-    };
-    for (const auto* family : {&soldier_classes::All(), &archer_classes::All(), &assassin_classes::All(),
-                               &named_classes::All()})
-      for (const auto& [name, make] : *family) all.emplace(name, make);
-    for (const HeroClass& c : FamilyClasses()) all.emplace(c.name, c.make);
+    std::map<std::string, HeroFactory, std::less<>> all;
+    for (const auto& [name, c] : ClassRows()) all.emplace(name, c.make);
     return all;
   }();
   return classes;
@@ -144,20 +148,16 @@ void BuildHero(gk::GameObject& root, const UnitRow& row) {
   // at start does not find its caster.
   root.layer = 0;
   std::string cls = row.Text("class");
-  auto it = HeroClasses().find(cls);
-  if (it == HeroClasses().end()) {
+  auto it = ClassRows().find(cls);
+  if (it == ClassRows().end()) {
     gk::LogError(row.source + ": unknown hero class \"" + cls + "\"");
     return;
   }
   gk::SkeletonAnimation* sk = AddUnitBody(root, row, row.Int("level"));
-  HeroesController* hero = it->second(root);
+  HeroesController* hero = it->second.make(root);
   ApplyHeroRow(*hero, row);
   hero->skeletonHero = sk;
-  assassin_classes::ApplyRow(*hero, row);
-  named_classes::ApplyRow(*hero, row);
-  if (auto* shooter = dynamic_cast<ArcherShot*>(hero)) shooter->fireArrow = row.Text("fireArrow");
-  allies::ApplyAllyRow(*hero, row);
-  if (const HeroRowReader* read = RowReaderOf(cls)) (*read)(*hero, row);
+  if (it->second.readRow) it->second.readRow(*hero, row);
   if (hero->isHaveArrow) {
     gk::GameObject* arrow = gk::GameObject::Create("Arrow", &root.transform());
     arrow->transform().localPosition = {0, row.Float("barY") + 0.25f, 0};
@@ -178,63 +178,93 @@ void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
   ApplyShotFlags(*b, row);
 }
 
+namespace {
+
+// What an effect row's class adds: `skeleton` (the skeleton column, else the path) and `loop`
+// are the row's look.
+struct EffectLook {
+  gk::GameObject& root;
+  const UnitRow& row;
+  std::string skeleton;
+  bool loop;
+  gk::SkeletonAnimation* Add(const std::string& start) const { return AddSkeleton(root, skeleton, start, loop); }
+  std::string StartAnim() const { return row.Has("startAnim") ? row.Text("startAnim") : "idle"; }
+};
+using EffectBuilder = void (*)(const EffectLook&);
+
+const std::map<std::string, EffectBuilder, std::less<>>& EffectClasses() {
+  static const std::map<std::string, EffectBuilder, std::less<>> classes = {
+      {"Plain", [](const EffectLook& e) { e.Add(e.StartAnim()); }},
+      {"EffectHitTargetController",
+       [](const EffectLook& e) {
+         e.Add("idle");
+         e.root.AddComponent<EffectHitTargetController>()->isFire = e.row.Flag("isFire");
+       }},
+      {"EffectHitTargetHaveEvent",
+       [](const EffectLook& e) {
+         auto* c = e.root.AddComponent<EffectHitTargetHaveEvent>();
+         c->skeletonEffect = e.Add("idle");
+         c->isAdsorb = e.row.Flag("isAdsorb");
+       }},
+      {"ChildFirstTrigger", [](const EffectLook& e) { e.root.AddComponent<ChildFirstTrigger>()->skeletonChild = e.Add("attack"); }},
+      {"StormPriestForest", [](const EffectLook& e) { e.root.AddComponent<StormPriestForest>()->skeletonEffect = e.Add("idle"); }},
+      {"FirePillar", [](const EffectLook& e) { e.root.AddComponent<FirePillar>()->skeletonEffect = e.Add("born"); }},
+      {"BulletRotate",
+       [](const EffectLook& e) {
+         e.Add("idle");
+         auto* r = e.root.AddComponent<BulletRotate>();
+         r->type = e.row.Int("type");
+         r->eff = e.row.Text("eff");
+       }},
+      {"BulletCrabColor",
+       [](const EffectLook& e) {
+         e.Add("idle");
+         e.root.tag = "Untagged";
+         auto* col = e.root.AddComponent<gk::CircleCollider2D>();
+         col->radius = 0.3f;
+         col->isTrigger = true;
+         e.root.AddComponent<BulletCrabColor>()->type = e.row.Int("type");
+       }},
+      {"BulletPriestHitspread",
+       [](const EffectLook& e) {
+         auto* sr = e.root.AddComponent<gk::SpriteRenderer>();
+         sr->SetSprite(e.skeleton);
+         e.root.AddComponent<BulletPriestHitspread>()->graphic = sr;
+       }},
+      {"HeroPikeShadow", [](const EffectLook& e) { e.root.AddComponent<HeroPikeShadow>()->skeleton = e.Add(e.StartAnim()); }},
+      {"FreezeCanBreak",
+       [](const EffectLook& e) {
+         e.Add("idle");
+         e.root.AddComponent<FreezeCanBreak>();
+       }},
+      // The hit-ice is an enemy-side target the other heroes find on "Enemy".
+      {"FrezzeHeroes",
+       [](const EffectLook& e) {
+         e.root.tag = "Enemy";
+         e.root.layer = 8;
+         e.Add("idle");
+         auto* box = e.root.AddComponent<gk::BoxCollider2D>();
+         box->size = {0.5f, 0.6f};
+         box->offset = {0, 0.3f};
+         BarHpController::AddTo(e.root, {0, 0.8f, 0}, 0.5f);
+         e.root.AddComponent<FrezzeHeroes>();
+       }},
+  };
+  return classes;
+}
+
+}  // namespace
+
 bool BuildEffect(gk::GameObject& root, const UnitRow& row) {
   root.name = TemplateName(row.path);
   root.layer = 19;  // "Effect"
   std::string cls = row.Text("class");
-  std::string skeleton = row.Has("skeleton") ? row.Text("skeleton") : row.path;
-  bool looping = row.Flag("loop");
-  auto addSkeleton = [&](const char* start) { return AddSkeleton(root, skeleton, start, looping); };
-  if (cls == "Plain") {
-    addSkeleton(row.Has("startAnim") ? row.Text("startAnim").c_str() : "idle");
-  } else if (cls == "EffectHitTargetController") {
-    addSkeleton("idle");
-    root.AddComponent<EffectHitTargetController>()->isFire = row.Flag("isFire");
-  } else if (cls == "EffectHitTargetHaveEvent") {
-    auto* e = root.AddComponent<EffectHitTargetHaveEvent>();
-    e->skeletonEffect = addSkeleton("idle");
-    e->isAdsorb = row.Flag("isAdsorb");
-  } else if (cls == "ChildFirstTrigger") {
-    root.AddComponent<ChildFirstTrigger>()->skeletonChild = addSkeleton("attack");
-  } else if (cls == "StormPriestForest") {
-    root.AddComponent<StormPriestForest>()->skeletonEffect = addSkeleton("idle");
-  } else if (cls == "FirePillar") {
-    root.AddComponent<FirePillar>()->skeletonEffect = addSkeleton("born");
-  } else if (cls == "BulletRotate") {
-    addSkeleton("idle");
-    auto* r = root.AddComponent<BulletRotate>();
-    r->type = row.Int("type");
-    r->eff = row.Text("eff");
-  } else if (cls == "BulletCrabColor") {
-    addSkeleton("idle");
-    root.tag = "Untagged";
-    auto* col = root.AddComponent<gk::CircleCollider2D>();
-    col->radius = 0.3f;
-    col->isTrigger = true;
-    root.AddComponent<BulletCrabColor>()->type = row.Int("type");
-  } else if (cls == "BulletPriestHitspread") {
-    auto* sr = root.AddComponent<gk::SpriteRenderer>();
-    sr->SetSprite(skeleton);
-    root.AddComponent<BulletPriestHitspread>()->graphic = sr;
-  } else if (cls == "HeroPikeShadow") {
-    root.AddComponent<HeroPikeShadow>()->skeleton = addSkeleton(row.Has("startAnim") ? row.Text("startAnim").c_str() : "idle");
-  } else if (cls == "FreezeCanBreak") {
-    addSkeleton("idle");
-    root.AddComponent<FreezeCanBreak>();
-  } else if (cls == "FrezzeHeroes") {
-    // The hit-ice is an enemy-side target the other heroes find on "Enemy".
-    root.tag = "Enemy";
-    root.layer = 8;
-    addSkeleton("idle");
-    auto* box = root.AddComponent<gk::BoxCollider2D>();
-    box->size = {0.5f, 0.6f};
-    box->offset = {0, 0.3f};
-    BarHpController::AddTo(root, {0, 0.8f, 0}, 0.5f);
-    root.AddComponent<FrezzeHeroes>();
-  } else {
+  auto it = EffectClasses().find(cls);
+  if (it == EffectClasses().end()) {
     gk::LogError(row.source + ": unknown effect class \"" + cls + "\"");
     return false;
   }
+  it->second(EffectLook{root, row, row.Has("skeleton") ? row.Text("skeleton") : row.path, row.Flag("loop")});
   float lifetime = row.Float("lifetime");
   bool endOnClip = row.Flag("endOnClip");
   if (lifetime > 0 || endOnClip) {
@@ -264,13 +294,13 @@ std::vector<std::string> RegisterAll() {
     for (const UnitRow& row : table->rows) {
       std::string cls = row.Text("class");
       const UnitRow* r = &row;
-      if (auto own = allies::ComponentClasses().find(cls); own != allies::ComponentClasses().end()) {
-        allies::RowBuilder build = own->second;
+      if (auto own = BuiltRows().find(cls); own != BuiltRows().end()) {
+        RowBuilder build = own->second;
         gk::Templates::Register(row.path, [table, r, build](gk::GameObject& root) { build(root, *r); });
         paths.push_back(row.path);
         continue;
       }
-      if (HeroClasses().find(cls) == HeroClasses().end()) {
+      if (ClassRows().find(cls) == ClassRows().end()) {
         gk::LogError(row.source + ": class \"" + cls + "\" is not built; template left out");
         continue;
       }

@@ -1,4 +1,4 @@
-#include "heroes/dragon/DragonTemplates.h"
+#include "heroes/dragon/DragonUnits.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@
 #include "heroes/dragon/ShadowDragonArena.h"
 #include "heroes/dragon/WhiteDragon.h"
 #include "heroes/dragon/WhiteDragonArena.h"
-#include "heroes/units/HeroTemplates.h"
+#include "heroes/units/HeroUnits.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

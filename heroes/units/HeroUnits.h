@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/units/HeroFactory.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/core/Object.h"
 
@@ -24,12 +25,8 @@ const std::vector<std::string>& HeroTables();
 inline constexpr const char* kProjectileStem = "projectiles";
 inline constexpr const char* kEffectStem = "effects";
 
-using HeroFactory = std::function<HeroesController*(gk::GameObject&)>;
-// The factory that adds component T (a HeroesController) to a template's root.
-template <class T>
-HeroFactory MakeHero() {
-  return [](gk::GameObject& go) -> HeroesController* { return go.AddComponent<T>(); };
-}
+// The family folders' class tables, one a folder (heroes/units/HeroFactory.h).
+const std::vector<const KindTable*>& KindTables();
 const std::map<std::string, HeroFactory, std::less<>>& HeroClasses();  // class name -> adds it
 
 // A unit's look: the skeleton `data` (also its generated sprite), starting on `start`.
@@ -73,15 +70,6 @@ void ApplyUnitRow(Unit& u, const UnitRow& row) {
   u.EffHit = row.Text("EffHit");
   u.EffHp = row.Text("EffHp");
 }
-
-// A family folder's classes: the component, and what its row sets beyond the shared columns
-// (templates it creates, extra parts of the unit); `readRow` may be empty.
-using HeroRowReader = std::function<void(HeroesController&, const UnitRow&)>;
-struct HeroClass {
-  std::string name;
-  HeroFactory make;
-  HeroRowReader readRow;
-};
 
 void BuildHero(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);

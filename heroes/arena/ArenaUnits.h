@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/units/HeroFactory.h"
 #include "heroes/units/UnitTable.h"
 
 namespace gk {
@@ -25,8 +26,9 @@ inline constexpr const char* kEffectStem = "arena_effects";
 std::string FighterTemplate(int typeClass, int typeInClass);
 std::string FighterTemplate(int arenaHeroId);
 
-using FighterFactory = std::function<HeroesArena*(gk::GameObject&)>;
-// Class name -> adds the component. A kind is one class here and one row in the table.
+using hero_units::FighterFactory;
+// Class name -> adds the component: the plain fighter and every family folder's fighters
+// (hero_units::KindTables()). A kind is one class, one row in its folder's table and one in arena_heroes.
 const std::map<std::string, FighterFactory, std::less<>>& FighterClasses();
 
 void BuildFighter(gk::GameObject& root, const UnitRow& row);
