@@ -1,4 +1,5 @@
 #include "heroes/soldier/SoldierAxe.h"
+#include "state/events/EventKeys.h"
 
 #include "heroes/arena/ArenaTeams.h"
 #include "heroes/rules/Soldiers.h"
@@ -8,8 +9,8 @@ void SoldierAxe1::SetAwake() {
   HeroesController::SetAwake();
   if (!skeletonFlame) skeletonFlame = soldier_rules::MakeFlame(transform());
 }
-void SoldierAxe1::OnEnable() { EventManager::RegisterListener("HitTeammate", this, &SoldierAxe1::HitTeammate); }
-void SoldierAxe1::OnDisable() { EventManager::RemoveListener("HitTeammate", this, &SoldierAxe1::HitTeammate); }
+void SoldierAxe1::OnEnable() { EventManager::RegisterListener(EventKeys::kHitTeammate, this, &SoldierAxe1::HitTeammate); }
+void SoldierAxe1::OnDisable() { EventManager::RemoveListener(EventKeys::kHitTeammate, this, &SoldierAxe1::HitTeammate); }
 void SoldierAxe1::EndAnimation() { isAngrying = false; }
 void SoldierAxe1::DealDamage() { AttackTarget9(); }
 void SoldierAxe1::DealDamage1() { AttackTarget9(); }
@@ -26,8 +27,8 @@ void SoldierAxe2::SetAwake() {
   HeroesController::SetAwake();
   if (!skeletonFlame) skeletonFlame = soldier_rules::MakeFlame(transform());
 }
-void SoldierAxe2::OnEnable() { EventManager::RegisterListener("HitTeammate", this, &SoldierAxe2::HitTeammate); }
-void SoldierAxe2::OnDisable() { EventManager::RemoveListener("HitTeammate", this, &SoldierAxe2::HitTeammate); }
+void SoldierAxe2::OnEnable() { EventManager::RegisterListener(EventKeys::kHitTeammate, this, &SoldierAxe2::HitTeammate); }
+void SoldierAxe2::OnDisable() { EventManager::RemoveListener(EventKeys::kHitTeammate, this, &SoldierAxe2::HitTeammate); }
 void SoldierAxe2::EndAnimation() { isAngrying = false; }
 void SoldierAxe2::DealDamage() { AttackTarget9(); }
 void SoldierAxe2::DealDamage1() { AttackTarget9(); }
@@ -46,8 +47,8 @@ void SoldierAxeArena::SetAwake() {
   HeroesArena::SetAwake();
   if (!skeletonFlame) skeletonFlame = soldier_rules::MakeFlame(transform());
 }
-void SoldierAxeArena::OnEnable() { EventManager::RegisterListener("HitTeammate", this, &SoldierAxeArena::HitTeammate); }
-void SoldierAxeArena::OnDisable() { EventManager::RemoveListener("HitTeammate", this, &SoldierAxeArena::HitTeammate); }
+void SoldierAxeArena::OnEnable() { EventManager::RegisterListener(EventKeys::kHitTeammate, this, &SoldierAxeArena::HitTeammate); }
+void SoldierAxeArena::OnDisable() { EventManager::RemoveListener(EventKeys::kHitTeammate, this, &SoldierAxeArena::HitTeammate); }
 // Announced only when it starts: a hit during the anger changes nothing.
 void SoldierAxeArena::HitTeammate(const EventParam&) {
   if (soldier_rules::StartAngerTwo(*this)) arena_teams::ShowSkill(*this);
