@@ -1,4 +1,5 @@
 #include "enemies/EnemiesController.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -325,8 +326,8 @@ void EnemiesController::WhenDeath(bool isAddGold) {
   auto& all = GameManager::AllEnemies;
   all.erase(std::remove_if(all.begin(), all.end(), [self](const gk::Ref<gk::GameObject>& r) { return r.raw() == self; }),
             all.end());
-  if (rankInEnemies == 2) EventManager::TriggerEvent("BossKiller");
-  EventManager::TriggerEvent("EnemyKiller", isAddGold, self);
+  if (rankInEnemies == 2) EventManager::TriggerEvent(EventKeys::kBossKiller);
+  EventManager::TriggerEvent(EventKeys::kEnemyKiller, isAddGold, self);
   gk::Destroy(self);
 }
 
@@ -336,7 +337,7 @@ void EnemiesController::InstanceEffDeath() {
 
 void EnemiesController::MinusHeart() {
   // An enemy already removed (killed earlier in the frame) costs no hearts.
-  if (!isRemoved) EventManager::TriggerEvent("MinusHeart", numberHeart);
+  if (!isRemoved) EventManager::TriggerEvent(EventKeys::kMinusHeart, numberHeart);
 }
 void EnemiesController::SlashHeard() { MinusHeart(); }
 
@@ -588,7 +589,7 @@ void EnemiesController::HideGhost() {
   if (!isShow) isHide = true;
   if (!isFadeColor) {
     isFadeColor = true;
-    EventManager::TriggerEvent("ShowSkill", gameObject());
+    EventManager::TriggerEvent(EventKeys::kShowSkill, gameObject());
     if (skeleton != nullptr) skeleton->skeleton().a = 0.5f;
   }
 }

@@ -1,4 +1,5 @@
 #include "arena/scene/UIArena.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,13 +84,13 @@ void UIArena::Awake() {
 
 void UIArena::OnEnable() {
   if (listening_) return;
-  EventManager::RegisterListener("HeroDeath", this, &UIArena::OnHeroDeath);
+  EventManager::RegisterListener(EventKeys::kHeroDeath, this, &UIArena::OnHeroDeath);
   listening_ = true;
 }
 
 void UIArena::OnDisable() {
   if (!listening_) return;
-  EventManager::RemoveListener("HeroDeath", this, &UIArena::OnHeroDeath);
+  EventManager::RemoveListener(EventKeys::kHeroDeath, this, &UIArena::OnHeroDeath);
   listening_ = false;
 }
 

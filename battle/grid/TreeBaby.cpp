@@ -1,4 +1,5 @@
 #include "battle/grid/TreeBaby.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ void TreeBaby::RecoverHp() {
       if (gk::SpriteRenderer* r = spriteRenderer.Get(); r != nullptr && countTime < static_cast<int>(spriteTree.size()))
         r->sprite = spriteTree[static_cast<size_t>(countTime)];
     } else {
-      EventManager::TriggerEvent("SpawnTreeBaby", gridCell.Get());
+      EventManager::TriggerEvent(EventKeys::kSpawnTreeBaby, gridCell.Get());
       gk::Destroy(gameObject());
       return;
     }

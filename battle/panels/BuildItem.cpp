@@ -1,4 +1,5 @@
 #include "battle/panels/BuildItem.h"
+#include "state/events/EventKeys.h"
 
 #include <string>
 
@@ -39,12 +40,12 @@ void BuildItem::Start() { SetTextCost(); }
 void BuildItem::OnEnable() {
   SetTextCost();
   SetBuildItem();
-  if (!listening_) EventManager::RegisterListener("ChangeCoin", this, &BuildItem::ChangeCoin);
+  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &BuildItem::ChangeCoin);
   listening_ = true;
 }
 
 void BuildItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener("ChangeCoin", this, &BuildItem::ChangeCoin);
+  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &BuildItem::ChangeCoin);
   listening_ = false;
 }
 

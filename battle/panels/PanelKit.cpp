@@ -1,4 +1,5 @@
 #include "battle/panels/PanelKit.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 
@@ -44,14 +45,14 @@ int ShownPrice(int price) { return GameManager::isFreeUpgrade ? 0 : price; }
 void UseFreeUpgrade() {
   if (!GameManager::isFreeUpgrade) return;
   GameManager::isFreeUpgrade = false;
-  EventManager::TriggerEvent("ResetCooldown");
+  EventManager::TriggerEvent(EventKeys::kResetCooldown);
 }
 
 bool Pay(int price) {
   if (GameManager::totalCoinStage < price) return false;
   GameManager::totalCoinStage -= price;
   UseFreeUpgrade();
-  EventManager::TriggerEvent("ChangeCoin");  // the other buttons re-check what they can afford
+  EventManager::TriggerEvent(EventKeys::kChangeCoin);  // the other buttons re-check what they can afford
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "battle/panels/UpgradeItem.h"
+#include "state/events/EventKeys.h"
 
 #include <string>
 
@@ -32,12 +33,12 @@ const std::vector<int>* CostRow(int tier, int typeClass) {
 }  // namespace
 
 void UpgradeItem::OnEnable() {
-  if (!listening_) EventManager::RegisterListener("ChangeCoin", this, &UpgradeItem::ChangeCoin);
+  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &UpgradeItem::ChangeCoin);
   listening_ = true;
 }
 
 void UpgradeItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener("ChangeCoin", this, &UpgradeItem::ChangeCoin);
+  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &UpgradeItem::ChangeCoin);
   listening_ = false;
 }
 

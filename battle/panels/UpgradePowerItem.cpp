@@ -1,4 +1,5 @@
 #include "battle/panels/UpgradePowerItem.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -10,12 +11,12 @@
 #include "state/events/EventManager.h"
 
 void UpgradePowerItem::OnEnable() {
-  if (!listening_) EventManager::RegisterListener("ChangeCoin", this, &UpgradePowerItem::ChangeCoin);
+  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &UpgradePowerItem::ChangeCoin);
   listening_ = true;
 }
 
 void UpgradePowerItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener("ChangeCoin", this, &UpgradePowerItem::ChangeCoin);
+  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &UpgradePowerItem::ChangeCoin);
   listening_ = false;
 }
 
@@ -53,7 +54,7 @@ void UpgradePowerItem::OnclickMySeft() {
   if (bought) {
     GameManager::totalCoinStage -= costUpgrade;
     GameManager::levelUpgradeAnvil[static_cast<size_t>(typeItem)] += 1;
-    EventManager::TriggerEvent("ChangeCoin");
+    EventManager::TriggerEvent(EventKeys::kChangeCoin);
   }
   HideSelected();
   dialog->UpgradePower(typeItem, bought);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/grid/GridCell.h"
+#include "state/events/EventKeys.h"
 #include "battle/grid/TreeController.h"
 #include "battle/panels/CircleUpgrade.h"
 #include "battle/panels/DialogBuild.h"
@@ -451,7 +452,7 @@ void UIGamePlayController::OnclickSell() {
   }
   int refund = placement::Refund(*hero);
   if (AudioController* audio = Audio()) audio->SoundGold();
-  EventManager::TriggerEvent("CoinFly", &hero->transform(), refund);
+  EventManager::TriggerEvent(EventKeys::kCoinFly, &hero->transform(), refund);
   RemoveHero(*this, *hero);
   HideUpgrade();
   DisableUI();

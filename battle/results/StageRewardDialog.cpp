@@ -1,4 +1,5 @@
 #include "battle/results/StageRewardDialog.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 #include <string>
@@ -124,15 +125,15 @@ void StageRewardDialog::DoubleCoin() {
 }
 
 void StageRewardDialog::MisssionCollectMaterial() {
-  for (int id = 0; id < 4; ++id) EventManager::TriggerEvent("MissionCollectMaterial", id, 1);
+  for (int id = 0; id < 4; ++id) EventManager::TriggerEvent(EventKeys::kMissionCollectMaterial, id, 1);
 }
 
 void StageRewardDialog::MissionWin() {
-  EventManager::TriggerEvent("MissionSystem", 8, 1);
-  EventManager::TriggerEvent("MissionDaily", 3, 1);
-  EventManager::TriggerEvent("MissionPub", 7, 1);
-  EventManager::TriggerEvent("MissionBattlePass", 1, 1);
-  EventManager::TriggerEvent("MissionBattlePass", 8, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, 8, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, 3, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionPub, 7, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 1, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 8, 1);
 }
 
 void StageRewardDialog::Entrance(gk::GameObject* banner, float bannerY, std::function<void()> then) {

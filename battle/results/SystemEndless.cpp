@@ -1,4 +1,5 @@
 #include "battle/results/SystemEndless.h"
+#include "state/events/EventKeys.h"
 
 #include <cstdint>
 #include <optional>
@@ -94,7 +95,7 @@ void SystemEndless::SetButtonRaid() {
   if (gk::GameObject* b = buttonRaid.Get()) b->SetActive(GameManager::turnEndless > 0 && GameManager::key_endless >= 2);
 }
 
-void SystemEndless::MissionFinishEndless() { EventManager::TriggerEvent("MissionDaily", 8, 1); }
+void SystemEndless::MissionFinishEndless() { EventManager::TriggerEvent(EventKeys::kMissionDaily, 8, 1); }
 
 void SystemEndless::Setchild(gk::GameObject* child) {
   if (child == nullptr) return;

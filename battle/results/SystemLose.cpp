@@ -1,4 +1,5 @@
 #include "battle/results/SystemLose.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ void SystemLose::Start() {
     if (SystemLose* l = self.Get()) l->ShowAds();
   });
   TurnLight(light.Get(), this);
-  EventManager::TriggerEvent("MissionSystem", 9, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, 9, 1);
   LogEventLose();
 }
 

@@ -192,7 +192,7 @@ void UIGamePlayController::CheckGold(int numberCoin) {
 void UIGamePlayController::AddHeart() { heart += 1; }
 
 void UIGamePlayController::SlashHeard() {
-  EventManager::TriggerEvent("MinusHeart", 1);
+  EventManager::TriggerEvent(EventKeys::kMinusHeart, 1);
   gk::Vector3 at{static_cast<float>(gk::Random::Range(-3, 3)), static_cast<float>(gk::Random::Range(-2, 2)), 0};
   gk::Instantiate(BattlePaths::kEffectClaw, at);
 }
@@ -630,7 +630,7 @@ void UIGamePlayController::OnCoinFly(const EventParam& param) {
       label->transform().localScale = {1, 1, 1};
     }
   }
-  EventManager::TriggerEvent("ChangeCoin");
+  EventManager::TriggerEvent(EventKeys::kChangeCoin);
 }
 
 void UIGamePlayController::GanStormBase(const EventParam& param) { stormBase = param.data.As<StormBase>(); }

@@ -1,4 +1,5 @@
 #include "battle/structures/StormBase.h"
+#include "state/events/EventKeys.h"
 
 #include <string>
 
@@ -16,11 +17,11 @@ void StormBase::Start() {
   if (type == 1) costBuild = 0;
   SetTextCost();
   SetBuildItem();
-  EventManager::TriggerEvent("StormBase", this);
+  EventManager::TriggerEvent(EventKeys::kStormBase, this);
 }
 
-void StormBase::OnEnable() { EventManager::RegisterListener("ChangeCoin", this, &StormBase::ChangeCoin); }
-void StormBase::OnDisable() { EventManager::RemoveListener("ChangeCoin", this, &StormBase::ChangeCoin); }
+void StormBase::OnEnable() { EventManager::RegisterListener(EventKeys::kChangeCoin, this, &StormBase::ChangeCoin); }
+void StormBase::OnDisable() { EventManager::RemoveListener(EventKeys::kChangeCoin, this, &StormBase::ChangeCoin); }
 
 void StormBase::ChangeCoin(const EventParam&) { SetBuildItem(); }
 
@@ -54,8 +55,8 @@ void StormBase::OnclickSkill() {
   }
   if (GameManager::totalCoinStage >= costBuild) {
     GameManager::totalCoinStage -= costBuild;
-    EventManager::TriggerEvent("ChangeCoin");
-    EventManager::TriggerEvent("ShowStorm");
+    EventManager::TriggerEvent(EventKeys::kChangeCoin);
+    EventManager::TriggerEvent(EventKeys::kShowStorm);
     if (type == 1) {
       costBuild = kLaterPrice;
       SetTextCost();

@@ -1,4 +1,5 @@
 #include "battle/structures/Structures.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 
@@ -94,7 +95,7 @@ void RecoverTemple::StartSpawnSoldier() {
 }
 
 void RecoverTemple::EndSpawnSoldier() {
-  EventManager::TriggerEvent("SpawnHeroTemple", &transform());
+  EventManager::TriggerEvent(EventKeys::kSpawnHeroTemple, &transform());
   if (gk::GameObject* jewel = LightJewel.Get()) jewel->SetActive(false);
   if (box != nullptr) box->SetEnabled(true);
 }

@@ -1,4 +1,5 @@
 #include "battle/waves/ClipNextWave.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 
@@ -42,8 +43,8 @@ void ClipNextWave::OnclickMySelf() {
   // Only a shown icon calls a wave, so only then does the early call pay.
   if (!spawnEnemies || !spawnEnemies->IconShown()) return;
   const int bonus = static_cast<int>(std::ceil(timeCount * 2));
-  EventManager::TriggerEvent("CoinFly", &transform(), bonus);
-  EventManager::TriggerEvent("HitTeammate");
+  EventManager::TriggerEvent(EventKeys::kCoinFly, &transform(), bonus);
+  EventManager::TriggerEvent(EventKeys::kHitTeammate);
   StopRun();
 }
 

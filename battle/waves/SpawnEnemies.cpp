@@ -1,4 +1,5 @@
 #include "battle/waves/SpawnEnemies.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,15 +54,15 @@ SpawnEnemies::SpawnEnemies() {
 void SpawnEnemies::Awake() { StatCalculator(); }
 
 void SpawnEnemies::OnEnable() {
-  EventManager::RegisterListener("EnemyKiller", this, &SpawnEnemies::EnemyDeath);
-  EventManager::RegisterListener("BossKiller", this, &SpawnEnemies::BossDeath);
-  EventManager::RegisterListener("ShowStorm", this, &SpawnEnemies::ShowStorm);
+  EventManager::RegisterListener(EventKeys::kEnemyKiller, this, &SpawnEnemies::EnemyDeath);
+  EventManager::RegisterListener(EventKeys::kBossKiller, this, &SpawnEnemies::BossDeath);
+  EventManager::RegisterListener(EventKeys::kShowStorm, this, &SpawnEnemies::ShowStorm);
 }
 
 void SpawnEnemies::OnDisable() {
-  EventManager::RemoveListener("EnemyKiller", this, &SpawnEnemies::EnemyDeath);
-  EventManager::RemoveListener("BossKiller", this, &SpawnEnemies::BossDeath);
-  EventManager::RemoveListener("ShowStorm", this, &SpawnEnemies::ShowStorm);
+  EventManager::RemoveListener(EventKeys::kEnemyKiller, this, &SpawnEnemies::EnemyDeath);
+  EventManager::RemoveListener(EventKeys::kBossKiller, this, &SpawnEnemies::BossDeath);
+  EventManager::RemoveListener(EventKeys::kShowStorm, this, &SpawnEnemies::ShowStorm);
 }
 
 SetDataEnemies* SpawnEnemies::StatCalculator() {
@@ -211,11 +212,11 @@ gk::Routine SpawnEnemies::SpawnChild() {
 void SpawnEnemies::SpawnChildEntry(int id, int level) {
   switch (id) {
     case kTreeFinalBoss:
-      EventManager::TriggerEvent("ShowBossTree", static_cast<gk::Component*>(this));
+      EventManager::TriggerEvent(EventKeys::kShowBossTree, static_cast<gk::Component*>(this));
       return;
     case kCaptain:
       if (_UIGamePlay) _UIGamePlay->MoveCameraMaxX();
-      EventManager::TriggerEvent("ShowBossCaptain", static_cast<gk::Component*>(this));
+      EventManager::TriggerEvent(EventKeys::kShowBossCaptain, static_cast<gk::Component*>(this));
       return;
     case kOcopus:
       if (_UIGamePlay) _UIGamePlay->MoveCameraOcopus();
@@ -229,7 +230,7 @@ void SpawnEnemies::SpawnChildEntry(int id, int level) {
     case kMachineBoss:
       if (_UIGamePlay) _UIGamePlay->MoveCameraMaxY();
       GameManager::openRadius = 3;
-      EventManager::TriggerEvent("ShowBoss", static_cast<gk::Component*>(this));
+      EventManager::TriggerEvent(EventKeys::kShowBoss, static_cast<gk::Component*>(this));
       return;
     case kWorm:
     case kWaterDragon:
@@ -472,7 +473,7 @@ void SpawnEnemies::checkNextWave() {
 void SpawnEnemies::EnemyDeath(const EventParam& param) {
   if (param.data.ToBool()) {
     if (_UIGamePlay) _UIGamePlay->CheckGold(goldKill);
-    EventManager::TriggerEvent("ChangeCoin");
+    EventManager::TriggerEvent(EventKeys::kChangeCoin);
     for (const auto& [key, type] : kKillMissions) EventManager::TriggerEvent(key, type, 1);
   }
   if (FieldEmpty()) CheckFieldCleared();

@@ -1,4 +1,5 @@
 #include "enemies/bosses/BossMachine.h"
+#include "state/events/EventKeys.h"
 
 #include "battle/widgets/BarHpController.h"
 #include "battle/waves/SpawnEnemies.h"
@@ -26,8 +27,8 @@ void BossMachine::Awake() {
   if (box != nullptr) box->SetEnabled(false);
 }
 
-void BossMachine::OnEnable() { EventManager::RegisterListener("ShowBoss", this, &BossMachine::ShowBoss); }
-void BossMachine::OnDisable() { EventManager::RemoveListener("ShowBoss", this, &BossMachine::ShowBoss); }
+void BossMachine::OnEnable() { EventManager::RegisterListener(EventKeys::kShowBoss, this, &BossMachine::ShowBoss); }
+void BossMachine::OnDisable() { EventManager::RemoveListener(EventKeys::kShowBoss, this, &BossMachine::ShowBoss); }
 
 int BossMachine::BossLevel() {
   if (std::optional<int32_t> level = WaveLookups::SceneBossLevel(kBossId)) return *level;
@@ -122,8 +123,8 @@ void BossMachine::Death(bool isAddGold) {
   Wreck(*this, sprite, spriteDeath);
   CancelInvoke("Spawn");
   if (barHp != nullptr) barHp->gameObject()->SetActive(false);
-  EventManager::TriggerEvent("BossKiller");
-  EventManager::TriggerEvent("EnemyKiller", isAddGold, gameObject());
+  EventManager::TriggerEvent(EventKeys::kBossKiller);
+  EventManager::TriggerEvent(EventKeys::kEnemyKiller, isAddGold, gameObject());
 }
 
 void BossMachine::DeathDestroy(bool isAddGold) { Death(isAddGold); }

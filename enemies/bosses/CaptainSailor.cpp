@@ -1,4 +1,5 @@
 #include "enemies/bosses/CaptainSailor.h"
+#include "state/events/EventKeys.h"
 
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/waves/SpawnEnemies.h"
@@ -21,10 +22,10 @@ void CaptainSailor::Awake() {
 }
 
 void CaptainSailor::OnEnable() {
-  EventManager::RegisterListener("ShowBossCaptain", this, &CaptainSailor::ShowBossCaptain);
+  EventManager::RegisterListener(EventKeys::kShowBossCaptain, this, &CaptainSailor::ShowBossCaptain);
 }
 void CaptainSailor::OnDisable() {
-  EventManager::RemoveListener("ShowBossCaptain", this, &CaptainSailor::ShowBossCaptain);
+  EventManager::RemoveListener(EventKeys::kShowBossCaptain, this, &CaptainSailor::ShowBossCaptain);
 }
 
 int CaptainSailor::ShadowLevel() {

@@ -1,4 +1,5 @@
 #include "enemies/bosses/CaptainStory.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 
@@ -82,7 +83,7 @@ void CaptainStory::SpawnHandOcopus() {
 
 void CaptainStory::OcopusAppear() {
   SpawnEnemies* spawner = spawnEnemies.Get();
-  EventManager::TriggerEvent("ShowBossOcopus", static_cast<gk::Component*>(spawner));
+  EventManager::TriggerEvent(EventKeys::kShowBossOcopus, static_cast<gk::Component*>(spawner));
   // The monster takes itself off the spawner's count when it wakes; a map without one must not
   // hold the win for ever.
   if (spawner != nullptr && spawner->BossesOnTheWay() > 0) {

@@ -1,4 +1,5 @@
 #include "enemies/bosses/Gunner.h"
+#include "state/events/EventKeys.h"
 
 #include "enemies/BulletEnemies.h"
 #include "enemies/bosses/BossMachine.h"
@@ -51,7 +52,7 @@ void Gunner::Death(bool) {
   Wreck(*this, sprite, spriteDeath);
   if (BossMachine* boss = bossMachine.Get()) boss->GunnerBreak();
   // No gold and no kill mission, but the battle's win check must hear of it.
-  EventManager::TriggerEvent("EnemyKiller", false, gameObject());
+  EventManager::TriggerEvent(EventKeys::kEnemyKiller, false, gameObject());
   gk::Destroy(gameObject());
 }
 

@@ -1,4 +1,5 @@
 #include "enemies/bosses/Ocopus.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,13 +90,13 @@ void Ocopus::Update() {
 }
 
 void Ocopus::OnEnable() {
-  EventManager::RegisterListener("ShowBossOcopus", this, &Ocopus::ShowBossOcopus);
-  EventManager::RegisterListener("SaveShip", this, &Ocopus::SaveShip);
+  EventManager::RegisterListener(EventKeys::kShowBossOcopus, this, &Ocopus::ShowBossOcopus);
+  EventManager::RegisterListener(EventKeys::kSaveShip, this, &Ocopus::SaveShip);
 }
 
 void Ocopus::OnDisable() {
-  EventManager::RemoveListener("ShowBossOcopus", this, &Ocopus::ShowBossOcopus);
-  EventManager::RemoveListener("SaveShip", this, &Ocopus::SaveShip);
+  EventManager::RemoveListener(EventKeys::kShowBossOcopus, this, &Ocopus::ShowBossOcopus);
+  EventManager::RemoveListener(EventKeys::kSaveShip, this, &Ocopus::SaveShip);
 }
 
 void Ocopus::ShowBossOcopus(const EventParam& param) {

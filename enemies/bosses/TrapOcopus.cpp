@@ -1,4 +1,5 @@
 #include "enemies/bosses/TrapOcopus.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 
@@ -38,6 +39,6 @@ void TrapOcopus::ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent&) {
 
 void TrapOcopus::DestroyMySefl() {
   if (gameObject()->IsDestroying()) return;  // two repairers on one trap save the ship once
-  EventManager::TriggerEvent("SaveShip");
+  EventManager::TriggerEvent(EventKeys::kSaveShip);
   gk::Destroy(gameObject());
 }

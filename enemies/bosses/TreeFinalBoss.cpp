@@ -1,4 +1,5 @@
 #include "enemies/bosses/TreeFinalBoss.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 
@@ -25,8 +26,8 @@ void TreeFinalBoss::Awake() {
   if (gk::GameObject* h = heart.Get()) h->SetActive(false);
 }
 
-void TreeFinalBoss::OnEnable() { EventManager::RegisterListener("ShowBossTree", this, &TreeFinalBoss::ShowBossTree); }
-void TreeFinalBoss::OnDisable() { EventManager::RemoveListener("ShowBossTree", this, &TreeFinalBoss::ShowBossTree); }
+void TreeFinalBoss::OnEnable() { EventManager::RegisterListener(EventKeys::kShowBossTree, this, &TreeFinalBoss::ShowBossTree); }
+void TreeFinalBoss::OnDisable() { EventManager::RemoveListener(EventKeys::kShowBossTree, this, &TreeFinalBoss::ShowBossTree); }
 
 int TreeFinalBoss::Level() {
   if (std::optional<int32_t> level = WaveLookups::SceneBossLevel(kId)) return *level;
@@ -150,7 +151,7 @@ void TreeFinalBoss::Death(bool isAddGold) {
   auto& all = GameManager::AllEnemies;
   all.erase(std::remove_if(all.begin(), all.end(), [self](const gk::Ref<gk::GameObject>& r) { return r.raw() == self; }),
             all.end());
-  EventManager::TriggerEvent("BossKiller");
-  EventManager::TriggerEvent("EnemyKiller", isAddGold, self);
+  EventManager::TriggerEvent(EventKeys::kBossKiller);
+  EventManager::TriggerEvent(EventKeys::kEnemyKiller, isAddGold, self);
   gk::Destroy(self);
 }

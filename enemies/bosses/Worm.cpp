@@ -1,4 +1,5 @@
 #include "enemies/bosses/Worm.h"
+#include "state/events/EventKeys.h"
 
 #include "enemies/movement/MovePart.h"
 #include "enemies/movement/MovementEnemies.h"
@@ -66,7 +67,7 @@ void Worm::Death(bool isAddGold) {
   EnemiesController::Death(isAddGold);
   DestroyBody();
   // Its own boss event, whatever its rank (the rank-2 removal would raise a second one).
-  EventManager::TriggerEvent("BossKiller");
+  EventManager::TriggerEvent(EventKeys::kBossKiller);
 }
 
 void Worm::DeathDestroy(bool isAddGold) {

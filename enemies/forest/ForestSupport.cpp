@@ -1,4 +1,5 @@
 #include "enemies/forest/ForestSupport.h"
+#include "state/events/EventKeys.h"
 
 #include "enemies/EnemiesController.h"
 #include "platform/core/Log.h"
@@ -8,7 +9,7 @@
 
 namespace forest_kinds {
 
-void ShowSkill(EnemiesController& e) { EventManager::TriggerEvent("ShowSkill", e.gameObject()); }
+void ShowSkill(EnemiesController& e) { EventManager::TriggerEvent(EventKeys::kShowSkill, e.gameObject()); }
 
 void StandForGood(EnemiesController& e) {
   if (e.IsTauntRunning()) {

@@ -1,4 +1,5 @@
 #include "enemies/land/Fighters.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 
@@ -100,7 +101,7 @@ void Dasher::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
 
 void Dasher::Jump() {
   if (isJump) return;
-  EventManager::TriggerEvent("ShowSkill", gameObject());
+  EventManager::TriggerEvent(EventKeys::kShowSkill, gameObject());
   if (movementEnemies != nullptr) movementEnemies->Jump();
   isJump = true;
   Invoke("EndJump", kDashTime, [this] { EndJump(); });
@@ -132,7 +133,7 @@ void Joker::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
   if (isRemoved) return;
   if (!isShield) EnemiesController::get_hit(_damage, isEffect, heroCon);
   coinDrop = isEffect ? gk::Random::Range(2, 5) : gk::Random::Range(5, 11);
-  EventManager::TriggerEvent("CoinFly", &transform(), coinDrop);
+  EventManager::TriggerEvent(EventKeys::kCoinFly, &transform(), coinDrop);
 }
 
 // [SECTION] The repair worker

@@ -1,4 +1,5 @@
 #include "enemies/land/TimedSkills.h"
+#include "state/events/EventKeys.h"
 
 #include "battle/scene/UIGamePlayController.h"
 #include "enemies/land/LandPaths.h"
@@ -41,7 +42,7 @@ constexpr int kSlimeKingBrood = 3;
 constexpr float kSlimeCloneMin = 15, kSlimeCloneMax = 21;
 constexpr float kSlimeCloneHold = 1;
 
-void ShowSkill(EnemiesController& e) { EventManager::TriggerEvent("ShowSkill", e.gameObject()); }
+void ShowSkill(EnemiesController& e) { EventManager::TriggerEvent(EventKeys::kShowSkill, e.gameObject()); }
 
 // The skill-timer hook: true when the skill is due and its target is held. With none held, a hero
 // within reach becomes the target, and the skill starts in the next frame.

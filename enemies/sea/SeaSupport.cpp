@@ -1,4 +1,5 @@
 #include "enemies/sea/SeaSupport.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 
@@ -45,6 +46,6 @@ BulletEnemies* MakeBullet(const std::string& path, gk::Vector3 at, const std::st
   return b;
 }
 
-void ShowSkill(EnemiesController& e) { EventManager::TriggerEvent("ShowSkill", e.gameObject()); }
+void ShowSkill(EnemiesController& e) { EventManager::TriggerEvent(EventKeys::kShowSkill, e.gameObject()); }
 
 }  // namespace sea_kinds

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "heroes/archer/ArcherPaths.h"
+#include "state/events/EventKeys.h"
 #include "heroes/archer/ArcherShot.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/rules/ArcherRules.h"
@@ -27,7 +28,7 @@ inline constexpr bool kArena = std::is_base_of_v<HeroesArena, Form>;
 // The arena's normal and machine archers tell the wolf priest that they loose a volley.
 template <class F>
 void VolleyShown(F& f) {
-  if constexpr (kArena<F>) EventManager::TriggerEvent("ShowSkillArena", f.gameObject(), f.teamID);
+  if constexpr (kArena<F>) EventManager::TriggerEvent(EventKeys::kShowSkillArena, f.gameObject(), f.teamID);
 }
 
 // [SECTION] Range bow: "attack" (an arrow) from 1.4 on, else "attack1" (a close hit for half).

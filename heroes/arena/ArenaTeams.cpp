@@ -4,6 +4,7 @@
 
 #include "heroes/arena/HeroesArena.h"
 #include "state/GameManager.h"
+#include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
 #include "state/stats/SetDataHeroes.h"
 
@@ -38,7 +39,7 @@ int HitOpponentsWithin(int teamID, gk::Vector2 center, float radius, float damag
 }
 
 void ShowSkill(const HeroesArena& caster) {
-  EventManager::TriggerEvent(kShowSkillArena, caster.gameObject(), caster.teamID);
+  EventManager::TriggerEvent(EventKeys::kShowSkillArena, caster.gameObject(), caster.teamID);
 }
 
 void Add(HeroesArena* fighter, int teamID) {

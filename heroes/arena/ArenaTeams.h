@@ -39,9 +39,8 @@ std::vector<gk::Ref<HeroesArena>> Opponents(int teamID);
 int ForEachOpponentWithin(int teamID, gk::Vector2 center, float radius, const std::function<void(HeroesArena*)>& f);
 int HitOpponentsWithin(int teamID, gk::Vector2 center, float radius, float damage, bool isEffect = false);
 
-// "ShowSkillArena": a fighter used a skill (data = its object, data2 = its team); the wolf priests
-// answer a caster of the other side standing in their reach.
-inline constexpr const char* kShowSkillArena = "ShowSkillArena";
+// Raises EventKeys::kShowSkillArena: a fighter used a skill (data = its object, data2 = its team);
+// the wolf priests answer a caster of the other side standing in their reach.
 void ShowSkill(const HeroesArena& caster);
 
 // Adds the fighter to the list of side `teamID` (the scene lists it before SetData gives it its

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/widgets/BarHpController.h"
+#include "state/events/EventKeys.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/rules/FighterRules.h"
@@ -19,7 +20,7 @@ void HeroesArena::get_hit(float _damage, bool isEffect) {
   currentHealth -= std::trunc(hero_rules::DamageTaken(_damage, reduceDmg, crrArmor, skipArmor));
   ShowHealth();
   hero_rules::HitFeedback(EffHit, trans->position());
-  EventManager::TriggerEvent("HitTeammate", trans);
+  EventManager::TriggerEvent(EventKeys::kHitTeammate, trans);
   if (currentHealth > 0) return;
   currentHealth = 0;
   if (!isDeath) Die();
@@ -29,7 +30,7 @@ void HeroesArena::Die() {
   isDeath = true;
   gk::Destroy(gameObject());  // at the end of the frame: listeners still find it
   RemoveClone();
-  EventManager::TriggerEvent("HeroDeath", static_cast<gk::Component*>(this), teamID);
+  EventManager::TriggerEvent(EventKeys::kHeroDeath, static_cast<gk::Component*>(this), teamID);
 }
 
 void HeroesArena::HitPercent(float dmg, float percentHp) {

@@ -1,4 +1,5 @@
 #include "heroes/assassin/Assassin.h"
+#include "state/events/EventKeys.h"
 
 #include "battle/scene/UIGamePlayController.h"
 #include "enemies/EnemiesController.h"
@@ -56,7 +57,7 @@ void AssassinStealGold2::OnDestroy() {
 }
 
 void AssassinStealGold2::SpawnCoin() {
-  if (GameManager::isStartGame) EventManager::TriggerEvent("CoinFly", trans, kIncomeCoins);
+  if (GameManager::isStartGame) EventManager::TriggerEvent(EventKeys::kCoinFly, trans, kIncomeCoins);
   GK_INVOKE(SpawnCoin, statSkill[0]);
 }
 

@@ -1,4 +1,5 @@
 #include "battle/effects/EffectHitTargetHaveEvent.h"
+#include "state/events/EventKeys.h"
 #include "heroes/assassin/Assassin.h"
 #include "heroes/assassin/AssassinRules.h"
 #include "heroes/rules/Shoot.h"
@@ -15,7 +16,7 @@ constexpr int kOrdinaryFrom = 48, kOrdinaryTo = 71;
 
 }  // namespace
 
-void AssassinPirate1::Init() { EventManager::TriggerEvent("SpawnWaterPirate", static_cast<gk::Component*>(this)); }
+void AssassinPirate1::Init() { EventManager::TriggerEvent(EventKeys::kSpawnWaterPirate, static_cast<gk::Component*>(this)); }
 
 void AssassinPirate1::Attack() { SetAnim("attack", false); }
 
@@ -30,7 +31,7 @@ void AssassinPirate1::DealDamage() {
 void AssassinPirate2::Init() {
   // The sea maps' stages fight from the grid like any other hero.
   if (GameManager::stage >= kOrdinaryFrom && GameManager::stage <= kOrdinaryTo) return;
-  EventManager::TriggerEvent("SpawnWaterPirate", static_cast<gk::Component*>(this));
+  EventManager::TriggerEvent(EventKeys::kSpawnWaterPirate, static_cast<gk::Component*>(this));
 }
 
 void AssassinPirate2::Update() {

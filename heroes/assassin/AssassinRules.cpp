@@ -1,4 +1,5 @@
 #include "heroes/assassin/AssassinRules.h"
+#include "state/events/EventKeys.h"
 
 #include "heroes/base/HeroesController.h"
 #include "heroes/projectiles/BulletHeroes.h"
@@ -12,7 +13,7 @@ namespace assassin_rules {
 bool TrySteal(gk::GameObject* target, gk::Ref<gk::GameObject>& targetMoney, int coins) {
   if (target == nullptr || target == targetMoney.Get()) return false;
   if (hero_rules::RollInt() > kTheftChance) return false;
-  EventManager::TriggerEvent("CoinFly", &target->transform(), coins);
+  EventManager::TriggerEvent(EventKeys::kCoinFly, &target->transform(), coins);
   targetMoney = target;
   return true;
 }

@@ -1,6 +1,7 @@
 // The hero base: creation, start, per-frame cycle, targeting, attack timing, animation dispatch,
 // the hit roll and stat set-up. Damage intake and statuses are in HeroesStatus.cpp.
 #include "heroes/base/HeroesController.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 
@@ -84,13 +85,13 @@ void HeroesController::SetLayer() { gameObject()->layer = gk::LayerMask::NameToL
 
 void HeroesController::OnEnable() {
   if (listeningBoss_) return;
-  EventManager::RegisterListener("ShowBoss", this, &HeroesController::checkRadius);
+  EventManager::RegisterListener(EventKeys::kShowBoss, this, &HeroesController::checkRadius);
   listeningBoss_ = true;
 }
 
 void HeroesController::OnDisable() {
   if (!listeningBoss_) return;
-  EventManager::RemoveListener("ShowBoss", this, &HeroesController::checkRadius);
+  EventManager::RemoveListener(EventKeys::kShowBoss, this, &HeroesController::checkRadius);
   listeningBoss_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/effects/FreezeCanBreak.h"
+#include "state/events/EventKeys.h"
 #include "battle/effects/FrezzeHeroes.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/widgets/BarHpController.h"
@@ -50,7 +51,7 @@ void HeroesController::get_hitEnemy(float _damage, bool isEffect, bool isDestroy
   currentHealth -= std::trunc(hero_rules::DamageTaken(_damage, reduceDmg + reduceDmgConnect, crrArmor, isEffect));
   ShowOnBar(barHp.Get(), currentHealth);
   if (!isEffect) InstanceEffHit();
-  EventManager::TriggerEvent("HitTeammate", trans);
+  EventManager::TriggerEvent(EventKeys::kHitTeammate, trans);
   if (currentHealth > 0) return;
   currentHealth = 0;
   if (isDestroy) {

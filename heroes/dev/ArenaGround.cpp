@@ -1,4 +1,5 @@
 #include "heroes/dev/ArenaGround.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ void ArenaGround::Start() {
   GameManager::speed = 0.5f;
   GameManager::ArenaHeroes.clear();
   GameManager::ArenaEnemies.clear();
-  EventManager::RegisterListener("HeroDeath", this, &ArenaGround::OnHeroDeath);
+  EventManager::RegisterListener(EventKeys::kHeroDeath, this, &ArenaGround::OnHeroDeath);
   listening_ = true;
   auto pick = [] {
     std::vector<int> slots(kSlots, -1);
@@ -167,7 +168,7 @@ void ArenaGround::Report() const {
 }
 
 void ArenaGround::OnDestroy() {
-  if (listening_) EventManager::RemoveListener("HeroDeath", this, &ArenaGround::OnHeroDeath);
+  if (listening_) EventManager::RemoveListener(EventKeys::kHeroDeath, this, &ArenaGround::OnHeroDeath);
   listening_ = false;
   GameManager::isStartGame = false;
   GameManager::ArenaHeroes.clear();

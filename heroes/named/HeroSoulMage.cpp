@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/effects/BulletRotate.h"
+#include "state/events/EventKeys.h"
 #include "enemies/EnemiesController.h"
 #include "heroes/named/HeroNamed.h"
 #include "heroes/named/NamedRules.h"
@@ -53,8 +54,8 @@ void HeroSoulMage::MakeSoulWidgets() {
   widgets_ = root;
 }
 
-void HeroSoulMage::OnEnable() { EventManager::RegisterListener("EnemyKiller", this, &HeroSoulMage::EnemyKiller); }
-void HeroSoulMage::OnDisable() { EventManager::RemoveListener("EnemyKiller", this, &HeroSoulMage::EnemyKiller); }
+void HeroSoulMage::OnEnable() { EventManager::RegisterListener(EventKeys::kEnemyKiller, this, &HeroSoulMage::EnemyKiller); }
+void HeroSoulMage::OnDisable() { EventManager::RemoveListener(EventKeys::kEnemyKiller, this, &HeroSoulMage::EnemyKiller); }
 
 void HeroSoulMage::OnDestroy() {
   if (widgets_) gk::Destroy(widgets_.Get());

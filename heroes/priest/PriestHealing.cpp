@@ -1,4 +1,5 @@
 #include "heroes/priest/PriestHealing.h"
+#include "state/events/EventKeys.h"
 
 #include "enemies/EnemiesController.h"
 #include "heroes/priest/PriestRules.h"
@@ -24,7 +25,7 @@ void PriestHealing2::CheckStat() { damage += damage * statSkill[0] / 100; }
 
 void PriestHealing2::Init() {
   if (isShadowCreate) return;
-  EventManager::TriggerEvent("InfuseGodWater");
+  EventManager::TriggerEvent(EventKeys::kInfuseGodWater);
   if (levelSkill[1] > 0) GK_INVOKE(SpawnShield, statSkill[1]);
 }
 

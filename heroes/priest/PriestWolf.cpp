@@ -1,4 +1,5 @@
 #include "heroes/priest/PriestWolf.h"
+#include "state/events/EventKeys.h"
 
 #include <cmath>
 
@@ -16,13 +17,13 @@
 
 void WolfPriest::OnEnable() {
   if (listening_) return;
-  EventManager::RegisterListener("ShowSkill", this, &WolfPriest::ShowSkill);
+  EventManager::RegisterListener(EventKeys::kShowSkill, this, &WolfPriest::ShowSkill);
   listening_ = true;
 }
 
 void WolfPriest::OnDisable() {
   if (!listening_) return;
-  EventManager::RemoveListener("ShowSkill", this, &WolfPriest::ShowSkill);
+  EventManager::RemoveListener(EventKeys::kShowSkill, this, &WolfPriest::ShowSkill);
   listening_ = false;
 }
 
@@ -53,9 +54,9 @@ void PriestWolfArena::SetAwake() {
   if (!totemHp) priest_rules::AddTotems(*this, kTotemOffset, priest_paths::kTotemHp, priest_paths::kTotemFire);
 }
 
-void PriestWolfArena::OnEnable() { EventManager::RegisterListener(arena_teams::kShowSkillArena, this, &PriestWolfArena::ShowSkill); }
+void PriestWolfArena::OnEnable() { EventManager::RegisterListener(EventKeys::kShowSkillArena, this, &PriestWolfArena::ShowSkill); }
 
-void PriestWolfArena::OnDisable() { EventManager::RemoveListener(arena_teams::kShowSkillArena, this, &PriestWolfArena::ShowSkill); }
+void PriestWolfArena::OnDisable() { EventManager::RemoveListener(EventKeys::kShowSkillArena, this, &PriestWolfArena::ShowSkill); }
 
 void PriestWolfArena::Init() { priest_rules::StartTotems(*this); }
 

@@ -3,6 +3,7 @@
 // grows angry for a while: faster swings, the "angry" animation and a flame overlay. Further hits
 // during the anger change nothing. Swings alternate "attack" and "attack1".
 #include "heroes/arena/HeroesArena.h"
+#include "state/events/EventKeys.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/Soldiers.h"
 #include "platform/core/Object.h"
@@ -27,8 +28,8 @@ class AxeSoldier : public Form {
     Form::SetAwake();
     if (!skeletonFlame) skeletonFlame = soldier_rules::MakeFlame(this->transform());
   }
-  void OnEnable() override { EventManager::RegisterListener("HitTeammate", this, &AxeSoldier::HitTeammate); }
-  void OnDisable() override { EventManager::RemoveListener("HitTeammate", this, &AxeSoldier::HitTeammate); }
+  void OnEnable() override { EventManager::RegisterListener(EventKeys::kHitTeammate, this, &AxeSoldier::HitTeammate); }
+  void OnDisable() override { EventManager::RemoveListener(EventKeys::kHitTeammate, this, &AxeSoldier::HitTeammate); }
   void EndAnimation() override { isAngrying = false; }
   void Idle() override { soldier_rules::AxeIdle(*this); }
   void Attack() override { soldier_rules::AxeAttack(*this); }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "heroes/rules/Chance.h"
+#include "state/events/EventKeys.h"
 #include "heroes/rules/FighterRules.h"
 #include "heroes/rules/AreaHit.h"
 #include "heroes/rules/Sound.h"
@@ -140,7 +141,7 @@ void ChargeFreeUpgrade(W& w) {
   if (w.crrTimeUpgradeFree < w.statSkill[0]) return;
   w.crrTimeUpgradeFree = 0;
   GameManager::isFreeUpgrade = true;
-  EventManager::TriggerEvent("ChangeCoin");
+  EventManager::TriggerEvent(EventKeys::kChangeCoin);
 }
 
 // The "ResetCooldown" listener lives while the witch is enabled (registered on the witch itself, so

@@ -1,4 +1,5 @@
 #include "heroes/witch/WitchShadow.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 
@@ -23,13 +24,13 @@ void ShadowWitch::Init() { listPosChild.assign(posChild.begin(), posChild.end())
 
 void ShadowWitch::OnEnable() {
   if (listening_) return;
-  EventManager::RegisterListener("EnemyKiller", this, &ShadowWitch::EnemyDeath);
+  EventManager::RegisterListener(EventKeys::kEnemyKiller, this, &ShadowWitch::EnemyDeath);
   listening_ = true;
 }
 
 void ShadowWitch::OnDisable() {
   if (!listening_) return;
-  EventManager::RemoveListener("EnemyKiller", this, &ShadowWitch::EnemyDeath);
+  EventManager::RemoveListener(EventKeys::kEnemyKiller, this, &ShadowWitch::EnemyDeath);
   listening_ = false;
 }
 

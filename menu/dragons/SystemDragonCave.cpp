@@ -1,4 +1,5 @@
 #include "menu/dragons/SystemDragonCave.h"
+#include "state/events/EventKeys.h"
 
 #include <algorithm>
 
@@ -233,7 +234,7 @@ void SystemDragonCave::OnclickAwake() {
     CurrencyManager::Spend(GameManager::totalBookSkills, p[2]);
     CurrencyManager::Spend(GameManager::totalCoin, p[3]);
     d.star += 1;
-    EventManager::TriggerEvent("MissionSystem", 4, 1);
+    EventManager::TriggerEvent(EventKeys::kMissionSystem, 4, 1);
     SpawnEffectAwake(0);
     SetInfoDragon();
     return;

@@ -1,4 +1,5 @@
 #include "menu/heroes/InfoHero.h"
+#include "state/events/EventKeys.h"
 
 #include "menu/heroes/HeroEffects.h"
 #include "menu/heroes/HeroPaths.h"
@@ -271,8 +272,8 @@ void InfoHero::OnclickLevelUp() {
   SetStat();
   SetMaterial();
   Show(systemLevelUp, false);
-  EventManager::TriggerEvent("MissionNewbie", 4, 1);
-  EventManager::TriggerEvent("MissionSystem", 5, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionNewbie, 4, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, 5, 1);
   SetPointRedLevelUp();
 }
 
@@ -293,7 +294,7 @@ void InfoHero::OnclickAwake() {
     }
     if (HeroRules::PaySouls(*infoHero, cost)) {
       infoHero->star += 1;
-      EventManager::TriggerEvent("MissionSystem", 4, 1);
+      EventManager::TriggerEvent(EventKeys::kMissionSystem, 4, 1);
       if (SystemHeroController* list = systemHero.Get()) list->SetInfoAgain();
       SetStatBefore();
       AfterAwake(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "menu/heroes/HeroPaths.h"
+#include "state/events/EventKeys.h"
 #include "menu/heroes/HeroRules.h"
 #include "menu/heroes/InfoHero.h"
 #include "menu/items/ItemEquipHero.h"
@@ -117,7 +118,7 @@ void InfoHero::OnclickUpgradeSkill(int k) {
   CurrencyManager::Add(infoHero->levelSkill[k], 1);
   SetSkill();
   SetTextBook();
-  EventManager::TriggerEvent("MissionSystem", 14, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, 14, 1);
 }
 
 // [SECTION] Equipment slots

@@ -20,4 +20,27 @@ inline constexpr const char* kMissionArena = "MissionArena";
 // campaign has reached. The battle sits below the menus, so it asks over the bus.
 inline constexpr const char* kCheckNewHero = "CheckNewHero";
 
+// The battle's and the arena's own keys (data as each raiser documents).
+inline constexpr const char* kBossKiller = "BossKiller";
+inline constexpr const char* kChangeCoin = "ChangeCoin";
+inline constexpr const char* kCoinFly = "CoinFly";
+inline constexpr const char* kEnemyKiller = "EnemyKiller";
+inline constexpr const char* kHeroDeath = "HeroDeath";
+inline constexpr const char* kHitTeammate = "HitTeammate";
+inline constexpr const char* kInfuseGodWater = "InfuseGodWater";
+inline constexpr const char* kMinusHeart = "MinusHeart";
+inline constexpr const char* kResetCooldown = "ResetCooldown";
+inline constexpr const char* kSaveShip = "SaveShip";
+inline constexpr const char* kShowBoss = "ShowBoss";
+inline constexpr const char* kShowBossCaptain = "ShowBossCaptain";
+inline constexpr const char* kShowBossOcopus = "ShowBossOcopus";
+inline constexpr const char* kShowBossTree = "ShowBossTree";
+inline constexpr const char* kShowSkill = "ShowSkill";
+inline constexpr const char* kShowSkillArena = "ShowSkillArena";
+inline constexpr const char* kShowStorm = "ShowStorm";
+inline constexpr const char* kSpawnHeroTemple = "SpawnHeroTemple";
+inline constexpr const char* kSpawnTreeBaby = "SpawnTreeBaby";
+inline constexpr const char* kSpawnWaterPirate = "SpawnWaterPirate";
+inline constexpr const char* kStormBase = "StormBase";
+
 }  // namespace EventKeys

@@ -2,9 +2,9 @@
 // The game's publish-and-subscribe bus. Handlers register per text key and are called
 // synchronously, in registration order, with an EventParam {data, data2, key}.
 //
-//   EventManager::RegisterListener("MinusHeart", this, &BattleController::OnMinusHeart);
-//   EventManager::TriggerEvent("MinusHeart", 2);            // handlers read data.ToString() == "2"
-//   EventManager::RemoveListener("MinusHeart", this, &BattleController::OnMinusHeart);
+//   EventManager::RegisterListener(EventKeys::kMinusHeart, this, &BattleController::OnMinusHeart);
+//   EventManager::TriggerEvent(EventKeys::kMinusHeart, 2);            // handlers read data.ToString() == "2"
+//   EventManager::RemoveListener(EventKeys::kMinusHeart, this, &BattleController::OnMinusHeart);
 //
 // One bus serves the whole process: it is created on first use and kept across scene changes, so
 // the mission hub that registers once keeps hearing its keys in every later scene.
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "state/events/EventKeys.h"
 #include "platform/core/Object.h"
 
 // One value of a raise: empty, an integer, a boolean, a text (the key) or a reference to a live

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/AllMissionManager.h"
+#include "state/events/EventKeys.h"
 #include "platform/core/Engine.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/DataController.h"
@@ -67,8 +68,8 @@ TEST_F(MissionHubTest, EachKeyAddsToItsListEntry) {
 }
 
 TEST_F(MissionHubTest, FestivalKeysAddTheirAmountToEveryEntry) {
-  EventManager::TriggerEvent("MissionPubFestival", 1);
-  EventManager::TriggerEvent("MissionShopFestival", 4);
+  EventManager::TriggerEvent(EventKeys::kMissionPubFestival, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionShopFestival, 4);
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(P(DataController::ListPubMissionFestival, i), 1);
     EXPECT_EQ(P(DataController::ListShopMissionFestival, i), 4);
@@ -78,15 +79,15 @@ TEST_F(MissionHubTest, FestivalKeysAddTheirAmountToEveryEntry) {
 TEST_F(MissionHubTest, ThePubTaskCountsOnlyItsKindFromStageFive) {
   GameManager::idMissionDaily = 7;
   GameManager::key_stage = 4;
-  EventManager::TriggerEvent("MissionPub", 7, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionPub, 7, 1);
   EXPECT_EQ(P(DataController::ListMissionDaily, 0), 0);
   GameManager::key_stage = 5;
-  EventManager::TriggerEvent("MissionPub", 6, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionPub, 6, 1);
   EXPECT_EQ(P(DataController::ListMissionDaily, 0), 0);
-  EventManager::TriggerEvent("MissionPub", 7, 2);
+  EventManager::TriggerEvent(EventKeys::kMissionPub, 7, 2);
   EXPECT_EQ(P(DataController::ListMissionDaily, 0), 2);
   GameManager::idMissionDaily = 6;
-  EventManager::TriggerEvent("MissionPub", 6, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionPub, 6, 1);
   EXPECT_EQ(P(DataController::ListMissionDaily, 0), 3);
 }
 
@@ -95,7 +96,7 @@ TEST_F(MissionHubTest, ASecondHubDestroysItselfAndCountsNothing) {
   second->AddComponent<AllMissionManager>();
   Engine::Tick(0.016f);
   EXPECT_EQ(GameObject::Find("Hub2"), nullptr);
-  EventManager::TriggerEvent("MissionDaily", 0, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, 0, 1);
   EXPECT_EQ(P(DataController::ListDailyMission, 0), 1);
 }
 
@@ -105,7 +106,7 @@ TEST_F(MissionHubTest, TheHubKeepsCountingAfterSceneChanges) {
   Engine::Boot("A");
   SceneManager::LoadScene("B");
   Engine::Tick(0.016f);
-  EventManager::TriggerEvent("MissionNewbie", 0, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionNewbie, 0, 1);
   EXPECT_EQ(P(DataController::ListNewbieMission, 0), 1);
   SceneManager::ClearRegistrations();
 }

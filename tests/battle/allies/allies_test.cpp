@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/grid/GridCell.h"
+#include "state/events/EventKeys.h"
 #include "enemies/bosses/TrapOcopus.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/allies/Allies.h"
@@ -193,7 +194,7 @@ TEST_F(AlliesTest, ABlackSailorActsBeforeTheWavesHitsHiddenEnemiesAndIsRemovedAt
 
 TEST_F(AlliesTest, ARepairSailorTurnsOnceRemovesItsTrapAndLeavesTheBand) {
   int saved = 0;
-  EventManager::RegisterListener("SaveShip", this, "saved", [&saved](const EventParam&) { ++saved; });
+  EventManager::RegisterListener(EventKeys::kSaveShip, this, "saved", [&saved](const EventParam&) { ++saved; });
   // The trap stands ahead; the sailor removes it and walks on.
   auto* repair = Spawn<HeroesRepairSailor>(heroes_paths::kRepairSailor, {-6, 1, 0});
   ASSERT_NE(repair, nullptr);
@@ -221,7 +222,7 @@ TEST_F(AlliesTest, ARepairSailorTurnsOnceRemovesItsTrapAndLeavesTheBand) {
   EXPECT_FALSE(repair->isRight) << "it turns once only";
   Seconds(3.0f);
   EXPECT_FALSE(alive) << "beyond -6.5 it leaves the map";
-  EventManager::RemoveListener("SaveShip", this, "saved");
+  EventManager::RemoveListener(EventKeys::kSaveShip, this, "saved");
 }
 
 TEST_F(AlliesTest, EveryAllyRowBuildsItsUnitWithArtClipsAndArrows) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "heroes/HeroesPaths.h"
+#include "state/events/EventKeys.h"
 #include "heroes/arena/ArenaField.h"
 #include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/HeroesArena.h"
@@ -53,15 +54,15 @@ class ArenaTest : public HeroTest {
     GameManager::ArenaHeroes.clear();
     GameManager::ArenaEnemies.clear();
     GameManager::speed = 0.5f;
-    EventManager::RegisterListener("HeroDeath", this, "test", [this](const EventParam& e) {
+    EventManager::RegisterListener(EventKeys::kHeroDeath, this, "test", [this](const EventParam& e) {
       ++deaths;
       arena_teams::Remove(e.data.As<HeroesArena>());
     });
-    EventManager::RegisterListener("HitTeammate", this, "test", [this](const EventParam&) { ++hitEvents; });
+    EventManager::RegisterListener(EventKeys::kHitTeammate, this, "test", [this](const EventParam&) { ++hitEvents; });
   }
   void TearDown() override {
-    EventManager::RemoveListener("HeroDeath", this, "test");
-    EventManager::RemoveListener("HitTeammate", this, "test");
+    EventManager::RemoveListener(EventKeys::kHeroDeath, this, "test");
+    EventManager::RemoveListener(EventKeys::kHitTeammate, this, "test");
     GameManager::ArenaHeroes.clear();
     GameManager::ArenaEnemies.clear();
     HeroTest::TearDown();

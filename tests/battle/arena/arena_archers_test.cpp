@@ -4,6 +4,7 @@
 #include <map>
 
 #include "heroes/HeroesContent.h"
+#include "state/events/EventKeys.h"
 #include "heroes/allies/AlliesArena.h"
 #include "heroes/archer/ArcherArena.h"
 #include "heroes/archer/ArcherPaths.h"
@@ -297,7 +298,7 @@ TEST_F(ArenaArchersTest, MachineFansAndTheVolleyOnEveryEventSevenWithSkillThree)
     GameManager::isStop = false;
     auto made = CountShots("BulletHeroesArena/Arrow");
     int raised = 0;
-    EventManager::RegisterListener("ShowSkillArena", this, "count", [&raised](const EventParam&) { ++raised; });
+    EventManager::RegisterListener(EventKeys::kShowSkillArena, this, "count", [&raised](const EventParam&) { ++raised; });
     auto* m = Archer<ArcherMachineArena>(kMachine, 0, {0, 0}, {1, 1, c.learnt3}, {0, c.stat1, 0});
     Target({2, 0});
     UntilTarget(m);
@@ -311,7 +312,7 @@ TEST_F(ArenaArchersTest, MachineFansAndTheVolleyOnEveryEventSevenWithSkillThree)
     }
     EXPECT_EQ(got, c.arrows);
     EXPECT_EQ(raised, c.learnt3);
-    EventManager::RemoveListener("ShowSkillArena", this, "count");
+    EventManager::RemoveListener(EventKeys::kShowSkillArena, this, "count");
     gk::Destroy(m->gameObject());
     Frame();
   }
@@ -395,7 +396,7 @@ TEST_F(ArenaArchersTest, RangeChoiceAndTheCloseHitThatResetsTheDraw) {
 TEST_F(ArenaArchersTest, TheVolleyIsEightArrowsFourHundredthsApartAlongTheFixedDirection) {
   auto made = CountShots(archer_paths::kArenaVolleyArrow);
   int raised = 0;
-  EventManager::RegisterListener("ShowSkillArena", this, "count", [&raised](const EventParam&) { ++raised; });
+  EventManager::RegisterListener(EventKeys::kShowSkillArena, this, "count", [&raised](const EventParam&) { ++raised; });
   auto* a = Archer<ArcherNormalArena>(kNormal, 0, {0, 0}, {1, 1, 1}, {100, 50, 0}, 30);
   Dummy* t = Target({2, 0});
   UntilTarget(a);
@@ -420,7 +421,7 @@ TEST_F(ArenaArchersTest, TheVolleyIsEightArrowsFourHundredthsApartAlongTheFixedD
   int maxInFrame = 0;
   for (size_t i = 1; i < counts.size(); ++i) maxInFrame = std::max(maxInFrame, counts[i] - counts[i - 1]);
   EXPECT_LE(maxInFrame, 1);
-  EventManager::RemoveListener("ShowSkillArena", this, "count");
+  EventManager::RemoveListener(EventKeys::kShowSkillArena, this, "count");
 }
 
 TEST_F(ArenaArchersTest, TheNormalArchersSearchReachesStatTwoHundredthsFurther) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/effects/EffectHitTargetController.h"
+#include "state/events/EventKeys.h"
 #include "battle/effects/StormPriestForest.h"
 #include "battle/widgets/FlameAngry.h"
 #include "enemies/EnemyTemplates.h"
@@ -43,13 +44,13 @@ class ArenaKindsTest : public ArenaTest {
   }
   void Listen() {
     casts.clear();
-    EventManager::RegisterListener("HeroDeath", this, "kinds", [](const EventParam& e) { arena_teams::Remove(e.data.As<HeroesArena>()); });
-    EventManager::RegisterListener(arena_teams::kShowSkillArena, this, "kinds",
+    EventManager::RegisterListener(EventKeys::kHeroDeath, this, "kinds", [](const EventParam& e) { arena_teams::Remove(e.data.As<HeroesArena>()); });
+    EventManager::RegisterListener(EventKeys::kShowSkillArena, this, "kinds",
                                    [this](const EventParam& e) { casts.push_back({e.data.gameObject(), e.data2.ToInt()}); });
   }
   void TearDown() override {
-    EventManager::RemoveListener("HeroDeath", this, "kinds");
-    EventManager::RemoveListener(arena_teams::kShowSkillArena, this, "kinds");
+    EventManager::RemoveListener(EventKeys::kHeroDeath, this, "kinds");
+    EventManager::RemoveListener(EventKeys::kShowSkillArena, this, "kinds");
     ArenaTest::TearDown();
   }
   // A clean world with the real templates again (between the cases of a table).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../battle_support.h"
+#include "state/events/EventKeys.h"
 #include "enemies/EnemiesController.h"
 #include "enemies/EnemyPaths.h"
 #include "enemies/EnemyTemplates.h"
@@ -35,10 +36,10 @@ struct EventLog {
   std::vector<int> hearts;     // one entry per "MinusHeart", its heart count
   int skills = 0;
   EventLog() {
-    EventManager::RegisterListener("EnemyKiller", this, "log", [this](const EventParam& p) { killGold.push_back(p.data.ToBool()); });
-    EventManager::RegisterListener("BossKiller", this, "log", [this](const EventParam&) { ++bossKills; });
-    EventManager::RegisterListener("MinusHeart", this, "log", [this](const EventParam& p) { hearts.push_back(p.data.ToInt()); });
-    EventManager::RegisterListener("ShowSkill", this, "log", [this](const EventParam&) { ++skills; });
+    EventManager::RegisterListener(EventKeys::kEnemyKiller, this, "log", [this](const EventParam& p) { killGold.push_back(p.data.ToBool()); });
+    EventManager::RegisterListener(EventKeys::kBossKiller, this, "log", [this](const EventParam&) { ++bossKills; });
+    EventManager::RegisterListener(EventKeys::kMinusHeart, this, "log", [this](const EventParam& p) { hearts.push_back(p.data.ToInt()); });
+    EventManager::RegisterListener(EventKeys::kShowSkill, this, "log", [this](const EventParam&) { ++skills; });
   }
   ~EventLog() {
     for (const char* key : {"EnemyKiller", "BossKiller", "MinusHeart", "ShowSkill"}) EventManager::RemoveListener(key, this, "log");

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "enemy_test_support.h"
+#include "state/events/EventKeys.h"
 #include "heroes/projectiles/BulletHeroes.h"
 
 using namespace enemytest;
@@ -81,12 +82,12 @@ TEST_F(RemovalTest, KillerListenersStillSeeTheObjectButNotTheListEntry) {
   EnemiesController* e = Enemy();
   gk::GameObject* go = e->gameObject();
   bool sawObject = false, listed = true;
-  EventManager::RegisterListener("EnemyKiller", this, "probe", [&](const EventParam& p) {
+  EventManager::RegisterListener(EventKeys::kEnemyKiller, this, "probe", [&](const EventParam& p) {
     sawObject = p.data2.gameObject() == go;
     listed = !GameManager::AllEnemies.empty();
   });
   e->get_hit(1e5f, false, nullptr);
-  EventManager::RemoveListener("EnemyKiller", this, "probe");
+  EventManager::RemoveListener(EventKeys::kEnemyKiller, this, "probe");
   EXPECT_TRUE(sawObject);
   EXPECT_FALSE(listed);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../battle_support.h"
+#include "state/events/EventKeys.h"
 #include "battle/grid/GridCell.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "enemies/EnemiesController.h"
@@ -70,16 +71,16 @@ TEST_F(StagePlayTest, StageZeroPlaysToItsEndKillsPayAndLeaksCostHearts) {
   ASSERT_NE(spawner, nullptr);
   ASSERT_FALSE(spawner->listPath.empty());
   Tally tally;
-  EventManager::RegisterListener("EnemyKiller", &tally, "tally", [&](const EventParam& p) {
+  EventManager::RegisterListener(EventKeys::kEnemyKiller, &tally, "tally", [&](const EventParam& p) {
     (p.data.ToBool() ? tally.kills : tally.removals) += 1;
   });
-  EventManager::RegisterListener("MinusHeart", &tally, "tally", [&](const EventParam& p) { tally.heartsLost += p.data.ToInt(); });
+  EventManager::RegisterListener(EventKeys::kMinusHeart, &tally, "tally", [&](const EventParam& p) { tally.heartsLost += p.data.ToInt(); });
 
   PlaceHeroes(ui, 2, 600, 45);
   int coins = GameManager::totalCoinStage;
   bool ended = PlayOut(ui, 900);
-  EventManager::RemoveListener("EnemyKiller", &tally, "tally");
-  EventManager::RemoveListener("MinusHeart", &tally, "tally");
+  EventManager::RemoveListener(EventKeys::kEnemyKiller, &tally, "tally");
+  EventManager::RemoveListener(EventKeys::kMinusHeart, &tally, "tally");
   EXPECT_TRUE(ended) << "the battle ends in a win or a loss";
   EXPECT_GT(tally.kills, 0) << "the heroes kill";
   EXPECT_GE(GameManager::totalCoinStage - coins, tally.kills * spawner->goldKill) << "every kill pays its gold";
@@ -107,14 +108,14 @@ TEST_F(StagePlayTest, StageElevenEndsThoughItsJestersCannotBeKilled) {
   UIGamePlayController* ui = Open(11);
   ASSERT_NE(ui, nullptr);
   int coinFlies = 0;
-  EventManager::RegisterListener("CoinFly", &coinFlies, "tally", [&](const EventParam&) { ++coinFlies; });
+  EventManager::RegisterListener(EventKeys::kCoinFly, &coinFlies, "tally", [&](const EventParam&) { ++coinFlies; });
   PlaceHeroes(ui, 4, 1e6f, 2000);
   bool ended = PlayOut(ui, 1500, [] {
     for (auto& r : std::vector<gk::Ref<gk::GameObject>>(GameManager::AllEnemies))
       if (gk::GameObject* go = r.Get(); go != nullptr && go->name == "WormStandIn")
         go->GetComponent<EnemiesController>()->get_hit(1e9f, false, nullptr);
   });
-  EventManager::RemoveListener("CoinFly", &coinFlies, "tally");
+  EventManager::RemoveListener(EventKeys::kCoinFly, &coinFlies, "tally");
   EXPECT_TRUE(ended) << "the battle reaches its result";
   EXPECT_TRUE(ui->isWin);
   EXPECT_GT(coinFlies, 0) << "the jesters were hit and paid";

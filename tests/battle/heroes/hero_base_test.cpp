@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "battle/scene/UIGamePlayController.h"
+#include "state/events/EventKeys.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/rules/AreaHit.h"
 #include "state/events/EventManager.h"
@@ -116,15 +117,15 @@ TEST_F(HeroBaseTest, ShowBossMultipliesRangedRadiusEachTime) {
   ProbeHero* archer = Hero({0, 0}, 1.0f, 100, 10, 1);
   ProbeHero* soldier = Hero({2, 0}, 1.0f, 100, 10, 0);
   GameManager::openRadius = 3;
-  EventManager::TriggerEvent("ShowBoss");
+  EventManager::TriggerEvent(EventKeys::kShowBoss);
   EXPECT_FLOAT_EQ(archer->radius, 4.5f);
-  EventManager::TriggerEvent("ShowBoss");
+  EventManager::TriggerEvent(EventKeys::kShowBoss);
   EXPECT_FLOAT_EQ(archer->radius, 20.25f);
   EXPECT_FLOAT_EQ(archer->range, 2025.0f);
   EXPECT_FLOAT_EQ(archer->crrRadius, 1.0f);
   EXPECT_FLOAT_EQ(soldier->radius, 1.0f);
   archer->gameObject()->SetActive(false);
-  EventManager::TriggerEvent("ShowBoss");
+  EventManager::TriggerEvent(EventKeys::kShowBoss);
   EXPECT_FLOAT_EQ(archer->radius, 20.25f) << "a disabled unit does not listen";
 }
 

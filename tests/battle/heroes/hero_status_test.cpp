@@ -1,5 +1,6 @@
 // Damage intake, knock-out, heals and the timed statuses of a hero.
 #include "battle/effects/FreezeCanBreak.h"
+#include "state/events/EventKeys.h"
 #include "battle/effects/FrezzeHeroes.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "heroes/HeroesPaths.h"
@@ -49,7 +50,7 @@ TEST_F(HeroStatusTest, IntakeTable) {
       {"a reduction sum of 100 blocks all", 0, 70, 60, false, 100, false, 0, true},
       {"a negative sum never amplifies", 0, -50, 0, false, 100, false, 100, true},
   };
-  EventManager::RegisterListener("HitTeammate", this, "count", [](const EventParam&) { ++hitTeammate_; });
+  EventManager::RegisterListener(EventKeys::kHitTeammate, this, "count", [](const EventParam&) { ++hitTeammate_; });
   for (const Case& c : cases) {
     hitTeammate_ = 0;
     ProbeHero* h = Hero({0, 0}, 1, 200);
@@ -61,7 +62,7 @@ TEST_F(HeroStatusTest, IntakeTable) {
     EXPECT_FLOAT_EQ(200 - h->currentHealth, c.lost) << c.what;
     EXPECT_EQ(hitTeammate_ == 1, c.event) << c.what;
   }
-  EventManager::RemoveListener("HitTeammate", this, "count");
+  EventManager::RemoveListener(EventKeys::kHitTeammate, this, "count");
 }
 
 TEST_F(HeroStatusTest, ZeroHealthTiresOnceOrRemovesWithIsDestroy) {

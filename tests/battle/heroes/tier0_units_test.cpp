@@ -1,5 +1,6 @@
 // The five tier-0 units, built from their real templates and tables, fighting probe enemies.
 #include "enemies/EnemyPaths.h"
+#include "state/events/EventKeys.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
@@ -86,7 +87,7 @@ TEST_F(Tier0Test, PriestHealsTheWoundedAlly) {
 
 TEST_F(Tier0Test, AssassinStealsAtMostOnceInARowFromOneEnemy) {
   int coins = 0;
-  EventManager::RegisterListener("CoinFly", this, "coins", [&](const EventParam& p) { coins += p.data2.ToInt(); });
+  EventManager::RegisterListener(EventKeys::kCoinFly, this, "coins", [&](const EventParam& p) { coins += p.data2.ToInt(); });
   auto* assassin = dynamic_cast<Assassin*>(Unit(4, {0, 0}));
   ASSERT_NE(assassin, nullptr);
   ProbeEnemy* a = Enemy({0.5f, 0}, 100000);
@@ -105,7 +106,7 @@ TEST_F(Tier0Test, AssassinStealsAtMostOnceInARowFromOneEnemy) {
   gk::Random::ScriptForTest({3, 50});
   UntilHits(b, 2);
   EXPECT_EQ(coins, 2 * Assassin::kTheftCoins);
-  EventManager::RemoveListener("CoinFly", this, "coins");
+  EventManager::RemoveListener(EventKeys::kCoinFly, this, "coins");
 }
 
 }  // namespace

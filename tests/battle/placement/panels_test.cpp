@@ -1,6 +1,7 @@
 // The build and upgrade panels: two-tap purchases, grey buttons, the free upgrade, the options a
 // hero's ring offers, the awakening and the anvil.
 #include "platform/i18n/Localization.h"
+#include "state/events/EventKeys.h"
 #include "platform/ui/RectTransform.h"
 #include "state/records/TalentInfo.h"
 #include "tests/battle/placement/placement_support.h"
@@ -67,7 +68,7 @@ TEST_F(PlacementTest, ButtonsTurnGreyBelowTheirPriceAndRecheckOnChangeCoin) {
   EXPECT_FALSE(IsTappable(Soldier(1)->iconBuild.Get()));  // 80
   EXPECT_FALSE(Tap(Soldier(1)->iconBuild.Get()));
   GameManager::totalCoinStage = 80;
-  EventManager::TriggerEvent("ChangeCoin");
+  EventManager::TriggerEvent(EventKeys::kChangeCoin);
   EXPECT_TRUE(IsTappable(Soldier(1)->iconBuild.Get()));
 }
 

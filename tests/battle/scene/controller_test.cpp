@@ -6,6 +6,7 @@
 
 
 #include "battle/grid/GridCell.h"
+#include "state/events/EventKeys.h"
 #include "battle/results/SystemClearEndless.h"
 #include "battle/results/SystemLose.h"
 #include "battle/results/SystemWin.h"
@@ -116,7 +117,7 @@ TEST_F(ControllerTest, CoinFlyShowsTheWholeAmountEvenWhenTheDebtTakesIt) {
   ui->PayGold(5);
   gk::GameObject* from = gk::GameObject::Create("Seller");
   from->transform().SetPosition({1, 2, 0});
-  EventManager::TriggerEvent("CoinFly", from, 30);
+  EventManager::TriggerEvent(EventKeys::kCoinFly, from, 30);
   EXPECT_EQ(GameManager::totalCoinStage, 125);
   EXPECT_EQ(ui->goldPay, 0);
   EXPECT_EQ(changed.count, 1);
@@ -238,7 +239,7 @@ TEST_F(ControllerTest, HeartLossesAfterADefeatChangeNothing) {
   UIGamePlayController* ui = OpenAt(10, 9);
   Leak(ui, MakeEnemy());
   EXPECT_EQ(Loses(), 1);
-  EventManager::TriggerEvent("MinusHeart", 2);
+  EventManager::TriggerEvent(EventKeys::kMinusHeart, 2);
   EXPECT_EQ(ui->heart, -2);
   EXPECT_EQ(Loses(), 1);
   ui->Win();
@@ -356,10 +357,10 @@ TEST_F(ControllerTest, ListenersComeAndGoWithTheController) {
   for (const char* key : keys) EXPECT_EQ(EventManager::ListenerCount(key), 1u) << key;
   ui->SetEnabled(false);
   for (const char* key : keys) EXPECT_EQ(EventManager::ListenerCount(key), 0u) << key;
-  EventManager::TriggerEvent("MinusHeart", 10);
+  EventManager::TriggerEvent(EventKeys::kMinusHeart, 10);
   EXPECT_EQ(ui->heart, 10);
   ui->SetEnabled(true);
-  EventManager::TriggerEvent("MinusHeart", 3);
+  EventManager::TriggerEvent(EventKeys::kMinusHeart, 3);
   EXPECT_EQ(ui->heart, 7);
 }
 
@@ -367,10 +368,10 @@ TEST_F(ControllerTest, TheStormButtonIsLearntFromItsEvent) {
   UIGamePlayController* ui = Open(4);
   gk::GameObject* go = gk::GameObject::Create("Storm");
   auto* storm = go->AddComponent<StormBase>();
-  EventManager::TriggerEvent("StormBase", gk::GameObject::Create("NotAStorm"));
+  EventManager::TriggerEvent(EventKeys::kStormBase, gk::GameObject::Create("NotAStorm"));
   EXPECT_EQ(ui->stormBase.Get(), nullptr);
   ui->ShowStorm();  // nothing to open
-  EventManager::TriggerEvent("StormBase", storm);
+  EventManager::TriggerEvent(EventKeys::kStormBase, storm);
   EXPECT_EQ(ui->stormBase.Get(), storm);
   ui->ShowStorm();
   EXPECT_TRUE(storm->isOpen);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/grid/Fog.h"
+#include "state/events/EventKeys.h"
 #include "battle/grid/Goddess.h"
 #include "battle/grid/GridCell.h"
 #include "battle/grid/MapTemplates.h"
@@ -155,7 +156,7 @@ TEST_F(GridTest, PirateWaterListsEnemiesBetweenTheFirstSpotAndTheClosingOne) {
   UIGamePlayController* ui = Open(30);
   gk::GameObject* pirate = gk::GameObject::Create("Pirate");
   auto* hero = pirate->AddComponent<HeroesController>();
-  EventManager::TriggerEvent("SpawnWaterPirate", hero);
+  EventManager::TriggerEvent(EventKeys::kSpawnWaterPirate, hero);
   auto* list = ui->pointWaterPirate->GetComponent<PointWaterPirate>();
   EXPECT_TRUE(ui->pointWaterPirate->activeSelf());
   EXPECT_EQ(hero->pointWaterPirate.Get(), list);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/grid/Fog.h"
+#include "state/events/EventKeys.h"
 #include "battle/grid/GridCell.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "enemies/movement/MovementStorm.h"
@@ -106,7 +107,7 @@ TEST_F(StormRoadTest, TheStormOpensTheCellsBesideItsRoadAndLeavesThoseFurtherOff
   ASSERT_LE(shown, 3u) << "the fog hides nearly every cell at the start";
   ASSERT_GE(beside.size(), 10u);
   ASSERT_FALSE(further.empty());
-  EventManager::TriggerEvent("ShowStorm");  // bought
+  EventManager::TriggerEvent(EventKeys::kShowStorm);  // bought
   for (int i = 0; i < 60 * 20; ++i) gk::Engine::StepFrames(1, kFrame);
   ASSERT_TRUE(gk::FindObjectsOfType<MovementStorm>().empty()) << "the storm has blown out";
   for (GridCell* cell : beside)

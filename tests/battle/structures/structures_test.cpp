@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/panels/PanelKit.h"
+#include "state/events/EventKeys.h"
 #include "battle/structures/StormBase.h"
 #include "battle/structures/Structures.h"
 #include "battle/structures/StructuresContent.h"
@@ -145,7 +146,7 @@ TEST_F(StructuresTest, BuyingTheStormWithTooFewCoinsClosesThePanelAndRaisesNothi
   EXPECT_EQ(GameManager::totalCoinStage, 999);
   EXPECT_FALSE(storm->uiStorm->activeSelf());
   GameManager::totalCoinStage = 1000;
-  EventManager::TriggerEvent("ChangeCoin");
+  EventManager::TriggerEvent(EventKeys::kChangeCoin);
   EXPECT_TRUE(panels::IsTappable(storm->icon.Get())) << "a coin change makes it tappable";
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/grid/Fog.h"
+#include "state/events/EventKeys.h"
 #include "enemies/movement/MovementStorm.h"
 #include "platform/ui/Graphic.h"
 #include "state/stats/SetDataEnemies.h"
@@ -378,7 +379,7 @@ TEST_F(SpawnerTest, StormsWalkEveryPathOfTheLayout) {
     SCOPED_TRACE(c.stage);
     gk::Engine::Reset();
     Battle b = MakeBattle(c.stage);
-    EventManager::TriggerEvent("ShowStorm");
+    EventManager::TriggerEvent(EventKeys::kShowStorm);
     auto storms = gk::FindObjectsOfType<MovementStorm>();
     ASSERT_EQ(static_cast<int>(storms.size()), c.storms);
     const WaypointList* paths[] = {&b.spawner->listPath, &b.spawner->listPath2, &b.spawner->listPath3};
@@ -533,7 +534,7 @@ TEST_F(SpawnerTest, StormsOnARealMapClearTheFogOnTheirWayAndLeaveTheRest) {
     if (fogsBefore.empty()) continue;
     std::vector<gk::Ref<gk::GameObject>> fogs;
     for (Fog* f : fogsBefore) fogs.emplace_back(f->gameObject());
-    EventManager::TriggerEvent("ShowStorm");
+    EventManager::TriggerEvent(EventKeys::kShowStorm);
     ASSERT_FALSE(gk::FindObjectsOfType<MovementStorm>().empty());
     Seconds(60);
     EXPECT_TRUE(gk::FindObjectsOfType<MovementStorm>().empty()) << "every storm ends with its path";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/EnemiesController.h"
+#include "state/events/EventKeys.h"
 #include "enemies/movement/MovementEnemies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -52,8 +53,8 @@ class TestEnemy : public EnemiesController {
     isDeath = true;
     log->goldFlags.push_back(isAddGold);
     Leave();
-    if (rankInEnemies == 2) EventManager::TriggerEvent("BossKiller");
-    EventManager::TriggerEvent("EnemyKiller", isAddGold, gameObject());
+    if (rankInEnemies == 2) EventManager::TriggerEvent(EventKeys::kBossKiller);
+    EventManager::TriggerEvent(EventKeys::kEnemyKiller, isAddGold, gameObject());
     gk::Destroy(gameObject());
   }
   void Kill() { DeathDestroy(true); }  // a kill with its gold

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "state/events/EventKeys.h"
 #include "platform/core/Log.h"
 #include "state/events/EventManager.h"
 #include "state/currency/MathUtils.h"
@@ -97,14 +98,14 @@ TEST_F(BusTest, TheBusAndItsHandlersSurviveSceneChanges) {
   int heard = 0;
   GameObject* hub = GameObject::Create("Hub");
   DontDestroyOnLoad(hub);
-  EventManager::RegisterListener("MissionDaily", hub, "DailyMission", [&](const EventParam& p) { heard += p.data2.ToInt(); });
+  EventManager::RegisterListener(EventKeys::kMissionDaily, hub, "DailyMission", [&](const EventParam& p) { heard += p.data2.ToInt(); });
   EventManager* bus = EventManager::Instance();
   SceneManager::LoadScene("B");
   Engine::Tick(0.016f);
   SceneManager::LoadScene("A");
   Engine::Tick(0.016f);
   EXPECT_EQ(EventManager::Instance(), bus);
-  EventManager::TriggerEvent("MissionDaily", 3, 5);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, 3, 5);
   EXPECT_EQ(heard, 5);
 }
 

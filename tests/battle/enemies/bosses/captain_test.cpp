@@ -2,6 +2,7 @@
 // its three routes with one true shadow, the true one's tell, every way a shadow leaves counting
 // for its trio, and his leaving after three true kills.
 #include "boss_support.h"
+#include "state/events/EventKeys.h"
 #include "battle/BattlePaths.h"
 #include "enemies/bosses/BossKinds.h"
 #include "enemies/bosses/CaptainSailor.h"
@@ -26,7 +27,7 @@ class CaptainTest : public BossTest {
 
   void Wake() {
     t0 = gk::Time::time;
-    EventManager::TriggerEvent("ShowBossCaptain", static_cast<gk::Component*>(spawner));
+    EventManager::TriggerEvent(EventKeys::kShowBossCaptain, static_cast<gk::Component*>(spawner));
   }
   float Since() const { return static_cast<float>(gk::Time::time - t0); }
 

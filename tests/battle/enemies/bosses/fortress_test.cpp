@@ -2,6 +2,7 @@
 // the gunners' lasers, the waves from the gate, the exposure after the fourth gunner and the
 // wreck, and the win check when a gunner is the last enemy.
 #include "boss_support.h"
+#include "state/events/EventKeys.h"
 #include "battle/BattlePaths.h"
 #include "battle/grid/PathMapController.h"
 #include "enemies/bosses/BossKinds.h"
@@ -30,7 +31,7 @@ class FortressTest : public BossTest {
 
   void Wake() {
     t0 = gk::Time::time;
-    EventManager::TriggerEvent("ShowBoss", static_cast<gk::Component*>(spawner));
+    EventManager::TriggerEvent(EventKeys::kShowBoss, static_cast<gk::Component*>(spawner));
   }
   float Since() const { return static_cast<float>(gk::Time::time - t0); }
   void UntilSince(float s) { Until(static_cast<float>(t0) + s); }

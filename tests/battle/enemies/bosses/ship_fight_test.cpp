@@ -5,6 +5,7 @@
 #include <set>
 
 #include "../enemy_test_support.h"
+#include "state/events/EventKeys.h"
 #include "battle/grid/GridCell.h"
 #include "battle/waves/SpawnEnemies.h"
 #include "enemies/BulletEnemies.h"
@@ -161,7 +162,7 @@ TEST_F(ShipFightTest, AShipAt16IsLostToAHitOf16Or17AndKeeps1To3AfterAHitOf13To15
   boss->MinusHpShip();
   ASSERT_TRUE(boss->isExplode);
   float after = boss->currentHP;
-  EventManager::TriggerEvent("SaveShip");
+  EventManager::TriggerEvent(EventKeys::kSaveShip);
   EXPECT_FLOAT_EQ(boss->currentHP, after);
 }
 

@@ -1,4 +1,5 @@
 #include "../forest/forest_support.h"
+#include "state/events/EventKeys.h"
 #include "battle/grid/PathMapController.h"
 #include "enemies/bosses/TreeFinalBoss.h"
 #include "platform/physics/Physics2D.h"
@@ -32,7 +33,7 @@ class TreeFinalBossTest : public ForestTest {
     Frame();
   }
   void Wake() {
-    EventManager::TriggerEvent("ShowBossTree", static_cast<gk::Component*>(spawner));
+    EventManager::TriggerEvent(EventKeys::kShowBossTree, static_cast<gk::Component*>(spawner));
     t0 = gk::Time::time;
   }
   bool Listed() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../land/land_support.h"
+#include "state/events/EventKeys.h"
 #include "platform/physics/LayerMask.h"
 
 namespace foresttest {
@@ -16,12 +17,12 @@ class ForestTest : public LandTest {
  protected:
   void SetUp() override {
     LandTest::SetUp();
-    EventManager::RegisterListener("ShowSkill", this, "times", [this](const EventParam& p) {
+    EventManager::RegisterListener(EventKeys::kShowSkill, this, "times", [this](const EventParam& p) {
       skillTimes[p.data.gameObject()].push_back(gk::Time::time - t0);
     });
   }
   void TearDown() override {
-    EventManager::RemoveListener("ShowSkill", this, "times");
+    EventManager::RemoveListener(EventKeys::kShowSkill, this, "times");
     LandTest::TearDown();
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../enemy_test_support.h"
+#include "state/events/EventKeys.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "battle/waves/SpawnEnemies.h"
 
@@ -21,10 +22,10 @@ class LandTest : public EnemyTest {
     ui->SetEnabled(false);  // only its focus target and hearts are used here
     spawner = gk::GameObject::Create("SpawnEnemies")->AddComponent<SpawnEnemies>();
     spawner->_UIGamePlay = ui;
-    EventManager::RegisterListener("CoinFly", this, "coins", [this](const EventParam& p) { coins.push_back(p.data2.ToInt()); });
+    EventManager::RegisterListener(EventKeys::kCoinFly, this, "coins", [this](const EventParam& p) { coins.push_back(p.data2.ToInt()); });
   }
   void TearDown() override {
-    EventManager::RemoveListener("CoinFly", this, "coins");
+    EventManager::RemoveListener(EventKeys::kCoinFly, this, "coins");
     EnemyTest::TearDown();
   }
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "enemies/movement/MovementEnemies.h"
+#include "state/events/EventKeys.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/battle/waves/waves_support.h"
@@ -125,12 +126,12 @@ TEST_F(MoverTest, LeakerThatOpensTheReviveIsRemovedOnce) {
   // The hearts it takes open the revive offer, which clears the field while the leak is handled.
   Walker w = MakeWalker({0, 0}, 6.0f);
   w.mover->listPointMove = MakePath({{0.05f, 0}});
-  EventManager::RegisterListener("MinusHeart", this, "clear", [](const EventParam&) {
+  EventManager::RegisterListener(EventKeys::kMinusHeart, this, "clear", [](const EventParam&) {
     for (auto e : std::vector<gk::Ref<gk::GameObject>>(GameManager::AllEnemies))
       if (e) e->GetComponent<EnemiesController>()->DeathDestroy(false);
   });
   Frames(2);
-  EventManager::RemoveListener("MinusHeart", this, "clear");
+  EventManager::RemoveListener(EventKeys::kMinusHeart, this, "clear");
   EXPECT_EQ(w.log->deathDestroys, 1);
 }
 

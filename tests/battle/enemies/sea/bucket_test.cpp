@@ -2,6 +2,7 @@
 // first sailor it touches; killing the box frees the sailor at full health on the box's path, and
 // a box that leaks frees nobody.
 #include "enemies/sea/Sailors.h"
+#include "state/events/EventKeys.h"
 #include "sea_support.h"
 
 using namespace seatest;
@@ -69,13 +70,13 @@ TEST_F(BucketTest, AHitThatAnswersTheCallLandsAndCallsNoSecondBucket) {
   blue->stopMove = true;
   int answers = 0;
   const int tag = 0;
-  EventManager::RegisterListener("ShowSkill", &tag, "answer", [&](const EventParam&) {
+  EventManager::RegisterListener(EventKeys::kShowSkill, &tag, "answer", [&](const EventParam&) {
     ++answers;
     blue->get_hit(10, false, nullptr);
   });
   At(5.1f);
   blue->get_hit(100, false, nullptr);
-  EventManager::RemoveListener("ShowSkill", &tag, "answer");
+  EventManager::RemoveListener(EventKeys::kShowSkill, &tag, "answer");
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(Alive("Bucket").size(), 1u);
   EXPECT_FLOAT_EQ(blue->currentHealth, 890) << "both hits land";

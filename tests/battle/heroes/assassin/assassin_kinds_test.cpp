@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/grid/GridCell.h"
+#include "state/events/EventKeys.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/assassin/Assassin.h"
@@ -20,13 +21,13 @@ class AssassinKindsTest : public HeroTest {
     ListenToCoins();
   }
   void ListenToCoins() {
-    EventManager::RegisterListener("CoinFly", this, "coins", [this](const EventParam& p) {
+    EventManager::RegisterListener(EventKeys::kCoinFly, this, "coins", [this](const EventParam& p) {
       coins.push_back(p.data2.ToInt());
       robbed.push_back(p.data.gameObject());
     });
   }
   void TearDown() override {
-    EventManager::RemoveListener("CoinFly", this, "coins");
+    EventManager::RemoveListener(EventKeys::kCoinFly, this, "coins");
     gk::Random::ScriptForTest({});  // no scripted roll left over for the next test
     HeroTest::TearDown();
   }
@@ -241,11 +242,11 @@ TEST_F(AssassinKindsTest, PiratesTakeTheSpotsExceptTheTopPirateOnStagesFortyEigh
     Restart();
     GameManager::stage = c.stage;
     int asked = 0;
-    EventManager::RegisterListener("SpawnWaterPirate", this, "pirate", [&](const EventParam&) { ++asked; });
+    EventManager::RegisterListener(EventKeys::kSpawnWaterPirate, this, "pirate", [&](const EventParam&) { ++asked; });
     Unit(2, c.tier);
     Frame();
     EXPECT_EQ(asked, c.spots ? 1 : 0) << "tier " << c.tier << " stage " << c.stage;
-    EventManager::RemoveListener("SpawnWaterPirate", this, "pirate");
+    EventManager::RemoveListener(EventKeys::kSpawnWaterPirate, this, "pirate");
   }
   GameManager::stage = 0;
 }

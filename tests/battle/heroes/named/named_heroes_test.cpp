@@ -2,6 +2,7 @@
 // and forms, souls, the group strike, the bombs, the pike's elements and the daggers, with fixed
 // frames, the shipped clip events and scripted rolls.
 #include "heroes/HeroesContent.h"
+#include "state/events/EventKeys.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/named/HeroNamed.h"
 #include "state/events/EventManager.h"
@@ -126,8 +127,8 @@ TEST_F(NamedHeroesTest, SoulsRaiseTheSoulLevelFromNearKillsOnly) {
   Frame();
   ProbeEnemy* nearE = Enemy({1, 0}, 10, false);
   ProbeEnemy* farE = Enemy({3, 0}, 10, false);
-  for (int i = 0; i < 3; ++i) EventManager::TriggerEvent("EnemyKiller", true, nearE->gameObject());
-  EventManager::TriggerEvent("EnemyKiller", true, farE->gameObject());
+  for (int i = 0; i < 3; ++i) EventManager::TriggerEvent(EventKeys::kEnemyKiller, true, nearE->gameObject());
+  EventManager::TriggerEvent(EventKeys::kEnemyKiller, true, farE->gameObject());
   Seconds(1);
   EXPECT_EQ(m->levelSoul, 2) << "9 soul experience against 7";
   EXPECT_FLOAT_EQ(m->exp, 2);

@@ -1,6 +1,7 @@
 // The priest kinds built from their real templates, driven by direct attack events, scripted
 // rolls and fixed frames.
 #include "heroes/HeroesContent.h"
+#include "state/events/EventKeys.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/priest/PriestDamage.h"
 #include "heroes/priest/PriestHealing.h"
@@ -134,11 +135,11 @@ TEST_F(PriestFamilyTest, WolfStrikesOnlyEnemiesOfItsCircleThatUseASkill) {
   Frame();
   Frame();
   EXPECT_TRUE(near->hits.empty()) << "it never attacks on its own";
-  EventManager::TriggerEvent("ShowSkill", far->gameObject());
+  EventManager::TriggerEvent(EventKeys::kShowSkill, far->gameObject());
   EXPECT_TRUE(far->hits.empty());
   p->isDeath = true;  // knocked out: it still strikes
   gk::Random::ScriptForTest({99});
-  EventManager::TriggerEvent("ShowSkill", near->gameObject());
+  EventManager::TriggerEvent(EventKeys::kShowSkill, near->gameObject());
   ASSERT_EQ(near->hits.size(), 1u);
   EXPECT_FLOAT_EQ(near->hits[0].damage, 30);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/widgets/FlameAngry.h"
+#include "state/events/EventKeys.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Log.h"
 #include "heroes/HeroesContent.h"
@@ -108,7 +109,7 @@ TEST_F(SoldierKindsTest, AxeAngerStartsOnAnyHeroHitAndIsNotExtended) {
   EXPECT_FALSE(log.Contains(gk::LogLevel::Warning, "has no animation"));
   Seconds(4);
   EXPECT_FALSE(axe->isAngrying) << "the roar has ended";
-  EventManager::TriggerEvent("HitTeammate");
+  EventManager::TriggerEvent(EventKeys::kHitTeammate);
   EXPECT_FLOAT_EQ(axe->timeAtk, calm / 2) << "ignored while angry";
   Seconds(4.1f);
   EXPECT_FALSE(axe->isAngry) << "8 s from the first hit, not from the second";
@@ -132,7 +133,7 @@ TEST_F(SoldierKindsTest, AxeTwoAngerScalesWithItsSkills) {
     Fresh();
     auto* axe = Unit<SoldierAxe2>(2, 2, {0, 0}, {1, 1, 1}, {c.s0, c.s1, c.s2});
     axe->timeAtk = axe->crrTimeAtk = 1.0f;
-    EventManager::TriggerEvent("HitTeammate");
+    EventManager::TriggerEvent(EventKeys::kHitTeammate);
     EXPECT_FLOAT_EQ(axe->timeAtk, c.interval) << c.s0;
     EXPECT_FLOAT_EQ(axe->radius, c.radius) << c.s2;
     Seconds(c.seconds - 0.1f);
@@ -152,7 +153,7 @@ TEST_F(SoldierKindsTest, AxeSwingsAlternateAndPauseDuringTheRoar) {
   axe->crrTime = axe->timeAtk;
   Frame();
   EXPECT_EQ(axe->skeletonHero->state().GetCurrent(0)->animationName(), "attack1");
-  EventManager::TriggerEvent("HitTeammate");
+  EventManager::TriggerEvent(EventKeys::kHitTeammate);
   EXPECT_EQ(axe->skeletonHero->state().GetCurrent(0)->animationName(), "angry");
   size_t before = e->hits.size();
   axe->crrTime = axe->timeAtk;

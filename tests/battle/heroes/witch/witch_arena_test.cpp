@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/effects/EffectHitTargetHaveEvent.h"
+#include "state/events/EventKeys.h"
 #include "battle/effects/FirePillar.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/HeroesContent.h"
@@ -46,13 +47,13 @@ class WitchArenaTest : public ArenaTest {
   }
   // The bus goes with the world: a reset world listens again.
   void Listen() {
-    EventManager::RegisterListener("ShowSkillArena", this, "test", [this](const EventParam& e) {
+    EventManager::RegisterListener(EventKeys::kShowSkillArena, this, "test", [this](const EventParam& e) {
       ++skills;
       lastSkillTeam = e.data2.ToInt();
     });
   }
   void TearDown() override {
-    EventManager::RemoveListener("ShowSkillArena", this, "test");
+    EventManager::RemoveListener(EventKeys::kShowSkillArena, this, "test");
     ArenaTest::TearDown();
   }
 
@@ -259,7 +260,7 @@ TEST_F(WitchArenaTest, TwoExtraBoltsStrictlyAboveOneHundredMinusStat2AimedOffThe
 TEST_F(WitchArenaTest, TheChargerSetsTheGrantEveryStat0SecondsOfARunningRoundAndRestsWhileItStands) {
   GameManager::isFreeUpgrade = false;
   int coins = 0;
-  EventManager::RegisterListener("ChangeCoin", this, "coins", [&coins](const EventParam&) { ++coins; });
+  EventManager::RegisterListener(EventKeys::kChangeCoin, this, "coins", [&coins](const EventParam&) { ++coins; });
   auto* w = Witch<WitchPurpleArena>(2, 0, {0, 0}, {1, 0, 0}, {5, 0, 0});
   GameManager::isStartGame = false;
   Seconds(3);
@@ -273,10 +274,10 @@ TEST_F(WitchArenaTest, TheChargerSetsTheGrantEveryStat0SecondsOfARunningRoundAnd
   Seconds(12);
   EXPECT_EQ(coins, 1) << "rests while the grant stands";
   w->crrTimeUpgradeFree = 3;
-  EventManager::TriggerEvent("ResetCooldown");
+  EventManager::TriggerEvent(EventKeys::kResetCooldown);
   EXPECT_FLOAT_EQ(w->crrTimeUpgradeFree, 0);
   GameManager::isFreeUpgrade = false;
-  EventManager::RemoveListener("ChangeCoin", this, "coins");
+  EventManager::RemoveListener(EventKeys::kChangeCoin, this, "coins");
 }
 
 TEST_F(WitchArenaTest, TheAuraRaisesItsOwnSidesWeaponTwoFightersOnceTheyStandOnTheirLayerAndGoesWithTheWitch) {

@@ -1,6 +1,7 @@
 // The witch kinds built from their real templates, driven by direct attack events (DealDamage,
 // as the "attack" event calls it), scripted rolls and fixed frames.
 #include "battle/effects/EffectHitTargetHaveEvent.h"
+#include "state/events/EventKeys.h"
 #include "battle/effects/FirePillar.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
@@ -136,7 +137,7 @@ TEST_F(WitchFamilyTest, FreeBuildEverySkillZeroSecondsRestartedOnUseLostOnSale) 
   EXPECT_TRUE(GameManager::isFreeUpgrade);
   // Used: the buttons clear the flag and raise the reset; the count starts again.
   GameManager::isFreeUpgrade = false;
-  EventManager::TriggerEvent("ResetCooldown");
+  EventManager::TriggerEvent(EventKeys::kResetCooldown);
   Seconds(59.8f);
   EXPECT_FALSE(GameManager::isFreeUpgrade);
   Seconds(0.3f);
@@ -192,13 +193,13 @@ TEST_F(WitchFamilyTest, SixPayingKillsRaiseFiveUndeadAndTheSixthMarkWaits) {
   for (int i = 0; i < 6; ++i) {
     gk::GameObject* dead = gk::GameObject::Create("Dead");
     dead->transform().localPosition = {1, 0, 0};
-    EventManager::TriggerEvent("EnemyKiller", true, dead);
+    EventManager::TriggerEvent(EventKeys::kEnemyKiller, true, dead);
   }
   gk::GameObject* far = gk::GameObject::Create("Far");
   far->transform().localPosition = {9, 0, 0};
-  EventManager::TriggerEvent("EnemyKiller", true, far);
+  EventManager::TriggerEvent(EventKeys::kEnemyKiller, true, far);
   gk::GameObject* unpaid = gk::GameObject::Create("Unpaid");
-  EventManager::TriggerEvent("EnemyKiller", false, unpaid);
+  EventManager::TriggerEvent(EventKeys::kEnemyKiller, false, unpaid);
   EXPECT_EQ(w->listPosdeath.size(), 6u) << "out of reach and unpaid deaths leave no mark";
   Seconds(6);
   EXPECT_EQ(w->listChild.size(), 5u);
@@ -227,7 +228,7 @@ TEST_F(WitchFamilyTest, AnEleventhMarkIsDropped) {
   w->timeAtk = 100;
   for (int i = 0; i < 11; ++i) {
     gk::GameObject* dead = gk::GameObject::Create("Dead");
-    EventManager::TriggerEvent("EnemyKiller", true, dead);
+    EventManager::TriggerEvent(EventKeys::kEnemyKiller, true, dead);
   }
   EXPECT_EQ(w->listPosdeath.size(), ShadowWitch::kMaxMarks);
 }
