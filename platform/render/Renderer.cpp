@@ -239,6 +239,23 @@ void Stretch(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, const SDL
   SDL_SoftStretchLinear(src, from, dst, &clipped);
 }
 
+// The smallest rect holding every pixel of the picture that is not fully clear (the whole picture
+// when none is).
+SDL_Rect DrawnPart(SDL_Surface* s) {
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  }
+  SDL_UnlockSurface(s);
+  return x1 < 0 ? SDL_Rect{0, 0, s->w, s->h} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 // A sprite with a package file (PackageArt::FileOf) as its row says: recoloured to its side (`team`
 // where it is not None) and fitted into the sprite's box. An ARGB surface the caller frees, or
 // nullptr (logged).
@@ -285,14 +302,15 @@ SDL_Surface* ComposeArt(const Sprite& sprite, TeamSide team) {
     case PictureFit::East:  // turned above, then kept in shape like a unit
     case PictureFit::Unit: {
       // Kept in shape and centred on the unit's object, which stands on its cell's centre: a unit
-      // stays within its cell, with its bar above it.
-      float s = std::min(w * k / static_cast<float>(pic->w), h * k / static_cast<float>(pic->h));
-      int pw = std::max(1, static_cast<int>(std::lround(pic->w * s))), ph = std::max(1, static_cast<int>(std::lround(pic->h * s)));
-      Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
+      // stays within its cell, with its bar above it. A shot's picture is a thin stroke in the
+      // middle of a hex-sized sheet: only its drawn part is fitted, or an arrow shrinks to a speck.
+      const SDL_Rect from = row->fit == PictureFit::East ? DrawnPart(pic) : SDL_Rect{0, 0, pic->w, pic->h};
+      const auto [pw, ph] = PackageArt::FittedSize(*row, from.w, from.h, w, h);
+      Stretch(pic, &from, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
       break;
     }
     case PictureFit::Fill: {
-      int pw = std::max(1, static_cast<int>(std::lround(w * k))), ph = std::max(1, static_cast<int>(std::lround(h * k)));
+      const auto [pw, ph] = PackageArt::FittedSize(*row, pic->w, pic->h, w, h);
       Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
       break;
     }
