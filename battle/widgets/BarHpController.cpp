@@ -1,7 +1,11 @@
 #include "battle/widgets/BarHpController.h"
 
+#include <algorithm>
+
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PackageArt.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -10,6 +14,7 @@
 gk::Ref<gk::Camera> BarHpController::MainCamera;
 
 BarHpController* BarHpController::AddTo(gk::GameObject& unit, gk::Vector3 offset, float width) {
+  offset.y = std::max(offset.y, AbovePicture(unit));
   gk::BuildScope scope;  // the bar wakes with its parts set
   gk::GameObject* root = gk::GameObject::Create("BarHp", &unit.transform());
   root->transform().localPosition = offset;
@@ -35,6 +40,15 @@ BarHpController* BarHpController::AddTo(gk::GameObject& unit, gk::Vector3 offset
   hp->canvas = canvas;
   hp->clipRed = gk::Resources::LoadSprite("UIGamePlay/bar_red");
   return hp;
+}
+
+float BarHpController::AbovePicture(const gk::GameObject& unit) {
+  const auto* sr = unit.GetComponent<gk::SpriteRenderer>();
+  if (sr == nullptr || sr->sprite == nullptr || !(sr->sprite->pixelsPerUnit > 0)) return -1e9f;
+  const int drawn = gk::PackageArt::DrawnHeight(*sr->sprite);
+  if (drawn <= 0) return -1e9f;
+  // The picture is centred on the unit: its top lies half its drawn height above the unit's point.
+  return static_cast<float>(drawn) / 2.0f / sr->sprite->pixelsPerUnit + kGapAbovePicture;
 }
 
 void BarHpController::Awake() {

@@ -30,7 +30,14 @@ class BarHpController : public gk::Component {
   void SetHealth(float value);  // stores it; fill = value / HpMax
 
   // A bar above a unit: a small world-space canvas at `offset` with a frame and a fill, hidden.
+  // Where the unit's sprite draws a package picture the bar is raised, if need be, to just above
+  // the picture's drawn top (the tables' offsets were measured on the generated art); only the
+  // drawing reads where the bar sits.
   static BarHpController* AddTo(gk::GameObject& unit, gk::Vector3 offset, float width = 0.8f);
+  static constexpr float kGapAbovePicture = 0.04f;  // world units between a picture's top and its bar
+  // The lowest bar height (local, world units) above the package picture the unit's own sprite
+  // draws; a very low number where it draws none.
+  static float AbovePicture(const gk::GameObject& unit);
 
   void Awake() override;
   void SetHpMax(float max);

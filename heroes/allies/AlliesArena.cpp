@@ -30,6 +30,7 @@ void SupportHunter2Arena::DealDamage() { archer_rules::PlainCompanionArrow(*this
 void SupportHunter3Arena::SetData(float _damage, int _teamID) {
   damage = _damage;
   teamID = _teamID;
+  arena_teams::DrawAsSide(*gameObject(), teamID);
 }
 
 void SupportHunter3Arena::Awake() { trans = &transform(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "heroes/arena/HeroesArena.h"
+#include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
@@ -36,6 +37,11 @@ int ForEachOpponentWithin(int teamID, gk::Vector2 center, float radius, const st
 
 int HitOpponentsWithin(int teamID, gk::Vector2 center, float radius, float damage, bool isEffect) {
   return ForEachOpponentWithin(teamID, center, radius, [&](HeroesArena* f) { f->get_hit(damage, isEffect); });
+}
+
+void DrawAsSide(gk::GameObject& go, int teamID) {
+  const gk::TeamSide side = teamID == 0 ? gk::TeamSide::Team1 : gk::TeamSide::Team2;
+  for (auto* sr : go.GetComponentsInChildren<gk::SpriteRenderer>(true)) sr->team = side;
 }
 
 void ShowSkill(const HeroesArena& caster) {

@@ -48,6 +48,10 @@ void ShowSkill(const HeroesArena& caster);
 void Add(HeroesArena* fighter, int teamID);
 void Remove(const HeroesArena* fighter);
 
+// Draws every sprite on the object and under it in side `teamID`'s team colour (side 0 the first
+// arena colour, any other side the second). Drawing only: no rule reads it.
+void DrawAsSide(gk::GameObject& go, int teamID);
+
 // The set-up the battle scene gives a spawned fighter from its stat sheet, in order:
 // SetLevelSkill, SetData, SetDamageSpecial.
 void SetUpFromSheet(HeroesArena& fighter, const SetDataHeroes& sheet, int teamID);

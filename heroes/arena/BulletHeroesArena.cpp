@@ -25,6 +25,7 @@ void BulletHeroesArena::DestroyObject() {
 void BulletHeroesArena::SetDamage(float _damage, int _teamID) {
   damage = _damage;
   teamID = _teamID;
+  arena_teams::DrawAsSide(*gameObject(), teamID);
 }
 
 void BulletHeroesArena::SetDamagePercent(float _damage, float _percentHit, int _teamID) {
@@ -43,6 +44,7 @@ void BulletHeroesArena::SetFireBurn(float _damageFire, float _healthMin, int _te
   damageFire = _damageFire;
   healthMin = _healthMin;
   teamID = _teamID;
+  arena_teams::DrawAsSide(*gameObject(), teamID);
 }
 
 void BulletHeroesArena::SetDamageIce(float _damage, float _percentRange, int _teamID) {

@@ -11,6 +11,7 @@ void DragonArena::SetData(float _healthMax, float _damage, float _radius, int _s
                           HeroesArena* _heroPike) {
   StoreStats(_healthMax, _damage, _radius, _stars);
   teamID = _teamID;
+  arena_teams::DrawAsSide(*gameObject(), teamID);
   _UIArenaCon = _UIArena;
   heroPike = _heroPike;
   // The competitor's dragon faces left; isRight stays true until it first turns to a target.

@@ -138,6 +138,7 @@ void HeroesArena::SetData(float _healthMax, float _damage, float _armor, float _
                           float _critDamage) {
   healthMax = _healthMax;
   teamID = _teamID;
+  arena_teams::DrawAsSide(*gameObject(), teamID);
   armor = _armor;
   radius = _radius;
   damage = std::trunc(_damage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -24,6 +25,7 @@ struct ArtState {
   std::map<std::string, bool, std::less<>> exists;  // file -> there (asked once)
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> frameSprites;
   std::map<std::string, const FrameRow*, std::less<>> framesOf;  // "<path>#<clip>" -> its row (nullptr: none)
+  std::map<std::string, std::pair<int, int>, std::less<>> sizes;  // file -> its PNG's size ({0, 0}: unreadable)
 };
 ArtState& A() {
   static ArtState s;
@@ -147,7 +149,49 @@ bool FileThere(const std::string& file) {
   return there;
 }
 
+// A PNG's width and height from its header; {0, 0} when the file is no PNG.
+std::pair<int, int> PngSize(const std::string& file) {
+  auto& known = A().sizes;
+  if (auto it = known.find(file); it != known.end()) return it->second;
+  std::pair<int, int> size{0, 0};
+  if (std::ifstream in(file, std::ios::binary); in) {
+    unsigned char h[24] = {};
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (in.read(reinterpret_cast<char*>(h), sizeof h) && std::equal(std::begin(kSignature), std::end(kSignature), h) &&
+        std::string_view(reinterpret_cast<const char*>(h + 12), 4) == "IHDR") {
+      auto be = [&](int at) { return static_cast<int>(h[at] << 24 | h[at + 1] << 16 | h[at + 2] << 8 | h[at + 3]); };
+      if (be(16) > 0 && be(20) > 0) size = {be(16), be(20)};
+    }
+  }
+  known.emplace(file, size);
+  return size;
+}
+
 }  // namespace
+
+std::pair<int, int> PackageArt::FittedSize(const PictureRow& row, int picW, int picH, int boxW, int boxH) {
+  if (picW <= 0 || picH <= 0 || boxW <= 0 || boxH <= 0) return {0, 0};
+  const float k = static_cast<float>(row.scale) / 100.0f;
+  auto px = [](float v) { return std::max(1, static_cast<int>(std::lround(v))); };
+  switch (row.fit) {
+    case PictureFit::Unit:
+    case PictureFit::East: {
+      const float s = std::min(boxW * k / static_cast<float>(picW), boxH * k / static_cast<float>(picH));
+      return {px(picW * s), px(picH * s)};
+    }
+    case PictureFit::Fill: return {px(boxW * k), px(boxH * k)};
+    default: return {boxW, boxH};
+  }
+}
+
+int PackageArt::DrawnHeight(const Sprite& sprite) {
+  const std::string file = FileOf(sprite);
+  const PictureRow* row = file.empty() ? nullptr : Match(sprite.path);
+  if (row == nullptr) return 0;
+  auto [w, h] = PngSize(file);
+  if (row->fit == PictureFit::East) std::swap(w, h);  // drawn turned
+  return FittedSize(*row, w, h, sprite.width, sprite.height).second;
+}
 
 std::filesystem::path PackageArt::Folder() { return Settings::Get("artFolder", kDefaultFolder); }
 bool PackageArt::Available() { return A().available; }
@@ -162,6 +206,7 @@ void PackageArt::LoadFromText(std::string_view pictures, std::string_view frames
   s.exists.clear();
   s.frameSprites.clear();
   s.framesOf.clear();
+  s.sizes.clear();
   s.folder = Folder();
   std::error_code ec;
   s.available = std::filesystem::is_directory(s.folder, ec);

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Resources.h"
@@ -78,6 +79,13 @@ class PackageArt {
   // The sprite to draw for a posed skeleton whose object shows `base`; nullptr: no frames for the
   // clip (the base picture draws, moved by the clip's motion).
   static std::shared_ptr<Sprite> FrameSprite(const Sprite& base, const AnimPose& pose);
+
+  // The size a picture of picW x picH takes in a box of boxW x boxH under the row's fit and scale
+  // (unit and east: kept in shape; fill: stretched; cut and tile: the whole box), pixels.
+  static std::pair<int, int> FittedSize(const PictureRow& row, int picW, int picH, int boxW, int boxH);
+  // The height of the part of the sprite's box its package picture is drawn over (the picture's
+  // own box, transparent margins included), pixels; 0 when no package picture draws for it.
+  static int DrawnHeight(const Sprite& sprite);
 
   // Team colour: pixels of the package's magenta key range become the side's range; every other
   // pixel is left as it is. ARGB8888 pixels.

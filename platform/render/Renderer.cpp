@@ -239,9 +239,27 @@ void Stretch(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, const SDL
   SDL_SoftStretchLinear(src, from, dst, &clipped);
 }
 
-// A sprite with a package file (PackageArt::FileOf) as its row says: recoloured to its side and fitted
-// into the sprite's box. An ARGB surface the caller frees, or nullptr (logged).
-SDL_Surface* ComposeArt(const Sprite& sprite) {
+// The smallest rect holding every pixel of the picture that is not fully clear (the whole picture
+// when none is).
+SDL_Rect DrawnPart(SDL_Surface* s) {
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  }
+  SDL_UnlockSurface(s);
+  return x1 < 0 ? SDL_Rect{0, 0, s->w, s->h} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A sprite with a package file (PackageArt::FileOf) as its row says: recoloured to its side (`team`
+// where it is not None) and fitted into the sprite's box. An ARGB surface the caller frees, or
+// nullptr (logged).
+SDL_Surface* ComposeArt(const Sprite& sprite, TeamSide team) {
   const std::string file = PackageArt::FileOf(sprite);
   if (file.empty()) return nullptr;
   SDL_Surface* pic = LoadArgb(file);
@@ -252,7 +270,7 @@ SDL_Surface* ComposeArt(const Sprite& sprite) {
   SDL_LockSurface(pic);
   for (int y = 0; y < pic->h; ++y)
     PackageArt::Recolour(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pic->pixels) + static_cast<ptrdiff_t>(y) * pic->pitch),
-             static_cast<size_t>(pic->w), row->side);
+             static_cast<size_t>(pic->w), team != TeamSide::None ? team : row->side);
   SDL_UnlockSurface(pic);
   const int w = std::clamp(sprite.width > 0 ? sprite.width : pic->w, 1, 4096);
   const int h = std::clamp(sprite.height > 0 ? sprite.height : pic->h, 1, 4096);
@@ -284,14 +302,15 @@ SDL_Surface* ComposeArt(const Sprite& sprite) {
     case PictureFit::East:  // turned above, then kept in shape like a unit
     case PictureFit::Unit: {
       // Kept in shape and centred on the unit's object, which stands on its cell's centre: a unit
-      // stays within its cell, with its bar above it.
-      float s = std::min(w * k / static_cast<float>(pic->w), h * k / static_cast<float>(pic->h));
-      int pw = std::max(1, static_cast<int>(std::lround(pic->w * s))), ph = std::max(1, static_cast<int>(std::lround(pic->h * s)));
-      Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
+      // stays within its cell, with its bar above it. A shot's picture is a thin stroke in the
+      // middle of a hex-sized sheet: only its drawn part is fitted, or an arrow shrinks to a speck.
+      const SDL_Rect from = row->fit == PictureFit::East ? DrawnPart(pic) : SDL_Rect{0, 0, pic->w, pic->h};
+      const auto [pw, ph] = PackageArt::FittedSize(*row, from.w, from.h, w, h);
+      Stretch(pic, &from, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
       break;
     }
     case PictureFit::Fill: {
-      int pw = std::max(1, static_cast<int>(std::lround(w * k))), ph = std::max(1, static_cast<int>(std::lround(h * k)));
+      const auto [pw, ph] = PackageArt::FittedSize(*row, pic->w, pic->h, w, h);
       Stretch(pic, nullptr, out, {(w - pw) / 2, (h - ph) / 2, pw, ph});
       break;
     }
@@ -322,7 +341,7 @@ SDL_Surface* ComposeArt(const Sprite& sprite) {
 }
 
 
-SDL_Surface* SpriteSurface(const Sprite& sprite) {
+SDL_Surface* SpriteSurface(const Sprite& sprite, TeamSide team) {
   if (!sprite.placeholder) {
     std::filesystem::path file = AssetsDir() / "sprites" / (sprite.path + ".png");
     std::error_code ec;
@@ -332,7 +351,7 @@ SDL_Surface* SpriteSurface(const Sprite& sprite) {
         SDL_FreeSurface(img);
         if (argb != nullptr) return argb;
       }
-    if (SDL_Surface* art = ComposeArt(sprite)) return art;
+    if (SDL_Surface* art = ComposeArt(sprite, team)) return art;
   }
   return Generate(SpriteCatalogue::Resolve(sprite.path), SpriteCatalogue::Label(sprite.path), sprite.width, sprite.height);
 }
@@ -496,10 +515,11 @@ void ReleaseAll(Map& m) {
 // texture several times faster than it draws a flipped one, so there flips are baked in; an
 // accelerated renderer flips for free.
 // Built into one reused buffer: every draw looks its texture up.
-const std::string& SpriteKey(const Sprite& sprite, bool grey, bool flipX, bool flipY) {
+const std::string& SpriteKey(const Sprite& sprite, bool grey, bool flipX, bool flipY, TeamSide team) {
   static std::string key;
   key.assign(sprite.path);
   if (sprite.placeholder) key += "#gen";
+  if (team != TeamSide::None) key.append("#side").push_back(static_cast<char>('0' + static_cast<int>(team)));
   if (grey) key += "#grey";
   if (flipX) key += "#fx";
   if (flipY) key += "#fy";
@@ -510,13 +530,14 @@ const std::string& SpriteKey(const Sprite& sprite, bool grey, bool flipX, bool f
   return key.append(size, end);
 }
 
-const Tex* SpriteTexture(const Sprite& sprite, bool grey, bool flipX = false, bool flipY = false) {
+const Tex* SpriteTexture(const Sprite& sprite, bool grey, bool flipX = false, bool flipY = false,
+                         TeamSide team = TeamSide::None) {
   auto& r = R();
-  const std::string& key = SpriteKey(sprite, grey, flipX, flipY);
+  const std::string& key = SpriteKey(sprite, grey, flipX, flipY, team);
   if (auto it = r.sprites.find(key); it != r.sprites.end()) return it->second.tex ? &it->second : nullptr;
   const std::string owned = key;
   Tex t;
-  if (SDL_Surface* s = SpriteSurface(sprite)) {
+  if (SDL_Surface* s = SpriteSurface(sprite, team)) {
     if (grey) MakeGrey(s);
     if (flipX || flipY) Mirror(s, flipX, flipY);
     t = MakeTexture(s, &r.sheets);
@@ -706,7 +727,8 @@ void Triangles(const Tex* t, std::vector<SDL_Vertex>& v) {
 }
 
 // Draws a sprite into dst (frame pixels), rotated by angle (SDL degrees, clockwise).
-void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRect& dst, float angle, Color tint, float alpha) {
+void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRect& dst, float angle, Color tint, float alpha,
+          TeamSide team = TeamSide::None) {
   // Generated art is symmetric and carries a label: a unit facing left mirrors its picture, never
   // its text.
   if (sprite.placeholder) flipX = flipY = false;
@@ -714,20 +736,20 @@ void Blit(const Sprite& sprite, bool grey, bool flipX, bool flipY, const SDL_FRe
   bool upright = std::fabs(turn) < 0.01f || std::fabs(std::fabs(turn) - 360.0f) < 0.01f;
   SDL_Color c = Rgba(tint, alpha);
   if (!R().software) {
-    if (const Tex* t = SpriteTexture(sprite, grey)) Quad(*t, Whole(*t), dst, upright ? 0 : angle, flipX, flipY, c);
+    if (const Tex* t = SpriteTexture(sprite, grey, false, false, team)) Quad(*t, Whole(*t), dst, upright ? 0 : angle, flipX, flipY, c);
     return;
   }
   if (!upright) {
-    if (const Tex* t = SpriteTexture(sprite, grey)) Quad(*t, Whole(*t), dst, angle, flipX, flipY, c);
+    if (const Tex* t = SpriteTexture(sprite, grey, false, false, team)) Quad(*t, Whole(*t), dst, angle, flipX, flipY, c);
     return;
   }
-  const Tex* t = SpriteTexture(sprite, grey, flipX, flipY);
+  const Tex* t = SpriteTexture(sprite, grey, flipX, flipY, team);
   if (t == nullptr) return;
   // A 1:1 copy takes the blitter's fast path; a scaled one goes pixel by pixel through the
   // generic one. Sprites mostly keep their drawn size, so keep a copy at that size.
   int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   if ((w != t->w || h != t->h) && t->pixels != nullptr && w > 0 && h > 0 && w <= 4096 && h <= 4096)
-    if (const Tex* s = Scaled(*t, SpriteKey(sprite, grey, flipX, flipY), w, h)) t = s;
+    if (const Tex* s = Scaled(*t, SpriteKey(sprite, grey, flipX, flipY, team), w, h)) t = s;
   Quad(*t, Whole(*t), dst, 0, false, false, c);
 }
 
@@ -804,7 +826,7 @@ void DrawWorld(const Camera* cam) {
     }
     float reach = std::max(size.x, size.y);  // rotation may swing a corner out
     if (dst.x > W + reach || dst.y > H + reach || dst.x + dst.w < -reach || dst.y + dst.h < -reach) continue;
-    Blit(*drawn, sr->material != nullptr && sr->material->grayscale, fx, fy, dst, angle, tint, 1.0f);
+    Blit(*drawn, sr->material != nullptr && sr->material->grayscale, fx, fy, dst, angle, tint, 1.0f, sr->team);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Resources.h"
+#include "platform/render/PackageArt.h"
 
 namespace gk {
 
@@ -35,6 +36,9 @@ class SpriteRenderer : public Component {
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
   std::shared_ptr<Material> material;  // Material::Grey() draws grey
+  // A side other than None draws the package picture's team colour as that side's (the arena's two
+  // sides share their stage forms' pictures); None keeps the picture row's own side.
+  TeamSide team = TeamSide::None;
 
   void SetSprite(std::string_view path) { sprite = Resources::LoadSprite(path); }
   Vector2 worldSize() const;       // world units, scale applied (absolute)

@@ -1,5 +1,6 @@
 // The first battle drawn with the art package's pictures: the frame is no longer made of the
-// generated placeholders' flat colours, and with the package switched off it falls back to them.
+// generated placeholders' flat colours, and with the package switched off it falls back to them; a
+// shot in flight is drawn with its picture where it flies.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -10,6 +11,10 @@
 #include <unistd.h>
 
 #include "battle/scene/UIGamePlayController.h"
+#include "heroes/projectiles/BulletHeroes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Backend.h"
 #include "platform/render/PackageArt.h"
 #include "platform/render/Renderer.h"
@@ -26,6 +31,18 @@ namespace {
 
 class ArtFrame : public GameRunTest {
  protected:
+  // Boots into the first battle past the tutorial; *ui stays nullptr when it fails or the package
+  // is not installed (the test is skipped).
+  static void FirstBattle(GameSession& s, UIGamePlayController** ui) {
+    ASSERT_TRUE(s.booted());
+    if (!PackageArt::Available())
+      GTEST_SKIP() << "The art package is not installed (" << PackageArt::Folder() << "): install wesnoth-1.16-data";
+    s.StepFrames(2);
+    GameManager::tutorial = 20;  // past the tutorial
+    ASSERT_TRUE(EnterStage(s, 0, 0));
+    *ui = FindObjectOfType<UIGamePlayController>();
+    ASSERT_NE(*ui, nullptr);
+  }
   void Measure();
 };
 
@@ -69,14 +86,9 @@ TEST_F(ArtFrame, TheFirstBattleIsDrawnWithThePackagesPicturesNotPlaceholders) {
 
 void ArtFrame::Measure() {
   GameSession s(Options());
-  ASSERT_TRUE(s.booted());
-  if (!PackageArt::Available())
-    GTEST_SKIP() << "The art package is not installed (" << PackageArt::Folder() << "): install wesnoth-1.16-data";
-  s.StepFrames(2);
-  GameManager::tutorial = 20;  // past the tutorial
-  ASSERT_TRUE(EnterStage(s, 0, 0));
-  auto* ui = FindObjectOfType<UIGamePlayController>();
-  ASSERT_NE(ui, nullptr);
+  UIGamePlayController* ui = nullptr;
+  FirstBattle(s, &ui);
+  if (ui == nullptr) return;  // skipped or failed
   EXPECT_GE(e2ebattle::BuildSoldiers(s, ui, 2), 1);
   ASSERT_TRUE(s.Tap("CanvasWorld/StartWave"));
   s.StepSeconds(6);
@@ -90,6 +102,65 @@ void ArtFrame::Measure() {
   PackageArt::Load();
   EXPECT_GT(generated, 0.5) << "the fallback draws the generated art";
   EXPECT_LT(art, 0.15) << "the battle is still mostly placeholder colours (fallback: " << generated << ")";
+}
+
+// The frame's pixels in a screen rect (origin top left), row by row.
+std::vector<uint32_t> PixelsIn(const SDL_Rect& r) {
+  std::vector<uint32_t> out;
+  SDL_Surface* f = Renderer::frame();
+  if (f == nullptr) return out;
+  for (int y = std::max(0, r.y); y < std::min(f->h, r.y + r.h); ++y)
+    for (int x = std::max(0, r.x); x < std::min(f->w, r.x + r.w); ++x)
+      out.push_back(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(f->pixels) + static_cast<ptrdiff_t>(y) * f->pitch)[x] &
+                    0xFFFFFF);
+  return out;
+}
+
+TEST_F(ArtFrame, AShotInFlightIsDrawnWithItsPictureAtItsPlace) {
+  GameSession s(Options());
+  UIGamePlayController* ui = nullptr;
+  FirstBattle(s, &ui);
+  if (ui == nullptr) return;  // skipped or failed
+  // Archers and witches: arrows and fire bolts.
+  EXPECT_GE(e2ebattle::BuildSoldiers(s, ui, 2, 1) + e2ebattle::BuildSoldiers(s, ui, 2, 3), 1);
+  ASSERT_TRUE(s.Tap("CanvasWorld/StartWave"));
+  int checked = 0;
+  for (int frame = 0; frame < 60 * 40 && checked < 6; ++frame) {
+    s.StepFrames(1);
+    for (BulletHeroes* b : FindObjectsOfType<BulletHeroes>()) {
+      auto* sr = b->GetComponent<SpriteRenderer>();
+      if (sr == nullptr || !sr->isActiveAndEnabled() || sr->sprite == nullptr) continue;
+      SCOPED_TRACE(sr->sprite->path);
+      // A picture of the package, not the generated diamond.
+      EXPECT_FALSE(PackageArt::FileOf(*sr->sprite).empty());
+      Camera* cam = Camera::main();
+      ASSERT_NE(cam, nullptr);
+      const Vector3 p = cam->WorldToScreenPoint(b->transform().position());
+      const Vector2 size = sr->worldSize() * cam->PixelsPerUnit();
+      ASSERT_GE(std::min(size.x, size.y), 8.0f) << "a shot a player can see";
+      const float cx = p.x, cy = static_cast<float>(Screen::height) - p.y;
+      if (cx < 0 || cy < 0 || cx >= Screen::width || cy >= Screen::height) continue;
+      const SDL_Rect box{static_cast<int>(cx - size.x / 2), static_cast<int>(cy - size.y / 2), static_cast<int>(size.x),
+                         static_cast<int>(size.y)};
+      // The same frame without the shot: the shot's box changes where its picture is drawn, over
+      // the ground and the units (a shot drawn behind the ground would change nothing).
+      Renderer::DrawFrame();
+      const std::vector<uint32_t> with = PixelsIn(box);
+      const Color tint = sr->color;
+      sr->color.a = 0;  // not drawn
+      Renderer::DrawFrame();
+      const std::vector<uint32_t> without = PixelsIn(box);
+      sr->color = tint;
+      ASSERT_EQ(with.size(), without.size());
+      size_t differ = 0;
+      for (size_t i = 0; i < with.size(); ++i) differ += with[i] != without[i] ? 1 : 0;
+      EXPECT_GT(differ, with.size() / 20) << "the shot's picture is not drawn at its place";
+      ++checked;
+      break;
+    }
+  }
+  EXPECT_GE(checked, 1) << "no shot flew in the first battle";
+  CloseDisplay();
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ inline bool TouchWorld(gk::GameSession& s, gk::Vector3 world) {
   return s.Touch(p.x, static_cast<float>(gk::Screen::height) - p.y);
 }
 
-// Builds soldiers by touches on the first free build cells while the coins last.
-inline int BuildSoldiers(gk::GameSession& s, UIGamePlayController* ui, int most) {
-  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build0/Icon";
+// Builds heroes of the build row's family `family` (0 the soldier, 1 the archer, ...) by touches on
+// the first free build cells while the coins last.
+inline int BuildSoldiers(gk::GameSession& s, UIGamePlayController* ui, int most, int family = 0) {
+  const std::string soldier = "CanvasWorld/DialogBuild/TypeBuild0/UISoldier/Row/Build" + std::to_string(family) + "/Icon";
   int built = 0;
   for (auto& ref : std::vector<gk::Ref<GridCell>>(ui->listGridCell)) {
     GridCell* cell = ref.Get();

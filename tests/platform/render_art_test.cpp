@@ -205,6 +205,32 @@ TEST_F(PackageArtDraw, APictureOfTheFolderDrawsInItsBoxInItsSidesColour) {
   EXPECT_EQ(At(665, 360), Rgb(0x2E, 0x41, 0x9B));
 }
 
+TEST_F(PackageArtDraw, AnArenaSideDrawsTheTeamColourAsItsOwnAndThePlainPictureKeepsItsRowsSide) {
+  ArtFolder folder("sides");
+  ASSERT_TRUE(folder.ok);
+  PackageArt::LoadFromText("prefix,picture,side,fit,scale\nTArt/,unit.png,hero,fill,100\n", "");
+  MakeCamera();
+  // One picture, three draws: the stage hero (its row's blue), the arena's side 0 and its side 1.
+  // Boxes of 100 px at x -2.5, 0 and 2.5 world units: 340..440, 590..690, 840..940.
+  SpriteRenderer* hero = MakeSprite("Hero", "TArt/Knight", {-2.5f, 0, 0});
+  SpriteRenderer* side0 = MakeSprite("Side0", "TArt/Knight", {0, 0, 0});
+  SpriteRenderer* side1 = MakeSprite("Side1", "TArt/Knight", {2.5f, 0, 0});
+  ASSERT_EQ(hero->team, TeamSide::None);
+  side0->team = TeamSide::Team1;
+  side1->team = TeamSide::Team2;
+  EXPECT_EQ(At(365, 360), Rgb(0x2E, 0x41, 0x9B));
+  EXPECT_EQ(At(615, 360), Rgb(0x00, 0xA4, 0xFF));
+  EXPECT_EQ(At(865, 360), Rgb(0xFF, 0x7E, 0x00));
+  // Only the team colour is the side's: the grey half stays grey on both sides.
+  EXPECT_EQ(At(665, 360), Rgb(0x80, 0x80, 0x80));
+  EXPECT_EQ(At(915, 360), Rgb(0x80, 0x80, 0x80));
+  // Mirrored (a side facing left) and back to the row's side.
+  side1->flipX = true;
+  side0->team = TeamSide::None;
+  EXPECT_EQ(At(915, 360), Rgb(0xFF, 0x7E, 0x00));
+  EXPECT_EQ(At(615, 360), Rgb(0x2E, 0x41, 0x9B));
+}
+
 TEST_F(PackageArtDraw, AMissingPackageFallsBackWithOneLogLineAndStillDraws) {
   const auto empty = std::filesystem::temp_directory_path() / ("gk_art_none_" + std::to_string(::getpid()));
   std::filesystem::remove_all(empty);

@@ -16,6 +16,7 @@
 #include "heroes/arena/ArenaField.h"
 #include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/ArenaUnits.h"
+#include "heroes/arena/BulletHeroesArena.h"
 #include "heroes/arena/DragonArena.h"
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/dragon/DragonUnits.h"
@@ -23,6 +24,7 @@
 #include "heroes/units/HeroUnits.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "state/stats/SetDataDragon.h"
 #include "tests/arena/arena_support.h"
@@ -351,6 +353,48 @@ TEST_F(ArenaScene, ThePikeHerosDragonStandsBesideItSetUpFromItsSidesRecord) {
     Frames(1);
     EXPECT_EQ(gk::FindObjectsOfType<DragonArena>().size(), 0u);
   }
+}
+
+// Every sprite on an object and under it draws in side `team`'s arena colour; false when there is none.
+bool DrawsAsSide(const gk::GameObject& go, int team) {
+  const gk::TeamSide want = team == 0 ? gk::TeamSide::Team1 : gk::TeamSide::Team2;
+  auto sprites = go.GetComponentsInChildren<gk::SpriteRenderer>(true);
+  bool all = !sprites.empty();
+  for (const auto* sr : sprites) all = all && sr->team == want;
+  return all;
+}
+
+TEST_F(ArenaScene, FightersTheirShotsAndDragonsDrawInTheirSidesColour) {
+  Archers(mine, {5, 6, 7, 8, 9});
+  Archers(theirs, {9, 8, 7, 6, 5});
+  UIArena* a = Load(0, false);
+  ASSERT_NE(a, nullptr);
+  int shots[2] = {0, 0};
+  for (int step = 0; step < 60 && (shots[0] == 0 || shots[1] == 0); ++step) {
+    Seconds(0.1f);
+    for (auto* b : gk::FindObjectsOfType<BulletHeroesArena>()) {
+      ASSERT_TRUE(b->teamID == 0 || b->teamID == 1);
+      EXPECT_TRUE(DrawsAsSide(*b->gameObject(), b->teamID)) << b->gameObject()->name;
+      ++shots[b->teamID];
+    }
+  }
+  EXPECT_GT(shots[0], 0) << "side 0 shot";
+  EXPECT_GT(shots[1], 0) << "side 1 shot";
+  for (int team = 0; team < 2; ++team) {
+    ASSERT_FALSE(arena_teams::List(team).empty());
+    for (const auto& f : arena_teams::List(team))
+      if (f.Get() != nullptr) EXPECT_TRUE(DrawsAsSide(*f->gameObject(), team)) << f->gameObject()->name;
+  }
+  // The competitor's dragon beside its pike hero.
+  RegisterDragons();
+  HeroesArena* pike = arena_teams::List(1).front().Get();
+  ASSERT_NE(pike, nullptr);
+  auto& competitor = DataController::DataCompetitor->userData;
+  competitor.idDragonBattle = 3;
+  competitor.ListDragonInfo = {DragonInfo::Create(3, 3, 2, 0, 10, 0, 1)};
+  gk::GameObject* dragon = a->InstanceDragon(pike, 1);
+  ASSERT_NE(dragon, nullptr);
+  EXPECT_TRUE(DrawsAsSide(*dragon, 1));
 }
 
 // On the pike hero's template: at its start it asks the scene for its side's dragon as the pike

@@ -5,6 +5,13 @@
 #include "battle/widgets/FinishAnim.h"
 #include "battle/widgets/FlameAngry.h"
 #include "battle/widgets/TotemAnim.h"
+#include "enemies/EnemyTemplates.h"
+#include "heroes/arena/ArenaTemplates.h"
+#include "heroes/units/HeroTemplates.h"
+#include "platform/core/Scene.h"
+#include "platform/render/PackageArt.h"
+#include "platform/render/SpriteCatalogue.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/ui/Graphic.h"
 #include "tests/battle/battle_support.h"
@@ -21,6 +28,35 @@ class WidgetTest : public BattleTest {
   }
   static float Fill(BarHpController* bar) { return bar->clipHP->fillAmount; }
 };
+
+TEST_F(WidgetTest, EveryUnitsBarLiesAboveTheTopOfThePackagePictureItIsDrawnWith) {
+  gk::SpriteCatalogue::Install();
+  if (!gk::PackageArt::Available())
+    GTEST_SKIP() << "The art package is not installed (" << gk::PackageArt::Folder() << "): install wesnoth-1.16-data";
+  std::vector<std::string> paths = hero_units::RegisterAll();
+  for (const std::string& p : enemy_units::RegisterAll().paths) paths.push_back(p);
+  for (const std::string& p : arena_units::RegisterAll()) paths.push_back(p);
+  int pictured = 0;
+  for (const std::string& path : paths) {
+    gk::GameObject* go = gk::Instantiate(path, gk::Vector3{0, 0, 0});
+    if (go == nullptr) continue;
+    auto* sr = go->GetComponent<gk::SpriteRenderer>();
+    auto* bar = go->GetComponentInChildren<BarHpController>(true);
+    if (sr != nullptr && sr->sprite != nullptr && bar != nullptr) {
+      const int drawn = gk::PackageArt::DrawnHeight(*sr->sprite);
+      if (drawn > 0) {
+        ++pictured;
+        // Both in the unit's own space: the picture is centred on the unit, the bar a child of it.
+        const float top = static_cast<float>(drawn) / 2.0f / sr->sprite->pixelsPerUnit;
+        EXPECT_GE(bar->transform().localPosition.y, top + BarHpController::kGapAbovePicture - 1e-4f)
+            << path << ": bar at " << bar->transform().localPosition.y << ", picture top at " << top;
+      }
+    }
+    gk::Destroy(go);
+  }
+  EXPECT_GT(pictured, 0) << "no unit is drawn with a package picture";
+  gk::Engine::StepFrames(1);  // the units go
+}
 
 TEST_F(WidgetTest, TheFillReachesTheLatestValueThreeTenthsAfterTheLastChange) {
   BarHpController* bar = Bar();
