@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
 #include "state/GameManager.h"
+#include "state/currency/CurrencyManager.h"
 #include "state/events/EventManager.h"
 #include "state/sound/AudioController.h"
 
@@ -49,13 +50,12 @@ void SystemLose::OnclickContinue() {
 }
 
 void SystemLose::OnclickReplay() {
-  if (GameManager::totalEnergy < numberEnergyCondition) {
+  if (!CurrencyManager::Spend(GameManager::totalEnergy, numberEnergyCondition)) {
     gk::GameObject* parent = pointParent.Get();
     GameManager::ShowNotification(gk::Localization::Get("Notification/Notifice_DontHaveTurn"),
                                   parent != nullptr ? &parent->transform() : nullptr);
     return;
   }
-  GameManager::totalEnergy -= numberEnergyCondition;
   GameManager::indexLoading = 2;
   gk::SceneManager::LoadScene(BattlePaths::kLoading);
 }

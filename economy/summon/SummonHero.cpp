@@ -136,7 +136,7 @@ void SummonHero::Free(int kind) {
   if (kind == SummonKind::kEquipment && !BagHas(1)) return NotificationBagFull();
   numberSummon = 1;
   if (Open(kind, false) == nullptr) return;
-  GameManager::key_freeSummon[static_cast<size_t>(kind)] -= 1;
+  CurrencyManager::AddAt(GameManager::key_freeSummon, kind, -1);
   SetBtnSummonFree();
 }
 

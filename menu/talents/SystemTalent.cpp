@@ -127,11 +127,10 @@ void SystemTalent::OnclickUpgrade() {
   if (!CanBuy() || info.Get() == nullptr || !info->activeSelf()) return;
   const int cost = CostShown();
   if (cost < 0) return;
-  if (GameManager::totalPointTalent < cost) {
+  if (!CurrencyManager::Spend(GameManager::totalPointTalent, cost)) {
     GameManager::ShowNotification(gk::Localization::Get("Notification/Notifice_DontHaveMaterial"), PointParent());
     return;
   }
-  GameManager::totalPointTalent -= cost;
   talentInfo->isUnlock = 1;
   if (typeTalent == 3 && (idTalent == 0 || idTalent == 3 || idTalent == 6)) CurrencyManager::Add(GameManager::limitBuyEnergy, 1);
   if (TalentController* node = talentCon.Get()) node->SetSprite();
