@@ -14,6 +14,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/records/VipInfo.h"
 #include "state/currency/CurrencyManager.h"
 
@@ -128,11 +129,11 @@ void StageRewardDialog::MisssionCollectMaterial() {
 }
 
 void StageRewardDialog::MissionWin() {
-  EventManager::TriggerEvent("MissionSystem", 8, 1);
-  EventManager::TriggerEvent("MissionDaily", 3, 1);
-  EventManager::TriggerEvent("MissionPub", 7, 1);
-  EventManager::TriggerEvent("MissionBattlePass", 1, 1);
-  EventManager::TriggerEvent("MissionBattlePass", 8, 1);
+  EventManager::TriggerEvent("MissionSystem", SystemMissionId::kStagesWon, 1);
+  EventManager::TriggerEvent("MissionDaily", DailyMissionId::kStagesWon, 1);
+  EventManager::TriggerEvent("MissionPub", PubMissionId::kStagesWon, 1);
+  EventManager::TriggerEvent("MissionBattlePass", PassMissionId::kStagesWon10, 1);
+  EventManager::TriggerEvent("MissionBattlePass", PassMissionId::kStagesWon100, 1);
 }
 
 void StageRewardDialog::Entrance(gk::GameObject* banner, float bannerY, std::function<void()> then) {

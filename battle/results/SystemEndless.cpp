@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/settings/HubView.h"
 #include "state/sound/AudioController.h"
 
@@ -94,7 +95,7 @@ void SystemEndless::SetButtonRaid() {
   if (gk::GameObject* b = buttonRaid.Get()) b->SetActive(GameManager::turnEndless > 0 && GameManager::key_endless >= 2);
 }
 
-void SystemEndless::MissionFinishEndless() { EventManager::TriggerEvent("MissionDaily", 8, 1); }
+void SystemEndless::MissionFinishEndless() { EventManager::TriggerEvent("MissionDaily", DailyMissionId::kEndlessEntered, 1); }
 
 void SystemEndless::Setchild(gk::GameObject* child) {
   if (child == nullptr) return;

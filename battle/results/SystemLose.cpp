@@ -10,6 +10,7 @@
 #include "state/GameManager.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 
 void SystemLose::SetParam(gk::Transform* _pointParent) {
@@ -28,7 +29,7 @@ void SystemLose::Start() {
     if (SystemLose* l = self.Get()) l->ShowAds();
   });
   TurnLight(light.Get(), this);
-  EventManager::TriggerEvent("MissionSystem", 9, 1);
+  EventManager::TriggerEvent("MissionSystem", SystemMissionId::kStagesLost, 1);
   LogEventLose();
 }
 

@@ -14,6 +14,7 @@
 #include "state/GameManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/ui/VideoRequester.h"
 
@@ -160,7 +161,7 @@ void AdsVideoController::RewardedVideoAdRewardedEvent(const std::string& placeme
   } else {
     gk::LogInfo("Ads: the screen that asked for '" + paid.placement + "' is gone; reward dropped");
   }
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 7, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kVideosWatched, 1);
 }
 
 void AdsVideoController::RewardedVideoAdClosedEvent() {

@@ -18,6 +18,7 @@
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/records/HeroInfo.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataItems.h"
@@ -460,9 +461,9 @@ void SystemShop::AfterSuccess() {
 }
 
 void SystemShop::MissionBuyInMaterialShop() {
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 4, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 2, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 10, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kShopBuys, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kShopBuys3, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kShopBuys30, 1);
   EventManager::TriggerEvent(EventKeys::kMissionShopFestival, 1);
 }
 

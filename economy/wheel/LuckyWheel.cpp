@@ -17,6 +17,7 @@
 #include "state/currency/MathUtils.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/records/HeroInfo.h"
 #include "state/sound/AudioController.h"
 
@@ -117,7 +118,7 @@ void LuckyWheel::onClickSpinNow() {
   SetControls(false);
   StartSpin();
   SettextTicket();
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 5, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kWheelSpins, 1);
 }
 
 void LuckyWheel::StartSpin() {

@@ -11,6 +11,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataDragon.h"
 #include "state/currency/CurrencyManager.h"
@@ -233,7 +234,7 @@ void SystemDragonCave::OnclickAwake() {
     CurrencyManager::Spend(GameManager::totalBookSkills, p[2]);
     CurrencyManager::Spend(GameManager::totalCoin, p[3]);
     d.star += 1;
-    EventManager::TriggerEvent("MissionSystem", 4, 1);
+    EventManager::TriggerEvent("MissionSystem", SystemMissionId::kStarsRaised, 1);
     SpawnEffectAwake(0);
     SetInfoDragon();
     return;

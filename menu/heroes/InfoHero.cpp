@@ -13,6 +13,7 @@
 #include "state/GameManager.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataHeroes.h"
 
@@ -271,8 +272,8 @@ void InfoHero::OnclickLevelUp() {
   SetStat();
   SetMaterial();
   Show(systemLevelUp, false);
-  EventManager::TriggerEvent("MissionNewbie", 4, 1);
-  EventManager::TriggerEvent("MissionSystem", 5, 1);
+  EventManager::TriggerEvent("MissionNewbie", NewbieMissionId::kHeroLevelUps, 1);
+  EventManager::TriggerEvent("MissionSystem", SystemMissionId::kHeroLevelUps, 1);
   SetPointRedLevelUp();
 }
 
@@ -293,7 +294,7 @@ void InfoHero::OnclickAwake() {
     }
     if (HeroRules::PaySouls(*infoHero, cost)) {
       infoHero->star += 1;
-      EventManager::TriggerEvent("MissionSystem", 4, 1);
+      EventManager::TriggerEvent("MissionSystem", SystemMissionId::kStarsRaised, 1);
       if (SystemHeroController* list = systemHero.Get()) list->SetInfoAgain();
       SetStatBefore();
       AfterAwake(0);

@@ -15,6 +15,7 @@
 #include "state/GameManager.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void InfoHero::OnclickUpgradeSkill(int k) {
   CurrencyManager::Add(infoHero->levelSkill[k], 1);
   SetSkill();
   SetTextBook();
-  EventManager::TriggerEvent("MissionSystem", 14, 1);
+  EventManager::TriggerEvent("MissionSystem", SystemMissionId::kSkillsRaised, 1);
 }
 
 // [SECTION] Equipment slots
