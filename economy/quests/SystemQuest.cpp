@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "menu/hub/MainController.h"
 #include "menu/items/BagCells.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -289,6 +288,5 @@ void SystemQuest::SetPointRed() {
 void SystemQuest::OnclickClose() {
   if (slide_.closing()) return;
   Click();
-  if (MainController* m = main()) m->SetPointRedQuest();
   slide_.Out(board.Get(), this, main_handle());
 }

@@ -6,7 +6,6 @@
 
 #include "economy/ads/AdsVideoController.h"
 #include "menu/heroes/HeroRules.h"
-#include "menu/hub/MainController.h"
 #include "menu/pieces/SystemPiece.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
@@ -495,5 +494,5 @@ void SystemShop::OnclickClose() {
   Click();
   CancelInvoke("RunTimeSingle");
   OnclickCancel();
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointRedQuest(); });
+  slide_.Out(board.Get(), this, main_handle());
 }

@@ -300,13 +300,8 @@ void SummonHero::OnclickBack() {
   if (closing_) return;
   Click();
   closing_ = true;
-  gk::Ref<MainController> hub = main_handle();
   gk::Ref<gk::GameObject> self(gameObject());
-  auto finish = [hub, self] {
-    if (MainController* m = hub.Get()) {
-      m->SetPointRedSummon();
-      m->SetPointRedQuest();
-    }
+  auto finish = [self] {
     if (gk::GameObject* go = self.Get()) gk::Destroy(go);
   };
   slide_.Kill();

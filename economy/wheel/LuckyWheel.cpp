@@ -5,7 +5,6 @@
 #include <string>
 
 #include "economy/ads/AdsVideoController.h"
-#include "menu/hub/MainController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -288,7 +287,6 @@ void LuckyWheel::SetChild(gk::GameObject* child) {
 void LuckyWheel::OnclickClose() {
   if (spinning) return;
   Click();
-  if (MainController* hub = main()) hub->SetPointRedLuckyWheel();
   gk::Destroy(gameObject());
 }
 

@@ -3,12 +3,13 @@
 // visits: a new one is built with every load of the scene and runs the whole start-up again.
 //
 // Start-up (Start, in this order): VIP, quest sync, value-gift day check, the daily reset, avatar,
-// nickname, offer buttons, the ten red dots, the tutorial, adverts, the three period checks,
+// nickname, the hub's refresh (counters, offer buttons, the ten red dots), the tutorial, adverts, the three period checks,
 // feature promotion, nickname prompt, arena block, arena hand-back, stage-gated buttons and the
 // offer promotion last. Every frame it writes the four currency counters.
 //
 // Every handler plays the button sound first, then opens its screen as a child of pointMid or
-// pointHigh after its gate (MainController.cpp). The calendar is MainCalendar.cpp, the red dots
+// pointHigh after its gate (MainController.cpp); when that screen is destroyed the hub refreshes
+// once. The calendar is MainCalendar.cpp, the red dots
 // and the quest sync MainRedDots.cpp.
 #include <array>
 #include <cstdint>
@@ -127,6 +128,11 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   void ResetEventMonthly();
 
   // [SECTION] Red dots and quest sync (MainRedDots.cpp)
+  // The one refresh of the hub: the currency counters, the offer buttons and every red dot, from the
+  // state as it stands. The hub runs it once whenever a screen it opened is destroyed, however the
+  // screen closed (slide, scale, at once), so no screen refreshes the hub by hand.
+  void RefreshHub();
+  int refreshes() const { return refreshes_; }  // RefreshHub calls so far (tests)
   void CheckQuestSystem();
   void SetPointRedPub();
   void SetPointRedQuest();
@@ -198,6 +204,9 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   void Toast(const std::string& term);
   static void Click();
   static void Show(const gk::Ref<gk::GameObject>& go, bool on);
+  void SetCounters();
+  friend class HubScreenWatch;
+  void ScreenClosed();  // from the watch on every opened screen (the closing one counts as gone)
   static bool Ready(int starMission, int progress, int target) { return starMission < 1 && progress >= target; }
   int VipLevel() const;  // 1..8, or 0 for none (a level outside that range is logged once)
 
@@ -209,4 +218,5 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
 
   std::map<std::string, gk::Ref<gk::GameObject>> open_;  // screen path -> its object while it lives
   mutable bool warnedVip_ = false;
+  int refreshes_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "menu/talents/SystemTalent.h"
 
-#include "menu/hub/MainController.h"
 #include "platform/core/Log.h"
 #include "platform/i18n/Localization.h"
 #include "state/DataController.h"
@@ -143,5 +142,5 @@ void SystemTalent::OnclickCloseInfo() {
 
 void SystemTalent::OnclickClose() {
   // Talent (0, 2) lights the summon dot: the hub refreshes its dots as the screen leaves.
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointRedSummon(); });
+  slide_.Out(board.Get(), this, main_handle());
 }
