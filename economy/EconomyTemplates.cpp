@@ -15,7 +15,7 @@
 #include "economy/valuegift/ValueGift.h"
 #include "economy/vip/SystemVip.h"
 #include "economy/wheel/LuckyWheel.h"
-#include "menu/hub/MainController.h"
+#include "menu/hub/HubPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/currency/VipLevelView.h"

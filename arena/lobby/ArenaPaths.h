@@ -1,6 +1,6 @@
 #pragma once
 // Resource paths, scene and terms of the arena lobby and its pop-ups.
-#include "menu/hub/MainController.h"
+#include "menu/hub/HubPaths.h"
 #include "state/cloud/CloudTemplates.h"
 
 struct ArenaPaths {

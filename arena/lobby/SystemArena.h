@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "arena/service/ArenaRecords.h"
-#include "economy/ads/VideoRequester.h"
+#include "state/ui/VideoRequester.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"

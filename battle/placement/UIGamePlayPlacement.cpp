@@ -35,6 +35,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataDragon.h"
 #include "state/stats/SetDataHeroes.h"
@@ -363,9 +364,9 @@ void UIGamePlayController::SpawnHeroes(int numberBuild, int typeBuild, bool isCo
   if (isConfirm && cell != nullptr && !cell->heroCon) {
     if (AudioController* audio = Audio()) audio->SoundBuildSuccess();
     SpawnHeroOnGidCellOld(numberBuild, typeBuild);
-    Mission("MissionNewbie", 2, 1);
-    Mission("MissionSystem", 1, 1);
-    Mission("MissionDaily", 6, 1);
+    Mission("MissionNewbie", NewbieMissionId::kHeroesBuilt, 1);
+    Mission("MissionSystem", SystemMissionId::kHeroesBuilt, 1);
+    Mission("MissionDaily", DailyMissionId::kHeroesBuilt, 1);
     if (typeBuild != 1) Mission("MissionPub", numberBuild, 1);
   }
   HideInformation();

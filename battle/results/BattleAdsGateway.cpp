@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/results/SystemWin.h"
+#include "battle/results/SystemWinRaid.h"
 #include "battle/scene/UIGamePlayController.h"
 #include "platform/core/Log.h"
 #include "platform/i18n/Localization.h"

@@ -2,6 +2,9 @@
 // What the battle asks of the advertisement side, which lives above it (economy/ads) and installs
 // itself here when the game starts:
 //
+// The battle's requesters are VideoRequesters: the controller continues on a reward and loses on a
+// failed video; the win and raid dialogs double their coins.
+//
 //   BattleAdsGateway::ShowAdsGamePlay(parent, controller)   the continue video: reward -> ContinueGame
 //   BattleAdsGateway::ShowAdsDoubleCoin(parent, dialog)     the win dialog's double-coin video
 //   BattleAdsGateway::ShowAdsDoubleCoinRaid(parent, dialog) the raid win dialog's one
@@ -14,6 +17,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "state/ui/VideoRequester.h"
 
 class SystemWin;
 class SystemWinRaid;
@@ -30,11 +34,11 @@ class EndOfBattleAds : public gk::Component {
 
 class BattleAdsGateway {
  public:
-  static constexpr const char* kFailTerm = "Notification/Notifice_FailLoadAds";
+  static constexpr const char* kFailTerm = VideoRequester::kFailTerm;
   virtual ~BattleAdsGateway() = default;
-  virtual void RequestContinue(gk::Transform* posParent, UIGamePlayController* battle) = 0;
-  virtual void RequestDoubleCoin(gk::Transform* posParent, SystemWin* dialog) = 0;
-  virtual void RequestDoubleCoinRaid(gk::Transform* posParent, SystemWinRaid* dialog) = 0;
+  virtual void RequestContinue(gk::Transform* posParent, VideoRequester* battle) = 0;
+  virtual void RequestDoubleCoin(gk::Transform* posParent, VideoRequester* dialog) = 0;
+  virtual void RequestDoubleCoinRaid(gk::Transform* posParent, VideoRequester* dialog) = 0;
   virtual EndOfBattleAds* AddEndStep(gk::GameObject& dialog) = 0;
 
   static void ShowAdsGamePlay(gk::Transform* posParent, UIGamePlayController* battle);

@@ -15,6 +15,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/records/VipInfo.h"
 #include "state/currency/CurrencyManager.h"
 
@@ -129,11 +130,11 @@ void StageRewardDialog::MisssionCollectMaterial() {
 }
 
 void StageRewardDialog::MissionWin() {
-  EventManager::TriggerEvent(EventKeys::kMissionSystem, 8, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 3, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionPub, 7, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 1, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 8, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kStagesWon, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kStagesWon, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionPub, PubMissionId::kStagesWon, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kStagesWon10, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kStagesWon100, 1);
 }
 
 void StageRewardDialog::Entrance(gk::GameObject* banner, float bannerY, std::function<void()> then) {

@@ -9,13 +9,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Resources.h"
+#include "state/ui/VideoRequester.h"
 
 namespace gk {
 class Image;
 class Text;
 }  // namespace gk
 
-class StageRewardDialog : public gk::Component {
+class StageRewardDialog : public VideoRequester {
  public:
   // Reward rows, all hidden by the template.
   enum Row { kRowCoin = 0, kRowGem = 1, kRowMaterial = 2, kRowTalent = 3, kRowBook = 4, kRowPiece = 5 };
@@ -36,6 +37,7 @@ class StageRewardDialog : public gk::Component {
 
   // The rewarded video was watched: the coins once more (once per dialog).
   virtual void DoubleCoin();
+  void WatchVideoSuccess() override { DoubleCoin(); }
   void CheckBonusPiece();
   void MisssionCollectMaterial();
   void MissionWin();

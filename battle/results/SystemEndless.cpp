@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/settings/HubView.h"
 #include "state/sound/AudioController.h"
 
@@ -95,7 +96,7 @@ void SystemEndless::SetButtonRaid() {
   if (gk::GameObject* b = buttonRaid.Get()) b->SetActive(GameManager::turnEndless > 0 && GameManager::key_endless >= 2);
 }
 
-void SystemEndless::MissionFinishEndless() { EventManager::TriggerEvent(EventKeys::kMissionDaily, 8, 1); }
+void SystemEndless::MissionFinishEndless() { EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kEndlessEntered, 1); }
 
 void SystemEndless::Setchild(gk::GameObject* child) {
   if (child == nullptr) return;

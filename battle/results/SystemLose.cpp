@@ -9,7 +9,9 @@
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
 #include "state/GameManager.h"
+#include "state/currency/CurrencyManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 
 void SystemLose::SetParam(gk::Transform* _pointParent) {
@@ -28,7 +30,7 @@ void SystemLose::Start() {
     if (SystemLose* l = self.Get()) l->ShowAds();
   });
   TurnLight(light.Get(), this);
-  EventManager::TriggerEvent(EventKeys::kMissionSystem, 9, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kStagesLost, 1);
   LogEventLose();
 }
 
@@ -50,13 +52,12 @@ void SystemLose::OnclickContinue() {
 }
 
 void SystemLose::OnclickReplay() {
-  if (GameManager::totalEnergy < numberEnergyCondition) {
+  if (!CurrencyManager::Spend(GameManager::totalEnergy, numberEnergyCondition)) {
     gk::GameObject* parent = pointParent.Get();
     GameManager::ShowNotification(gk::Localization::Get("Notification/Notifice_DontHaveTurn"),
                                   parent != nullptr ? &parent->transform() : nullptr);
     return;
   }
-  GameManager::totalEnergy -= numberEnergyCondition;
   GameManager::indexLoading = 2;
   gk::SceneManager::LoadScene(BattlePaths::kLoading);
 }

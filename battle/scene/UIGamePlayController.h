@@ -19,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "state/events/EventManager.h"
 #include "state/records/StageInfo.h"
+#include "state/ui/VideoRequester.h"
 
 namespace gk {
 struct AudioClip;
@@ -45,7 +46,7 @@ class StormBase;
 class ToolGameController;
 class WaterPirate;
 
-class UIGamePlayController : public gk::Component {
+class UIGamePlayController : public VideoRequester {
  public:
   UIGamePlayController();
 
@@ -141,6 +142,9 @@ class UIGamePlayController : public gk::Component {
   void LoseImmediately();
   void ShowUIGiftLose();
   void ContinueGame();
+  // The continue video: watched, the battle goes on; unpaid, it is lost.
+  void WatchVideoSuccess() override { ContinueGame(); }
+  void WatchVideoFailed() override { Lose(); }
   void AfterContinueGame();
   void DestroyAllEnemies();
   void ClearEndless();

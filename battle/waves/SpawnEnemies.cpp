@@ -22,6 +22,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/stats/SetDataEnemies.h"
 
 namespace {
@@ -34,11 +35,15 @@ constexpr int kTutorialLevelFromStep = 21;  // first tutorial: entries after thi
 
 // Kill missions, in the order they are raised: {key, mission type}.
 constexpr std::pair<const char*, int> kKillMissions[] = {
-    {"MissionNewbie", 0}, {"MissionSystem", 2},     {"MissionDaily", 2},      {"MissionPub", 6},
-    {"MissionBattlePass", 3}, {"MissionBattlePass", 5}, {"MissionBattlePass", 9},
+    {"MissionNewbie", NewbieMissionId::kEnemiesDefeated}, {"MissionSystem", SystemMissionId::kEnemiesDefeated},
+    {"MissionDaily", DailyMissionId::kEnemiesDefeated},   {"MissionPub", PubMissionId::kEnemiesDefeated},
+    {"MissionBattlePass", PassMissionId::kEnemies500},    {"MissionBattlePass", PassMissionId::kEnemies1000},
+    {"MissionBattlePass", PassMissionId::kEnemies5000},
 };
 constexpr std::pair<const char*, int> kBossMissions[] = {
-    {"MissionPub", 5}, {"MissionDaily", 1}, {"MissionSystem", 13}, {"MissionBattlePass", 4}, {"MissionBattlePass", 6},
+    {"MissionPub", PubMissionId::kBossDefeated},       {"MissionDaily", DailyMissionId::kBossesDefeated},
+    {"MissionSystem", SystemMissionId::kBossesDefeated}, {"MissionBattlePass", PassMissionId::kBosses3},
+    {"MissionBattlePass", PassMissionId::kBosses5},
 };
 
 bool MapIsEmpty() {

@@ -3,13 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "battle/results/BattleAdsGateway.h"
-#include "battle/results/SystemWin.h"
-#include "battle/results/SystemWinRaid.h"
-#include "battle/scene/UIGamePlayController.h"
 #include "economy/ads/InitAppflyerController.h"
-#include "economy/ads/ShowAdsController.h"
-#include "economy/ads/VideoRequester.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SingleInstance.h"
@@ -20,7 +14,9 @@
 #include "state/GameManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/currency/CurrencyManager.h"
+#include "state/ui/VideoRequester.h"
 
 namespace {
 
@@ -29,7 +25,7 @@ struct PendingRequest {
   bool active = false;
   int type = -1;
   std::string placement;
-  gk::Ref<gk::Component> requester;
+  gk::Ref<VideoRequester> requester;
   gk::Ref<gk::GameObject> parent;
   bool closed = false;     // the video closed before its reward came
   double closedAt = 0.0;   // real time of that close
@@ -48,23 +44,11 @@ gk::Transform* ParentOf(const gk::Ref<gk::GameObject>& go) {
   return g != nullptr ? &g->transform() : nullptr;
 }
 
-void LoseBattle(const gk::Ref<gk::Component>& requester) {
-  if (auto* battle = dynamic_cast<UIGamePlayController*>(requester.Get())) battle->Lose();
-  else gk::LogInfo("Ads: the battle of the continue video is gone; nothing to lose");
+// A request that ends unpaid tells its requester (the continue video loses its battle).
+void Fail(const gk::Ref<VideoRequester>& requester, const std::string& placement) {
+  if (VideoRequester* r = requester.Get()) r->WatchVideoFailed();
+  else if (!placement.empty()) gk::LogInfo("Ads: the requester of '" + placement + "' is gone; nothing to undo");
 }
-
-// The battle's face of the gateway.
-class BattleBridge final : public BattleAdsGateway {
- public:
-  void RequestContinue(gk::Transform* p, UIGamePlayController* battle) override {
-    AdsVideoController::ShowAdsGamePlay(p, battle);
-  }
-  void RequestDoubleCoin(gk::Transform* p, SystemWin* dialog) override { AdsVideoController::ShowAdsDoubleCoin(p, dialog); }
-  void RequestDoubleCoinRaid(gk::Transform* p, SystemWinRaid* dialog) override {
-    AdsVideoController::ShowAdsDoubleCoinRaid(p, dialog);
-  }
-  EndOfBattleAds* AddEndStep(gk::GameObject& dialog) override { return dialog.AddComponent<ShowAdsController>(); }
-};
 
 }  // namespace
 
@@ -72,19 +56,19 @@ const char* AdsVideoController::Placement(int t) { return t >= 0 && t <= kLuckyW
 
 // [SECTION] Requests
 
-void AdsVideoController::Request(int t, gk::Transform* posParent, gk::Component* requester, std::string placement,
+void AdsVideoController::Request(int t, gk::Transform* posParent, VideoRequester* requester, std::string placement,
                                  int giftId) {
   type = t;
   if (t == kGemGift) pointParent = posParent != nullptr ? posParent->gameObject() : nullptr;
   if (t == kGiftCollect) placement += std::to_string(giftId);
   if (!Instance) {
     gk::LogWarning("Ads: no live advertisement gateway; video '" + placement + "' not requested");
-    if (t == kContinue) LoseBattle(gk::Ref<gk::Component>(requester));
+    Fail(gk::Ref<VideoRequester>(requester), "");
     ShowNotificeFailLoadAds(posParent);
     return;
   }
   if (!IsRewardedAdReady()) {
-    if (t == kContinue) LoseBattle(gk::Ref<gk::Component>(requester));
+    Fail(gk::Ref<VideoRequester>(requester), "");
     ShowNotificeFailLoadAds(posParent);
     return;
   }
@@ -103,13 +87,13 @@ void AdsVideoController::Request(int t, gk::Transform* posParent, gk::Component*
 }
 
 void AdsVideoController::ShowAds(gk::Transform* posParent) { Request(kGemGift, posParent, nullptr, kPlacements[0], 0); }
-void AdsVideoController::ShowAdsGamePlay(gk::Transform* posParent, UIGamePlayController* battle) {
+void AdsVideoController::ShowAdsGamePlay(gk::Transform* posParent, VideoRequester* battle) {
   Request(kContinue, posParent, battle, kPlacements[kContinue], 0);
 }
-void AdsVideoController::ShowAdsDoubleCoin(gk::Transform* posParent, SystemWin* dialog) {
+void AdsVideoController::ShowAdsDoubleCoin(gk::Transform* posParent, VideoRequester* dialog) {
   Request(kDoubleCoin, posParent, dialog, kPlacements[kDoubleCoin], 0);
 }
-void AdsVideoController::ShowAdsDoubleCoinRaid(gk::Transform* posParent, SystemWinRaid* dialog) {
+void AdsVideoController::ShowAdsDoubleCoinRaid(gk::Transform* posParent, VideoRequester* dialog) {
   Request(kDoubleCoinRaid, posParent, dialog, kPlacements[kDoubleCoinRaid], 0);
 }
 void AdsVideoController::ShowAdsPub(gk::Transform* posParent, VideoRequester* pub) {
@@ -137,7 +121,7 @@ void AdsVideoController::ShowAdsLuckyWheel(gk::Transform* posParent, VideoReques
 bool AdsVideoController::IsRewardedAdReady() { return gk::Services::Ads().IsRewardedVideoAvailable(); }
 
 void AdsVideoController::ShowNotificeFailLoadAds(gk::Transform* posParent) {
-  GameManager::ShowNotification(gk::Localization::Get(BattleAdsGateway::kFailTerm), posParent);
+  GameManager::ShowNotification(gk::Localization::Get(VideoRequester::kFailTerm), posParent);
 }
 
 bool AdsVideoController::HasPendingRequest() { return Pending().active; }
@@ -163,36 +147,21 @@ void AdsVideoController::RewardedVideoAdRewardedEvent(const std::string& placeme
   }
   PendingRequest paid = std::move(p);
   p = PendingRequest{};
-  gk::Component* requester = paid.requester.Get();
-  auto dropped = [&] { gk::LogInfo("Ads: the screen that asked for '" + paid.placement + "' is gone; reward dropped"); };
-  switch (paid.type) {
-    case kGemGift:
-      if (GameManager::giftCollect.size() > 5 && GameManager::giftCollect[5] >= 10) {
-        gk::LogInfo("Ads: today's ten gem videos are paid already; nothing paid");
-        return;
-      }
-      CurrencyManager::AddGem(kGemsPerVideo);
-      CurrencyManager::AddAt(GameManager::giftCollect, 5, 1);
-      if (gk::Transform* at = ParentOf(paid.parent)) GameManager::ShowNotificationBonus(1, 0, 0, kGemsPerVideo, at);
-      break;
-    case kContinue:
-      if (auto* battle = dynamic_cast<UIGamePlayController*>(requester)) battle->ContinueGame();
-      else dropped();
-      break;
-    case kDoubleCoin:
-      if (auto* win = dynamic_cast<SystemWin*>(requester)) win->DoubleCoin();
-      else dropped();
-      break;
-    case kDoubleCoinRaid:
-      if (auto* win = dynamic_cast<SystemWinRaid*>(requester)) win->DoubleCoin();
-      else dropped();
-      break;
-    default:
-      if (auto* screen = dynamic_cast<VideoRequester*>(requester)) screen->WatchVideoSuccess();
-      else dropped();
-      break;
+  if (paid.type == kGemGift) {
+    // The free gems are paid into the state, whoever asked; their pop-up only while its parent lives.
+    if (GameManager::giftCollect.size() > 5 && GameManager::giftCollect[5] >= 10) {
+      gk::LogInfo("Ads: today's ten gem videos are paid already; nothing paid");
+      return;
+    }
+    CurrencyManager::AddGem(kGemsPerVideo);
+    CurrencyManager::AddAt(GameManager::giftCollect, 5, 1);
+    if (gk::Transform* at = ParentOf(paid.parent)) GameManager::ShowNotificationBonus(1, 0, 0, kGemsPerVideo, at);
+  } else if (VideoRequester* requester = paid.requester.Get()) {
+    requester->WatchVideoSuccess();
+  } else {
+    gk::LogInfo("Ads: the screen that asked for '" + paid.placement + "' is gone; reward dropped");
   }
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 7, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kVideosWatched, 1);
 }
 
 void AdsVideoController::RewardedVideoAdClosedEvent() {
@@ -207,7 +176,7 @@ void AdsVideoController::ExpireClosed(const char* why) {
   PendingRequest gone = std::move(p);
   p = PendingRequest{};
   gk::LogInfo("Ads: video '" + gone.placement + "' closed without its reward (" + why + "); nothing paid");
-  if (gone.type == kContinue) LoseBattle(gone.requester);
+  Fail(gone.requester, gone.placement);
 }
 
 void AdsVideoController::Update() {
@@ -305,6 +274,3 @@ void AdsVideoController::MakeAtStartup() {
   gateway->gameObject()->AddComponent<InitAppflyerController>();
 }
 
-void AdsVideoController::InstallForBattle() {
-  BattleAdsGateway::Install(std::make_unique<BattleBridge>());
-}

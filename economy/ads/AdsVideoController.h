@@ -21,14 +21,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-class SystemWin;
-class SystemWinRaid;
-class UIGamePlayController;
 class VideoRequester;
 
 class AdsVideoController : public gk::Component {
  public:
-  // Requester types: which screen asked, and so what a reward does.
+  // Requester types: which placement a request plays. What a reward does is the requester's own
+  // (VideoRequester); only the free gems (type 0) are paid here.
   enum Type {
     kGemGift = 0, kContinue = 1, kDoubleCoin = 2, kDoubleCoinRaid = 3, kPub = 4, kGiftCollect = 5,
     kDoubleDaily = 6, kShopBuyCoin = 7, kRefreshShop = 8, kTurnArena = 9, kLuckyWheel = 10,
@@ -44,9 +42,9 @@ class AdsVideoController : public gk::Component {
 
   // ---- the eleven entry operations -------------------------------------------------------------
   static void ShowAds(gk::Transform* posParent);
-  static void ShowAdsGamePlay(gk::Transform* posParent, UIGamePlayController* battle);
-  static void ShowAdsDoubleCoin(gk::Transform* posParent, SystemWin* dialog);
-  static void ShowAdsDoubleCoinRaid(gk::Transform* posParent, SystemWinRaid* dialog);
+  static void ShowAdsGamePlay(gk::Transform* posParent, VideoRequester* battle);
+  static void ShowAdsDoubleCoin(gk::Transform* posParent, VideoRequester* dialog);
+  static void ShowAdsDoubleCoinRaid(gk::Transform* posParent, VideoRequester* dialog);
   static void ShowAdsPub(gk::Transform* posParent, VideoRequester* pub);
   static void ShowAdsGiftCollect(gk::Transform* posParent, VideoRequester* gift, int id);
   static void ShowAdsDoubleDaily(gk::Transform* posParent, VideoRequester* daily);
@@ -81,7 +79,7 @@ class AdsVideoController : public gk::Component {
   void Update() override;
 
  private:
-  static void Request(int type, gk::Transform* posParent, gk::Component* requester, std::string placement, int giftId);
+  static void Request(int type, gk::Transform* posParent, VideoRequester* requester, std::string placement, int giftId);
   static void ExpireClosed(const char* why);
   bool duplicate_ = false;
   int listen_[4] = {0, 0, 0, 0};

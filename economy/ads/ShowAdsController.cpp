@@ -6,9 +6,10 @@
 #include "state/GameManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 
 void ShowAdsController::Awake() {
-  EventManager::TriggerEvent(EventKeys::kMissionNewbie, 3, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionNewbie, NewbieMissionId::kBattlesFinished, 1);
   gk::RatingPrompt& rating = gk::Services::Rating();
   gk::Ref<ShowAdsController> self(this);
   listen_ = rating.onUserAttemptToRate.Add([self] {

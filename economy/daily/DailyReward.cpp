@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "economy/ads/AdsVideoController.h"
-#include "menu/hub/MainController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/i18n/Localization.h"
@@ -169,5 +168,5 @@ bool DailyReward::Collect() {
 
 void DailyReward::OnclickClose() {
   Click();
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointRedDailyReward(); });
+  slide_.Out(board.Get(), this, main_handle());
 }

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "economy/ads/VideoRequester.h"
+#include "state/ui/VideoRequester.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "battle/scene/ReviveOffer.h"
-#include "economy/ads/VideoRequester.h"
+#include "state/ui/VideoRequester.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"

@@ -4,7 +4,7 @@
 
 #include "economy/event/SystemEvent.h"
 #include "economy/pass/PassTemplates.h"
-#include "menu/hub/MainController.h"
+#include "menu/hub/HubPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GameManager.h"

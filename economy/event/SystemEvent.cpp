@@ -177,5 +177,5 @@ void SystemEvent::OnclickClose() {
 
 void SystemEvent::Close() {
   CancelInvoke();
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointEvent(); });
+  slide_.Out(board.Get(), this, main_handle());
 }

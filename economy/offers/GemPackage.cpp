@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "menu/hub/MainController.h"
 #include "platform/i18n/Localization.h"
 #include "state/GameManager.h"
 #include "state/sound/AudioController.h"
@@ -27,4 +26,3 @@ void GemPackage::OnclickBuyPackGem() {
   Buy(StoreOffer::kMonthlyGems);
 }
 
-void GemPackage::RefreshHub(MainController& hub) { hub.SetBtnMonthlyPackage(); }

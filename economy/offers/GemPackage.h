@@ -16,5 +16,4 @@ class GemPackage : public OfferPanel {
  protected:
   void Opened() override;
   void Refresh() override { CheckGemPackage(); }
-  void RefreshHub(MainController& hub) override;
 };

@@ -27,22 +27,22 @@ void OfferPanel::OnclickClose() {
 }
 
 void OfferPanel::AnimEnd() {
-  auto refresh = [this](MainController& hub) { RefreshHub(hub); };
+  auto after = [this](MainController& hub) { AfterClose(hub); };
   if (motion == Motion::Slide) {
-    slide_.Out(board.Get(), this, main_handle(), refresh);
+    slide_.Out(board.Get(), this, main_handle(), after);
     return;
   }
   if (closing_) return;
   closing_ = true;
   gk::RectTransform* b = motion == Motion::Scale ? board.Get() : nullptr;
   if (b == nullptr) {
-    if (MainController* hub = main()) RefreshHub(*hub);
+    if (MainController* hub = main()) AfterClose(*hub);
     DestroyObject();
     return;
   }
   scale_.Kill();
   scale_ = gk::DOScale(b->transform(), kScaleFrom, 0.25f).SetEase(gk::Ease::OutSine).SetLink(this).OnComplete([this] {
-    if (MainController* hub = main()) RefreshHub(*hub);
+    if (MainController* hub = main()) AfterClose(*hub);
     DestroyObject();
   });
 }

@@ -44,7 +44,8 @@ class OfferPanel : public gk::Component, public HubScreen, public PurchaseReques
  protected:
   virtual void Opened() {}                     // the panel's own opening steps, after the motion starts
   virtual void Refresh() {}                    // redraw after a grant
-  virtual void RefreshHub(MainController&) {}  // the hub's refresh of this offer, once closed
+  // What this offer does with the hub once closed, before the hub's own refresh (RefreshHub).
+  virtual void AfterClose(MainController&) {}
   bool Buy(StoreOffer offer, int pack = 0);    // false when no purchase started
 
  private:

@@ -10,7 +10,7 @@
 #include "economy/offers/OfferGrants.h"
 #include "economy/offers/OneTimeOffer.h"
 #include "economy/offers/SystemPack.h"
-#include "menu/hub/MainController.h"
+#include "menu/hub/HubPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/popups/PopupTemplates.h"

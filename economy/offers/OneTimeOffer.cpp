@@ -1,6 +1,5 @@
 #include "economy/offers/OneTimeOffer.h"
 
-#include "menu/hub/MainController.h"
 #include "state/GameManager.h"
 #include "state/sound/AudioController.h"
 
@@ -40,11 +39,8 @@ void OneTimeOffer::OnclickBuy() {
 
 int StarterPack::Flag() const { return GameManager::starterPack; }
 std::string* StarterPack::Stamp() const { return &GameManager::saveTimeStarterPack; }
-void StarterPack::RefreshHub(MainController& hub) { hub.SetBtnStarterPack(); }
 
 int WeaponPack::Flag() const { return GameManager::weaponPack; }
 std::string* WeaponPack::Stamp() const { return &GameManager::saveTimeWeaponPack; }
-void WeaponPack::RefreshHub(MainController& hub) { hub.SetBtnWeaponPack(); }
 
 int BeginnerPack::Flag() const { return GameManager::beginnerPack; }
-void BeginnerPack::RefreshHub(MainController& hub) { hub.SetBtnBeginnerPack(); }

@@ -40,7 +40,6 @@ class StarterPack : public OneTimeOffer {
   int Flag() const override;
   int WindowSeconds() const override { return kWindowSeconds; }
   std::string* Stamp() const override;
-  void RefreshHub(MainController& hub) override;
 };
 
 class WeaponPack : public OneTimeOffer {
@@ -53,7 +52,6 @@ class WeaponPack : public OneTimeOffer {
   int Flag() const override;
   int WindowSeconds() const override { return kWindowSeconds; }
   std::string* Stamp() const override;
-  void RefreshHub(MainController& hub) override;
 };
 
 class BeginnerPack : public OneTimeOffer {
@@ -63,5 +61,4 @@ class BeginnerPack : public OneTimeOffer {
  protected:
   StoreOffer Offer() const override { return StoreOffer::kBeginner; }
   int Flag() const override;
-  void RefreshHub(MainController& hub) override;
 };

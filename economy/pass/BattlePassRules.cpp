@@ -10,6 +10,7 @@
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 
 namespace {
 
@@ -191,7 +192,9 @@ bool BattlePassRules::CollectMission(int id) {
   if (!MissionReady(id)) return false;
   Mission(id)->starMission += 1;
   if (id < kDailyMissions)
-    for (int counted : {12, 13, 14}) EventManager::TriggerEvent(EventKeys::kMissionBattlePass, counted, 1);
+    for (int counted : {PassMissionId::kDailyCollected5, PassMissionId::kDailyCollected10,
+                        PassMissionId::kDailyCollected15})
+      EventManager::TriggerEvent(EventKeys::kMissionBattlePass, counted, 1);
   AddExp(kMissionExp[static_cast<size_t>(id)]);
   return true;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/pass/SystemBattlePass.h"
-#include "menu/hub/MainController.h"
+#include "menu/hub/HubPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "state/popups/PopupTemplates.h"

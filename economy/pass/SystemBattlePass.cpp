@@ -257,10 +257,7 @@ void SystemBattlePass::SetPointRedBattlePass() {
   Show(pointRed[2], BattlePassRules::DotWeekly());
 }
 
-void SystemBattlePass::RefreshHub(MainController& hub) {
-  hub.SetPointRedBattlePass();
-  if (timeEvent <= 0) {
-    hub.CheckEventBattlePass();
-    hub.SetPointRedBattlePass();
-  }
+// A period that ran out while the panel was open rolls over now; the hub's refresh follows.
+void SystemBattlePass::AfterClose(MainController& hub) {
+  if (timeEvent <= 0) hub.CheckEventBattlePass();
 }

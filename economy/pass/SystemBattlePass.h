@@ -92,7 +92,7 @@ class SystemBattlePass : public OfferPanel {
 
  protected:
   void Opened() override;
-  void RefreshHub(MainController& hub) override;
+  void AfterClose(MainController& hub) override;
 
  private:
   void Tick();

@@ -1,8 +1,9 @@
 #pragma once
 // The tavern's template; the folder's one registration.
-// The paths are the ones the hub opens (HubPaths); a test holds them equal.
+// The screen's path is the hub's (HubPaths).
+#include "menu/hub/HubPaths.h"
 
 struct PubTemplates {
-  static constexpr const char* kSystemPub = "Main/systemPub";
+  static constexpr const char* kSystemPub = HubPaths::kPub;
   static void Register();
 };

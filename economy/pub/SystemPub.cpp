@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "economy/ads/AdsVideoController.h"
-#include "menu/hub/MainController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/i18n/Localization.h"
@@ -201,6 +200,5 @@ void SystemPub::OnclickClose() {
   if (closing_) return;
   closing_ = true;
   HideDialog();
-  if (MainController* m = main()) m->SetPointRedPub();
   gk::Destroy(gameObject());
 }

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/ads/VideoRequester.h"
+#include "state/ui/VideoRequester.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"

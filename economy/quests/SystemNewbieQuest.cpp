@@ -1,6 +1,5 @@
 #include "economy/quests/SystemNewbieQuest.h"
 
-#include "menu/hub/MainController.h"
 #include "platform/core/Log.h"
 #include "platform/i18n/Localization.h"
 #include "state/DataController.h"
@@ -75,5 +74,5 @@ void SystemNewbieQuest::Start() {
 void SystemNewbieQuest::OnclickClose() {
   if (slide_.closing()) return;
   if (AudioController* audio = AudioController::Instance.Get()) audio->SoundButtonAll();
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointRedNewBieQuest(); });
+  slide_.Out(board.Get(), this, main_handle());
 }

@@ -11,6 +11,7 @@
 #include "menu/hub/HubScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "state/events/MissionIds.h"
 #include "state/records/HeroInfo.h"
 #include "state/records/MissionMain.h"
 
@@ -32,7 +33,7 @@ class QuestNewbie : public gk::Component, public QuestRow {
 class SystemNewbieQuest : public gk::Component, public HubScreen {
  public:
   static constexpr int kRows = 6;
-  static constexpr int kCountMission = 5;  // counts the other newbie collections
+  static constexpr int kCountMission = NewbieMissionId::kNewbieCollected;  // counts the other newbie collections
   // The tier-1 hero (family, kind) each newbie mission unlocks.
   static constexpr std::array<std::pair<int, int>, kRows> kUnlock = {{{0, 2}, {1, 2}, {4, 4}, {2, 2}, {2, 1}, {2, 4}}};
 

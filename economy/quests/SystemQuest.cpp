@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "menu/hub/MainController.h"
 #include "menu/items/BagCells.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -15,6 +14,7 @@
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 #include "state/scenes/TitleStartup.h"
 #include "state/tables/CSVReader.h"
@@ -170,7 +170,7 @@ void QuestDailyController::OnclickReceive() {
   Click();
   Pay(_DataMission.idbonus, _DataMission.bonus);
   // Mission 9 (kFinishMission) counts this collection; the hub adds it before the raise returns.
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 9, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kDailyCollected, 1);
   _Mission->starMission += 1;
   SetTextAndState();
   if (SystemQuest* q = systemQuest.Get()) {
@@ -288,6 +288,5 @@ void SystemQuest::SetPointRed() {
 void SystemQuest::OnclickClose() {
   if (slide_.closing()) return;
   Click();
-  if (MainController* m = main()) m->SetPointRedQuest();
   slide_.Out(board.Get(), this, main_handle());
 }

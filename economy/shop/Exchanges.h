@@ -5,7 +5,7 @@
 // ("Main/buyKeySummon") sells summon keys for gems in three offers.
 #include <array>
 
-#include "economy/ads/VideoRequester.h"
+#include "state/ui/VideoRequester.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"

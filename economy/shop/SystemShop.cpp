@@ -6,7 +6,6 @@
 
 #include "economy/ads/AdsVideoController.h"
 #include "menu/heroes/HeroRules.h"
-#include "menu/hub/MainController.h"
 #include "menu/pieces/SystemPiece.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
@@ -18,6 +17,7 @@
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/records/HeroInfo.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataItems.h"
@@ -460,9 +460,9 @@ void SystemShop::AfterSuccess() {
 }
 
 void SystemShop::MissionBuyInMaterialShop() {
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 4, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 2, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 10, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kShopBuys, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kShopBuys3, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kShopBuys30, 1);
   EventManager::TriggerEvent(EventKeys::kMissionShopFestival, 1);
 }
 
@@ -494,5 +494,5 @@ void SystemShop::OnclickClose() {
   Click();
   CancelInvoke("RunTimeSingle");
   OnclickCancel();
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointRedQuest(); });
+  slide_.Out(board.Get(), this, main_handle());
 }

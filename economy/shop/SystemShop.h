@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/ads/VideoRequester.h"
+#include "state/ui/VideoRequester.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/clock/DateTime.h"
 #include "platform/core/Object.h"

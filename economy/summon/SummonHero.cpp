@@ -13,6 +13,7 @@
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 #include "state/ui/UiKit.h"
 
@@ -136,7 +137,7 @@ void SummonHero::Free(int kind) {
   if (kind == SummonKind::kEquipment && !BagHas(1)) return NotificationBagFull();
   numberSummon = 1;
   if (Open(kind, false) == nullptr) return;
-  GameManager::key_freeSummon[static_cast<size_t>(kind)] -= 1;
+  CurrencyManager::AddAt(GameManager::key_freeSummon, kind, -1);
   SetBtnSummonFree();
 }
 
@@ -156,21 +157,21 @@ void SummonHero::SetBtnSummonFree() {
 
 void SummonHero::MissionSummonHero() {
   const int n = numberSummon;
-  EventManager::TriggerEvent(EventKeys::kMissionSystem, 12, n);
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 0, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 0, n);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 7, n);
-  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, 11, n);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kHeroesSummoned, n);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kHeroSummons, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kHeroSummoned1, n);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kHeroesSummoned3, n);
+  EventManager::TriggerEvent(EventKeys::kMissionBattlePass, PassMissionId::kHeroesSummoned50, n);
 }
 
 void SummonHero::MissionSummonEquipment() {
-  EventManager::TriggerEvent(EventKeys::kMissionSystem, 10, numberSummon);
-  EventManager::TriggerEvent(EventKeys::kMissionPub, 8, numberSummon);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kEquipmentSummoned, numberSummon);
+  EventManager::TriggerEvent(EventKeys::kMissionPub, PubMissionId::kEquipmentSummoned, numberSummon);
 }
 
 void SummonHero::MissionSummonMaterial() {
-  EventManager::TriggerEvent(EventKeys::kMissionSystem, 11, numberSummon);
-  EventManager::TriggerEvent(EventKeys::kMissionPub, 9, numberSummon);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kMaterialsSummoned, numberSummon);
+  EventManager::TriggerEvent(EventKeys::kMissionPub, PubMissionId::kMaterialsSummoned, numberSummon);
 }
 
 void SummonHero::OnclickAddKey() {
@@ -299,13 +300,8 @@ void SummonHero::OnclickBack() {
   if (closing_) return;
   Click();
   closing_ = true;
-  gk::Ref<MainController> hub = main_handle();
   gk::Ref<gk::GameObject> self(gameObject());
-  auto finish = [hub, self] {
-    if (MainController* m = hub.Get()) {
-      m->SetPointRedSummon();
-      m->SetPointRedQuest();
-    }
+  auto finish = [self] {
     if (gk::GameObject* go = self.Get()) gk::Destroy(go);
   };
   slide_.Kill();

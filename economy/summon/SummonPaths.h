@@ -2,7 +2,7 @@
 // Resource paths and kind numbers of the summon screens.
 #include <array>
 
-#include "menu/hub/MainController.h"
+#include "menu/hub/HubPaths.h"
 
 struct SummonPaths {
   static constexpr const char* kSummonHero = HubPaths::kSummon;  // the screen, opened by the hub

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "menu/hub/MainController.h"
 #include "platform/core/Log.h"
 #include "platform/i18n/Localization.h"
 #include "state/DataController.h"
@@ -303,5 +302,5 @@ void ValueGift::SetPointRed() {
 
 void ValueGift::OnclickClose() {
   Click();
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointRedValueGift(); });
+  slide_.Out(board.Get(), this, main_handle());
 }

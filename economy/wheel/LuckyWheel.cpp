@@ -5,7 +5,6 @@
 #include <string>
 
 #include "economy/ads/AdsVideoController.h"
-#include "menu/hub/MainController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -17,6 +16,7 @@
 #include "state/currency/MathUtils.h"
 #include "state/events/EventKeys.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/records/HeroInfo.h"
 #include "state/sound/AudioController.h"
 
@@ -117,7 +117,7 @@ void LuckyWheel::onClickSpinNow() {
   SetControls(false);
   StartSpin();
   SettextTicket();
-  EventManager::TriggerEvent(EventKeys::kMissionDaily, 5, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionDaily, DailyMissionId::kWheelSpins, 1);
 }
 
 void LuckyWheel::StartSpin() {
@@ -287,7 +287,6 @@ void LuckyWheel::SetChild(gk::GameObject* child) {
 void LuckyWheel::OnclickClose() {
   if (spinning) return;
   Click();
-  if (MainController* hub = main()) hub->SetPointRedLuckyWheel();
   gk::Destroy(gameObject());
 }
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "economy/ads/VideoRequester.h"
+#include "state/ui/VideoRequester.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"

@@ -12,6 +12,7 @@
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataDragon.h"
 #include "state/currency/CurrencyManager.h"
@@ -234,7 +235,7 @@ void SystemDragonCave::OnclickAwake() {
     CurrencyManager::Spend(GameManager::totalBookSkills, p[2]);
     CurrencyManager::Spend(GameManager::totalCoin, p[3]);
     d.star += 1;
-    EventManager::TriggerEvent(EventKeys::kMissionSystem, 4, 1);
+    EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kStarsRaised, 1);
     SpawnEffectAwake(0);
     SetInfoDragon();
     return;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/hub/HubPaths.h"
 #include "menu/bag/BagPaths.h"
 #include "menu/hub/HubScreen.h"
 #include "menu/items/BagCells.h"
@@ -28,7 +29,7 @@ class SetDataDragon;
 class SystemDragonCave;
 
 struct DragonPaths {
-  static constexpr const char* kSystemDragonCave = "Main/systemDragonCave";
+  static constexpr const char* kSystemDragonCave = HubPaths::kDragonCave;
   static constexpr const char* kEggIconPrefix = "IconMaterial/dragonIconEgg";
   static constexpr const char* kSkillIconPrefix = "IconSkillDragon/IconSkill";
 };

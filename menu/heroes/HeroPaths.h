@@ -1,7 +1,9 @@
 #pragma once
 // Resource paths of the hero screens and their effects.
+#include "menu/hub/HubPaths.h"
+
 struct HeroPaths {
-  static constexpr const char* kSystemHero = "Main/systemHero";
+  static constexpr const char* kSystemHero = HubPaths::kHero;
   static constexpr const char* kInfoHero = "Main/infoHero";
   static constexpr const char* kSystemAwakeHero = "Main/systemAwakeHero";
   static constexpr const char* kInfoAwakeHero = "Main/infoAwakeHero";

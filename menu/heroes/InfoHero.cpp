@@ -14,6 +14,7 @@
 #include "state/GameManager.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 #include "state/sound/AudioController.h"
 #include "state/stats/SetDataHeroes.h"
 
@@ -272,8 +273,8 @@ void InfoHero::OnclickLevelUp() {
   SetStat();
   SetMaterial();
   Show(systemLevelUp, false);
-  EventManager::TriggerEvent(EventKeys::kMissionNewbie, 4, 1);
-  EventManager::TriggerEvent(EventKeys::kMissionSystem, 5, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionNewbie, NewbieMissionId::kHeroLevelUps, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kHeroLevelUps, 1);
   SetPointRedLevelUp();
 }
 
@@ -294,7 +295,7 @@ void InfoHero::OnclickAwake() {
     }
     if (HeroRules::PaySouls(*infoHero, cost)) {
       infoHero->star += 1;
-      EventManager::TriggerEvent(EventKeys::kMissionSystem, 4, 1);
+      EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kStarsRaised, 1);
       if (SystemHeroController* list = systemHero.Get()) list->SetInfoAgain();
       SetStatBefore();
       AfterAwake(0);

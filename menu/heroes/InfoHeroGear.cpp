@@ -16,6 +16,7 @@
 #include "state/GameManager.h"
 #include "state/currency/CurrencyManager.h"
 #include "state/events/EventManager.h"
+#include "state/events/MissionIds.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void InfoHero::OnclickUpgradeSkill(int k) {
   CurrencyManager::Add(infoHero->levelSkill[k], 1);
   SetSkill();
   SetTextBook();
-  EventManager::TriggerEvent(EventKeys::kMissionSystem, 14, 1);
+  EventManager::TriggerEvent(EventKeys::kMissionSystem, SystemMissionId::kSkillsRaised, 1);
 }
 
 // [SECTION] Equipment slots

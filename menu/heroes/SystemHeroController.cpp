@@ -210,7 +210,7 @@ void SystemHeroController::OnclickBack() {
 }
 
 void SystemHeroController::AnimEnd() {
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointRedHero(); });
+  slide_.Out(board.Get(), this, main_handle());
 }
 
 void SystemHeroController::BtnWarriorComeBack() {

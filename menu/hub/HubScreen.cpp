@@ -29,12 +29,12 @@ void ScreenSlide::In(gk::RectTransform* board, gk::Component* owner, std::functi
 }
 
 bool ScreenSlide::Out(gk::RectTransform* board, gk::Component* owner, gk::Ref<MainController> hub,
-                      std::function<void(MainController&)> refresh) {
+                      std::function<void(MainController&)> after) {
   if (closing_ || owner == nullptr) return false;
   closing_ = true;
   gk::Ref<gk::GameObject> self(owner->gameObject());
-  auto finish = [self, hub, refresh = std::move(refresh)] {
-    if (MainController* m = hub.Get(); m != nullptr && refresh) refresh(*m);
+  auto finish = [self, hub, after = std::move(after)] {
+    if (MainController* m = hub.Get(); m != nullptr && after) after(*m);
     if (gk::GameObject* go = self.Get()) gk::Destroy(go);
   };
   tween_.Kill();

@@ -4,9 +4,11 @@
 //   class SystemPub : public gk::Component, public HubScreen { ... };
 //   hub:    screen->SetParam(pointHigh, hub);            stores both, nothing else
 //   screen: slide.In(board, this);                        in Start: anchored x to 0, 0.5 s, out-sine
-//           slide.Out(board, this, main_handle(), [](MainController& m) { m.SetPointRedPub(); });
-//                                                         x to -1500 in 0.25 s, then the refresh (only
-//                                                         while the hub lives), then destroys itself
+//           slide.Out(board, this, main_handle());        x to -1500 in 0.25 s, then destroys itself
+//
+// The hub refreshes itself (MainController::RefreshHub) once when a screen it opened is destroyed,
+// however it closed; a screen never refreshes the hub's dots or counters by hand. Out's optional
+// call-back is for what a screen must still do with the hub once closed (a period that ran out).
 //
 // Screens of state/ and battle/ cannot see the hub's class and keep HubView instead.
 #include <functional>
@@ -47,10 +49,10 @@ class ScreenSlide {
   // Anchored x of the board to 0, then `done` (the screen's tutorial pointer). A null board is
   // logged and skipped, and `done` runs at once.
   void In(gk::RectTransform* board, gk::Component* owner, std::function<void()> done = {});
-  // Anchored x to kOutX, then `refresh` with the hub when it still lives, then owner's object is
+  // Anchored x to kOutX, then `after` with the hub when it still lives, then owner's object is
   // destroyed. A second call while closing is ignored (returns false). A null board closes at once.
   bool Out(gk::RectTransform* board, gk::Component* owner, gk::Ref<MainController> hub,
-           std::function<void(MainController&)> refresh = {});
+           std::function<void(MainController&)> after = {});
   bool closing() const { return closing_; }
 
  private:

@@ -81,7 +81,7 @@ void MainController::RefreshNewDay() {
     }
 
     std::ranges::fill(GameManager::key_OpenHard, 2);
-    if (GameManager::totalTicketLuckyWheel < 1) GameManager::totalTicketLuckyWheel = 1;
+    if (GameManager::totalTicketLuckyWheel < 1) CurrencyManager::Set(GameManager::totalTicketLuckyWheel, 1);
     GameManager::turnEndless = 2 + extraEndless;
     for (int k = 0; k < 3 && k < static_cast<int>(GameManager::key_freeSummon.size()); ++k)
       GameManager::key_freeSummon[k] = talentSummon + vipSummon[k];

@@ -22,6 +22,17 @@
 
 std::string HubGates::StageLabel(int stageIndex) { return StageMaps::Label(stageIndex); }
 
+// Put by the hub on every screen it opens: tells the hub once, when the screen is really destroyed.
+// A hub that is itself going (a scene load) hears nothing.
+class HubScreenWatch final : public gk::Component {
+ public:
+  gk::Ref<MainController> hub;
+  void OnDestroy() override {
+    MainController* m = hub.Get();
+    if (m != nullptr && m->gameObject() != nullptr && !m->gameObject()->IsDestroying()) m->ScreenClosed();
+  }
+};
+
 // [SECTION] Start-up and the frame step
 
 void MainController::Start() {
@@ -31,23 +42,7 @@ void MainController::Start() {
   RefreshNewDay();
   SetAvatar();
   SetTextNickName();
-  SetBtnStarterPack();
-  SetBtnWeaponPack();
-  SetBtnBeginnerPack();
-  SetBtnDailyGift();
-  SetBtnValueGift();
-  SetBtnLuckyWheel();
-  SetBtnMonthlyPackage();
-  SetPointRedPub();
-  SetPointRedQuest();
-  SetPointRedNewBieQuest();
-  SetPointRedDailyReward();
-  SetPointRedHero();
-  SetPointRedValueGift();
-  SetPointRedLuckyWheel();
-  SetPointRedSummon();
-  SetPointEvent();
-  SetPointRedBattlePass();
+  RefreshHub();
   ProgressTutorial();
   CheckAds();
   CheckEventBattlePass();
@@ -61,7 +56,9 @@ void MainController::Start() {
   CheckPromoPackage();
 }
 
-void MainController::Update() {
+void MainController::Update() { SetCounters(); }
+
+void MainController::SetCounters() {
   const std::pair<gk::Text*, int> counters[] = {{textCoin.Get(), GameManager::totalCoin},
                                                 {textGem.Get(), GameManager::totalGem},
                                                 {textKeySummon.Get(), GameManager::totalKeySummon},
@@ -317,6 +314,7 @@ gk::GameObject* MainController::OpenScreen(const std::string& path, Parent paren
   gk::GameObject* go = gk::Instantiate(path, anchor);
   if (go == nullptr) return nullptr;  // logged by Instantiate
   open_[path] = go;
+  go->AddComponent<HubScreenWatch>()->hub = this;
   if (pass != Pass::Nothing) {
     if (auto* screen = go->GetComponent<HubScreen>()) screen->SetParam(PointHigh(), pass == Pass::Both ? this : nullptr);
   }

@@ -3,12 +3,13 @@
 // visits: a new one is built with every load of the scene and runs the whole start-up again.
 //
 // Start-up (Start, in this order): VIP, quest sync, value-gift day check, the daily reset, avatar,
-// nickname, offer buttons, the ten red dots, the tutorial, adverts, the three period checks,
+// nickname, the hub's refresh (counters, offer buttons, the ten red dots), the tutorial, adverts, the three period checks,
 // feature promotion, nickname prompt, arena block, arena hand-back, stage-gated buttons and the
 // offer promotion last. Every frame it writes the four currency counters.
 //
 // Every handler plays the button sound first, then opens its screen as a child of pointMid or
-// pointHigh after its gate (MainController.cpp). The calendar is MainCalendar.cpp, the red dots
+// pointHigh after its gate (MainController.cpp); when that screen is destroyed the hub refreshes
+// once. The calendar is MainCalendar.cpp, the red dots
 // and the quest sync MainRedDots.cpp.
 #include <array>
 #include <cstdint>
@@ -16,58 +17,18 @@
 #include <memory>
 #include <string>
 
-#include "battle/results/ResultPaths.h"
-#include "state/settings/SettingsTemplates.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
 #include "state/records/VipInfo.h"
 #include "state/settings/HubView.h"
+#include "menu/hub/HubPaths.h"
 #include "menu/tutorial/TutorialScreens.h"
 
 namespace gk {
 class Transform;
 struct DateTime;
 }  // namespace gk
-
-// Resource paths of the screens the hub opens.
-struct HubPaths {
-  static constexpr const char* kSummon = "Main/summonHero";
-  static constexpr const char* kHero = "Main/systemHero";
-  static constexpr const char* kBag = "Main/systemBag";
-  static constexpr const char* kPiece = "Main/systemPiece";
-  static constexpr const char* kQuest = "Main/systemQuest";
-  static constexpr const char* kNewbieQuest = "Main/systemNewbieQuest";
-  static constexpr const char* kFirstPurchase = "Main/firstPurchase";
-  static constexpr const char* kStarterPack = "Main/starterPack";
-  static constexpr const char* kWeaponPack = "Main/weaponPack";
-  static constexpr const char* kBeginnerPack = "Main/beginnerPack";
-  static constexpr const char* kGemPackage = "Main/gemPackage";
-  static constexpr const char* kPack = "Main/systemPackage";
-  static constexpr const char* kDailyReward = "Main/dailyReward";
-  static constexpr const char* kDailyRewardLoop = "Main/dailyRewardLoop";
-  static constexpr const char* kPub = "Main/systemPub";
-  static constexpr const char* kShop = "Main/systemShop";
-  static constexpr const char* kEndless = ResultPaths::kSystemEndless;
-  static constexpr const char* kCraft = "Main/systemCraft";
-  static constexpr const char* kTalent = "Main/systemTalent";
-  static constexpr const char* kArena = "Main/systemArena";
-  static constexpr const char* kBattlePass = "Main/systemBattlePass";
-  static constexpr const char* kValueGift = "Main/valueGift";
-  static constexpr const char* kLuckyWheel = "Main/luckyWheel";
-  static constexpr const char* kEvent = "Main/systemEvent";
-  static constexpr const char* kGift = "Main/systemGift";
-  static constexpr const char* kVip = "Main/systemVIP";
-  static constexpr const char* kLibrary = "Main/systemLbr";
-  static constexpr const char* kDragonCave = "Main/systemDragonCave";
-  static constexpr const char* kCommunity = SettingsTemplates::kSystemCommunity;
-  static constexpr const char* kSetting = SettingsTemplates::kSystemSetting;
-  static constexpr const char* kBuyGem = "Main/buyGem";
-  static constexpr const char* kBuyCoin = "Main/buyCoin";
-  static constexpr const char* kBuyKey = "Main/buyKeySummon";
-  static constexpr const char* kEnterName = SettingsTemplates::kEnterYourName;
-  static constexpr const char* kAvatarPrefix = "ImageAvatar/head_icon";
-};
 
 // The gates of the hub: the lowest key_stage that opens each feature.
 struct HubGates {
@@ -167,6 +128,11 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   void ResetEventMonthly();
 
   // [SECTION] Red dots and quest sync (MainRedDots.cpp)
+  // The one refresh of the hub: the currency counters, the offer buttons and every red dot, from the
+  // state as it stands. The hub runs it once whenever a screen it opened is destroyed, however the
+  // screen closed (slide, scale, at once), so no screen refreshes the hub by hand.
+  void RefreshHub();
+  int refreshes() const { return refreshes_; }  // RefreshHub calls so far (tests)
   void CheckQuestSystem();
   void SetPointRedPub();
   void SetPointRedQuest();
@@ -238,6 +204,9 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   void Toast(const std::string& term);
   static void Click();
   static void Show(const gk::Ref<gk::GameObject>& go, bool on);
+  void SetCounters();
+  friend class HubScreenWatch;
+  void ScreenClosed();  // from the watch on every opened screen (the closing one counts as gone)
   static bool Ready(int starMission, int progress, int target) { return starMission < 1 && progress >= target; }
   int VipLevel() const;  // 1..8, or 0 for none (a level outside that range is logged once)
 
@@ -249,4 +218,5 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
 
   std::map<std::string, gk::Ref<gk::GameObject>> open_;  // screen path -> its object while it lives
   mutable bool warnedVip_ = false;
+  int refreshes_ = 0;
 };

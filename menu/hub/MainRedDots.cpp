@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
+#include "state/events/MissionIds.h"
 #include "state/tables/CSVReader.h"
 
 namespace {
@@ -50,16 +51,44 @@ bool HeroCanImprove(const HeroInfo& h) {
 
 }  // namespace
 
+void MainController::RefreshHub() {
+  ++refreshes_;
+  SetCounters();
+  SetBtnStarterPack();
+  SetBtnWeaponPack();
+  SetBtnBeginnerPack();
+  SetBtnDailyGift();
+  SetBtnValueGift();
+  SetBtnLuckyWheel();
+  SetBtnMonthlyPackage();
+  SetPointRedPub();
+  SetPointRedQuest();
+  SetPointRedNewBieQuest();
+  SetPointRedDailyReward();
+  SetPointRedHero();
+  SetPointRedValueGift();
+  SetPointRedLuckyWheel();
+  SetPointRedSummon();
+  SetPointEvent();
+  SetPointRedBattlePass();
+}
+
+void MainController::ScreenClosed() {
+  RefreshHub();
+  // The soul-stone counter belongs to the hero list: shown again while it is still open.
+  if (OpenScreenAt(HubPaths::kHero) != nullptr) Show(bgSoulStone, true);
+}
+
 void MainController::CheckQuestSystem() {
-  if (auto m = DataController::GetMissionSystemByID(0)) m->progress = GameManager::key_stage / 12;
-  if (auto m = DataController::GetMissionSystemByID(6)) {
+  if (auto m = DataController::GetMissionSystemByID(SystemMissionId::kMapsCleared)) m->progress = GameManager::key_stage / 12;
+  if (auto m = DataController::GetMissionSystemByID(SystemMissionId::kStageStars)) {
     int stars = 0;
     for (int s : GameManager::key_star) stars += s;
     m->progress = stars;
   }
   const int tier2 = UnlockedTier2Heroes();
-  if (auto m = DataController::GetMissionSystemByID(3)) m->progress = tier2;
-  if (auto m = DataController::GetMissionNewbieById(1)) m->progress = GameManager::key_endless;
+  if (auto m = DataController::GetMissionSystemByID(SystemMissionId::kTier2Unlocked)) m->progress = tier2;
+  if (auto m = DataController::GetMissionNewbieById(NewbieMissionId::kEndlessWave)) m->progress = GameManager::key_endless;
   for (int id = 0; id < static_cast<int>(DataController::ListSummonMissionFestival.size()); ++id)
     if (auto m = DataController::GetMissionSummonFestivalById(id)) m->progress = tier2;
 }

@@ -168,7 +168,7 @@ void SystemCraft::OnclickCraft() {
   if (DataController::GetSlotInItem() > GameManager::totalSlotBag - 1) return Toast("Notification/Notifice_BagFull");
   if (!checkMaterialCraftGodItem()) return Toast("Notification/Notifice_DontHaveMaterial");
   if (DetailItemController* d = detailItem.Get()) d->gameObject()->SetActive(false);
-  GameManager::totalStoneCraft -= kStonesPerCraft;
+  CurrencyManager::Spend(GameManager::totalStoneCraft, kStonesPerCraft);  // checked above
   AddEquipment();
   auto& bag = DataController::ItemBags;
   for (const auto& used : allItems) {
@@ -280,8 +280,9 @@ bool SystemCraft::Pay(const PriceRow& row, int colour) {
   if (GameManager::totalBookSkills < row[4]) return false;
   const bool paid = colour >= 3 ? CurrencyManager::checkGem(row[3]) : CurrencyManager::checkCoin(row[3]);
   if (!paid) return false;
-  for (size_t i = 0; i < 3; ++i) mats[i] -= row[i];
-  GameManager::totalBookSkills -= row[4];
+  // Every amount was checked above: each spend takes it.
+  for (size_t i = 0; i < 3; ++i) CurrencyManager::Spend(mats[i], row[i]);
+  CurrencyManager::Spend(GameManager::totalBookSkills, row[4]);
   return true;
 }
 

@@ -151,7 +151,7 @@ void InfoStageController::SetEnemiesStage() {
 void InfoStageController::Spend() {
   if (EnergyRules::RestampOnSpend(GameManager::totalEnergy, numberEnergyCondition, MaxEnergy()))
     GameManager::saveTimeCooldownEnergy = gk::TrustedClock::Now().ToBinaryText();
-  GameManager::totalEnergy -= numberEnergyCondition;
+  CurrencyManager::Spend(GameManager::totalEnergy, numberEnergyCondition);  // the callers checked it
 }
 
 void InfoStageController::OnclickBattle() {
@@ -196,13 +196,13 @@ void InfoStageController::OnclickRaid() {
       NotificationTurn();
       return;
     }
-    GameManager::key_OpenHard[static_cast<size_t>(crrStage)] -= 1;
+    CurrencyManager::AddAt(GameManager::key_OpenHard, crrStage, -1);
   }
   WinRaid();
 }
 
 void InfoStageController::WinRaid() {
-  GameManager::totalTicketRaid -= 1;
+  CurrencyManager::Spend(GameManager::totalTicketRaid, 1);
   Spend();
   // The result screen lives with the battle, which this folder does not see: it computes and pays
   // the raid of GameManager::stage, set to this stage before it is built.

@@ -1,6 +1,5 @@
 #include "menu/talents/SystemTalent.h"
 
-#include "menu/hub/MainController.h"
 #include "platform/core/Log.h"
 #include "platform/i18n/Localization.h"
 #include "state/DataController.h"
@@ -127,11 +126,10 @@ void SystemTalent::OnclickUpgrade() {
   if (!CanBuy() || info.Get() == nullptr || !info->activeSelf()) return;
   const int cost = CostShown();
   if (cost < 0) return;
-  if (GameManager::totalPointTalent < cost) {
+  if (!CurrencyManager::Spend(GameManager::totalPointTalent, cost)) {
     GameManager::ShowNotification(gk::Localization::Get("Notification/Notifice_DontHaveMaterial"), PointParent());
     return;
   }
-  GameManager::totalPointTalent -= cost;
   talentInfo->isUnlock = 1;
   if (typeTalent == 3 && (idTalent == 0 || idTalent == 3 || idTalent == 6)) CurrencyManager::Add(GameManager::limitBuyEnergy, 1);
   if (TalentController* node = talentCon.Get()) node->SetSprite();
@@ -144,5 +142,5 @@ void SystemTalent::OnclickCloseInfo() {
 
 void SystemTalent::OnclickClose() {
   // Talent (0, 2) lights the summon dot: the hub refreshes its dots as the screen leaves.
-  slide_.Out(board.Get(), this, main_handle(), [](MainController& m) { m.SetPointRedSummon(); });
+  slide_.Out(board.Get(), this, main_handle());
 }

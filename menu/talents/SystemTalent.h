@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/hub/HubPaths.h"
 #include "menu/hub/HubScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -19,7 +20,7 @@
 class SystemTalent;
 
 struct TalentPaths {
-  static constexpr const char* kSystemTalent = "Main/systemTalent";
+  static constexpr const char* kSystemTalent = HubPaths::kTalent;
 };
 
 class TalentController : public gk::Component {

@@ -279,7 +279,7 @@ void WindowStage::SetDay() {
   maxTimeCD = EnergyRules::PeriodOfPlayer();
   EnergyCatchUp r = EnergyRules::CatchUp(GameManager::totalEnergy, maxEnergy, maxTimeCD,
                                          GameManager::saveTimeCooldownEnergy, gk::TrustedClock::Now());
-  GameManager::totalEnergy = r.energy;
+  CurrencyManager::Set(GameManager::totalEnergy, r.energy);
   GameManager::saveTimeCooldownEnergy = r.stamp;
   timeCD = r.timeCD;
   if (r.runTick) RunTimeInvokeShop();
@@ -303,7 +303,7 @@ void WindowStage::RunTimeSingle() {
     timeCD = static_cast<float>(maxTimeCD);
     CurrencyManager::Add(GameManager::totalEnergy, 1);
     if (GameManager::totalEnergy >= maxEnergy) {
-      GameManager::totalEnergy = maxEnergy;
+      CurrencyManager::Set(GameManager::totalEnergy, maxEnergy);
       CancelInvoke(kTick);
       HideCountdown();
     }
@@ -349,7 +349,7 @@ void WindowStage::OnclickOKBuyEnergy() {
     return;
   }
   CurrencyManager::Add(GameManager::totalEnergy, EnergyRules::kBuyAmount);
-  GameManager::limitBuyEnergy -= 1;
+  CurrencyManager::Spend(GameManager::limitBuyEnergy, 1);  // checked above
   if (GameManager::totalEnergy >= maxEnergy) {
     CancelInvoke(kTick);
     HideCountdown();

@@ -27,6 +27,8 @@ class CurrencyManager : public gk::Component {
   static bool AddAt(std::vector<int>& counters, int index, int64_t amount);
   // Takes `amount` (>= 0) when the counter holds it; false (nothing taken) otherwise.
   static bool Spend(int& counter, int64_t amount);
+  // Sets the counter to `value` limited to 0..kMax (a refill, a cap, a floor).
+  static void Set(int& counter, int64_t value) { counter = Clamp(value); }
   static void AddCoin(int64_t amount);  // GameManager::totalCoin
   static void AddGem(int64_t amount);   // GameManager::totalGem
   // Slot `index` of `counters`, as AddAt; an index outside the array is logged, naming `what`.

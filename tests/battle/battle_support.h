@@ -57,18 +57,18 @@ class TestBattleAds final : public BattleAdsGateway {
   gk::Ref<SystemWin> win;
   gk::Ref<SystemWinRaid> winRaid;
 
-  void RequestContinue(gk::Transform*, UIGamePlayController* b) override {
+  void RequestContinue(gk::Transform*, VideoRequester* b) override {
     requests.push_back("continue");
-    battle = b;
-    if (!available && b != nullptr) b->Lose();
+    battle = dynamic_cast<UIGamePlayController*>(b);
+    if (!available && b != nullptr) b->WatchVideoFailed();
   }
-  void RequestDoubleCoin(gk::Transform*, SystemWin* d) override {
+  void RequestDoubleCoin(gk::Transform*, VideoRequester* d) override {
     requests.push_back("double");
-    win = d;
+    win = dynamic_cast<SystemWin*>(d);
   }
-  void RequestDoubleCoinRaid(gk::Transform*, SystemWinRaid* d) override {
+  void RequestDoubleCoinRaid(gk::Transform*, VideoRequester* d) override {
     requests.push_back("doubleRaid");
-    winRaid = d;
+    winRaid = dynamic_cast<SystemWinRaid*>(d);
   }
   EndOfBattleAds* AddEndStep(gk::GameObject& dialog) override { return dialog.AddComponent<EndStep>(); }
 

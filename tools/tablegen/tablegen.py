@@ -204,12 +204,30 @@ def item_table(b):
 SOURCE_DIRS = ["state", "battle", "heroes", "enemies", "menu", "economy", "arena"]
 
 
+# Each mission key's table of named ids (state/events/MissionIds.h): raises name their mission.
+ID_TABLES = {"MissionSystem": "SystemMissionId", "MissionDaily": "DailyMissionId"}
+
+
+def named_ids(table):
+    """The ids of one named-id table of state/events/MissionIds.h, by name."""
+    import re
+    with open(os.path.join(ROOT, "state", "events", "MissionIds.h"), encoding="utf-8") as f:
+        text = f.read()
+    body = re.search(r"struct %s \{(.*?)\n\};" % table, text, re.S)
+    if body is None:
+        raise SystemExit("MissionIds.h: no table %s" % table)
+    return {name: int(value) for name, value in re.findall(r"static constexpr int (\w+) = (\d+);", body.group(1))}
+
+
 def advanced_ids(key, lookup):
     """Mission ids the sources advance: raised as ("Key", id) or (EventKeys::kKey, id), or set
-    through DataController::lookup(id)."""
+    through DataController::lookup(id), the id a number or a name of the key's id table."""
     import re
-    raised = re.compile(r'(?:"%s"|EventKeys::k%s)\s*,\s*(\d+)' % (key, key))
-    setter = re.compile(r'%s\((\d+)\)' % lookup)
+    table = ID_TABLES[key]
+    names = named_ids(table)
+    an_id = r"(?:(\d+)|%s::(\w+))" % table
+    raised = re.compile(r'(?:"%s"|EventKeys::k%s)\s*,\s*%s' % (key, key, an_id))
+    setter = re.compile(r"%s\(%s\)" % (lookup, an_id))
     ids = set()
     for folder in SOURCE_DIRS:
         for base, _, files in os.walk(os.path.join(ROOT, folder)):
@@ -217,8 +235,14 @@ def advanced_ids(key, lookup):
                 if name.endswith((".cpp", ".h")):
                     with open(os.path.join(base, name), encoding="utf-8") as f:
                         text = f.read()
-                    ids.update(int(m) for m in raised.findall(text))
-                    ids.update(int(m) for m in setter.findall(text))
+                    for pattern in (raised, setter):
+                        for number, named in pattern.findall(text):
+                            if number:
+                                ids.add(int(number))
+                            elif named in names:
+                                ids.add(names[named])
+                            else:
+                                raise SystemExit("%s/%s: %s::%s is not in MissionIds.h" % (base, name, table, named))
     return ids
 
 

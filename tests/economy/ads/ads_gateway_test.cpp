@@ -12,7 +12,7 @@
 #include "economy/ads/AdsVideoController.h"
 #include "economy/ads/InitAppflyerController.h"
 #include "economy/ads/ShowAdsController.h"
-#include "economy/ads/VideoRequester.h"
+#include "state/ui/VideoRequester.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/Settings.h"

@@ -1,6 +1,8 @@
 // The hub's buttons: gates, the arena chain, promotions, screens not built yet, double taps and the
 // stage-gated visibility.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "state/settings/EnterYourName.h"
@@ -13,6 +15,28 @@ using hubtest::ScreenDouble;
 namespace {
 
 using Handler = void (MainController::*)();
+
+// Every screen handler of the hub with the screen it opens.
+std::vector<std::pair<Handler, const char*>> ScreenHandlers() {
+  using M = MainController;
+  return {
+      {&M::OnclickSummon, HubPaths::kSummon},         {&M::OnclickHero, HubPaths::kHero},
+      {&M::OnclickBag, HubPaths::kBag},               {&M::OnclickSoulHeroBag, HubPaths::kPiece},
+      {&M::OnclickMission, HubPaths::kQuest},         {&M::OnclickNewbieQuest, HubPaths::kNewbieQuest},
+      {&M::OnclickFirstPurchase, HubPaths::kFirstPurchase}, {&M::OnclickStarterPack, HubPaths::kStarterPack},
+      {&M::OnclickWeaponPack, HubPaths::kWeaponPack}, {&M::OnclickBeginnerPack, HubPaths::kBeginnerPack},
+      {&M::OnclickGemPackage, HubPaths::kGemPackage}, {&M::OnclickPack, HubPaths::kPack},
+      {&M::OnclickDailyReward, HubPaths::kDailyReward}, {&M::OnclickPub, HubPaths::kPub},
+      {&M::OnclickShop, HubPaths::kShop},             {&M::OnclickEndless, HubPaths::kEndless},
+      {&M::OnclickBlackSmith, HubPaths::kCraft},      {&M::OnclickTalent, HubPaths::kTalent},
+      {&M::OnclickArena, HubPaths::kArena},           {&M::OnclickBattlePass, HubPaths::kBattlePass},
+      {&M::OnclickValueGift, HubPaths::kValueGift},   {&M::OnclickLuckyWheel, HubPaths::kLuckyWheel},
+      {&M::OnclickEvent, HubPaths::kEvent},           {&M::OnclickGift, HubPaths::kGift},
+      {&M::OnclickVIP, HubPaths::kVip},               {&M::OnclickLibrary, HubPaths::kLibrary},
+      {&M::OnclickDragonCave, HubPaths::kDragonCave}, {&M::OnclickAddGem, HubPaths::kBuyGem},
+      {&M::OnclickAddCoin, HubPaths::kBuyCoin},       {&M::OnclickAddKey, HubPaths::kBuyKey},
+  };
+}
 
 class HubRouting : public HubTest {
  protected:
@@ -112,24 +136,8 @@ TEST_F(HubRouting, ADoubleOrQueuedTapOnEachHandlerOpensOneScreenAndAClosedOneOpe
   GameManager::key_stage = 30;
   SignIn();
   MainController* hub = Hub();
-  using M = MainController;
-  const std::pair<Handler, const char*> handlers[] = {
-      {&M::OnclickSummon, HubPaths::kSummon},         {&M::OnclickHero, HubPaths::kHero},
-      {&M::OnclickBag, HubPaths::kBag},               {&M::OnclickSoulHeroBag, HubPaths::kPiece},
-      {&M::OnclickMission, HubPaths::kQuest},         {&M::OnclickNewbieQuest, HubPaths::kNewbieQuest},
-      {&M::OnclickFirstPurchase, HubPaths::kFirstPurchase}, {&M::OnclickStarterPack, HubPaths::kStarterPack},
-      {&M::OnclickWeaponPack, HubPaths::kWeaponPack}, {&M::OnclickBeginnerPack, HubPaths::kBeginnerPack},
-      {&M::OnclickGemPackage, HubPaths::kGemPackage}, {&M::OnclickPack, HubPaths::kPack},
-      {&M::OnclickDailyReward, HubPaths::kDailyReward}, {&M::OnclickPub, HubPaths::kPub},
-      {&M::OnclickShop, HubPaths::kShop},             {&M::OnclickEndless, HubPaths::kEndless},
-      {&M::OnclickBlackSmith, HubPaths::kCraft},      {&M::OnclickTalent, HubPaths::kTalent},
-      {&M::OnclickArena, HubPaths::kArena},           {&M::OnclickBattlePass, HubPaths::kBattlePass},
-      {&M::OnclickValueGift, HubPaths::kValueGift},   {&M::OnclickLuckyWheel, HubPaths::kLuckyWheel},
-      {&M::OnclickEvent, HubPaths::kEvent},           {&M::OnclickGift, HubPaths::kGift},
-      {&M::OnclickVIP, HubPaths::kVip},               {&M::OnclickLibrary, HubPaths::kLibrary},
-      {&M::OnclickDragonCave, HubPaths::kDragonCave}, {&M::OnclickAddGem, HubPaths::kBuyGem},
-      {&M::OnclickAddCoin, HubPaths::kBuyCoin},       {&M::OnclickAddKey, HubPaths::kBuyKey},
-  };
+  const auto handlers = ScreenHandlers();
+
   for (auto [tap, path] : handlers) {
     SCOPED_TRACE(path);
     (hub->*tap)();
@@ -155,6 +163,45 @@ TEST_F(HubRouting, ADoubleOrQueuedTapOnEachHandlerOpensOneScreenAndAClosedOneOpe
   hub->ShowEnterName();
   EXPECT_EQ(ChildrenNamed(hub->PointHigh(), hub->OpenScreenAt(HubPaths::kSetting)->name), 1);
   EXPECT_EQ(ChildrenNamed(hub->PointHigh(), hub->OpenScreenAt(HubPaths::kEnterName)->name), 1);
+}
+
+// Whatever way a screen goes (here destroyed outright, with no call of its own to the hub), the hub
+// refreshes once when it is gone: its dots then follow the state, not before.
+TEST_F(HubRouting, ClosingEachScreenRefreshesTheHubOnceWhenItIsGone) {
+  GameManager::key_stage = 30;
+  SignIn();
+  MainController* hub = Hub();
+  bool ticket = false;
+  for (auto [tap, path] : ScreenHandlers()) {
+    SCOPED_TRACE(path);
+    (hub->*tap)();
+    Engine::StepFrames(1);
+    ASSERT_NE(Screen(path), nullptr);
+    Ref<GameObject> screen = Screen(path)->gameObject();
+    ticket = !ticket;
+    GameManager::totalTicketLuckyWheel = ticket ? 1 : 0;
+    GameManager::totalCoin += 7;
+    const int before = hub->refreshes();
+    Engine::StepFrames(1);
+    EXPECT_EQ(hub->refreshes(), before) << "nothing refreshes while the screen is open";
+    EXPECT_EQ(Shown(hub->pointRedLuckyWheel), !ticket);
+    Destroy(screen.Get());
+    Engine::StepFrames(1);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(hub->refreshes(), before + 1);
+    EXPECT_EQ(Shown(hub->pointRedLuckyWheel), ticket);
+    EXPECT_EQ(hub->textCoin->text, std::to_string(GameManager::totalCoin));
+    Engine::StepFrames(2);
+    EXPECT_EQ(hub->refreshes(), before + 1) << "once";
+  }
+  // A screen closed by its own slide is refreshed once as well.
+  hub->OnclickPub();
+  Engine::StepSeconds(0.6f);
+  const int before = hub->refreshes();
+  Screen(HubPaths::kPub)->Close();
+  Engine::StepSeconds(0.3f);
+  EXPECT_EQ(Screen(HubPaths::kPub), nullptr);
+  EXPECT_EQ(hub->refreshes(), before + 1);
 }
 
 TEST_F(HubRouting, AScreenNotBuiltYetShowsTheNextVersionToastAndLogsItsPath) {
