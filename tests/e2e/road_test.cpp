@@ -23,22 +23,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "arena/bots/AddBotArenaToServer.h"
 #include "arena/scene/ClearArena.h"
 #include "arena/service/ArenaService.h"
+#include "economy/pub/SystemPub.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
 #include "platform/render/Backend.h"
-#include "platform/ui/Widgets.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/testing/ScriptRunner.h"
+#include "platform/ui/Widgets.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
 #include "state/save/SaveGameController.h"
-#include "platform/store/PrefsStore.h"
 #include "state/scenes/MenuController.h"
 #include "tests/webservice/game_support.h"
-#include "arena/bots/AddBotArenaToServer.h"
 
 namespace {
 
@@ -246,7 +247,14 @@ TEST_F(Road, AFreshPlayerThroughTheTutorialStageFourTheEconomyAHeroAndAnArenaMat
     GameManager::key_stage = 23;
     GameManager::totalCoin += 20000;
     GameManager::nickName = "Road";  // a play script types no text: the name the name dialog would take
+    // Nor does it play the tavern's task of the day (win stages, summon, ...): it is given done, as
+    // those stages would have done it, so that the tavern pays one task.
+    const auto pubTask = DataController::GetMissionPubById(0);
+    ASSERT_NE(pubTask, nullptr);
+    pubTask->progress = SystemPub::Target();
+    const int tasksBefore = pubTask->starMission;
     ASSERT_NO_FATAL_FAILURE(Leg(s, "road/economy.play"));
+    EXPECT_EQ(DataController::GetMissionPubById(0)->starMission, tasksBefore + 1) << "the tavern's task was taken";
     // The warrior the hero leg develops: its level, star and worn items before and after.
     const auto warrior = DataController::GetInfoHeroByType(0, 0, 2);
     ASSERT_NE(warrior, nullptr);
