@@ -189,19 +189,6 @@ class Road : public servicetest::GameWithService {
     EXPECT_TRUE(s.Screenshot(shots_ / (prefix + file + ".png"))) << name;
   }
 
-  // The points the service's ranking gives `id`, -1 when it is not ranked.
-  int ServicePoints(const std::string& id) {
-    httplib::Client c("127.0.0.1", service_->port());
-    c.set_read_timeout(5, 0);
-    auto res = c.Get(std::string(service_->options().basePath) + "PVPRanking.php?getTopRank");
-    if (!res || res->status != 200) return -1;
-    const auto ranking = nlohmann::json::parse(res->body, nullptr, false);
-    if (!ranking.is_object() || !ranking["topRanking"].is_array()) return -1;
-    for (const auto& row : ranking["topRanking"])
-      if (row["userID"] == id) return row["points"];
-    return -1;
-  }
-
   std::filesystem::path shots_;
   bool windowed_ = false;
   int stepCount_ = 0;
@@ -210,20 +197,8 @@ class Road : public servicetest::GameWithService {
 TEST_F(Road, AFreshPlayerThroughTheTutorialStageFourTheEconomyAHeroAndAnArenaMatchKeepsAllOverARestart) {
   // The service gets its bots as scripts/play gives them: the tool's own scene, three of them.
   {
-    const auto keyFile = base_ / "arena-admin.key";
-    std::filesystem::create_directories(base_);
-    std::ofstream(keyFile) << servicetest::kAdminKey << "\n";
-    gk::Settings::Override("arenaAdminKeyFile", keyFile.string());
-    gk::Settings::Override("arenaBotMax", "3");
-    gk::SessionOptions o = Options("bots");
-    o.firstScene = "ArenaBots";
-    gk::GameSession s(o);
-    ASSERT_TRUE(s.booted());
-    gk::Input::Install();  // the script presses Space as the window would
-    std::ifstream play(std::string(GK_SOURCE_DIR) + "/scripts/arena-bots.play");
-    const gk::ScriptResult r = gk::RunScript(s, play);
-    ASSERT_TRUE(r.ok) << "the road broke at step 'bots' (scripts/arena-bots.play:" << r.line << "): " << r.message;
-    ASSERT_EQ(gk::FindObjectOfType<AddBotArenaToServer>()->registered(), 3);
+    SCOPED_TRACE("the road broke at step 'bots'");
+    ASSERT_NO_FATAL_FAILURE(SeedBots(3));
   }
 
   Stored before;
@@ -281,7 +256,7 @@ TEST_F(Road, AFreshPlayerThroughTheTutorialStageFourTheEconomyAHeroAndAnArenaMat
     EXPECT_EQ(GameManager::idHeroesBattleArena3[8], 25);
     // The match moved the points (a win at least +1, a loss down from 1000), the lobby shows them
     // as the service has them, and the month's arena goal counted the battle.
-    arenaPoints = ServicePoints(GameManager::userId);
+    arenaPoints = RankedPoints(GameManager::userId);
     EXPECT_NE(arenaPoints, 1000);
     EXPECT_GT(arenaPoints, 0);
     EXPECT_EQ(GameManager::pointTeam0, arenaPoints);
@@ -301,7 +276,7 @@ TEST_F(Road, AFreshPlayerThroughTheTutorialStageFourTheEconomyAHeroAndAnArenaMat
     ASSERT_NE(found, after.end()) << key;
     EXPECT_EQ(found->second, value) << key << " changed over the restart";
   }
-  EXPECT_EQ(ServicePoints(GameManager::userId), arenaPoints);
+  EXPECT_EQ(RankedPoints(GameManager::userId), arenaPoints);
 }
 
 }  // namespace

@@ -54,17 +54,6 @@ class ArenaGame : public servicetest::GameWithService {
     if (!res || res->status != 200) return nullptr;
     return nlohmann::json::parse(res->body, nullptr, false);
   }
-  int Points(const std::string& id) {
-    httplib::Client c("127.0.0.1", service_->port());
-    c.set_read_timeout(5, 0);
-    auto res = c.Get(std::string(service_->options().basePath) + "PVPRanking.php?getTopRank");
-    if (!res || res->status != 200) return -1;
-    const auto ranking = nlohmann::json::parse(res->body, nullptr, false);
-    if (!ranking.is_object() || !ranking["topRanking"].is_array()) return -1;
-    for (const auto& row : ranking["topRanking"])
-      if (row["userID"] == id) return row["points"];
-    return -1;
-  }
 };
 
 TEST_F(ArenaGame, TwoPlayersFightThroughTheRealService) {
@@ -84,7 +73,7 @@ TEST_F(ArenaGame, TwoPlayersFightThroughTheRealService) {
   SignInAndOpenLobby(s, "Mai");
   ASSERT_EQ(GameManager::userId, "gs-mai");
   EXPECT_EQ(GameManager::pointTeam0, 1000);
-  ASSERT_EQ(Points("gs-bao"), 1000);
+  ASSERT_EQ(RankedPoints("gs-bao"), 1000);
   // The service's season times read as the game's countdown: a new season has seven days left.
   auto* clock = s.Find("Canvas/PointHigh/systemArena/Frame/Board/TextTimeSession");
   ASSERT_NE(clock, nullptr);
@@ -116,8 +105,8 @@ TEST_F(ArenaGame, TwoPlayersFightThroughTheRealService) {
   ASSERT_TRUE(Pump(s, [&] { return again->isDone(); }));
   EXPECT_FALSE(ArenaService::ReadResult(*again).has_value());
 
-  EXPECT_EQ(Points("gs-mai"), 1000 + change);
-  EXPECT_EQ(Points("gs-bao"), 1000 - change);
+  EXPECT_EQ(RankedPoints("gs-mai"), 1000 + change);
+  EXPECT_EQ(RankedPoints("gs-bao"), 1000 - change);
   const auto mine = Ask(ArenaService::kHistory, "gs-mai");
   const auto theirs = Ask(ArenaService::kHistory, "gs-bao");
   ASSERT_EQ(mine["topHistoryArena"].size(), 1u) << mine.dump();

@@ -66,24 +66,7 @@ TEST_F(CloudGame, UploadOnOneDeviceRestoreOnAnother) {
 // signed-in player with empty teams opens the arena, builds three teams by dragging, confirms, and
 // fights a bot.
 TEST_F(CloudGame, ASeededServiceGivesAPlayerWhoBuiltTeamsByDraggingABotToFight) {
-  {
-    const auto keyFile = base_ / "arena-admin.key";
-    std::filesystem::create_directories(base_);
-    std::ofstream(keyFile) << servicetest::kAdminKey << "\n";
-    gk::Settings::Override("arenaAdminKeyFile", keyFile.string());
-    gk::Settings::Override("arenaBotMax", "3");
-    gk::SessionOptions o = Options("seed");
-    o.firstScene = "ArenaBots";
-    gk::GameSession s(o);
-    ASSERT_TRUE(s.booted());
-    gk::Input::Install();  // the script presses Space as the window would
-    std::ifstream play(std::string(GK_SOURCE_DIR) + "/scripts/arena-bots.play");
-    const gk::ScriptResult r = gk::RunScript(s, play);
-    ASSERT_TRUE(r.ok) << r.line << ": " << r.message;
-    auto* tool = gk::FindObjectOfType<AddBotArenaToServer>();
-    ASSERT_NE(tool, nullptr);
-    EXPECT_EQ(tool->registered(), 3);
-  }
+  ASSERT_NO_FATAL_FAILURE(SeedBots(3));
   gk::GameSession s(Options("player"));
   ASSERT_TRUE(s.booted());
   SignIn(s);

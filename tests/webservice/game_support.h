@@ -6,18 +6,25 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
 #include "app/Game.h"
+#include "arena/bots/AddBotArenaToServer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/net/Http.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
 #include "platform/testing/GameSession.h"
+#include "platform/testing/ScriptRunner.h"
 #include "tests/webservice/service_support.h"
 #include "webservice/service/WebService.h"
 
@@ -88,6 +95,39 @@ class GameWithService : public ::testing::Test {
     ASSERT_TRUE(s.Tap("BtnGoogle"));
     ASSERT_TRUE(Pump(s, [&] { return s.Find("doneLogin") != nullptr; }));
     ASSERT_TRUE(Idle(s));
+  }
+
+  // The points the service's ranking gives `id`, -1 when it is not ranked.
+  int RankedPoints(const std::string& id) const {
+    httplib::Client c("127.0.0.1", service_->port());
+    c.set_read_timeout(5, 0);
+    auto res = c.Get(std::string(service_->options().basePath) + "PVPRanking.php?getTopRank");
+    if (!res || res->status != 200) return -1;
+    const auto ranking = nlohmann::json::parse(res->body, nullptr, false);
+    if (!ranking.is_object() || !ranking["topRanking"].is_array()) return -1;
+    for (const auto& row : ranking["topRanking"])
+      if (row["userID"] == id) return row["points"];
+    return -1;
+  }
+  // Registers `bots` bots with the service as scripts/play does: the tool's own scene, run by
+  // scripts/arena-bots.play on a device of its own.
+  void SeedBots(int bots) {
+    const auto keyFile = base_ / "arena-admin.key";
+    std::filesystem::create_directories(base_);
+    std::ofstream(keyFile) << kAdminKey << "\n";
+    gk::Settings::Override("arenaAdminKeyFile", keyFile.string());
+    gk::Settings::Override("arenaBotMax", std::to_string(bots));
+    gk::SessionOptions o = Options("bots");
+    o.firstScene = "ArenaBots";
+    gk::GameSession s(o);
+    ASSERT_TRUE(s.booted());
+    gk::Input::Install();  // the script presses Space as the window would
+    std::ifstream play(std::string(GK_SOURCE_DIR) + "/scripts/arena-bots.play");
+    const gk::ScriptResult r = gk::RunScript(s, play);
+    ASSERT_TRUE(r.ok) << "scripts/arena-bots.play:" << r.line << ": " << r.message;
+    auto* tool = gk::FindObjectOfType<AddBotArenaToServer>();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->registered(), bots);
   }
 
   std::filesystem::path base_;
