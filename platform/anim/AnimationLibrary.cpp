@@ -12,10 +12,14 @@
 namespace gk {
 
 namespace {
+using ClipPtr = std::shared_ptr<const ClipInfo>;
+
 struct Library {
-  std::map<std::string, std::map<std::string, ClipInfo, std::less<>>, std::less<>> skeletons;
-  // Where a skeleton's clip was found along its chain; dropped whenever a clip is added.
-  std::map<std::string, std::map<std::string, const ClipInfo*, std::less<>>, std::less<>> resolved;
+  // A clip is never changed in place: replacing one puts a new one in its place.
+  std::map<std::string, std::map<std::string, ClipPtr, std::less<>>, std::less<>> skeletons;
+  // What a skeleton's clip resolved to along its chain (the fallback too); dropped whenever a clip
+  // is added.
+  std::map<std::string, std::map<std::string, ClipPtr, std::less<>>, std::less<>> resolved;
   std::set<std::string, std::less<>> warned;
   bool loaded = false;
 };
@@ -29,7 +33,7 @@ Library& Lib() {
 void AddBuiltInDefaults(Library& lib) {
   auto& d = lib.skeletons[AnimationLibrary::kDefaultSkeleton];
   auto add = [&](const char* name, float len, bool loop, std::vector<AnimEventDef> ev) {
-    if (d.count(name) == 0) d[name] = ClipInfo{name, len, loop, std::move(ev)};
+    if (d.count(name) == 0) d[name] = std::make_shared<const ClipInfo>(ClipInfo{name, len, loop, std::move(ev)});
   };
   add("idle", 1.0f, true, {});
   add("walk", 1.0f, true, {});
@@ -76,7 +80,7 @@ bool ParseFloat(std::string_view s, float& out) {
   return true;
 }
 
-const ClipInfo* FindIn(const Library& lib, std::string_view skeleton, std::string_view clip) {
+const ClipPtr* FindIn(const Library& lib, std::string_view skeleton, std::string_view clip) {
   auto s = lib.skeletons.find(skeleton);
   if (s == lib.skeletons.end()) return nullptr;
   auto c = s->second.find(clip);
@@ -140,29 +144,29 @@ int AnimationLibrary::LoadTable(std::string_view csv, std::string_view source) {
     if (bad) continue;
     std::stable_sort(clip.events.begin(), clip.events.end(), [](const AnimEventDef& a, const AnimEventDef& b) { return a.time < b.time; });
     std::string name = clip.name;
-    lib.skeletons[std::string(cells[0])][name] = std::move(clip);
+    lib.skeletons[std::string(cells[0])][name] = std::make_shared<const ClipInfo>(std::move(clip));
     lib.resolved.clear();
     ++added;
   }
   return added;
 }
 
-ClipInfo AnimationLibrary::Resolve(std::string_view skeleton, std::string_view clip) {
+ClipInfo AnimationLibrary::Resolve(std::string_view skeleton, std::string_view clip) { return *ResolveShared(skeleton, clip); }
+
+std::shared_ptr<const ClipInfo> AnimationLibrary::ResolveShared(std::string_view skeleton, std::string_view clip) {
   EnsureLoaded();
   Library& lib = Lib();
-  if (auto known = lib.resolved.find(skeleton); known != lib.resolved.end())
-    if (auto c = known->second.find(clip); c != known->second.end()) return *c->second;
+  auto known = lib.resolved.find(skeleton);
+  if (known != lib.resolved.end())
+    if (auto c = known->second.find(clip); c != known->second.end()) return c->second;
+  if (known == lib.resolved.end()) known = lib.resolved.try_emplace(std::string(skeleton)).first;
   for (std::string_view s : Chain(skeleton))
-    if (const ClipInfo* c = FindIn(lib, s, clip)) {
-      auto at = lib.resolved.find(skeleton);
-      if (at == lib.resolved.end()) at = lib.resolved.try_emplace(std::string(skeleton)).first;
-      at->second.emplace(std::string(clip), c);
-      return *c;
-    }
+    if (const ClipPtr* c = FindIn(lib, s, clip)) return known->second.emplace(std::string(clip), *c).first->second;
   std::string key = std::string(skeleton) + "|" + std::string(clip);
   if (lib.warned.insert(key).second)
     LogWarning("Skeleton '" + std::string(skeleton) + "' has no animation '" + std::string(clip) + "'; it plays 1 s with no events");
-  return ClipInfo{std::string(clip), 1.0f, false, {}};
+  auto fallback = std::make_shared<const ClipInfo>(ClipInfo{std::string(clip), 1.0f, false, {}});
+  return known->second.emplace(std::string(clip), std::move(fallback)).first->second;
 }
 
 bool AnimationLibrary::Has(std::string_view skeleton, std::string_view clip) {
@@ -178,7 +182,7 @@ std::vector<std::string> AnimationLibrary::ClipNames(std::string_view skeleton) 
   for (std::string_view s : Chain(skeleton)) {
     auto it = Lib().skeletons.find(s);
     if (it != Lib().skeletons.end())
-      for (auto& [n, c] : it->second) names.insert(n);
+      for (const auto& entry : it->second) names.insert(entry.first);
   }
   return {names.begin(), names.end()};
 }
@@ -191,7 +195,7 @@ void AnimationLibrary::SetClip(const std::string& skeleton, ClipInfo clip) {
   }
   std::stable_sort(clip.events.begin(), clip.events.end(), [](const AnimEventDef& a, const AnimEventDef& b) { return a.time < b.time; });
   std::string name = clip.name;
-  Lib().skeletons[skeleton][name] = std::move(clip);
+  Lib().skeletons[skeleton][name] = std::make_shared<const ClipInfo>(std::move(clip));
   Lib().resolved.clear();
 }
 

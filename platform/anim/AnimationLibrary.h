@@ -10,6 +10,7 @@
 // A clip is looked up under the skeleton's data path, then under each folder above it, then in
 // the default set. A clip found nowhere plays 1 s with no events (one warning per name).
 // Bad rows are logged and skipped.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,10 @@ class AnimationLibrary {
  public:
   static constexpr const char* kDefaultSkeleton = "*";
 
-  // The clip as the skeleton plays it (never fails; see the fallback above).
+  // The clip as the skeleton plays it (never fails; see the fallback above). The shared form is
+  // what a playing entry keeps: no copy, and a clip replaced in the table later leaves it as it was.
   static ClipInfo Resolve(std::string_view skeleton, std::string_view clip);
+  static std::shared_ptr<const ClipInfo> ResolveShared(std::string_view skeleton, std::string_view clip);
   static bool Has(std::string_view skeleton, std::string_view clip);  // found without the fallback
   static std::vector<std::string> ClipNames(std::string_view skeleton);  // own, folder and default clips
 

@@ -16,10 +16,19 @@ namespace gk {
 // ---------------------------------------------------------------------------------------------
 
 float TrackEntry::animationTime() const {
-  float d = clip_.length;
+  float d = clip_->length;
   if (d <= 0) return 0;
   if (!loop) return std::min(time_, d);
   return std::fmod(time_, d);
+}
+
+TrackEntryHandle::TrackEntryHandle(const AnimationState* state, int place, uint32_t serial)
+    : alive_(state->alive_), state_(state), place_(place), serial_(serial) {}
+
+TrackEntry* TrackEntryHandle::get() const {
+  if (state_ == nullptr || !*alive_) return nullptr;
+  const TrackEntry& e = state_->At(place_);
+  return e.inUse_ && e.serial_ == serial_ ? const_cast<TrackEntry*>(&e) : nullptr;
 }
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
@@ -28,59 +37,93 @@ AnimationState::Track& AnimationState::TrackAt(int track) {
   return tracks_[static_cast<size_t>(track)];
 }
 
-bool AnimationState::Current(int track, const TrackEntry* e) const {
-  return static_cast<size_t>(track) < tracks_.size() && tracks_[static_cast<size_t>(track)].current.get() == e;
+const TrackEntry* AnimationState::Playing(int track) const {
+  if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
+  int place = tracks_[static_cast<size_t>(track)].current;
+  return place < 0 ? nullptr : &At(place);
 }
 
-TrackEntryPtr AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+bool AnimationState::Current(int track, int place) const {
+  return static_cast<size_t>(track) < tracks_.size() && tracks_[static_cast<size_t>(track)].current == place;
+}
+
+int AnimationState::Take(int track, const std::string& name, bool loop) {
+  int place = 0;
+  const int places = kInlinePlaces + static_cast<int>(more_.size());
+  while (place < places && (At(place).inUse_ || At(place).pins_ > 0)) ++place;
+  if (place == places) more_.push_back(std::make_unique<TrackEntry>());
+  TrackEntry& e = At(place);
+  e.clip_ = AnimationLibrary::ResolveShared(skeleton_, name);
+  e.loop = loop;
+  e.timeScale = 1.0f;
+  e.delay = 0;
+  e.onComplete = nullptr;
+  e.onEvent = nullptr;
+  e.track_ = track;
+  e.time_ = 0;
+  e.completions_ = 0;
+  e.fresh_ = true;
+  e.started_ = false;
+  e.inUse_ = true;
+  ++e.serial_;
+  e.quietKnown_ = false;
+  return place;
+}
+
+void AnimationState::ReleaseTrack(Track& t) {
+  if (t.current >= 0) Release(t.current);
+  for (int place : t.queue) Release(place);
+  t.current = -1;
+  t.queue.clear();
+}
+
+TrackEntryHandle AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
   if (track < 0) {
     LogWarning("SetAnimation: track " + std::to_string(track) + " is below 0; track 0 is used");
     track = 0;
   }
-  auto e = std::make_shared<TrackEntry>();
-  e->clip_ = AnimationLibrary::Resolve(skeleton_, name);
-  e->loop = loop;
-  e->track_ = track;
-  Track& t = TrackAt(track);
-  t.current = e;
-  t.queue.clear();
-  return e;
+  TrackAt(track);
+  ReleaseTrack(tracks_[static_cast<size_t>(track)]);
+  int place = Take(track, name, loop);
+  tracks_[static_cast<size_t>(track)].current = place;
+  return {this, place, At(place).serial_};
 }
 
-TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+TrackEntryHandle AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
   if (track < 0) track = 0;
-  Track& t = TrackAt(track);
-  if (!t.current) return SetAnimation(track, name, loop);
-  auto e = std::make_shared<TrackEntry>();
-  e->clip_ = AnimationLibrary::Resolve(skeleton_, name);
-  e->loop = loop;
-  e->track_ = track;
+  if (TrackAt(track).current < 0) return SetAnimation(track, name, loop);
+  int place = Take(track, name, loop);
+  Track& t = tracks_[static_cast<size_t>(track)];
+  TrackEntry& e = At(place);
   // The start, counted on the clock of the entry before it: a positive delay as given; otherwise
   // the end of that entry (of its loop in progress, for a looping one) plus the delay.
-  const TrackEntry& prev = t.queue.empty() ? *t.current : *t.queue.back();
+  const TrackEntry& prev = At(t.queue.empty() ? t.current : t.queue.back());
   if (!std::isfinite(delay)) delay = 0;
   if (delay <= 0) {
-    float d = prev.clip_.length;
+    float d = prev.clip_->length;
     float prevTime = t.queue.empty() ? prev.time_ : 0.0f;
     if (d > 0) delay += prev.loop ? d * (1 + std::floor(prevTime / d)) : std::max(d, prevTime);
     delay = std::max(delay, 0.0f);
   }
-  e->delay = delay;
-  t.queue.push_back(e);
-  return e;
+  e.delay = delay;
+  t.queue.push_back(place);
+  return {this, place, e.serial_};
 }
 
-TrackEntryPtr AnimationState::GetCurrent(int track) const {
-  if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
-  return tracks_[static_cast<size_t>(track)].current;
+TrackEntryHandle AnimationState::GetCurrent(int track) const {
+  const TrackEntry* e = Playing(track);
+  if (e == nullptr) return nullptr;
+  return {this, tracks_[static_cast<size_t>(track)].current, e->serial_};
 }
 
 void AnimationState::ClearTrack(int track) {
   if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
-  tracks_[static_cast<size_t>(track)] = Track{};
+  ReleaseTrack(tracks_[static_cast<size_t>(track)]);
 }
 
-void AnimationState::ClearTracks() { tracks_.clear(); }
+void AnimationState::ClearTracks() {
+  for (Track& t : tracks_) ReleaseTrack(t);
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Listeners
@@ -130,84 +173,152 @@ void Notify(std::vector<L>& listeners, const std::shared_ptr<bool>& alive, int k
 }
 }  // namespace
 
-void AnimationState::FireComplete(TrackEntry& e) {
+// While its callbacks run the entry keeps its place (see TrackEntry::pins_).
+bool AnimationState::FireComplete(int place) {
   auto alive = alive_;
-  auto keep = tracks_[static_cast<size_t>(e.track_)].current;  // the entry outlives its callbacks
+  TrackEntry& e = At(place);
+  ++e.pins_;
   Notify(listeners_, alive, 0, [&](Listener& l) { l.complete(e); });
   if (*alive && e.onComplete) {
     auto f = e.onComplete;
     f(e);
   }
+  if (!*alive) return false;
+  --e.pins_;
+  return true;
 }
 
-void AnimationState::FireEvent(TrackEntry& e, const AnimEvent& ev) {
+bool AnimationState::FireEvent(int place, const AnimEvent& ev) {
   auto alive = alive_;
-  auto keep = tracks_[static_cast<size_t>(e.track_)].current;
+  TrackEntry& e = At(place);
+  ++e.pins_;
   Notify(listeners_, alive, 1, [&](Listener& l) { l.event(e, ev); });
   if (*alive && e.onEvent) {
     auto f = e.onEvent;
     f(e, ev);
   }
+  if (!*alive) return false;
+  --e.pins_;
+  return true;
 }
 
-void AnimationState::FireStart(TrackEntry& e) {
+bool AnimationState::FireStart(int place) {
   auto alive = alive_;
-  auto keep = tracks_[static_cast<size_t>(e.track_)].current;
+  TrackEntry& e = At(place);
+  ++e.pins_;
   Notify(listeners_, alive, 2, [&](Listener& l) { l.complete(e); });
+  if (!*alive) return false;
+  --e.pins_;
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Stepping
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// The track time below which no event or end of the entry's clip falls due in a step that starts
+// at or after `lo` (the entry's time now) and is not its first; see StepEntry for the rules this
+// mirrors, with the same arithmetic, so that the answer is exact and not merely close.
+float QuietUntil(const ClipInfo& clip, bool loop, float lo) {
+  const float d = clip.length;
+  if (!(d > 0)) return INFINITY;  // such a clip fires nothing
+  for (const auto& def : clip.events)
+    if (!(def.time >= 0)) return -INFINITY;  // no shortcut for the odd clip
+  float until = INFINITY;
+  if (!loop) {
+    for (const auto& def : clip.events)
+      if (def.time > lo) {
+        until = def.time;  // events are sorted by time
+        break;
+      }
+    if (lo < d) until = std::min(until, d);
+    return until;
+  }
+  // Within the loop in progress the event times and its end as StepEntry reckons them; every
+  // later loop starts at or after the next loop's start.
+  auto k = static_cast<long long>(std::floor(lo / d));
+  float base = static_cast<float>(k) * d;
+  for (const auto& def : clip.events)
+    if (def.time < d && base + def.time > lo) until = std::min(until, base + def.time);
+  if (base + d > lo) until = std::min(until, base + d);
+  return std::min(until, static_cast<float>(k + 1) * d);
+}
+}  // namespace
+
 void AnimationState::Update(float dt) {
   if (!(dt > 0)) return;
   dt *= std::max(0.0f, timeScale);
   if (!(dt > 0)) return;
-  auto alive = alive_;
-  for (size_t i = 0; i < tracks_.size(); ++i) {
-    StepEntry(static_cast<int>(i), dt);
-    if (!*alive) return;
-  }
+  for (size_t i = 0; i < tracks_.size(); ++i)
+    if (!QuietStep(tracks_[i], dt) && !StepEntry(static_cast<int>(i), dt)) return;
 }
 
-void AnimationState::StepEntry(int track, float dt) {
-  auto alive = alive_;
+// The common step of a clip between its events, or played out: StepEntry's shortcut, kept small
+// enough to inline; anything else goes the whole way.
+inline bool AnimationState::QuietStep(Track& t, float dt) {
+  if (t.current < 0) return true;
+  TrackEntry& e = At(t.current);
+  if (!e.started_ || e.fresh_ || !e.quietKnown_ || e.quietLoop_ != e.loop) return false;
+  float scaled = dt * std::max(0.0f, e.timeScale);
+  if (!(scaled > 0)) return true;
+  float hi = e.time_ + scaled;
+  if (!(hi < e.quietUntil_) || (!t.queue.empty() && !(hi < At(t.queue.front()).delay))) return false;
+  e.time_ = hi;
+  return true;
+}
+
+bool AnimationState::StepEntry(int track, float dt) {
   // A step may hand over to queued entries several times (short clips, long frames).
   for (int hop = 0; hop < 64 && dt >= 0; ++hop) {
-    TrackEntryPtr e = GetCurrent(track);
-    if (!e) return;
-    if (!e->started_) {
-      e->started_ = true;
-      FireStart(*e);
-      if (!*alive || !Current(track, e.get())) return;
+    const int place = tracks_[static_cast<size_t>(track)].current;
+    if (place < 0) return true;
+    TrackEntry& e = At(place);
+    if (!e.started_) {
+      e.started_ = true;
+      if (!FireStart(place)) return false;
+      if (!Current(track, place)) return true;
     }
-    float scaled = dt * std::max(0.0f, e->timeScale);
-    if (!(scaled > 0) && !e->fresh_) return;
-    const auto& q = tracks_[static_cast<size_t>(track)].queue;
-    TrackEntryPtr next = q.empty() ? nullptr : q.front();
-    float lo = e->time_;
+    float scaled = dt * std::max(0.0f, e.timeScale);
+    if (!(scaled > 0) && !e.fresh_) return true;
+    const std::vector<int>& q = tracks_[static_cast<size_t>(track)].queue;
+    const int next = q.empty() ? -1 : q.front();
+    float lo = e.time_;
     float hi = lo + scaled;
-    float switchAt = next ? next->delay : INFINITY;
-    bool handOver = next && hi >= switchAt;
+    float switchAt = next >= 0 ? At(next).delay : INFINITY;
+    if (!e.fresh_ && hi < switchAt) {
+      // Nothing falls due: the time moves on and that is all the step would do.
+      if (!e.quietKnown_ || e.quietLoop_ != e.loop) {
+        e.quietUntil_ = QuietUntil(*e.clip_, e.loop, lo);
+        e.quietLoop_ = e.loop;
+        e.quietKnown_ = true;
+      }
+      if (hi < e.quietUntil_) {
+        e.time_ = hi;
+        return true;
+      }
+    }
+    e.quietKnown_ = false;
+    bool handOver = next >= 0 && hi >= switchAt;
     if (handOver) hi = std::max(lo, switchAt);
-    bool includeStart = e->fresh_;
-    e->fresh_ = false;
-    e->time_ = hi;
-    float d = e->clip_.length;
+    bool includeStart = e.fresh_;
+    e.fresh_ = false;
+    e.time_ = hi;
+    const ClipInfo& clip = *e.clip_;
+    float d = clip.length;
     auto inWindow = [&](float t) { return (t > lo || (includeStart && t >= lo)) && t <= hi; };
 
     if (d > 0) {
-      if (!e->loop) {
-        for (const auto& def : e->clip_.events)
+      if (!e.loop) {
+        for (const auto& def : clip.events)
           if (inWindow(def.time)) {
-            FireEvent(*e, AnimEvent{def.name, def.time});
-            if (!*alive || !Current(track, e.get())) return;
+            if (!FireEvent(place, AnimEvent{def.name, def.time})) return false;
+            if (!Current(track, place)) return true;
           }
         if (lo < d && d <= hi) {
-          ++e->completions_;
-          FireComplete(*e);
-          if (!*alive || !Current(track, e.get())) return;
+          ++e.completions_;
+          if (!FireComplete(place)) return false;
+          if (!Current(track, place)) return true;
         }
       } else {
         auto first = static_cast<long long>(std::floor(lo / d));
@@ -215,29 +326,31 @@ void AnimationState::StepEntry(int track, float dt) {
         last = std::min(last, first + 100000);  // a frame of absurd length
         for (long long k = first; k <= last; ++k) {
           float base = static_cast<float>(k) * d;
-          for (const auto& def : e->clip_.events)
+          for (const auto& def : clip.events)
             if (inWindow(base + def.time) && def.time < d) {
-              FireEvent(*e, AnimEvent{def.name, def.time});
-              if (!*alive || !Current(track, e.get())) return;
+              if (!FireEvent(place, AnimEvent{def.name, def.time})) return false;
+              if (!Current(track, place)) return true;
             }
           float end = base + d;
           if (end > lo && end <= hi) {
-            ++e->completions_;
-            FireComplete(*e);
-            if (!*alive || !Current(track, e.get())) return;
+            ++e.completions_;
+            if (!FireComplete(place)) return false;
+            if (!Current(track, place)) return true;
           }
         }
       }
     }
-    if (!handOver) return;
+    if (!handOver) return true;
     // The queued entry takes over with the time left over.
-    auto& t = tracks_[static_cast<size_t>(track)];
-    if (t.queue.empty() || t.queue.front() != next) return;
+    Track& t = tracks_[static_cast<size_t>(track)];
+    if (t.queue.empty() || t.queue.front() != next) return true;
     t.queue.erase(t.queue.begin());
     t.current = next;
+    Release(place);
     float left = (lo + scaled) - switchAt;
-    dt = e->timeScale > 0 ? left / e->timeScale : 0.0f;
+    dt = e.timeScale > 0 ? left / e.timeScale : 0.0f;
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,10 +359,17 @@ void AnimationState::StepEntry(int track, float dt) {
 
 namespace {
 // The enabled skeletons in the order they were enabled, the order they step in. One switched off
-// leaves an empty place (effects come and go by the dozen a frame in a battle of hundreds of
-// skeletons); the places are closed up at the next step.
+// leaves its place marked gone (effects come and go by the dozen a frame in a battle of hundreds of
+// skeletons); the places are closed up at the next step. A step walks the places there were when
+// it began, so skeletons switched on during it wait for the next frame.
+struct Place {
+  Ref<Component> component;
+  SkeletonCore* core = nullptr;
+  bool gone = false;  // switched off; its place goes at the next step
+};
+
 struct Registry {
-  std::vector<std::pair<Ref<Component>, SkeletonCore*>> live;
+  std::vector<Place> live;
   size_t gaps = 0;
   bool installed = false;
 };
@@ -270,22 +390,25 @@ struct SkeletonListing {
     if (s->listedAt_ != SIZE_MAX) return;
     auto& live = Reg().live;
     s->listedAt_ = live.size();
-    live.emplace_back(Ref<Component>(c), s);
+    live.push_back({Ref<Component>(c), s, false});
   }
   static void Remove(SkeletonCore* s) {
     if (s->listedAt_ == SIZE_MAX) return;
     Registry& r = Reg();
-    r.live[s->listedAt_] = {nullptr, nullptr};
+    r.live[s->listedAt_].gone = true;
     s->listedAt_ = SIZE_MAX;
     ++r.gaps;
   }
   static void CloseGaps() {
     Registry& r = Reg();
     if (r.gaps == 0) return;
-    // Empty places go, and so would the place of a skeleton freed without being switched off.
-    r.live.erase(std::remove_if(r.live.begin(), r.live.end(), [](const auto& p) { return p.first.Get() == nullptr; }),
-                 r.live.end());
-    for (size_t i = 0; i < r.live.size(); ++i) r.live[i].second->listedAt_ = i;
+    // Gone places go, and so would the place of a skeleton freed without being switched off; the
+    // places before the first of them keep their numbers.
+    auto dropped = [](const Place& p) { return p.gone || p.component.Get() == nullptr; };
+    auto first = std::find_if(r.live.begin(), r.live.end(), dropped);
+    auto from = static_cast<size_t>(first - r.live.begin());
+    r.live.erase(std::remove_if(first, r.live.end(), dropped), r.live.end());
+    for (size_t i = from; i < r.live.size(); ++i) r.live[i].core->listedAt_ = i;
     r.gaps = 0;
   }
 };
@@ -298,8 +421,8 @@ void Unregister(SkeletonCore* s) { SkeletonListing::Remove(s); }
 const std::string& SkeletonCore::AnimationName() const {
   // Asked every frame by every walker: no handle to the entry is made.
   static const std::string kNone;
-  const auto& tracks = state_.tracks_;
-  return !tracks.empty() && tracks[0].current ? tracks[0].current->animationName() : kNone;
+  const TrackEntry* e = state_.Playing(0);
+  return e != nullptr ? e->animationName() : kNone;
 }
 
 void SkeletonCore::SetSkeletonData(std::string dataName) {
@@ -320,7 +443,7 @@ AnimPose SkeletonCore::Pose() const {
   p.skeleton = skeletonDataName;
   p.tint = skeleton_.GetColor();
   p.flipX = skeleton_.flipX();
-  if (auto e = state_.GetCurrent(0)) {
+  if (const TrackEntry* e = state_.Playing(0)) {
     p.animation = e->animationName();
     p.time = e->animationTime();
     p.normalizedTime = e->duration() > 0 ? Mathf::Clamp01(p.time / e->duration()) : 0.0f;
@@ -329,7 +452,6 @@ AnimPose SkeletonCore::Pose() const {
 }
 
 void SkeletonCore::Advance(float scaledDt, float unscaledDt) {
-  if (state_.skeletonName() != skeletonDataName) state_.SetSkeleton(skeletonDataName);
   float dt = (useUnscaledTime ? unscaledDt : scaledDt) * std::max(0.0f, timeScale);
   if (dt > 0) state_.Update(dt);
   AfterAdvance();
@@ -426,18 +548,18 @@ PoseMotion MotionOf(const AnimPose& pose) {
 }
 
 void StepAll(float scaledDt, float unscaledDt) {
-  // Skeletons switched on during the step wait for the next frame. The snapshot's room is kept
-  // from frame to frame; its handles are let go at the end of the step.
-  static std::vector<std::pair<Ref<Component>, SkeletonCore*>> snapshot;
   SkeletonListing::CloseGaps();
-  snapshot.assign(Reg().live.begin(), Reg().live.end());
-  for (auto& [ref, core] : snapshot) {
-    Component* c = ref.Get();
-    // A skeleton destroyed or switched off earlier in this step reads as gone or disabled here.
+  Registry& r = Reg();
+  const size_t places = r.live.size();
+  for (size_t i = 0; i < places; ++i) {
+    // Read afresh each time: a listener may switch skeletons on, and the list grows.
+    const Place& p = r.live[i];
+    Component* c = p.component.Get();
+    // A skeleton destroyed or switched off earlier in this step reads as gone or disabled here (a
+    // place marked gone is still stepped if its skeleton was switched on again meanwhile).
     if (c == nullptr || c->IsRemoved() || !c->isActiveAndEnabled()) continue;
-    core->Advance(scaledDt, unscaledDt);
+    p.core->Advance(scaledDt, unscaledDt);
   }
-  snapshot.clear();
 }
 int ActiveSkeletons() { return static_cast<int>(Reg().live.size() - Reg().gaps); }
 }  // namespace anim

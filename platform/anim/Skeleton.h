@@ -13,7 +13,9 @@
 //   sk->skeleton().SetColor({1, 0, 0, 0.5f});  sk->skeleton().scaleX = -1;   tint, mirror
 //
 // Steps once per frame after the routines, in scaled time (useUnscaledTime for real time), while
-// the component is enabled on an active object. Within a step, a track's events fire in time
+// the component is enabled on an active object. A step in which none of a clip's events or ends
+// falls due only moves its time on, so a clip played out, or one between its events, costs next to
+// nothing; the pose is worked out only when something asks for it (the drawing layer). Within a step, a track's events fire in time
 // order, each with the entry of the clip playing; a completion fires at the end of every loop of a
 // looping clip and once at the end of a non-looping one (which then holds its last pose unless a
 // queued clip follows; the leftover time runs on in the queued clip). A listener may play another
@@ -37,34 +39,70 @@ struct AnimEvent {
   float time = 0;    // seconds into the clip
 };
 
+// One clip playing or queued on a track. Entries live inside their AnimationState, in places
+// that are reused: playing a clip allocates nothing once a skeleton has played a few.
 class TrackEntry {
  public:
-  const std::string& animationName() const { return clip_.name; }
+  const std::string& animationName() const { return clip_->name; }
   int trackIndex() const { return track_; }
   bool loop = false;
   float timeScale = 1.0f;
   float delay = 0;           // queued entries: seconds after the previous one started (<= 0: after it completes)
   float trackTime() const { return time_; }            // seconds since it started playing
   float animationTime() const;                          // position within the clip
-  float duration() const { return clip_.length; }
+  float duration() const { return clip_->length; }
   bool isComplete() const { return completions_ > 0; }  // reached the end at least once
   int completedLoops() const { return completions_; }
-  const ClipInfo& clip() const { return clip_; }
+  const ClipInfo& clip() const { return *clip_; }
   // Per-entry callbacks, after the state's listeners.
   std::function<void(TrackEntry&)> onComplete;
   std::function<void(TrackEntry&, const AnimEvent&)> onEvent;
 
  private:
   friend class AnimationState;
-  ClipInfo clip_;
+  friend class TrackEntryHandle;
+  std::shared_ptr<const ClipInfo> clip_;
   int track_ = 0;
   float time_ = 0;
   int completions_ = 0;
   bool fresh_ = true;   // the first step also fires events at time 0
   bool started_ = false;
+  // The place: in use while on a track; pinned while callbacks run on it, so that a clip played
+  // from a callback takes another place and the callbacks after it still see this entry.
+  bool inUse_ = false;
+  int pins_ = 0;
+  uint32_t serial_ = 0;  // counts the clips the place has held; a handle names one of them
+  // Below this track time nothing of the clip falls due (no event, no end of a loop): a step that
+  // stays below it only moves the time on. Worked out again after every step that did more.
+  bool quietKnown_ = false;
+  bool quietLoop_ = false;  // the loop flag it was worked out for (callers may change the flag)
+  float quietUntil_ = 0;
 };
 
-using TrackEntryPtr = std::shared_ptr<TrackEntry>;
+class AnimationState;
+
+// What SetAnimation, AddAnimation and GetCurrent give: names one entry, and reads as empty once
+// that entry has left its track (replaced, cleared, or played out of the queue's way) or its state
+// is gone; a handle kept past a clip's replacement never reaches the clip that replaced it.
+class TrackEntryHandle {
+ public:
+  TrackEntryHandle() = default;
+  TrackEntryHandle(std::nullptr_t) {}  // NOLINT
+  TrackEntry* get() const;
+  TrackEntry* operator->() const { return get(); }
+  TrackEntry& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  friend bool operator==(const TrackEntryHandle& a, const TrackEntryHandle& b) { return a.get() == b.get(); }
+  friend bool operator==(const TrackEntryHandle& a, std::nullptr_t) { return a.get() == nullptr; }
+
+ private:
+  friend class AnimationState;
+  TrackEntryHandle(const AnimationState* state, int place, uint32_t serial);
+  std::shared_ptr<bool> alive_;
+  const AnimationState* state_ = nullptr;
+  int place_ = -1;
+  uint32_t serial_ = 0;
+};
 
 class AnimationState {
  public:
@@ -74,9 +112,9 @@ class AnimationState {
   AnimationState& operator=(const AnimationState&) = delete;
   float timeScale = 1.0f;
 
-  TrackEntryPtr SetAnimation(int track, const std::string& name, bool loop);
-  TrackEntryPtr AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
-  TrackEntryPtr GetCurrent(int track) const;  // nullptr when the track is empty
+  TrackEntryHandle SetAnimation(int track, const std::string& name, bool loop);
+  TrackEntryHandle AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
+  TrackEntryHandle GetCurrent(int track) const;  // empty when the track is empty
   void ClearTrack(int track);
   void ClearTracks();
 
@@ -94,9 +132,10 @@ class AnimationState {
 
  private:
   friend class SkeletonCore;
+  friend class TrackEntryHandle;
   struct Track {
-    TrackEntryPtr current;
-    std::vector<TrackEntryPtr> queue;
+    int current = -1;        // place of the entry playing, -1 when none
+    std::vector<int> queue;  // places of the entries waiting, in order
   };
   struct Listener {
     int id;
@@ -105,12 +144,26 @@ class AnimationState {
     CompleteFn complete;
     EventFn event;
   };
+  // A track's current entry, a queued one and one pinned by a running callback fit in place; more
+  // go to places of their own, kept for reuse.
+  static constexpr int kInlinePlaces = 3;
+  TrackEntry& At(int place) { return place < kInlinePlaces ? inline_[place] : *more_[static_cast<size_t>(place - kInlinePlaces)]; }
+  const TrackEntry& At(int place) const {
+    return place < kInlinePlaces ? inline_[place] : *more_[static_cast<size_t>(place - kInlinePlaces)];
+  }
+  int Take(int track, const std::string& name, bool loop);  // a free place, filled with the clip
+  void Release(int place) { At(place).inUse_ = false; }
+  void ReleaseTrack(Track& t);
   Track& TrackAt(int track);
-  bool Current(int track, const TrackEntry* e) const;
-  void StepEntry(int track, float dt);
-  void FireComplete(TrackEntry& e);
-  void FireEvent(TrackEntry& e, const AnimEvent& ev);
-  void FireStart(TrackEntry& e);
+  const TrackEntry* Playing(int track) const;
+  bool Current(int track, int place) const;
+  bool QuietStep(Track& t, float dt);   // true when the step was a quiet one (or the track is empty)
+  bool StepEntry(int track, float dt);  // false once the state is gone
+  bool FireComplete(int place);         // false once the state is gone
+  bool FireEvent(int place, const AnimEvent& ev);
+  bool FireStart(int place);
+  TrackEntry inline_[kInlinePlaces];
+  std::vector<std::unique_ptr<TrackEntry>> more_;
   std::vector<Track> tracks_;
   std::vector<Listener> listeners_;
   std::string skeleton_;
@@ -162,7 +215,11 @@ class SkeletonCore {
   float timeScale = 1.0f;
   bool useUnscaledTime = false;
 
-  AnimationState& state() { return state_; }
+  // The state plays clips with the timing of the data path set last (SetSkeletonData, or the field).
+  AnimationState& state() {
+    if (state_.skeletonName() != skeletonDataName) state_.SetSkeleton(skeletonDataName);
+    return state_;
+  }
   Skeleton& skeleton() { return skeleton_; }
   const Skeleton& skeleton() const { return skeleton_; }
   // The clip on track 0, "" if none; good until the track changes (compare it, don't keep it).

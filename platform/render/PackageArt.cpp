@@ -326,7 +326,9 @@ std::shared_ptr<Sprite> PackageArt::FrameSprite(const Sprite& base, const AnimPo
   if (found == s.framesOf.end()) found = s.framesOf.emplace(std::move(lookup), MatchFrames(base.path, pose.animation)).first;
   const FrameRow* row = found->second;
   if (row == nullptr) return nullptr;
-  ClipInfo clip = AnimationLibrary::Resolve(pose.skeleton.empty() ? base.path : pose.skeleton, pose.animation);
+  const std::shared_ptr<const ClipInfo> shared =
+      AnimationLibrary::ResolveShared(pose.skeleton.empty() ? base.path : pose.skeleton, pose.animation);
+  const ClipInfo& clip = *shared;
   float blowTime = -1;
   for (const auto& e : clip.events)
     if (e.name == "attack") {

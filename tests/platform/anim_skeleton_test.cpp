@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "core_test_support.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/render/SpriteRenderer.h"
@@ -230,3 +233,203 @@ TEST_F(AnimTest, SkeletonsStepInTheOrderTheyWereEnabledThroughSwitchesAndDestruc
   Step();
   EXPECT_EQ(j.lines, (std::vector<std::string>{"E", "C", "B", "F", "A"}));
 }
+
+// ---- Entries kept in place, handles, and steps that only move the time on ----
+
+namespace {
+
+TEST_F(AnimTest, AHandleReadsEmptyOnceItsClipIsReplacedAndNeverReachesTheNewOne) {
+  auto* sk = MakeSkeleton();
+  TrackEntryHandle attack = sk->state().SetAnimation(0, "attack", false);
+  ASSERT_TRUE(attack);
+  EXPECT_EQ(attack, sk->state().GetCurrent(0));
+  EXPECT_EQ(attack->animationName(), "attack");
+  TrackEntryHandle queued = sk->state().AddAnimation(0, "skill", false, 0.25f);
+  TrackEntryHandle idle = sk->state().SetAnimation(0, "idle", true);
+  EXPECT_FALSE(attack) << "replaced";
+  EXPECT_EQ(attack, nullptr);
+  EXPECT_FALSE(queued) << "the queue went with it";
+  EXPECT_NE(attack, idle);
+  // Clips played in turn take the places the old ones left: the old handles stay empty.
+  std::vector<TrackEntryHandle> old;
+  for (int i = 0; i < 20; ++i) {
+    old.push_back(sk->state().GetCurrent(0));
+    sk->state().SetAnimation(0, i % 2 == 0 ? "attack" : "skill", false);
+    sk->state().AddAnimation(0, "idle", true);
+  }
+  for (const auto& h : old) EXPECT_EQ(h, nullptr);
+  EXPECT_EQ(sk->state().GetCurrent(0)->animationName(), "skill");
+  TrackEntryHandle now = sk->state().SetAnimation(0, "skill", false);
+  // A queued entry's handle follows it onto the track; the one it followed goes empty.
+  TrackEntryHandle next = sk->state().AddAnimation(0, "attack", false);
+  next->timeScale = 2;
+  Step(6);  // skill ends at 0.75 s
+  EXPECT_FALSE(now);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next, sk->state().GetCurrent(0));
+  EXPECT_NEAR(next->trackTime(), 0.0f, 1e-6f);
+  // Clearing empties them, and so does the skeleton's end.
+  sk->state().ClearTracks();
+  EXPECT_FALSE(next);
+  next = sk->state().SetAnimation(0, "attack", false);
+  Destroy(sk->gameObject());
+  Step();
+  EXPECT_FALSE(next);
+}
+
+TEST_F(AnimTest, AReusedEntryKeepsNothingOfTheClipBefore) {
+  auto* sk = MakeSkeleton();
+  int heard = 0;
+  TrackEntryHandle first = sk->state().SetAnimation(0, "skill", true);
+  first->onComplete = [&heard](TrackEntry&) { ++heard; };
+  first->onEvent = [&heard](TrackEntry&, const AnimEvent&) { ++heard; };
+  first->timeScale = 3;
+  // Every clip from now on plays once in a place the skill left.
+  for (const char* clip : {"attack", "idle", "attack"}) {
+    sk->state().SetAnimation(0, clip, false);
+    sk->state().ClearTracks();
+  }
+  TrackEntryHandle attack = sk->state().SetAnimation(0, "attack", false);
+  EXPECT_FALSE(attack->loop);
+  EXPECT_FLOAT_EQ(attack->timeScale, 1.0f);
+  EXPECT_FALSE(attack->isComplete());
+  EXPECT_FLOAT_EQ(attack->trackTime(), 0.0f);
+  j.lines.clear();
+  Step(10);
+  EXPECT_EQ(heard, 0) << "the skill's own callbacks went with it";
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"1:attack:hit", "4:attack:attack", "7:attack:complete"}));
+  // A hundred clips in turn, each queued behind another, use a handful of entries.
+  std::set<const TrackEntry*> entries;
+  for (int i = 0; i < 100; ++i) {
+    entries.insert(sk->state().SetAnimation(0, "attack", false).get());
+    entries.insert(sk->state().AddAnimation(0, "idle", true).get());
+    Step();
+  }
+  EXPECT_LE(entries.size(), 3u);
+}
+
+TEST_F(AnimTest, ListenersAfterOneThatPlaysAnotherClipStillSeeTheEntryTheyWereCalledFor) {
+  auto* sk = MakeSkeleton();
+  std::vector<std::string> seen;
+  sk->state().AddCompleteListener([sk](TrackEntry& e) {
+    if (e.animationName() == "attack") {
+      sk->state().SetAnimation(0, "skill", false);
+      sk->state().AddAnimation(0, "idle", true);
+    }
+  });
+  sk->state().AddCompleteListener([&seen](TrackEntry& e) { seen.push_back(e.animationName() + "@" + std::to_string(e.completedLoops())); });
+  sk->state().AddEventListener([sk](TrackEntry& e, const AnimEvent& ev) {
+    if (e.animationName() == "skill" && ev.time > 0.4f) sk->state().SetAnimation(0, "attack", false);
+  });
+  sk->state().AddEventListener([&seen](TrackEntry& e, const AnimEvent& ev) { seen.push_back(e.animationName() + ":" + ev.name); });
+  sk->state().SetAnimation(0, "attack", false);
+  Step(8);  // attack completes in frame 7 and the first listener plays skill
+  Step(6);  // skill's second blow plays attack again
+  EXPECT_EQ(seen, (std::vector<std::string>{"attack:hit", "attack:attack", "attack@1", "skill:attack", "skill:attack", "attack:hit"}));
+  EXPECT_EQ(sk->AnimationName(), "attack");
+}
+
+// One clip played on a skeleton for a few hundred frames; what fires, and when, worked out frame by
+// frame by the stepping rules themselves (events in (start, end] of each step, the first step from
+// its very start; a looping clip's events and ends in every loop the step crosses).
+struct QuietCase {
+  const char* name;
+  float length;
+  std::vector<AnimEventDef> events;
+  bool loop;
+  float frame;             // seconds
+  float skeletonScale = 1;
+  float entryScale = 1;
+  int loopOnAt = -1;       // frame from which the entry loops (turned on through its handle)
+};
+
+std::vector<std::string> Expected(const QuietCase& c, int frames, float& time) {
+  std::vector<std::string> out;
+  bool fresh = true, loop = c.loop;
+  const float d = c.length;
+  for (int f = 0; f < frames; ++f) {
+    if (f == c.loopOnAt) loop = true;
+    float dt = std::min(c.frame, Time::maximumDeltaTime) * std::max(0.0f, c.skeletonScale);
+    if (!(dt > 0)) continue;  // a skeleton whose time stands is not stepped
+    float scaled = dt * std::max(0.0f, c.entryScale);
+    if (!(scaled > 0) && !fresh) continue;
+    float lo = time, hi = lo + scaled;
+    bool first = fresh;
+    fresh = false;
+    time = hi;
+    auto in = [&](float t) { return (t > lo || (first && t >= lo)) && t <= hi; };
+    if (!loop) {
+      for (const auto& e : c.events)
+        if (in(e.time)) out.push_back(std::to_string(f) + ":" + e.name);
+      if (lo < d && d <= hi) out.push_back(std::to_string(f) + ":complete");
+      continue;
+    }
+    for (auto k = static_cast<long long>(std::floor(lo / d)); k <= static_cast<long long>(std::floor(hi / d)); ++k) {
+      float base = static_cast<float>(k) * d;
+      for (const auto& e : c.events)
+        if (in(base + e.time) && e.time < d) out.push_back(std::to_string(f) + ":" + e.name);
+      if (base + d > lo && base + d <= hi) out.push_back(std::to_string(f) + ":complete");
+    }
+  }
+  return out;
+}
+
+TEST_F(AnimTest, AClipBetweenItsEventsOrPlayedOutFiresEverythingAtTheFramesTheRulesGive) {
+  const std::vector<QuietCase> cases = {
+      {"one blow at 60 Hz", 0.7f, {{"attack", 0.45f}}, false, 1 / 60.0f},
+      {"events at the start and at the end", 0.6f, {{"start", 0}, {"hit", 0.3f}, {"end", 0.6f}}, false, 1 / 60.0f},
+      {"a loop with an event on its seam", 0.5f, {{"step", 0}, {"step2", 0.25f}}, true, 1 / 60.0f},
+      {"an uneven loop, sped up", 0.37f, {{"a", 0.1f}, {"b", 0.3699f}}, true, 1 / 60.0f, 1.3f},
+      {"an entry slowed down", 0.9f, {{"hit", 0.2f}, {"hit", 0.2f}, {"late", 0.85f}}, true, 1 / 30.0f, 1, 0.35f},
+      {"frames longer than the loop", 0.1f, {{"tick", 0.05f}}, true, 0.25f},
+      {"a loop of no events", 1.1f, {}, true, 1 / 60.0f},
+      {"played out, then looping", 0.4f, {{"hit", 0.1f}}, false, 1 / 60.0f, 1, 1, 90},
+      {"petrified", 0.5f, {{"hit", 0.1f}}, true, 1 / 60.0f, 0},
+  };
+  constexpr int kFrames = 400;
+  for (const QuietCase& c : cases) {
+    AnimationLibrary::SetClip("Units/Quiet", "clip", c.length, c.events);
+    auto* sk = GameObject::Create("Quiet")->AddComponent<SkeletonAnimation>();
+    sk->SetSkeletonData("Units/Quiet");
+    sk->timeScale = c.skeletonScale;
+    std::vector<std::string> got;
+    int frame = 0;
+    sk->state().AddEventListener([&](TrackEntry&, const AnimEvent& ev) { got.push_back(std::to_string(frame) + ":" + ev.name); });
+    sk->state().AddCompleteListener([&](TrackEntry&) { got.push_back(std::to_string(frame) + ":complete"); });
+    TrackEntryHandle e = sk->state().SetAnimation(0, "clip", c.loop);
+    e->timeScale = c.entryScale;
+    for (frame = 0; frame < kFrames; ++frame) {
+      if (frame == c.loopOnAt) e->loop = true;
+      Engine::Tick(c.frame);
+    }
+    float time = 0;
+    EXPECT_EQ(got, Expected(c, kFrames, time)) << c.name;
+    EXPECT_FALSE(got.empty() && c.skeletonScale > 0) << c.name;
+    EXPECT_EQ(e->trackTime(), time) << c.name << ": the time moved on exactly as step by step";
+    Destroy(sk->gameObject());
+    Step();
+  }
+}
+
+TEST_F(AnimTest, AClipQueuedBehindOnePlayedOutStartsOnTheNextStep) {
+  auto* sk = MakeSkeleton();
+  sk->state().SetAnimation(0, "attack", false);
+  Step(20);  // played out at frame 7; held since
+  EXPECT_EQ(j.lines.back(), "7:attack:complete");
+  sk->state().AddAnimation(0, "skill", false);
+  Step(1);
+  EXPECT_EQ(sk->AnimationName(), "skill");
+  Step(4);
+  // The skill took over within frame 20 with the frame's time left over: its blows at 0.25 s and
+  // 0.5 s fall in frames 21 and 23.
+  EXPECT_EQ(j.Count("21:skill:attack"), 1);
+  EXPECT_EQ(j.lines.back(), "23:skill:attack");
+  // A positive delay behind a played-out clip counts from that clip's start: already due.
+  sk->state().SetAnimation(0, "attack", false);
+  Step(10);
+  sk->state().AddAnimation(0, "idle", true, 0.5f);
+  Step(1);
+  EXPECT_EQ(sk->AnimationName(), "idle");
+}
+
+}  // namespace
