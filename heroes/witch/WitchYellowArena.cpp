@@ -32,8 +32,6 @@ void WitchYellowArena::DealDamage() {
   witch_rules::Strike(*this, weak ? damage + dmgAdd : damage);
 }
 
-void WitchYellowArena::Attack() { SetAnim("attack", false); }
-
 void WitchYellowArena::InstanceEffectPower() { witch_rules::InstanceEffectPower(*this, trans); }
 
 void WitchYellowArena::DeleteEffectPower() { witch_rules::DeleteEffectPower(*this); }

@@ -22,7 +22,6 @@ class WitchYellowArena : public HeroesArena, public witch_rules::YellowState {
   void AttackTarget() override;
   void FindTarget() override;
   void DealDamage() override;
-  void Attack() override;
 
   void InstanceEffectPower();
   void DeleteEffectPower();
