@@ -36,4 +36,15 @@ class PurpleCaster : public Form, public witch_rules::PurpleState {
   virtual void MinusAddIntell(int type) = 0;  // 1 takes the aura back, anything else gives it
 };
 
+// The power store: its charge, the faster swings from 3 power on and the power an attack spends.
+// Each form gives how it finds a target and its strike.
+template <class Form>
+class YellowCaster : public Form, public witch_rules::YellowState {
+ public:
+  void Init() override { witch_rules::PowerInit(*this); }
+  void CheckStat() override { witch_rules::PowerStat(*this); }
+  void AttackTarget() override { witch_rules::PowerAttack(*this); }
+  void CooldownPower() { witch_rules::GainPower(*this); }
+};
+
 }  // namespace witch_forms
