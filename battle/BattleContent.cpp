@@ -7,7 +7,7 @@
 #include "battle/structures/StructuresContent.h"
 #include "battle/tutorial/TutorialContent.h"
 #include "battle/waves/WavesContent.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 
 void RegisterBattleScene() {

@@ -249,7 +249,6 @@ void EnemiesController::HitPercent(float dmg, float percentHp, HeroesController*
 }
 
 void EnemiesController::IgnoreArmor() { isIgnoreArmor = true; }
-void EnemiesController::TakeMoreDamage(float takeDmg) { takeDamage = takeDmg; }
 void EnemiesController::OutTakeDamage() { takeDamage = 0; }
 
 float EnemiesController::checkPercentHp() const {

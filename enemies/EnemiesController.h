@@ -149,7 +149,6 @@ class EnemiesController : public gk::Component, public gk::TriggerListener {
   // [SECTION] Damage intake
   void HitPercent(float dmg, float percentHp, HeroesController* heroCon);
   void IgnoreArmor();
-  void TakeMoreDamage(float takeDmg);
   void OutTakeDamage();
   float checkPercentHp() const;
   void ReturnDamage(float dmg, HeroesController* heroCon);

@@ -1,9 +1,6 @@
 #pragma once
-// The plain melee fighter: on the "attack" event of its attack it hits the hero taunting it. Rows
-// whose own class is not built yet play as this one.
-#include "enemies/EnemiesController.h"
+// The plain melee fighter: the melee default and nothing more. Rows whose own class is not built
+// yet play as this one.
+#include "enemies/MeleeEnemy.h"
 
-class PlainMelee : public EnemiesController {
- public:
-  void DealDamage() override { AttackTargetTaunt(); }
-};
+class PlainMelee final : public MeleeEnemy {};

@@ -40,13 +40,11 @@ void BuildItem::Start() { SetTextCost(); }
 void BuildItem::OnEnable() {
   SetTextCost();
   SetBuildItem();
-  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &BuildItem::ChangeCoin);
-  listening_ = true;
+  coins_.Listen(this);
 }
 
 void BuildItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &BuildItem::ChangeCoin);
-  listening_ = false;
+  coins_.Stop(this);
 }
 
 void BuildItem::ChangeCoin(const EventParam&) {

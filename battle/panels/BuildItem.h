@@ -8,6 +8,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "state/events/BusListener.h"
+#include "state/events/EventKeys.h"
 
 namespace gk {
 class Image;
@@ -51,6 +53,6 @@ class BuildItem : public gk::Component {
 
  private:
   void ChangeCoin(const EventParam&);
-  bool listening_ = false;
+  BusListener<BuildItem> coins_{EventKeys::kChangeCoin, &BuildItem::ChangeCoin};
   bool ready_ = false;
 };

@@ -72,17 +72,11 @@ void DialogBuild::Build() {
       gk::Button* icon = UiKit::ImageButton(go, "Icon", IconOf(typeBuild, n), {0, 12}, {96, 96}, [ref, tap, index] {
         if (DialogBuild* d = ref.Get()) (d->*tap)(index);
       });
-      gk::GameObject* selected = UiKit::Panel(go, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
-      selected->GetComponent<gk::Image>()->raycastTarget = false;
-      selected->SetActive(false);
+      gk::GameObject* selected = panels::SelectedFrame(go);
       const auto [c, k, t] = BuildItem::Form(typeBuild, n);
       panels::NamePlate(go, Names::HeroTerm(c, k, t));
-      gk::GameObject* bg = UiKit::Panel(go, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
-      gk::Text* cost = UiKit::Label(bg, "TextCost", "", {0, 0}, {96, 30}, 22);
-      cost->raycastTarget = false;
-      gk::GameObject* lock = UiKit::Picture(go, "Locked", "UIGamePlay/locked", {0, 12}, {60, 60})->gameObject();
-      lock->GetComponent<gk::Image>()->raycastTarget = false;
-      lock->SetActive(false);
+      auto [bg, cost] = panels::MakeCostPlate(go);
+      gk::GameObject* lock = panels::Padlock(go);
       auto* item = go->AddComponent<BuildItem>();
       item->iconBuild = icon->gameObject()->GetComponent<gk::Image>();
       item->selected = selected;

@@ -54,4 +54,15 @@ void MoveToWorldCanvas(gk::GameObject* panel);
 gk::Text* NamePlate(gk::GameObject* button, const std::string& term);
 void SetNameTerm(gk::Text* plate, const std::string& term);  // the plate shows another form
 
+// The parts every item button of the build, upgrade and anvil panels carries, each made under
+// `button` where it is called: the hidden highlight "Selected" over the picture, the price plate
+// "BgCost" with its label "TextCost", and the hidden padlock "Locked". None takes taps.
+gk::GameObject* SelectedFrame(gk::GameObject* button);
+struct CostPlate {
+  gk::GameObject* plate;
+  gk::Text* text;
+};
+CostPlate MakeCostPlate(gk::GameObject* button);
+gk::GameObject* Padlock(gk::GameObject* button);
+
 }  // namespace panels

@@ -33,13 +33,11 @@ const std::vector<int>* CostRow(int tier, int typeClass) {
 }  // namespace
 
 void UpgradeItem::OnEnable() {
-  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &UpgradeItem::ChangeCoin);
-  listening_ = true;
+  coins_.Listen(this);
 }
 
 void UpgradeItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &UpgradeItem::ChangeCoin);
-  listening_ = false;
+  coins_.Stop(this);
 }
 
 void UpgradeItem::ChangeCoin(const EventParam&) {

@@ -6,6 +6,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "state/events/BusListener.h"
+#include "state/events/EventKeys.h"
 
 namespace gk {
 class Image;
@@ -49,5 +51,5 @@ class UpgradeItem : public gk::Component {
  private:
   void ChangeCoin(const EventParam&);
   bool AwakeningUnlocked() const;
-  bool listening_ = false;
+  BusListener<UpgradeItem> coins_{EventKeys::kChangeCoin, &UpgradeItem::ChangeCoin};
 };

@@ -11,13 +11,11 @@
 #include "state/events/EventManager.h"
 
 void UpgradePowerItem::OnEnable() {
-  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &UpgradePowerItem::ChangeCoin);
-  listening_ = true;
+  coins_.Listen(this);
 }
 
 void UpgradePowerItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &UpgradePowerItem::ChangeCoin);
-  listening_ = false;
+  coins_.Stop(this);
 }
 
 void UpgradePowerItem::ChangeCoin(const EventParam&) { SetBuildItem(); }

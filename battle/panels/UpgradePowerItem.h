@@ -4,6 +4,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "state/events/BusListener.h"
+#include "state/events/EventKeys.h"
 
 namespace gk {
 class Image;
@@ -35,5 +37,5 @@ class UpgradePowerItem : public gk::Component {
 
  private:
   void ChangeCoin(const EventParam&);
-  bool listening_ = false;
+  BusListener<UpgradePowerItem> coins_{EventKeys::kChangeCoin, &UpgradePowerItem::ChangeCoin};
 };

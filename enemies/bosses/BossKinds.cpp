@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "battle/grid/PathMapController.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "enemies/bosses/BossMachine.h"
 #include "enemies/bosses/BossPaths.h"
+#include "enemies/bosses/CaptainStory.h"
 #include "enemies/bosses/CaptainSailor.h"
 #include "enemies/bosses/CaptainSailorShadow.h"
 #include "enemies/bosses/Gunner.h"
@@ -147,6 +148,9 @@ void BuildWormTail(gk::GameObject& root) {
   part->imgBody = body;
 }
 
+// The captain's introduction on the ship stage walks and talks, and is no fighter.
+void BuildCaptainStory(gk::GameObject& root, const UnitRow&) { root.AddComponent<CaptainStory>(); }
+
 }  // namespace
 
 const enemy_units::EnemyClassMap& BossClasses() {
@@ -163,8 +167,16 @@ const enemy_units::EnemyClassMap& BossClasses() {
   return classes;
 }
 
-void RegisterBossTemplates() {
+const enemy_units::BuiltClassMap& BossBuilders() {
+  static const enemy_units::BuiltClassMap builders = {
+      {"CaptainStory", BuildCaptainStory},
+  };
+  return builders;
+}
+
+void RegisterBossTemplates(std::vector<std::string>& paths) {
   gk::Templates::Register(BossPaths::kWormTail, BuildWormTail);
+  paths.emplace_back(BossPaths::kWormTail);
   // The scene bosses stand on their maps as pieces of their own, built from the same rows as
   // their enemy templates.
   auto table = std::make_shared<UnitTable>(UnitTable::Load(BossPaths::kBossTable));
@@ -177,12 +189,14 @@ void RegisterBossTemplates() {
       continue;
     }
     gk::Templates::Register(path, [table, row](gk::GameObject& root) { enemy_units::BuildEnemy(root, *row); });
+    paths.emplace_back(path);
   }
   gk::Templates::Register(BossPaths::kFortressDoor, [](gk::GameObject& root) {
     auto* leaf = root.AddComponent<gk::SpriteRenderer>();
     leaf->SetSprite(BossPaths::kFortressDoor);
     leaf->sortingOrder = 3;
   });
+  paths.emplace_back(BossPaths::kFortressDoor);
 }
 
 const std::vector<GunnerSquare>& FortressGunners() {

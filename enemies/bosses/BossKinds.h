@@ -3,7 +3,8 @@
 // beside their table rows, and the scene bosses that stand on their stages' maps.
 //
 //   enemy_units::EnemyClasses()         includes BossClasses()
-//   RegisterEnemies()                   also runs RegisterBossTemplates()
+//   enemy_units::BuiltClasses()         includes BossBuilders(): the captain's introduction
+//   enemy_units::RegisterAll()          runs RegisterBossTemplates() as one of its steps
 //   PlaceSceneBosses(map, 23, paths)    the fortress, its doors and four gunners at path 1's gate
 //   PlaceSceneBosses(map, 56, paths)    the captain and his three boss routes
 #include <string>
@@ -20,7 +21,11 @@ namespace boss_kinds {
 
 const enemy_units::EnemyClassMap& BossClasses();
 
-void RegisterBossTemplates();
+const enemy_units::BuiltClassMap& BossBuilders();
+
+// Registers the worm's tail, the fortress door and the scene bosses' map pieces; their paths are
+// appended to `paths`.
+void RegisterBossTemplates(std::vector<std::string>& paths);
 
 // Builds the scene boss of `stage` (if any) into the map object `map` being built, whose path
 // lists `paths` holds. Other stages get nothing.

@@ -2,11 +2,6 @@
 
 #include "enemies/bosses/CaptainSailor.h"
 
-void CaptainSailorShadow::SetTruth(bool _isTruth, CaptainSailor* _captainSailor) {
-  isTruth = _isTruth;
-  captainSailor = _captainSailor;
-}
-
 void CaptainSailorShadow::get_hit(float _damage, bool isEffect, HeroesController* heroCon) {
   if (isRemoved) return;
   if (!realizeTruth && isTruth && checkPercentHp() < kTellBelow) {

@@ -22,9 +22,7 @@ class CaptainSailorShadow : public EnemiesController {
   void Death(bool isAddGold) override;
   void DeathDestroy(bool isAddGold) override;
 
-  void SetTruth(bool _isTruth, CaptainSailor* _captainSailor);
   void EndTired();
-  bool GetTruth() const { return isTruth; }
 
  private:
   void Leave(bool killed);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/MeleeEnemy.h"
 
 class FogMagic;
 
@@ -30,11 +31,10 @@ void Stand(EnemiesController& e, bool inFog);
 void Completed(EnemiesController& e, gk::TrackEntry& entry);
 }  // namespace fog_kinds
 
-class FogCreater : public EnemiesController {
+class FogCreater : public MeleeEnemy {
  public:
   static constexpr float kFogAt = 10;
   void Update() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 
   float crrTimeSkill = 0;
@@ -43,12 +43,11 @@ class FogCreater : public EnemiesController {
 };
 
 // The three demons that change in fog: their walk and idle follow the fog they stand in.
-class FogDemon : public EnemiesController {
+class FogDemon : public MeleeEnemy {
  public:
   void Run() override { fog_kinds::Walk(*this, isFog); }
   void Idle() override { fog_kinds::Stand(*this, isFog); }
   void AnimationComplete(gk::TrackEntry& entry) override { fog_kinds::Completed(*this, entry); }
-  void DealDamage() override { AttackTargetTaunt(); }
 
   bool isFog = false;
 };
@@ -79,7 +78,7 @@ class FogDemonRed : public FogDemon {
   float crrTimeSkill = 0;
 };
 
-class ShadowDemon : public EnemiesController {
+class ShadowDemon : public MeleeEnemy {
  public:
   static constexpr float kCastAt = 10;
   static constexpr float kReach = 5;
@@ -88,7 +87,6 @@ class ShadowDemon : public EnemiesController {
   void Update() override;
   void DontHaveTargetTaunt() override;
   void AnimationComplete(gk::TrackEntry& entry) override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void ReleaseHeld() override { DestroyFog(); }
   void DestroyFog();
 
@@ -101,13 +99,12 @@ class ShadowDemon : public EnemiesController {
   std::vector<gk::GameObject*> listHero;
 };
 
-class ShadowDemonRed : public EnemiesController {
+class ShadowDemonRed : public MeleeEnemy {
  public:
   static constexpr float kCastAt = 15.5f;
   ShadowDemonRed();
   void Update() override;
   void DontHaveTargetTaunt() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void ReleaseHeld() override { fog_kinds::DestroyCells(listFog); }
 
   float crrTimeSkill = 0;

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/MeleeEnemy.h"
 
 class HeroesController;
 
 // [SECTION] Fighters
 
-class TreeGreen : public EnemiesController {
+class TreeGreen : public MeleeEnemy {
  public:
   bool isDropGold = false;  // template: pays no gold at its death
-  void DealDamage() override { AttackTargetTaunt(); }
   void Death(bool isAddGold) override;
 };
 
@@ -30,24 +30,21 @@ class Puck : public EnemiesController {
 
 // [SECTION] Timed skills
 
-class TreeRed : public EnemiesController {
+class TreeRed : public MeleeEnemy {
  public:
   void Start() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 };
 
-class TreePurple : public EnemiesController {
+class TreePurple : public MeleeEnemy {
  public:
   void Start() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 };
 
-class TreeElder : public EnemiesController {
+class TreeElder : public MeleeEnemy {
  public:
   void Start() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 };
 
@@ -86,12 +83,11 @@ class TreeVines : public EnemiesController {
 
 // [SECTION] The binding tree
 
-class TreeBlue : public EnemiesController {
+class TreeBlue : public MeleeEnemy {
  public:
   static constexpr int kMaxRope = 3;
   void Update() override;
   void DontHaveTargetTaunt() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void ReleaseHeld() override { FreeHeroes(); }
   void FreeHeroes();  // every bound hero that still exists is let go; the list empties
 
@@ -103,12 +99,11 @@ class TreeBlue : public EnemiesController {
 
 // [SECTION] The tree breaker
 
-class TreeYellow : public EnemiesController {
+class TreeYellow : public MeleeEnemy {
  public:
   void Start() override;
   void Update() override;
   void DontHaveTargetTaunt() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void BreakTree();
   void Spawn(gk::Vector3 pos);
 

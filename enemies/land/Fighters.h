@@ -8,6 +8,7 @@
 #include <string>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/MeleeEnemy.h"
 
 // [SECTION] Kinds that deal nothing
 
@@ -24,12 +25,11 @@ class TrapSkeletonKing : public EnemiesController {};  // the skeleton king's st
 // one; the child's takeover costs it its kill gold. The swordsmen, caterans, gangs, wood and shake
 // machines, guards and officers are this one kind, told apart by their rows: the child is what
 // land_kinds::ShedChild names for the row's class and type.
-class Shedder : public EnemiesController {
+class Shedder : public MeleeEnemy {
  public:
   int type = 0;          // template: which child it sheds
   std::string itemDrop;  // template: the piece it drops when it sheds
   std::string child;     // roster name of the child, empty for none
-  void DealDamage() override { AttackTargetTaunt(); }
   void Death(bool isAddGold) override;
   // Sheds the child (and drops the piece); false when there is none or it could not be made.
   bool SpawnChild();
@@ -62,18 +62,16 @@ inline constexpr DashRule kPriestDash{5, 5, true};
 inline constexpr DashRule kApprenticeDash{4, 5, false};
 inline constexpr DashRule kBlinkMageDash{4, 10, false};
 
-class Dasher : public EnemiesController {
+class Dasher : public MeleeEnemy {
  public:
   void SetRule(const DashRule& r) {
     rule = &r;
     timeJump = r.firstTimer;
   }
   void Update() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void get_hit(float _damage, bool isEffect, HeroesController* heroCon) override;
   void Jump();
   void EndJump();
-  bool IsJumping() const { return isJump; }
 
  private:
   const DashRule* rule = &kApprenticeDash;
@@ -102,8 +100,7 @@ class Joker : public EnemiesController {
 
 // [SECTION] The repair worker
 
-class Repairer : public EnemiesController {
+class Repairer : public MeleeEnemy {
  public:
   void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;  // "attack" clip only
-  void DealDamage() override { AttackTargetTaunt(); }
 };

@@ -80,7 +80,7 @@ const enemy_units::EnemyClassMap& LandClasses() {
       {"Psyker", Make<Psyker>()},
       {"SkeletonKing", Make<SkeletonKing>()},
       {"Marquis", Make<Marquis>()},
-      {"WolfMarquis", Make<WolfMarquis>()},
+      {"WolfMarquis", Make<RandomStriker>()},
       {"GangBoss", enemy_units::MakeTyped<GangBoss>()},
       {"SlashWolf", Make<SlashWolf>()},
       {"SlimeKingYellow", Make<SlimeKingYellow>()},

@@ -190,10 +190,6 @@ void SlimeKingYellow::Skill() {
   GK_INVOKE(Skill, kSlimeKingEvery);
 }
 
-void SlimeKingYellow::SpawnSlimeYellow() {
-  for (int i = 0; i < kSlimeKingBrood; ++i) SummonSlimeYellow();
-}
-
 void SlimeKingYellow::SummonSlimeYellow() {
   if (!isRemoved) Shed(*this, LandPaths::kSlimeYellow, 100, land_kinds::NearBy(transform().position()));
 }
@@ -219,22 +215,22 @@ void SlimeYellow::AfterSkill() { stopMove = false; }
 
 // [SECTION] Strike on a random hero
 
-void Marquis::Start() {
+void RandomStriker::Start() {
   EnemiesController::Start();
   GK_INVOKE(Skill, kMarquisFirst);
 }
 
-void Marquis::Skill() {
+void RandomStriker::Skill() {
   if (isRemoved) return;
   StrikeRandomHero(*this);
   GK_INVOKE(Skill, kMarquisEvery);
 }
 
-void Marquis::DealDamage() {
+void RandomStriker::DealDamage() {
   if (HeroesController* hero = HeldHero(*this)) hero->get_hitEnemy(damage, false, false);
 }
 
-void Marquis::AnimationComplete(gk::TrackEntry& entry) {
+void RandomStriker::AnimationComplete(gk::TrackEntry& entry) {
   if (entry.animationName() == "attack") {
     targetOther.Reset();  // and no return to "idle"
     return;
@@ -249,29 +245,6 @@ void Marquis::Death(bool isAddGold) {
 }
 
 bool Marquis::SpawnWolf() { return Shed(*this, LandPaths::kWolfMarquis, 100) != nullptr; }
-
-void WolfMarquis::Start() {
-  EnemiesController::Start();
-  GK_INVOKE(Skill, kMarquisFirst);
-}
-
-void WolfMarquis::Skill() {
-  if (isRemoved) return;
-  StrikeRandomHero(*this);
-  GK_INVOKE(Skill, kMarquisEvery);
-}
-
-void WolfMarquis::DealDamage() {
-  if (HeroesController* hero = HeldHero(*this)) hero->get_hitEnemy(damage, false, false);
-}
-
-void WolfMarquis::AnimationComplete(gk::TrackEntry& entry) {
-  if (entry.animationName() == "attack") {
-    targetOther.Reset();
-    return;
-  }
-  EnemiesController::AnimationComplete(entry);
-}
 
 // [SECTION] The gang boss's change
 

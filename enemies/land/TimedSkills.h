@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/MeleeEnemy.h"
 #include "enemies/land/Fighters.h"
 
 // [SECTION] Skill timer in the no-taunt hook
@@ -27,11 +28,10 @@ class SkillMachine : public Shedder {
   std::vector<gk::GameObject*> hit;
 };
 
-class WizardWolf : public EnemiesController {
+class WizardWolf : public MeleeEnemy {
  public:
   void Update() override;
   void DontHaveTargetTaunt() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 
  private:
@@ -41,11 +41,10 @@ class WizardWolf : public EnemiesController {
 
 // [SECTION] The charge
 
-class SkeletonKnight : public EnemiesController {
+class SkeletonKnight : public MeleeEnemy {
  public:
   void Start() override;
   void Run() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void RunFast();
   void EndRunFast();
   bool IsCharging() const { return isCharge; }
@@ -56,17 +55,15 @@ class SkeletonKnight : public EnemiesController {
 
 // [SECTION] Summoners
 
-class Psyker : public EnemiesController {
+class Psyker : public MeleeEnemy {
  public:
   void Start() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 };
 
-class SkeletonKing : public EnemiesController {
+class SkeletonKing : public MeleeEnemy {
  public:
   void Start() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
 };
 
@@ -74,7 +71,6 @@ class SlimeKingYellow : public EnemiesController {
  public:
   void Start() override;
   void Skill();
-  void SpawnSlimeYellow();
   void SummonSlimeYellow();
 };
 
@@ -88,32 +84,29 @@ class SlimeYellow : public EnemiesController {
 
 // [SECTION] Strike on a random hero
 
-class Marquis : public EnemiesController {
+// From 10 s on, every 15 s, a strike on a random hero within 10; the strike's "attack" clip hits
+// the hero it holds. The marquis's wolf is this kind (its row); the marquis also sheds the wolf.
+class RandomStriker : public EnemiesController {
  public:
   void Start() override;
   void AnimationComplete(gk::TrackEntry& entry) override;
   void DealDamage() override;
-  void Death(bool isAddGold) override;
   void Skill();
-  bool SpawnWolf();
 };
 
-class WolfMarquis : public EnemiesController {
+class Marquis : public RandomStriker {
  public:
-  void Start() override;
-  void AnimationComplete(gk::TrackEntry& entry) override;
-  void DealDamage() override;
-  void Skill();
+  void Death(bool isAddGold) override;
+  bool SpawnWolf();
 };
 
 // [SECTION] The gang boss's change
 
-class GangBoss : public EnemiesController {
+class GangBoss : public MeleeEnemy {
  public:
   int type = 0;  // template: 0 turns into its dark form 20 s after it starts
   void Start() override;
   void AnimationComplete(gk::TrackEntry& entry) override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void Skill();
   void Angry();
 };

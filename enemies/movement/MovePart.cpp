@@ -37,14 +37,6 @@ void MovePart::checkDirectionTrust() {
   }
 }
 
-void MovePart::CalculatorDir() {
-  if (listPointMove.empty()) {
-    checkDirectionTrust();
-  } else {
-    CalculatorDirectionTrust();
-  }
-}
-
 void MovePart::CalculatorDirectionTrust() {
   if (listPointMove.empty()) return;
   gk::Vector2 delta = listPointMove.front() - trans->position().xy();

@@ -33,7 +33,6 @@ class MovePart : public gk::Component {
   void SetTarget(gk::Transform* follow);
   void SetDirectionEnemies(gk::Vector2 direction);
   void checkDirectionTrust();        // no turn point: face the target, picture by axis
-  void CalculatorDir();              // checkDirectionTrust or CalculatorDirectionTrust
   void CalculatorDirectionTrust();   // picture by the axis towards the first turn point
 
  private:

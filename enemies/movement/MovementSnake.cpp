@@ -130,8 +130,6 @@ void MovementSnake::MoveAllPart(gk::Vector2 goal, gk::Vector2 direction) {
   }
 }
 
-void MovementSnake::MoveToPoint() { MoveListPart(); }
-
 void MovementSnake::MoveListPart() {
   float s = speed * iSpeed * dSpeed * slowSpeed * isShip * gk::Time::deltaTime * hsSpeed;
   for (size_t k = 0; k < listPart.size(); ++k) {
@@ -164,15 +162,4 @@ float MovementSnake::Getspeed(gk::Transform* part, int index, float step) const 
   if (d > kSpacingFar) return step + (d / kSpacingFar - 1) / kSpacingGain;
   if (d < kSpacingNear) return step + (d / kSpacingNear - 1) / kSpacingGain;
   return step;
-}
-
-void MovementSnake::ClearListPoint() {
-  gk::Vector2 here = trans->position().xy();
-  for (size_t k = 0; k < listPart.size(); ++k) {
-    MovePart* part = listPart[k].Get();
-    if (part == nullptr) continue;
-    part->listPointMove.clear();
-    if (k == 0) continue;
-    if (MovePart* before = listPart[k - 1].Get()) part->SetDirectionAndPointMove(here, before->trans);
-  }
 }

@@ -36,12 +36,10 @@ class MovementSnake : public MovementEnemies {
 
   // Step of segment `index` (> 0) this frame, keeping the spacing to the segment before it.
   float Getspeed(gk::Transform* part, int index, float step) const;
-  void ClearListPoint();
 
  private:
   void checkRandomMove();
   void RandomDirection();  // idle turning
-  void MoveToPoint();
   void MoveListPart();
   void RandomMove();
   void MoveAllPart(gk::Vector2 goal, gk::Vector2 direction);

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/MeleeEnemy.h"
 #include "enemies/sea/SeaPaths.h"
 
 namespace sea_kinds {
@@ -40,23 +41,21 @@ void SailorDeath(Kind& k, bool isAddGold) {
 
 // [SECTION] Melee sailors
 
-class BlackSailor : public EnemiesController {
+class BlackSailor : public MeleeEnemy {
  public:
   bool isDropGold = false;  // template: the boss's lowered sailor, whose forms pay no gold
-  void DealDamage() override { AttackTargetTaunt(); }
   void TriggerBucket() override;
   void Death(bool isAddGold) override;
   void BreakBucket();
 };
 
-class BlueSailor : public EnemiesController {
+class BlueSailor : public MeleeEnemy {
  public:
   static constexpr float kFirstTimer = 3;  // so the first call can come 5 s after creation
   static constexpr float kCallAfter = 8;
   float timeSkill = kFirstTimer;  // seconds since the last bucket call
 
   void Update() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void TriggerBucket() override;
   void get_hit(float _damage, bool isEffect, HeroesController* heroCon) override;
   void Death(bool isAddGold) override;

@@ -177,23 +177,6 @@ void Medusa::ReleaseAll() {
   listHeroesCurrent.clear();
 }
 
-void Medusa::Death(bool isAddGold) {
-  if (isRemoved) return;
-  ReleaseAll();
-  EnemiesController::Death(isAddGold);
-}
-
-void Medusa::DeathDestroy(bool isAddGold) {
-  if (isRemoved) return;
-  ReleaseAll();
-  EnemiesController::DeathDestroy(isAddGold);
-}
-
-void Medusa::OnDestroy() {
-  ReleaseAll();
-  EnemiesController::OnDestroy();
-}
-
 // [SECTION] Naga
 
 void Naga::Update() {

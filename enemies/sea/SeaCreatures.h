@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemies/EnemiesController.h"
+#include "enemies/MeleeEnemy.h"
 #include "enemies/PlainMelee.h"
 
 // [SECTION] Plain melee: the fish-man, and the turtle whose hits taken come back a fifth to the
@@ -15,38 +16,35 @@
 using FishMan = PlainMelee;
 
 // 2.5 times as fast over sea tiles (layer "Sea" straight below it), where it swims.
-class FishManYellow : public EnemiesController {
+class FishManYellow : public MeleeEnemy {
  public:
   static constexpr float kSeaRay = 0.2f;
   bool isSwing = false;
 
   void Update() override;
   void Run() override;
-  void DealDamage() override { AttackTargetTaunt(); }
 };
 
 // [SECTION] Timed skills
 
 // Every 8 s ink on a hero within 10, slowing its attacks.
-class Sepia : public EnemiesController {
+class Sepia : public MeleeEnemy {
  public:
   float crrTimeSkill = 0;
 
   void Update() override;
   void DontHaveTargetTaunt() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void ShowBullet();
 };
 
 // Every 10 s it stops, roars and becomes the heroes' focus target.
-class FishManBig : public EnemiesController {
+class FishManBig : public MeleeEnemy {
  public:
   float crrTimeSkill = 0;
 
   void Update() override;
   void DontHaveTargetTaunt() override;
   void AnimationComplete(gk::TrackEntry& entry) override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void CastAngry();
 };
 
@@ -65,7 +63,7 @@ class NagaKing : public EnemiesController {
 
 // Heroes on the lines from `sight` to the `pointEnd` objects are turned to stone while a line
 // touches them; the medusa frees all it holds whatever way it leaves the battle.
-class Medusa : public EnemiesController {
+class Medusa : public MeleeEnemy {
  public:
   gk::Ref<gk::GameObject> sight;
   std::vector<gk::Ref<gk::GameObject>> pointEnd;
@@ -73,10 +71,7 @@ class Medusa : public EnemiesController {
   std::vector<gk::Ref<HeroesController>> listHeroesOld;
 
   void Update() override;
-  void DealDamage() override { AttackTargetTaunt(); }
-  void Death(bool isAddGold) override;
-  void DeathDestroy(bool isAddGold) override;
-  void OnDestroy() override;
+  void ReleaseHeld() override { ReleaseAll(); }
   void RaycastSight();
   void checkTargetInSight();
   void ReleaseAll();
@@ -85,7 +80,7 @@ class Medusa : public EnemiesController {
 // [SECTION] Sprint
 
 // 2 s after each waypoint of its first list it sprints at three times its pace until the next one.
-class Naga : public EnemiesController {
+class Naga : public MeleeEnemy {
  public:
   static constexpr float kSprintAfter = 2;
   static constexpr float kSprintFactor = 3;
@@ -94,7 +89,6 @@ class Naga : public EnemiesController {
   float timeSpeed = 0;
 
   void Update() override;
-  void DealDamage() override { AttackTargetTaunt(); }
   void EndRunSpeed() override;
   void RunFast();
 };

@@ -31,15 +31,6 @@ GameObject* Child(GameObject& parent, const char* name, gk::Vector3 at) {
   return go;
 }
 
-gk::SkeletonAnimation* Skeleton(GameObject& go, const char* sprite, const char* data, const char* start, bool loop) {
-  go.AddComponent<gk::SpriteRenderer>()->SetSprite(sprite);
-  auto* sk = go.AddComponent<gk::SkeletonAnimation>();
-  sk->skeletonDataName = data;
-  sk->startingAnimation = start;
-  sk->startingLoop = loop;
-  return sk;
-}
-
 // [SECTION] Kinds with template parts
 
 EnemiesController* MakeBucket(GameObject& go, const UnitRow&) {
@@ -118,7 +109,7 @@ void BuildRope(GameObject& root) {
   r->SetSprite("Enemies/RopeBossSailor");
   r->sortingOrder = 8;
   GameObject* soldier = Child(*rope, "Soldier", {0, -3.4f, 0});
-  Skeleton(*soldier, "Enemies/Monster_BlackSailorNoGold", "SkeletonEnemies/BlackSailorNoGold", "idle", true);
+  enemy_units::AddSkeleton(*soldier, "Enemies/Monster_BlackSailorNoGold", "SkeletonEnemies/BlackSailorNoGold", "idle", true);
   magic->rope = &rope->transform();
   magic->soldier = soldier;
 }
@@ -127,7 +118,7 @@ void BuildTrap(GameObject& root) {
   root.name = "TrapOcopus";
   root.layer = gk::LayerMask::NameToLayer("TrapOcopus");
   auto* trap = root.AddComponent<TrapOcopus>();
-  trap->skeletonHand = Skeleton(root, "Enemies/TrapOcopus", "SkeletonEnemies/TrapOcopus", "idle", true);
+  trap->skeletonHand = enemy_units::AddSkeleton(root, "Enemies/TrapOcopus", "SkeletonEnemies/TrapOcopus", "idle", true);
   auto* box = root.AddComponent<gk::BoxCollider2D>();
   box->size = {0.5f, 0.5f};
   box->isTrigger = true;
@@ -139,7 +130,7 @@ void BuildHands(GameObject& root) {
   for (const auto& [side, x] : sides) {
     GameObject* hand = Child(root, side, {x, 0, 0});
     std::string start = std::string("start_") + side;
-    auto* sk = Skeleton(*hand, "Enemies/HandOcopus", "SkeletonEnemies/HandOcopus", "", false);
+    auto* sk = enemy_units::AddSkeleton(*hand, "Enemies/HandOcopus", "SkeletonEnemies/HandOcopus", "", false);
     sk->startingAnimation = start;
     hand->AddComponent<HandOcopus>()->skeletonHand = sk;
   }

@@ -4,7 +4,7 @@
 // broken piece, the map's water tiles and axe points).
 //
 //   enemy_units::EnemyClasses()     includes SeaClasses()
-//   sea_kinds::RegisterSeaTemplates()  called once with the enemy templates
+//   enemy_units::RegisterAll()      runs RegisterSeaTemplates() as one of its steps
 #include <string>
 #include <vector>
 

@@ -12,16 +12,12 @@
 
 // [SECTION] Companions
 
-void SupportHunter1Arena::Attack() { SetAnim("attack", false); }
-
 void SupportHunter1Arena::DealDamage() { archer_rules::CompanionArrow(*this, teamID); }
 
 void SupportHunter1Arena::Die2() {
   if (killList_) killList_();
   gk::Destroy(gameObject());
 }
-
-void SupportHunter2Arena::Attack() { SetAnim("attack", false); }
 
 void SupportHunter2Arena::DealDamage() { archer_rules::PlainCompanionArrow(*this, teamID); }
 

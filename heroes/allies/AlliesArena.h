@@ -46,7 +46,6 @@ class SupportHunter1Arena : public HeroesArena {
   void Die2();
 
   void DealDamage() override;
-  void Attack() override;
 
  private:
   std::function<void()> killList_;
@@ -55,7 +54,6 @@ class SupportHunter1Arena : public HeroesArena {
 class SupportHunter2Arena : public HeroesArena {
  public:
   void DealDamage() override;
-  void Attack() override;
 };
 
 class SupportHunter3Arena : public gk::Component, public ArenaBrawler {

@@ -109,11 +109,10 @@ class HeroesArena : public gk::Component {
   virtual void DealDamage() {}   // "attack" event during "attack"
   virtual void DealDamage1() {}  // during "attack1"
   virtual void Idle();
-  virtual void Attack() {}
+  virtual void Attack() { SetAnim("attack", false); }  // the plain swing; a kind with its own overrides it
   virtual void Skill() {}        // during "skill"
   virtual void RemoveClone() {}
   virtual void get_hit(float _damage, bool isEffect);
-  virtual void KillChild() {}
   virtual void Fake() {}
   void Awake() override { SetAwake(); }
   // The template cells only the kind carries (effect templates, template values), from its row.

@@ -23,13 +23,10 @@ void StealAndSlash(HeroesController& h, gk::Ref<gk::GameObject>& targetMoney, in
 
 }  // namespace
 
-void Assassin::Attack() { SetAnim("attack", false); }
 void Assassin::DealDamage() { StealAndSlash(*this, targetMoney, kTheftCoins, damage); }
 
-void AssassinStealGold1::Attack() { SetAnim("attack", false); }
 void AssassinStealGold1::DealDamage() { StealAndSlash(*this, targetMoney, kTheftCoins, AttackValue()); }
 
-void AssassinStealGold2::Attack() { SetAnim("attack", false); }
 void AssassinStealGold2::DealDamage() { StealAndSlash(*this, targetMoney, kTheftCoins, AttackValue()); }
 
 void AssassinStealGold2::Init() {
@@ -74,8 +71,6 @@ void AssassinStealGold2::UseLendGold() {
   GameManager::isLendGold = true;
 }
 
-void AssassinKillBoss1::Attack() { SetAnim("attack", false); }
-
 void AssassinKillBoss1::DealDamage() {
   gk::GameObject* t = target.Get();
   if (t == nullptr) return;
@@ -92,7 +87,5 @@ void AssassinKillBoss2::Update() {
   // Focus gathers whatever the hero's state (tired or frozen too).
   assassin_rules::GatherFocus(*this);
 }
-
-void AssassinKillBoss2::Attack() { SetAnim("attack", false); }
 
 void AssassinKillBoss2::DealDamage() { assassin_rules::BossKillerStrike(*this); }

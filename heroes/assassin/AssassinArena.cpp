@@ -43,7 +43,6 @@ void AssassinNinjaArena::Init() {
   GK_INVOKE(CheckCreateShadow, kShadowDelay);
 }
 
-void AssassinNinjaArena::Attack() { SetAnim("attack", false); }
 void AssassinNinjaArena::DealDamage() { assassin_rules::Dart(*this, teamID); }
 void AssassinNinjaArena::RemoveClone() { DestroyAllChild(); }
 
@@ -117,7 +116,6 @@ void AssassinPirateArena::Update() {
   assassin_rules::PirateClock(*this);
 }
 
-void AssassinPirateArena::Attack() { SetAnim("attack", false); }
 void AssassinPirateArena::PiranhaEatMeat() { assassin_rules::PiranhaBite(*this); }
 void AssassinPirateArena::DealDamage() { assassin_rules::PirateBlow(*this); }
 
@@ -126,7 +124,6 @@ void AssassinPirateArena::DealDamage() { assassin_rules::PirateBlow(*this); }
 void AssassinSingerArena::Init() { GK_INVOKE(AddPower, assassin_rules::kAuraSeconds); }
 void AssassinSingerArena::Fake() { CancelInvoke("AddPower"); }
 void AssassinSingerArena::RemoveClone() { MinusAddPower(1); }
-void AssassinSingerArena::Attack() { SetAnim("attack", false); }
 
 void AssassinSingerArena::DealDamage() {
   if (HeroesArena* t = target.Get()) t->Comatose();
@@ -145,7 +142,6 @@ void AssassinSingerArena::MinusAddPower(int type) {
 
 // [SECTION] Gold stealer and boss killer
 
-void AssassinStealGoldArena::Attack() { SetAnim("attack", false); }
 void AssassinStealGoldArena::DealDamage() {
   assassin_rules::HitAndSlash(*this, damage + damageConnect, [](gk::GameObject*) {});  // no coins to steal here
 }
@@ -157,5 +153,4 @@ void AssassinKillBossArena::Update() {
   assassin_rules::GatherFocus(*this);
 }
 
-void AssassinKillBossArena::Attack() { SetAnim("attack", false); }
 void AssassinKillBossArena::DealDamage() { assassin_rules::BossKillerStrike(*this); }

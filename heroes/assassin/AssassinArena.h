@@ -20,7 +20,6 @@ class AssassinNinjaArena : public HeroesArena {
   void ReadRow(const UnitRow& row) override;
   void Init() override;
   void DealDamage() override;
-  void Attack() override;
   void RemoveClone() override;
   void CheckCreateShadow();
   void CheckPos(gk::Vector3 _pos);
@@ -43,7 +42,6 @@ class AssassinPirateArena : public HeroesArena {
   void ReadRow(const UnitRow& row) override;
   void Update() override;
   void DealDamage() override;
-  void Attack() override;
   void PiranhaEatMeat();
 };
 
@@ -53,7 +51,6 @@ class AssassinSingerArena : public HeroesArena {
  public:
   void Init() override;
   void DealDamage() override;
-  void Attack() override;
   void RemoveClone() override;
   void Fake() override;
   void AddPower();
@@ -65,7 +62,6 @@ class AssassinStealGoldArena : public HeroesArena {
  public:
   void Init() override {}
   void DealDamage() override;
-  void Attack() override;
 };
 
 // 15 % back stabs; otherwise percent hits, with the focus bonus after 5 s once skill 2 is learned.
@@ -74,7 +70,6 @@ class AssassinKillBossArena : public HeroesArena {
   float timeFocus = 0;      // seconds of focus, gathered once skill 2 is learned
   std::string effBackStab;  // template
 
-  void Attack() override;
   void DealDamage() override;
   void Update() override;
   void ReadRow(const UnitRow& row) override;

@@ -1,6 +1,6 @@
 #pragma once
-// The assassins' arena classes by the names the arena tables' class column uses
-// (arena_heroes_assassins); their stage classes are listed in AssassinClasses.
+// The assassins' classes by the names the class columns of their unit tables use: the stage heroes
+// (heroes_assassins) and the arena fighters (arena_heroes_assassins).
 #include "heroes/units/HeroFactory.h"
 
 namespace assassin_kinds {

@@ -26,8 +26,6 @@ void AssassinNinja1::Init() {
   if (isClone) TintClone(*this);
 }
 
-void AssassinNinja1::Attack() { SetAnim("attack", false); }
-
 // A clone's dart has no owner, so enemies that return damage return none to it.
 void AssassinNinja1::DealDamage() { assassin_rules::Dart(*this, isClone ? nullptr : this); }
 

@@ -18,8 +18,6 @@ constexpr int kOrdinaryFrom = 48, kOrdinaryTo = 71;
 
 void AssassinPirate1::Init() { EventManager::TriggerEvent(EventKeys::kSpawnWaterPirate, static_cast<gk::Component*>(this)); }
 
-void AssassinPirate1::Attack() { SetAnim("attack", false); }
-
 void AssassinPirate1::DealDamage() {
   gk::GameObject* t = target.Get();
   if (t == nullptr) return;
@@ -41,7 +39,5 @@ void AssassinPirate2::Update() {
 }
 
 void AssassinPirate2::PiranhaEatMeat() { assassin_rules::PiranhaBite(*this); }
-
-void AssassinPirate2::Attack() { SetAnim("attack", false); }
 
 void AssassinPirate2::DealDamage() { assassin_rules::PirateBlow(*this); }

@@ -15,10 +15,8 @@ void Sleep(HeroesController& h) {
 
 }  // namespace
 
-void AssassinSinger1::Attack() { SetAnim("attack", false); }
 void AssassinSinger1::DealDamage() { Sleep(*this); }
 
-void AssassinSinger2::Attack() { SetAnim("attack", false); }
 void AssassinSinger2::DealDamage() { Sleep(*this); }
 
 void AssassinSinger2::Init() {

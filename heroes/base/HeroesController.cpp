@@ -83,17 +83,9 @@ void HeroesController::Start() {
 
 void HeroesController::SetLayer() { gameObject()->layer = gk::LayerMask::NameToLayer("Heroes"); }
 
-void HeroesController::OnEnable() {
-  if (listeningBoss_) return;
-  EventManager::RegisterListener(EventKeys::kShowBoss, this, &HeroesController::checkRadius);
-  listeningBoss_ = true;
-}
+void HeroesController::OnEnable() { boss_.Listen(this); }
 
-void HeroesController::OnDisable() {
-  if (!listeningBoss_) return;
-  EventManager::RemoveListener(EventKeys::kShowBoss, this, &HeroesController::checkRadius);
-  listeningBoss_ = false;
-}
+void HeroesController::OnDisable() { boss_.Stop(this); }
 
 // [SECTION] Per-frame cycle
 
@@ -385,8 +377,6 @@ void HeroesController::ConnectMelee(float _dmg, float _perDmg, float _reduceDmg)
   reduceDmgConnect = _reduceDmg;
   damageConnect = crrDamage * _perDmg / 100.0f + _dmg;
 }
-
-void HeroesController::SetDamageConnect(float _dmg) { damageConnect = _dmg; }
 
 // [SECTION] Boss range boost and shadow copy
 

@@ -17,6 +17,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "state/events/BusListener.h"
+#include "state/events/EventKeys.h"
 
 namespace gk {
 class SkeletonAnimation;
@@ -153,10 +155,7 @@ class HeroesController : public gk::Component {
   void BreakeTree();
   void ShowHideTreeCover(bool isShow);
   void ConnectMelee(float _dmg, float _perDmg, float _reduceDmg);
-  void SetDamageConnect(float _dmg);
   void SetClone(float time);
-  float GetRadius() const { return radius; }
-  float GetDmg() const { return damage; }
 
   // [SECTION] Combat operations used by the families
   float checkDamage(float _damage);  // 0 means a miss
@@ -214,7 +213,6 @@ class HeroesController : public gk::Component {
   // [SECTION] Buffs
   void BuffShield();
   void EndBuffShield();
-  bool CheckShieldHeal() const { return isShield; }
   void BuffShieldRecoverHp(float _hpRecover);
   void EndBuffShieldRecover();
   bool CheckShieldRecover() const { return isShieldRecover; }
@@ -247,7 +245,7 @@ class HeroesController : public gk::Component {
   void ApplyBaseStats(float _healthMax, float _damage, float _armor, float _radius);  // SetData steps 1-4
   void TakeBaseCopies(float _armor);
   void ShowHealthOnBar();
-  bool listeningBoss_ = false;
+  BusListener<HeroesController> boss_{EventKeys::kShowBoss, &HeroesController::checkRadius};
   bool desAtkSpdActive_ = false;
   float damageArg_ = 0;  // the damage SetData was given, before the anvil
   float statGain_ = 0;   // what CheckStat added to damage

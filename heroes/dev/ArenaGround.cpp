@@ -80,8 +80,7 @@ void ArenaGround::Start() {
   GameManager::speed = 0.5f;
   GameManager::ArenaHeroes.clear();
   GameManager::ArenaEnemies.clear();
-  EventManager::RegisterListener(EventKeys::kHeroDeath, this, &ArenaGround::OnHeroDeath);
-  listening_ = true;
+  deaths_.Listen(this);
   auto pick = [] {
     std::vector<int> slots(kSlots, -1);
     for (int n = 0; n < kPerSide; ++n) {
@@ -168,8 +167,7 @@ void ArenaGround::Report() const {
 }
 
 void ArenaGround::OnDestroy() {
-  if (listening_) EventManager::RemoveListener(EventKeys::kHeroDeath, this, &ArenaGround::OnHeroDeath);
-  listening_ = false;
+  deaths_.Stop(this);
   GameManager::isStartGame = false;
   GameManager::ArenaHeroes.clear();
   GameManager::ArenaEnemies.clear();

@@ -12,6 +12,8 @@
 #include "heroes/arena/ArenaField.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "state/events/BusListener.h"
+#include "state/events/EventKeys.h"
 
 namespace gk {
 class Scene;
@@ -61,5 +63,5 @@ class ArenaGround : public ArenaField {
  private:
   void Spawn(int team, const std::vector<int>& ids);
   void OnHeroDeath(const EventParam& e);
-  bool listening_ = false;
+  BusListener<ArenaGround> deaths_{EventKeys::kHeroDeath, &ArenaGround::OnHeroDeath};
 };

@@ -27,7 +27,6 @@ class DragonController : public DragonBody {
   void SetData(float _healthMax, float _damage, float _radius, int _stars, UIGamePlayController* _UIGamePlay,
                HeroPike* _heroPike);
   void checkTarget();  // a hidden enemy (or none at all) is let go; one out of the radius is kept
-  void FlipDragons() { FaceTarget(); }
 
   // f(enemy) for every enemy of the battle, over a copy of the list taken now (a kill that leaves
   // the list skips no one); entries gone or without an enemy are passed over.

@@ -118,8 +118,6 @@ const std::map<std::string, ArenaDragonFactory, std::less<>>& ArenaDragonClasses
 
 bool BuildDragon(gk::GameObject& root, const UnitRow& row) { return Build<DragonController>(root, row, DragonClasses()); }
 
-bool BuildArenaDragon(gk::GameObject& root, const UnitRow& row) { return Build<DragonArena>(root, row, ArenaDragonClasses()); }
-
 std::vector<std::string> RegisterAll() {
   std::vector<std::string> paths;
   RegisterTable<DragonController>(kTable, DragonClasses(), paths);

@@ -30,7 +30,6 @@ const std::map<std::string, ArenaDragonFactory, std::less<>>& ArenaDragonClasses
 
 // The dragon of `row` on `root`; false (logged) when its class is unknown.
 bool BuildDragon(gk::GameObject& root, const UnitRow& row);
-bool BuildArenaDragon(gk::GameObject& root, const UnitRow& row);
 
 // Registers every row of both tables; returns the paths registered.
 std::vector<std::string> RegisterAll();

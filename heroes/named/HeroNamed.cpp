@@ -62,7 +62,6 @@ void HeroSword::MoveBullet(gk::Transform& posBl, int id) {
 // [SECTION] Horse
 
 void HeroHorse::Init() { Awaken(8); }
-void HeroHorse::Attack() { SetAnim("attack", false); }
 
 void HeroHorse::DealDamage() { named_rules::HorseCharge(*this); }
 void HeroHorse::EndAnimation() { named_rules::SetSkeletonAlpha(*this, 1); }
@@ -109,8 +108,6 @@ void HeroHammer::CheckStat() {
   ui->circleUpgrade->SetLevelSkill(levelSkill, statSkill, damage, radius);
 }
 
-void HeroHammer::Attack() { SetAnim("attack", false); }
-
 void HeroHammer::DealDamage() { named_rules::HammerThrow(*this); }
 
 // [SECTION] Pike
@@ -122,8 +119,6 @@ void HeroPike::Init() {
 }
 
 void HeroPike::CheckStat() { damage += statSkill[2]; }
-
-void HeroPike::Attack() { SetAnim("attack", false); }
 
 void HeroPike::InstanceDragon() {
   if (UIGamePlayController* ui = UIGamePlay.Get()) ui->InstanceDragon(this);

@@ -14,10 +14,12 @@ class Text;
 class Image;
 }  // namespace gk
 
-// What every named hero shares: the awakening bonus.
+// What every named hero shares: the awakening bonus, and the plain "attack" swing of the kinds
+// that have no swing of their own.
 class NamedHero : public HeroesController {
  public:
   float damageAwake = 0;
+  void Attack() override { SetAnim("attack", false); }
   bool IsAwake() const { return level >= 3; }
 
  protected:
@@ -46,7 +48,6 @@ class HeroHorse : public NamedHero {
   void Init() override;
   void EndAnimation() override;
   void DealDamage() override;
-  void Attack() override;
 };
 
 // Poison arrows (melee strike under 1.2); a 10 % chance of lobbed bombs on distinct visible enemies.
@@ -103,7 +104,6 @@ class HeroHammer : public NamedHero {
   void Init() override;
   void CheckStat() override;
   void DealDamage() override;
-  void Attack() override;
 };
 
 // Pike thrusts (throws once awakened); brings the battle dragon and takes its element.
@@ -112,7 +112,6 @@ class HeroPike : public NamedHero, public PikeElement {
   void Init() override;
   void CheckStat() override;
   void DealDamage() override;
-  void Attack() override;
   void InstanceDragon();
   void InstanceBulletThrow(float damageTotal);
 };

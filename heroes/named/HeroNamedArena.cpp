@@ -47,7 +47,6 @@ void HeroSwordArena::Skill() {
 // [SECTION] Horse
 
 void HeroHorseArena::ReadRow(const UnitRow& row) { damageAwake = row.Float("damageAwake"); }
-void HeroHorseArena::Attack() { SetAnim("attack", false); }
 void HeroHorseArena::DealDamage() { named_rules::HorseCharge(*this); }
 void HeroHorseArena::EndAnimation() { named_rules::SetSkeletonAlpha(*this, 1); }
 
@@ -81,7 +80,6 @@ void HeroPoisonArcherArena::AttackPoisonExplode() {
 // [SECTION] Hammer
 
 void HeroHammerArena::ReadRow(const UnitRow& row) { damageAwake = row.Float("damageAwake"); }
-void HeroHammerArena::Attack() { SetAnim("attack", false); }
 void HeroHammerArena::DealDamage() { named_rules::HammerThrow(*this); }
 
 // [SECTION] Pike
@@ -89,7 +87,6 @@ void HeroHammerArena::DealDamage() { named_rules::HammerThrow(*this); }
 void HeroPikeArena::ReadRow(const UnitRow& row) { damageAwake = row.Float("damageAwake"); }
 void HeroPikeArena::Init() { InstanceDragon(); }
 void HeroPikeArena::CheckStat() { damage += statSkill[2]; }
-void HeroPikeArena::Attack() { SetAnim("attack", false); }
 
 void HeroPikeArena::InstanceDragon() {
   if (ArenaField* field = _UIArena.Get()) field->InstanceDragon(this, teamID);

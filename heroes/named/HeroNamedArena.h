@@ -29,7 +29,6 @@ class HeroHorseArena : public HeroesArena {
   void ReadRow(const UnitRow& row) override;
   void EndAnimation() override;
   void DealDamage() override;
-  void Attack() override;
 };
 
 // Poison arrows from 1.2 on, a half-damage strike closer; a 10 % chance of lobbed poison bombs.
@@ -71,7 +70,6 @@ class HeroHammerArena : public HeroesArena {
   void ReadRow(const UnitRow& row) override;
   void Init() override {}
   void DealDamage() override;
-  void Attack() override;
 };
 
 // Pike thrusts at `level` 2, thrown pikes otherwise; brings its side's dragon into the round, whose
@@ -84,7 +82,6 @@ class HeroPikeArena : public HeroesArena, public PikeElement {
   void ReadRow(const UnitRow& row) override;
   void Init() override;
   void CheckStat() override;
-  void Attack() override;
   void DealDamage() override;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The named heroes' arena classes by the names the arena tables' class column uses
-// (arena_heroes_named); their stage classes are listed in NamedClasses.
+// The named heroes' classes by the names the class columns of their unit tables use: the stage
+// heroes (heroes_named) and the arena fighters (arena_heroes_named).
 #include "heroes/units/HeroFactory.h"
 
 namespace named_kinds {

@@ -27,6 +27,5 @@ class PriestDamageArena : public HeroesArena {
   int countEnemies = 0;             // fighters its last blast hit
   gk::Ref<HeroesArena> targetBuff;  // the ally it last healed
   void CheckStat() override;        // skill 0 % off the interval
-  void Attack() override { SetAnim("attack", false); }
   void DealDamage() override;
 };

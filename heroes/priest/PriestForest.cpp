@@ -73,8 +73,6 @@ void PriestForestArena::Update() {
 
 void PriestForestArena::DealDamage() { priest_rules::StarFall(*this, damage); }
 
-void PriestForestArena::Attack() { SetAnim("attack", false); }
-
 void PriestForestArena::SpawnBuffHp() {
   const int hp = static_cast<int>(std::trunc(statSkill[1]));
   priest_rules::GiveWeakest(*this, [](const HeroesArena& o) { return o.isShield; }, [hp](HeroesArena& h) { h.BuffHpPerSecond(hp); });

@@ -51,6 +51,5 @@ class PriestForestArena : public HeroesArena {
   void Init() override;
   void Update() override;
   void DealDamage() override;
-  void Attack() override;
   void SpawnBuffHp();
 };

@@ -62,8 +62,6 @@ void PriestHealingArena::CheckStat() { damage += damage * statSkill[0] / 100; }
 
 void PriestHealingArena::DealDamage() { priest_rules::HealTarget(*this, target.Get()); }
 
-void PriestHealingArena::Attack() { SetAnim("attack", false); }
-
 void PriestHealingArena::SpawnShield() {
   priest_rules::GiveWeakest(*this, [](const HeroesArena& o) { return o.isShield; }, [](HeroesArena& h) { h.BuffShield(); });
   GK_INVOKE(SpawnShield, statSkill[1]);

@@ -43,6 +43,5 @@ class PriestHealingArena : public HeroesArena {
   void Init() override;
   void CheckStat() override;
   void DealDamage() override;
-  void Attack() override;
   void SpawnShield();
 };

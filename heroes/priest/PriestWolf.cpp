@@ -15,17 +15,9 @@
 
 // [SECTION] Both wolf priests
 
-void WolfPriest::OnEnable() {
-  if (listening_) return;
-  EventManager::RegisterListener(EventKeys::kShowSkill, this, &WolfPriest::ShowSkill);
-  listening_ = true;
-}
+void WolfPriest::OnEnable() { skills_.Listen(this); }
 
-void WolfPriest::OnDisable() {
-  if (!listening_) return;
-  EventManager::RemoveListener(EventKeys::kShowSkill, this, &WolfPriest::ShowSkill);
-  listening_ = false;
-}
+void WolfPriest::OnDisable() { skills_.Stop(this); }
 
 void WolfPriest::ShowSkill(const EventParam& param) {
   priest_rules::StrikeCaster(*this, param.data.gameObject());

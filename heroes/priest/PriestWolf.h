@@ -7,6 +7,8 @@
 #include "heroes/arena/HeroesArena.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/rules/Priests.h"
+#include "state/events/BusListener.h"
+#include "state/events/EventKeys.h"
 
 struct EventParam;
 
@@ -20,7 +22,7 @@ class WolfPriest : public HeroesController {
   void ShowSkill(const EventParam& param);
 
  private:
-  bool listening_ = false;
+  BusListener<WolfPriest> skills_{EventKeys::kShowSkill, &WolfPriest::ShowSkill};
 };
 
 class PriestWolf1 : public WolfPriest {};
@@ -59,6 +61,7 @@ class PriestWolfArena : public HeroesArena {
   void OnDisable() override;
   void Init() override;
   void FindTarget() override {}
+  void Attack() override {}  // no swing of its own
   void DealDamage() override;
   void ShowSkill(const EventParam& param);
   void BuffHpTeammate();

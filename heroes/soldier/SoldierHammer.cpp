@@ -74,4 +74,3 @@ void SoldierHammerArena::DealDamage() {
   if (soldier_rules::HammerStrike(*this, [] {})) arena_teams::ShowSkill(*this);
 }
 
-void SoldierHammerArena::Attack() { SetAnim("attack", false); }

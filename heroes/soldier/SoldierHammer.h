@@ -45,5 +45,4 @@ class SoldierHammerArena : public HeroesArena {
   void CheckStat() override;
   void ActiveSkill(gk::TrackEntry& entry, const gk::AnimEvent& e) override;  // only during "attack"
   void DealDamage() override;
-  void Attack() override;
 };

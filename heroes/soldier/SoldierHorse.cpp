@@ -10,7 +10,7 @@ void SoldierHorse1::CheckArrow() {
 }
 
 void SoldierHorse1::EndAnimation() {
-  soldier_rules::ShowRider(*this);
+  HorseSoldier::EndAnimation();
   isCharge = false;
 }
 
@@ -20,18 +20,8 @@ void SoldierHorse1::DealDamage() {
   soldier_rules::Charge(*this, AttackValue(), 0, 0);
 }
 
-void SoldierHorse1::Attack() { SetAnim("attack", false); }
-
-void SoldierHorse2::EndAnimation() { soldier_rules::ShowRider(*this); }
-
 void SoldierHorse2::DealDamage() { soldier_rules::Charge(*this, AttackValue() + statSkill[0], statSkill[1], statSkill[2]); }
-
-void SoldierHorse2::Attack() { SetAnim("attack", false); }
-
-void SoldierHorseArena::EndAnimation() { soldier_rules::ShowRider(*this); }
 
 void SoldierHorseArena::DealDamage() {
   soldier_rules::Charge(*this, damage + damageConnect + statSkill[0], statSkill[1], statSkill[2]);
 }
-
-void SoldierHorseArena::Attack() { SetAnim("attack", false); }

@@ -12,4 +12,3 @@ void SoldierShieldArena::NoTarget() { soldier_rules::ShieldRecover(*this); }
 
 void SoldierShieldArena::DealDamage() { soldier_rules::Swing(*this, &AudioController::SoundSword, damage + damageConnect); }
 
-void SoldierShieldArena::Attack() { SetAnim("attack", false); }

@@ -26,5 +26,4 @@ class SoldierShieldArena : public HeroesArena {
   void CheckStat() override;
   void NoTarget() override;
   void DealDamage() override;
-  void Attack() override;
 };

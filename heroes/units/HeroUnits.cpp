@@ -15,11 +15,9 @@
 #include "heroes/HeroesPaths.h"
 #include "heroes/allies/AlliesKinds.h"
 #include "heroes/archer/ArcherKinds.h"
-#include "heroes/assassin/AssassinClasses.h"
 #include "heroes/assassin/AssassinKinds.h"
 #include "heroes/base/HeroesController.h"
 #include "heroes/named/HeroNamed.h"
-#include "heroes/named/NamedClasses.h"
 #include "heroes/named/NamedKinds.h"
 #include "heroes/priest/PriestKinds.h"
 #include "heroes/projectiles/BulletHeroes.h"
@@ -105,15 +103,12 @@ const std::vector<const KindTable*>& KindTables() {
 
 namespace {
 
-// Every stage hero class by name. The assassin and named folders list {name, factory} pairs with
-// one reader for the folder.
+// Every stage hero class by name.
 const std::map<std::string, HeroClass, std::less<>>& ClassRows() {
   static const std::map<std::string, HeroClass, std::less<>> classes = [] {
     std::map<std::string, HeroClass, std::less<>> all;
     for (const KindTable* table : KindTables())
       for (const HeroClass& c : table->heroes) all.emplace(c.name, c);
-    for (const auto& [name, make] : assassin_classes::All()) all.emplace(name, HeroClass{name, make, &assassin_classes::ApplyRow});
-    for (const auto& [name, make] : named_classes::All()) all.emplace(name, HeroClass{name, make, &named_classes::ApplyRow});
     return all;
   }();
   return classes;

@@ -12,6 +12,4 @@ void WitchFireArena::Update() {
 
 void WitchFireArena::DealDamage() { witch_rules::CastFireBolt(*this, kBurnChance, statSkill[0], 0); }
 
-void WitchFireArena::Attack() { SetAnim("attack", false); }
-
 void WitchFireArena::FirePillar() { witch_rules::CastPillar(*this); }

@@ -12,6 +12,5 @@ class WitchFireArena : public HeroesArena, public witch_rules::FireState {
   void ReadRow(const UnitRow& row) override;
   void Update() override;
   void DealDamage() override;
-  void Attack() override;
   void FirePillar();
 };

@@ -9,7 +9,3 @@ void WitchIce1::DealDamage() {
   if (BulletHeroes* bolt = witch_rules::CastBolt(*this, effAttack, t->transform().position(), false))
     bolt->SetDamage(checkDamage(damage), this);
 }
-
-void WitchIce2::Init() { witch_rules::IceInit(*this); }
-
-void WitchIce2::DealDamage() { witch_rules::IceCast(*this); }

@@ -6,15 +6,11 @@
 
 #include "heroes/base/HeroesController.h"
 #include "heroes/witch/Witch.h"
-#include "heroes/witch/WitchState.h"
+#include "heroes/witch/WitchForms.h"
 
 class WitchIce1 : public Witch {
  public:
   void DealDamage() override;
 };
 
-class WitchIce2 : public Witch, public witch_rules::IceState {
- public:
-  void Init() override;
-  void DealDamage() override;
-};
+class WitchIce2 : public witch_forms::IceCaster<Witch> {};

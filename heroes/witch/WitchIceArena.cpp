@@ -8,8 +8,3 @@ void WitchIceArena::ReadRow(const UnitRow& row) {
   effSkill = row.Text("effSkill");
 }
 
-void WitchIceArena::Init() { witch_rules::IceInit(*this); }
-
-void WitchIceArena::DealDamage() { witch_rules::IceCast(*this); }
-
-void WitchIceArena::Attack() { SetAnim("attack", false); }

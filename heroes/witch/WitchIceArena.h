@@ -4,12 +4,9 @@
 // exploding ice bolt (its burst grows by stat2 percent), or with skill 2 on a 10 % roll the
 // alternative bolt.
 #include "heroes/arena/HeroesArena.h"
-#include "heroes/witch/WitchState.h"
+#include "heroes/witch/WitchForms.h"
 
-class WitchIceArena : public HeroesArena, public witch_rules::IceState {
+class WitchIceArena : public witch_forms::IceCaster<HeroesArena> {
  public:
   void ReadRow(const UnitRow& row) override;
-  void Init() override;
-  void DealDamage() override;
-  void Attack() override;
 };

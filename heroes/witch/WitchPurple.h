@@ -4,7 +4,7 @@
 // gives the nearby heroes of attack kind 2 skill 1 of intelligence while it stands.
 #include "heroes/base/HeroesController.h"
 #include "heroes/witch/Witch.h"
-#include "heroes/witch/WitchState.h"
+#include "heroes/witch/WitchForms.h"
 
 struct EventParam;
 
@@ -13,15 +13,8 @@ class WitchPurple1 : public Witch {
   void DealDamage() override;
 };
 
-class WitchPurple2 : public Witch, public witch_rules::PurpleState {
+class WitchPurple2 : public witch_forms::PurpleCaster<Witch> {
  public:
   void Init() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void CheckDestroy() override;
-  void Update() override;
-  void DealDamage() override;
-  void Fake() override;
-
-  void MinusAddIntell(int type);  // 1 takes the aura back, anything else gives it
+  void MinusAddIntell(int type) override;
 };

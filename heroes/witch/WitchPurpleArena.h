@@ -6,24 +6,16 @@
 // own side of weapon kind 2 within its reach by stat1, found once they stand on their side's
 // layer, and lowers them again when the witch dies.
 #include "heroes/arena/HeroesArena.h"
-#include "heroes/witch/WitchState.h"
+#include "heroes/witch/WitchForms.h"
 
-class WitchPurpleArena : public HeroesArena, public witch_rules::PurpleState {
+class WitchPurpleArena : public witch_forms::PurpleCaster<HeroesArena> {
  public:
   // The aura's search waits until every fighter spawned with the witch has taken its layer.
   static constexpr float kAuraDelay = kLayerDelay + 0.05f;
 
-  void OnEnable() override;
-  void OnDisable() override;
   void Init() override;
-  void CheckDestroy() override;
-  void Update() override;
-  void DealDamage() override;
-  void Attack() override;
   void RemoveClone() override;  // the base's death hook
-  void Fake() override;
-
-  void MinusAddIntell(int type);  // 1 takes the aura back, anything else gives it
+  void MinusAddIntell(int type) override;
 
  private:
   bool auraOn_ = false;

@@ -22,17 +22,9 @@
 
 void ShadowWitch::Init() { listPosChild.assign(posChild.begin(), posChild.end()); }
 
-void ShadowWitch::OnEnable() {
-  if (listening_) return;
-  EventManager::RegisterListener(EventKeys::kEnemyKiller, this, &ShadowWitch::EnemyDeath);
-  listening_ = true;
-}
+void ShadowWitch::OnEnable() { kills_.Listen(this); }
 
-void ShadowWitch::OnDisable() {
-  if (!listening_) return;
-  EventManager::RemoveListener(EventKeys::kEnemyKiller, this, &ShadowWitch::EnemyDeath);
-  listening_ = false;
-}
+void ShadowWitch::OnDisable() { kills_.Stop(this); }
 
 bool ShadowWitch::ShadowStep() {
   if (GameManager::isStop || isDeath) return false;

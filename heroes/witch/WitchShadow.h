@@ -10,6 +10,8 @@
 
 #include "heroes/base/HeroesController.h"
 #include "heroes/witch/WitchRules.h"
+#include "state/events/BusListener.h"
+#include "state/events/EventKeys.h"
 
 struct EventParam;
 class SupportHunter1;
@@ -48,7 +50,7 @@ class ShadowWitch : public HeroesController {
   virtual void StartLife(SupportHunter1& raised, int place) = 0;
 
  private:
-  bool listening_ = false;
+  BusListener<ShadowWitch> kills_{EventKeys::kEnemyKiller, &ShadowWitch::EnemyDeath};
 };
 
 class WitchShadow1 : public ShadowWitch {

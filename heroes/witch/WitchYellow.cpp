@@ -15,23 +15,11 @@ void WitchYellow2::DealDamage() {
   witch_rules::Strike(*this, enemy != nullptr && enemy->checkPercentHp() < kWeakPercent ? damage + dmgAdd : damage);
 }
 
-void WitchYellow2::CheckStat() { witch_rules::PowerStat(*this); }
-
-void WitchYellow2::Init() { witch_rules::PowerInit(*this); }
-
-void WitchYellow2::CooldownPower() { witch_rules::GainPower(*this); }
-
 void WitchYellow2::FindTarget() {
   witch_rules::PowerFindTarget(*this, nullptr, [this] {
     if (gk::GameObject* first = hero_rules::FirstVisibleEnemy(hit)) target = first;
   });
 }
-
-void WitchYellow2::AttackTarget() { witch_rules::PowerAttack(*this); }
-
-void WitchYellow2::InstanceEffectPower() { witch_rules::InstanceEffectPower(*this, nullptr); }
-
-void WitchYellow2::DeleteEffectPower() { witch_rules::DeleteEffectPower(*this); }
 
 gk::Image* WitchYellow2::AddPowerGauge(gk::GameObject& unit, gk::Vector3 offset) {
   gk::BuildScope scope;

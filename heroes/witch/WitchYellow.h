@@ -5,7 +5,7 @@
 // A charging effect shows after more than 3 s without a target while the store is not full.
 #include "heroes/base/HeroesController.h"
 #include "heroes/witch/Witch.h"
-#include "heroes/witch/WitchState.h"
+#include "heroes/witch/WitchForms.h"
 
 namespace gk {
 class Image;
@@ -16,23 +16,14 @@ class WitchYellow1 : public Witch {
   void DealDamage() override;
 };
 
-class WitchYellow2 : public Witch, public witch_rules::YellowState {
+class WitchYellow2 : public witch_forms::YellowCaster<Witch> {
  public:
   static constexpr float kWeakPercent = 25;  // health percent below which dmgAdd counts
   static constexpr float kGaugeBelowBar = 0.12f;  // the gauge stands this far under the health bar
 
-
-  void Init() override;
-  void CheckStat() override;
-  void AttackTarget() override;
   void FindTarget() override;
   void DealDamage() override;
 
-  void InstanceEffectPower();
-  void DeleteEffectPower();
-  void CooldownPower();
-
   // The gauge on a template: a small world-space bar at `offset` above the unit's origin.
   static gk::Image* AddPowerGauge(gk::GameObject& unit, gk::Vector3 offset);
-
 };

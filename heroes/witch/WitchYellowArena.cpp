@@ -8,12 +8,6 @@ void WitchYellowArena::ReadRow(const UnitRow& row) {
   clipPower = WitchYellow2::AddPowerGauge(*gameObject(), {0, row.Float("barY") - WitchYellow2::kGaugeBelowBar, 0});
 }
 
-void WitchYellowArena::Init() { witch_rules::PowerInit(*this); }
-
-void WitchYellowArena::CheckStat() { witch_rules::PowerStat(*this); }
-
-void WitchYellowArena::AttackTarget() { witch_rules::PowerAttack(*this); }
-
 void WitchYellowArena::FindTarget() {
   witch_rules::PowerFindTarget(*this, trans, [this] {
     std::vector<HeroesArena*> found = FightersInReach();
@@ -31,11 +25,3 @@ void WitchYellowArena::DealDamage() {
   const bool weak = t->currentHealth < kExecuteBelow * t->healthMax;
   witch_rules::Strike(*this, weak ? damage + dmgAdd : damage);
 }
-
-void WitchYellowArena::Attack() { SetAnim("attack", false); }
-
-void WitchYellowArena::InstanceEffectPower() { witch_rules::InstanceEffectPower(*this, trans); }
-
-void WitchYellowArena::DeleteEffectPower() { witch_rules::DeleteEffectPower(*this); }
-
-void WitchYellowArena::CooldownPower() { witch_rules::GainPower(*this); }

@@ -5,26 +5,17 @@
 // 25 % of its health takes the execute bonus dmgAdd (stat0 + stat2 % of damage) on top. A charge
 // effect shows after more than 3 s without a target while the store is not full.
 #include "heroes/arena/HeroesArena.h"
-#include "heroes/witch/WitchState.h"
+#include "heroes/witch/WitchForms.h"
 
 namespace gk {
 class Image;
 }
 
-class WitchYellowArena : public HeroesArena, public witch_rules::YellowState {
+class WitchYellowArena : public witch_forms::YellowCaster<HeroesArena> {
  public:
   static constexpr float kExecuteBelow = 0.25f;  // of the target's health, strictly below
 
-
   void ReadRow(const UnitRow& row) override;
-  void Init() override;
-  void CheckStat() override;
-  void AttackTarget() override;
   void FindTarget() override;
   void DealDamage() override;
-  void Attack() override;
-
-  void InstanceEffectPower();
-  void DeleteEffectPower();
-  void CooldownPower();
 };

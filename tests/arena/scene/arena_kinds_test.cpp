@@ -5,7 +5,7 @@
 
 #include "arena/scene/UIArena.h"
 #include "arena/service/ArenaSnapshot.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/arena/ArenaTeams.h"
 #include "heroes/arena/ArenaUnits.h"

@@ -10,7 +10,7 @@
 #include "arena/scene/ClearArena.h"
 #include "arena/scene/UIArena.h"
 #include "battle/results/ResultsContent.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/allies/AlliesArena.h"
 #include "heroes/archer/ArcherArena.h"
 #include "heroes/arena/ArenaField.h"

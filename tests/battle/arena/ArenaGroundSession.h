@@ -3,7 +3,7 @@
 // with the hero and enemy tables (the effects fighters create) and the generated art.
 #include <cstdint>
 
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "platform/render/SpriteCatalogue.h"

@@ -7,7 +7,7 @@
 #include "state/events/EventKeys.h"
 #include "battle/effects/StormPriestForest.h"
 #include "battle/widgets/FlameAngry.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/arena/ArenaUnits.h"
 #include "heroes/dev/ArenaGround.h"

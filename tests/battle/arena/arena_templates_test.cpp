@@ -5,7 +5,7 @@
 #include <set>
 
 #include "battle/effects/ChildFirstTrigger.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/arena/ArenaUnits.h"
 #include "heroes/arena/BulletHeroesArena.h"

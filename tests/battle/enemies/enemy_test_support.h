@@ -10,7 +10,7 @@
 #include "state/events/EventKeys.h"
 #include "enemies/EnemiesController.h"
 #include "enemies/EnemyPaths.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "enemies/movement/MovementEnemies.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Engine.h"

@@ -11,7 +11,7 @@
 #include "battle/waves/SpawnEnemies.h"
 #include "enemies/EnemiesController.h"
 #include "enemies/EnemyPaths.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/base/HeroesController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"

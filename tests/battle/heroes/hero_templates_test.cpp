@@ -6,7 +6,7 @@
 #include <fstream>
 #include <typeinfo>
 
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/archer/Archer.h"

@@ -1,7 +1,7 @@
 // The five tier-0 units, built from their real templates and tables, fighting probe enemies.
 #include "enemies/EnemyPaths.h"
 #include "state/events/EventKeys.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/archer/Archer.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/dev/TrainingGround.h"

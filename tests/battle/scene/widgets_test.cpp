@@ -5,7 +5,7 @@
 #include "battle/widgets/FinishAnim.h"
 #include "battle/widgets/FlameAngry.h"
 #include "battle/widgets/TotemAnim.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/arena/ArenaUnits.h"
 #include "heroes/units/HeroUnits.h"
 #include "platform/core/Scene.h"

@@ -2,7 +2,7 @@
 
 #include "battle/grid/StoneChan.h"
 #include "enemies/BulletEnemies.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "enemies/land/Fighters.h"
 #include "land_support.h"
 #include "platform/physics/Rigidbody2D.h"

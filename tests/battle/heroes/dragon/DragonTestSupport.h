@@ -11,7 +11,7 @@
 #include "battle/effects/EffectHitTargetHaveEvent.h"
 #include "battle/effects/StormPriestForest.h"
 #include "battle/results/ResultsContent.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/dragon/DragonController.h"

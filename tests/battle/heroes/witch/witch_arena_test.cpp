@@ -7,7 +7,7 @@
 #include "battle/effects/EffectHitTargetHaveEvent.h"
 #include "state/events/EventKeys.h"
 #include "battle/effects/FirePillar.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/HeroesContent.h"
 #include "heroes/HeroesPaths.h"
 #include "heroes/allies/AlliesArena.h"

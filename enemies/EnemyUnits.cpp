@@ -1,4 +1,4 @@
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 
 #include <memory>
 #include <set>
@@ -10,7 +10,6 @@
 #include "enemies/EnemiesController.h"
 #include "enemies/EnemyPaths.h"
 #include "enemies/PlainMelee.h"
-#include "enemies/bosses/CaptainStory.h"
 #include "enemies/bosses/BossKinds.h"
 #include "enemies/forest/ForestKinds.h"
 #include "enemies/land/LandKinds.h"
@@ -86,16 +85,6 @@ std::set<std::string, std::less<>> Flags(const UnitRow& row) {
   return out;
 }
 
-gk::SkeletonAnimation* AddSkeleton(gk::GameObject& root, const std::string& sprite, const std::string& data,
-                                   const char* start) {
-  root.AddComponent<gk::SpriteRenderer>()->SetSprite(sprite);
-  auto* sk = root.AddComponent<gk::SkeletonAnimation>();
-  sk->skeletonDataName = data;
-  sk->startingAnimation = start;
-  sk->startingLoop = true;
-  return sk;
-}
-
 void AddLifetime(gk::GameObject& root, float lifetime) {
   if (lifetime <= 0) return;
   auto* life = root.AddComponent<EffectLifetime>();
@@ -109,6 +98,16 @@ std::vector<std::string>& Pending() {
 }
 
 }  // namespace
+
+gk::SkeletonAnimation* AddSkeleton(gk::GameObject& go, const std::string& sprite, const std::string& data,
+                                   const std::string& start, bool loop) {
+  go.AddComponent<gk::SpriteRenderer>()->SetSprite(sprite);
+  auto* sk = go.AddComponent<gk::SkeletonAnimation>();
+  sk->skeletonDataName = data;
+  sk->startingAnimation = start;
+  sk->startingLoop = loop;
+  return sk;
+}
 
 const std::vector<std::string>& EnemyTables() {
   static const std::vector<std::string> tables = {"units/enemies_land", "units/enemies_forest", "units/enemies_fog",
@@ -130,9 +129,20 @@ const EnemyClassMap& EnemyClasses() {
   return classes;
 }
 
+const BuiltClassMap& BuiltClasses() {
+  static const BuiltClassMap classes = [] {
+    BuiltClassMap c;
+    for (const auto& [name, build] : boss_kinds::BossBuilders()) c.emplace(name, build);
+    return c;
+  }();
+  return classes;
+}
+
 const EffectClassMap& EffectClasses() {
   static const EffectClassMap classes = [] {
-    EffectClassMap c;
+    EffectClassMap c = {
+        {"Shard", hero_units::BuildProjectile},  // the obsessed enemy's ice shards are hero shots
+    };
     for (const auto& [name, build] : forest_kinds::ForestEffects()) c.emplace(name, build);
     return c;
   }();
@@ -150,8 +160,8 @@ void BuildEnemy(gk::GameObject& root, const UnitRow& row) {
   std::string skeletonData = row.Text("skeleton");
   gk::SkeletonAnimation* sk = AddSkeleton(root, EnemyPaths::Monster(name), skeletonData, "walk");
 
-  if (cls == "CaptainStory") {  // the captain's introduction is no fighter
-    root.AddComponent<CaptainStory>();
+  if (auto built = BuiltClasses().find(cls); built != BuiltClasses().end()) {
+    built->second(root, row);
     return;
   }
   root.tag = "Enemy";
@@ -241,15 +251,15 @@ void BuildEffect(gk::GameObject& root, const UnitRow& row) {
     AddLifetime(root, row.Float("lifetime"));
     return;
   }
-  if (row.Text("class") == "Shard") {
-    hero_units::BuildProjectile(root, row);
-    AddLifetime(root, row.Float("lifetime"));
-    return;
-  }
   hero_units::BuildEffect(root, row);
 }
 
 // [SECTION] Registration
+
+const std::vector<TemplateStep>& TemplateSteps() {
+  static const std::vector<TemplateStep> steps = {sea_kinds::RegisterSeaTemplates, boss_kinds::RegisterBossTemplates};
+  return steps;
+}
 
 Registered RegisterAll() {
   Registered out;
@@ -258,7 +268,7 @@ Registered RegisterAll() {
     auto t = std::make_shared<UnitTable>(UnitTable::Load(table));
     for (const UnitRow& row : t->rows) {
       std::string cls = row.Text("class");
-      if (cls != "CaptainStory" && EnemyClasses().count(cls) == 0) pending.insert(cls);
+      if (EnemyClasses().count(cls) == 0 && BuiltClasses().count(cls) == 0) pending.insert(cls);
       const UnitRow* r = &row;
       std::string path = EnemyPaths::Monster(row.path);
       gk::Templates::Register(path, [t, r](gk::GameObject& root) { BuildEnemy(root, *r); });
@@ -280,7 +290,7 @@ Registered RegisterAll() {
       out.paths.push_back(row.path);
     }
   }
-  sea_kinds::RegisterSeaTemplates(out.paths);
+  for (TemplateStep step : TemplateSteps()) step(out.paths);
   out.pendingClasses.assign(pending.begin(), pending.end());
   Pending() = out.pendingClasses;
   if (!pending.empty())
@@ -292,7 +302,4 @@ const std::vector<std::string>& PendingClasses() { return Pending(); }
 
 }  // namespace enemy_units
 
-void RegisterEnemies() {
-  enemy_units::RegisterAll();
-  boss_kinds::RegisterBossTemplates();
-}
+void RegisterEnemies() { enemy_units::RegisterAll(); }

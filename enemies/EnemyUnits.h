@@ -4,6 +4,8 @@
 //     "Enemies/Monster_" + name (the 97 roster names and the extra forms the kinds create)
 //   enemy_projectiles   the shots, bombs, bottles, ink and lasers (BulletEnemies)
 //   enemy_effects       the status and landing effects, and the obsessed enemy's ice shards
+// and, as steps of the same registration, the pieces the kinds folders build beside their rows
+// (the sea's tiles and traps, the bosses' tail, door and map pieces).
 // A row's class column picks the component; a class not built yet plays as PlainMelee and is
 // listed by PendingClasses(). A bad cell is logged and takes the table's "*" row.
 #include <string>
@@ -22,7 +24,9 @@ inline constexpr const char* kEffectTable = "units/enemy_effects";
 inline constexpr const char* kEffectStem = "enemy_effects";  // every units/enemy_effects*.csv
 
 const EnemyClassMap& EnemyClasses();    // built classes: the kinds folders' tables together
-const EffectClassMap& EffectClasses();  // the kinds folders' effect classes
+const BuiltClassMap& BuiltClasses();    // rows that are no fighter: the kinds folders' builders
+const EffectClassMap& EffectClasses();  // the kinds folders' effect classes, and the ice shards
+const std::vector<TemplateStep>& TemplateSteps();  // the kinds folders' pieces beside their rows
 
 void BuildEnemy(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);
