@@ -1,22 +1,12 @@
 #include "heroes/units/UnitTable.h"
 
-#include <charconv>
-#include <cstdlib>
-
+#include "platform/core/Csv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/i18n/CsvText.h"
 
 namespace {
 
-bool ParseFloat(const std::string& text, float& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  float v = std::strtof(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0') return false;
-  out = v;
-  return true;
-}
+bool ParseFloat(const std::string& text, float& out) { return gk::ParseCsvReal(text, out); }
 
 }  // namespace
 
