@@ -66,9 +66,9 @@ const std::vector<std::string>& PointNames() {
 
 std::vector<PointRow> ParsePoints(std::string_view text, std::string_view source) {
   std::vector<PointRow> out;
-  for (const gk::CsvRecord& record : gk::ParseCsvRecords(text, source)) {
+  for (const gk::CsvRecord& record : gk::ParseCsvRecords(text, source, {.comments = true})) {
     const auto& cells = record.cells;
-    if (cells.empty() || cells[0].empty() || cells[0][0] == '#' || cells[0] == "stage") continue;
+    if (cells[0].empty() || cells[0] == "stage") continue;
     auto skip = [&](const std::string& why) {
       gk::LogError(std::string(source) + " line " + std::to_string(record.line) + " skipped: " + why);
     };

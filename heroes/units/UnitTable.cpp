@@ -49,10 +49,9 @@ bool UnitRow::Flag(std::string_view column) const { return Int(column) != 0; }
 UnitTable UnitTable::Parse(std::string_view csvText, std::string_view tableName) {
   UnitTable t;
   t.name = std::string(tableName);
-  auto records = gk::ParseCsvRecords(csvText, tableName);
+  auto records = gk::ParseCsvRecords(csvText, tableName, {.comments = true});
   bool header = true;
   for (const auto& r : records) {
-    if (r.cells.empty() || (!r.cells[0].empty() && r.cells[0][0] == '#')) continue;
     if (header) {
       t.columns = r.cells;
       header = false;

@@ -20,8 +20,7 @@ namespace gk {
 
 namespace {
 
-// Character classes of the scanners: 1 ends an unquoted cell (',', '\r', '\n'),
-// 2 is a quote.
+// Character classes of the scanners: 1 ends an unquoted cell (',', '\r', '\n'), 2 is a quote.
 struct CharClasses {
   unsigned char of[256] = {};
   constexpr CharClasses() {
@@ -35,9 +34,8 @@ constexpr CharClasses kClass;
 
 inline unsigned ClassOf(char c) { return kClass.of[static_cast<unsigned char>(c)]; }
 
-// First ',', '\r', '\n' or '"' in [p, end), or end. Bytes up to `readable` may
-// be loaded (the caller's buffer goes on past `end`); cells are short, so one
-// 16-byte step usually finds the stop.
+// First ',', '\r', '\n' or '"' in [p, end), or end. Bytes up to `readable` may be loaded (the caller's
+// buffer goes on past `end`); cells are short, so one 16-byte step usually finds the stop.
 inline const char* FindStop(const char* p, const char* end, const char* readable) {
 #if defined(__SSE2__)
   const __m128i comma = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'),
@@ -102,8 +100,8 @@ bool CsvCursor::Next() {
   return false;
 }
 
-// Reads what starts at pos_: a blank or comment line (false), a broken record
-// (logged, false) or a record (true).
+// Reads what starts at pos_: a blank or comment line (false), a broken record (logged, false) or a
+// record (true).
 bool CsvCursor::ReadRecord() {
   const std::string_view text = text_;
   const size_t n = text.size();
@@ -136,8 +134,7 @@ bool CsvCursor::ReadRecord() {
     if (pos < n && text[pos] == '"') {
       ++pos;
       const size_t from = pos;
-      bool plain = true;  // no doubled quote, no line break: the cell is a view
-                          // of the text
+      bool plain = true;  // no doubled quote, no line break: the cell is a view of the text
       std::string cell;
       bool closed = false;
       while (pos < n) {
@@ -175,8 +172,7 @@ bool CsvCursor::ReadRecord() {
         ++line;
       }
       if (!closed) {
-        // Most likely a stray quote: give up on this row only and read on from
-        // the next line.
+        // Most likely a stray quote: give up on this row only and read on from the next line.
         Warn(source_, recordLine, "quote never closed");
         SkipBrokenRecord(recordStart, recordLine);
         return false;
@@ -254,19 +250,14 @@ std::optional<std::string_view> CsvGrid::Cell(int column, int row) const {
 
 namespace {
 
-// Finds the next cell of `line` at or after `pos`, the way the table format has
-// always been split:
-//   1. before ',', '\r' or '\n' the cell is empty (a ',' is consumed; before
-//   '\r'/'\n' nothing is
+// Finds the next cell of `line` at or after `pos`, the way the table format has always been split:
+//   1. before ',', '\r' or '\n' the cell is empty (a ',' is consumed; before '\r'/'\n' nothing is
 //      consumed and the scan moves on one character);
-//   2. a '"', then one or more characters each a non-quote or a doubled quote,
-//   then a '"': the cell is
-//      the run between the quotes (the longest run that still finds its closing
-//      quote);
+//   2. a '"', then one or more characters each a non-quote or a doubled quote, then a '"': the cell is
+//      the run between the quotes (the longest run that still finds its closing quote);
 //   3. otherwise the longest run of characters other than ',', '\r', '\n'.
-// A ',' right after the cell is consumed. Returns false at the end of the line.
-// `quoted` tells whether the cell holds a '"' (and so may need its doubled
-// quotes folded).
+// A ',' right after the cell is consumed. Returns false at the end of the line. `quoted` tells whether
+// the cell holds a '"' (and so may need its doubled quotes folded).
 bool NextCell(std::string_view line, size_t& pos, size_t& begin, size_t& end, bool& quoted,
               const char* readable = nullptr) {
   const size_t n = line.size();
@@ -276,8 +267,7 @@ bool NextCell(std::string_view line, size_t& pos, size_t& begin, size_t& end, bo
   if (cls == 1) {
     begin = end = pos;
     quoted = false;
-    ++pos;  // the comma is consumed; after an empty match the scan steps past
-            // the '\r'/'\n'
+    ++pos;  // the comma is consumed; after an empty match the scan steps past the '\r'/'\n'
     return true;
   }
   if (cls == 2) {
@@ -309,8 +299,8 @@ bool NextCell(std::string_view line, size_t& pos, size_t& begin, size_t& end, bo
       return true;
     }
     if (!closed && lastPair != std::string_view::npos) {
-      // The run reached the end without a closing quote: give back tokens up to
-      // the last doubled quote, whose first half then closes the cell.
+      // The run reached the end without a closing quote: give back tokens up to the last doubled
+      // quote, whose first half then closes the cell.
       begin = pos + 1;
       end = lastPair;
       quoted = true;
@@ -335,8 +325,7 @@ bool NextCell(std::string_view line, size_t& pos, size_t& begin, size_t& end, bo
   return true;
 }
 
-// Copies `cell` to `out` with every "" folded to "; returns the end of the
-// copy.
+// Copies `cell` to `out` with every "" folded to "; returns the end of the copy.
 char* CopyFolded(char* out, std::string_view cell) {
   const char* p = cell.data();
   const char* end = p + cell.size();
@@ -347,8 +336,7 @@ char* CopyFolded(char* out, std::string_view cell) {
       return out + (end - p);
     }
     const char* q = static_cast<const char*>(hit);
-    std::memcpy(out, p,
-                static_cast<size_t>(q - p + 1));  // up to and including the quote
+    std::memcpy(out, p, static_cast<size_t>(q - p + 1));  // up to and including the quote
     out += q - p + 1;
     p = q + 1;
     if (p < end && *p == '"') ++p;  // drop the second quote of a pair
@@ -372,8 +360,8 @@ CsvGrid SplitCsvGrid(std::string_view csvText) {
     LogError("CSV text of " + std::to_string(csvText.size()) + " bytes is too large to read; ignored");
     return grid;
   }
-  // The cells never hold more bytes than the text, so one buffer of its size
-  // takes them all (plus room for the 16-byte copies of short cells).
+  // The cells never hold more bytes than the text, so one buffer of its size takes them all (plus room
+  // for the 16-byte copies of short cells).
   grid.text_.resize(csvText.size() + 16);
   char* const out0 = grid.text_.data();
   char* out = out0;
@@ -447,8 +435,8 @@ bool ParseCsvInt(std::string_view text, int& out) {
 
 namespace {
 
-// The digits of a number cell, without white space, group separators and plus
-// signs; short numbers stay on the stack.
+// The digits of a number cell, without white space, group separators and plus signs; short numbers
+// stay on the stack.
 class NumberText {
  public:
   void Add(char c) {
@@ -519,8 +507,7 @@ bool ParseCsvReal(std::string_view text, float& out) {
   float value = 0;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    // Underflow reads as the nearest float (0 or a denormal); overflow is no
-    // number.
+    // Underflow reads as the nearest float (0 or a denormal); overflow is no number.
     double wide = 0;
     auto [p2, ec2] = std::from_chars(first, last, wide, std::chars_format::general);
     if (ec2 != std::errc() || p2 != last || !(std::fabs(wide) <= static_cast<double>(FLT_MAX))) return false;

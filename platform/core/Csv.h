@@ -1,25 +1,19 @@
 #pragma once
-// The one CSV reader of the program: every table the game ships is read through
-// here.
+// The one CSV reader of the program: every table the game ships is read through here.
 //
-// Records (every table but the seven definition tables): RFC 4180 shape. Cells
-// separated by commas, records by LF, CRLF or CR; a cell in double quotes may
-// hold commas, line breaks and doubled quotes
-// (""). A leading UTF-8 byte-order mark is ignored and blank lines are skipped.
-// A malformed record (text after a closing quote, a quote never closed) is
-// logged naming its source and line and skipped.
+// Records (every table but the seven definition tables): RFC 4180 shape. Cells separated by commas,
+// records by LF, CRLF or CR; a cell in double quotes may hold commas, line breaks and doubled quotes
+// (""). A leading UTF-8 byte-order mark is ignored and blank lines are skipped. A malformed record (text
+// after a closing quote, a quote never closed) is logged naming its source and line and skipped.
 //
-//   for (gk::CsvCursor in(text, "units/heroes", {.comments = true});
-//   in.Next();)
-//     Use(in.Cells(), in.Line());              // cells are views, valid until
-//     the next Next()
+//   for (gk::CsvCursor in(text, "units/heroes", {.comments = true}); in.Next();)
+//     Use(in.Cells(), in.Line());              // cells are views, valid until the next Next()
 //
-// Grid (the seven definition tables, whose grammar is fixed down to odd
-// inputs): lines split at '\n' only, each line split by SplitCsvLine's rules
-// below, doubled quotes folded in every cell.
+// Grid (the seven definition tables, whose grammar is fixed down to odd inputs): lines split at '\n'
+// only, each line split by SplitCsvLine's rules below, doubled quotes folded in every cell. Both forms
+// share one scanner.
 //
-// Cells: the number readers take the invariant form whatever the process
-// locale.
+// Cells: the number readers take the invariant form whatever the process locale.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,10 +26,8 @@ namespace gk {
 // [SECTION] Records
 
 struct CsvOptions {
-  bool comments = false;  // a line whose first non-blank byte is '#' is skipped
-                          // whole, quotes and all
-  bool trim = false;      // white space around each unquoted cell is dropped; a line
-                          // of spaces is blank
+  bool comments = false;  // a line whose first non-blank byte is '#' is skipped whole, quotes and all
+  bool trim = false;      // white space around each unquoted cell is dropped; a line of spaces is blank
 };
 
 struct CsvRecord {
@@ -43,8 +35,8 @@ struct CsvRecord {
   int line = 0;  // 1-based line the record starts on
 };
 
-// Streaming form: one record at a time, no copy of a cell unless it holds a
-// doubled quote or a line break.
+// Streaming form: one record at a time, no copy of a cell unless it holds a doubled quote or a line
+// break.
 class CsvCursor {
  public:
   CsvCursor(std::string_view text, std::string_view source, CsvOptions options = {});
@@ -70,16 +62,14 @@ class CsvCursor {
   std::vector<size_t> copied_;         // which cells those are
 };
 
-// Every record of `text`; the cursor's rules. Line breaks inside quoted cells
-// come out as "\n".
+// Every record of `text`; the cursor's rules. Line breaks inside quoted cells come out as "\n".
 std::vector<CsvRecord> ParseCsvRecords(std::string_view text, std::string_view source, CsvOptions options = {});
 
 // [SECTION] Grid
 
-// Cell texts of one CSV text, indexed [column, row]. For a text of L lines
-// whose longest line has W cells it has W + 1 columns and L + 1 rows; the last
-// column and row are never filled. A cell that its line does not reach is
-// missing, which is not the same as an empty text.
+// Cell texts of one CSV text, indexed [column, row]. For a text of L lines whose longest line has W
+// cells it has W + 1 columns and L + 1 rows; the last column and row are never filled. A cell that its
+// line does not reach is missing, which is not the same as an empty text.
 class CsvGrid {
  public:
   CsvGrid() = default;
@@ -94,22 +84,17 @@ class CsvGrid {
   int columns_ = 0;
   int rows_ = 0;
   std::string text_;                 // the cell texts one after another, quotes folded
-  std::vector<uint32_t> ends_;       // end of each cell in text_; a cell begins where
-                                     // the one before ends
+  std::vector<uint32_t> ends_;       // end of each cell in text_; a cell begins where the one before ends
   std::vector<uint32_t> lineStart_;  // index of each line's first cell, then the number of cells
 };
 
-// The grid of a whole text: lines split at every '\n' (a '\r' stays in its line
-// and ends a cell; empty lines count), each line split by SplitCsvLine, every
-// "" folded to " in every cell.
+// The grid of a whole text: lines split at every '\n' (a '\r' stays in its line and ends a cell; empty
+// lines count), each line split by SplitCsvLine, every "" folded to " in every cell.
 CsvGrid SplitCsvGrid(std::string_view csvText);
-// The raw cells of one line, quotes around a run removed, doubled quotes not
-// folded. At each position:
-//   1. before ',', '\r' or '\n' the cell is empty (a ',' is consumed; before
-//   '\r'/'\n' the scan then
+// The raw cells of one line, quotes around a run removed, doubled quotes not folded. At each position:
+//   1. before ',', '\r' or '\n' the cell is empty (a ',' is consumed; before '\r'/'\n' the scan then
 //      moves on one character);
-//   2. a '"', one or more characters each a non-quote or a doubled quote, then
-//   a '"': the cell is the
+//   2. a '"', one or more characters each a non-quote or a doubled quote, then a '"': the cell is the
 //      run between the quotes;
 //   3. otherwise the longest run of characters other than ',', '\r', '\n'.
 // A ',' right after the cell is consumed.
@@ -117,20 +102,17 @@ std::vector<std::string> SplitCsvLine(std::string_view line);
 
 // [SECTION] Cells
 
-// Optional white space, sign, digits, white space; false when the text is no
-// such number or does not fit a 32-bit int.
+// Optional white space, sign, digits, white space; false when the text is no such number or does not
+// fit a 32-bit int.
 bool ParseCsvInt(std::string_view text, int& out);
-// Optional white space, sign, digits with an optional "." part and exponent,
-// white space; "," is taken as a group separator before the point. False when
-// the text is no such number or no finite float.
+// Optional white space, sign, digits with an optional "." part and exponent, white space; "," is taken
+// as a group separator before the point. False when the text is no such number or no finite float.
 bool ParseCsvReal(std::string_view text, float& out);
-// Sets the C and C++ global locales to the classic number form; failures are
-// ignored.
+// Sets the C and C++ global locales to the classic number form; failures are ignored.
 void UseInvariantNumbers();
 
 std::string_view TrimCsvCell(std::string_view cell);  // without surrounding spaces, tabs, CRs, LFs
-// The parts of a list cell ("isBoss;isStatic"), each trimmed, empty parts
-// dropped.
+// The parts of a list cell ("isBoss;isStatic"), each trimmed, empty parts dropped.
 std::vector<std::string_view> SplitCsvList(std::string_view cell, char separator = ';');
 
 }  // namespace gk

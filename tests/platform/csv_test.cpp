@@ -1,13 +1,16 @@
-// The one CSV reader: records (quotes, line ends, BOM, broken rows), its
-// options for the game's own tables, and the cell helpers. The definition
-// tables' grid form is pinned in tests/state/tables.
-#include "platform/core/Csv.h"
-
+// The one CSV reader: records (quotes, line ends, BOM, broken rows), its options for the game's own
+// tables, the cell helpers, and every shipped table read clean. The definition tables' grid form is
+// pinned in tests/state/tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/core/Csv.h"
 #include "platform/core/Log.h"
 
 namespace gk {
@@ -90,11 +93,9 @@ TEST(CsvRecords, OptionsOfTheGamesOwnTables) {
 }
 
 TEST(CsvRecords, CursorViewsHoldEveryFoldedCellOfARecord) {
-  // Several cells of one record need a copy (doubled quotes, line breaks): each
-  // view stays sound.
+  // Several cells of one record need a copy (doubled quotes, line breaks): each view stays sound.
   std::string text = "\"a\"\"1\",plain,\"b\nc\",\"d\"\"\"\"\"";
-  for (int i = 0; i < 40; ++i)
-    text += ",\"long enough to leave the small-string buffer \"\"" + std::to_string(i) + "\"";
+  for (int i = 0; i < 40; ++i) text += ",\"long enough to leave the small-string buffer \"\"" + std::to_string(i) + "\"";
   CsvCursor in(text, "test");
   ASSERT_TRUE(in.Next());
   ASSERT_EQ(in.Cells().size(), 44u);
@@ -113,6 +114,31 @@ TEST(CsvCells, TrimAndListCells) {
   EXPECT_EQ(SplitCsvList("isBoss; isStatic;;  "), (std::vector<std::string_view>{"isBoss", "isStatic"}));
   EXPECT_EQ(SplitCsvList(""), std::vector<std::string_view>{});
   EXPECT_EQ(SplitCsvList("a@1|b@2", '|'), (std::vector<std::string_view>{"a@1", "b@2"}));
+}
+
+// A shipped table with a stray quote would lose rows quietly at start-up: every CSV the game and its
+// tools ship reads without one broken row, as records and with the game tables' options.
+TEST(CsvRecords, EveryShippedTableReadsWithoutABrokenRow) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  for (const char* folder : {"assets", "tools"})
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(GK_SOURCE_DIR) / folder))
+      if (e.path().extension() == ".csv") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_GT(files.size(), 100u);
+  for (const fs::path& p : files) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    SetLogToStderr(false);
+    LogCapture log;
+    const size_t records = ParseCsvRecords(text.str(), p.string()).size();
+    const size_t ours = ParseCsvRecords(text.str(), p.string(), {.comments = true, .trim = true}).size();
+    SetLogToStderr(true);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << p;
+    EXPECT_GT(records, 0u) << p;
+    EXPECT_LE(ours, records) << p;
+  }
 }
 
 }  // namespace
