@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "battle/effects/EffectLifetime.h"
 #include "battle/widgets/BarHpController.h"
@@ -18,6 +17,7 @@
 #include "enemies/sea/SeaKinds.h"
 #include "heroes/units/HeroUnits.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/core/Csv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
@@ -33,39 +33,6 @@ constexpr int kLayerEnemy = 8;
 constexpr int kLayerEnemyStatic = 10;
 constexpr int kLayerEffect = 19;
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::stringstream in(text);
-  std::string part;
-  while (std::getline(in, part, sep))
-    if (!part.empty()) out.push_back(part);
-  return out;
-}
-
-bool ParseFloats(const std::string& text, std::vector<float>& out, size_t count) {
-  out.clear();
-  for (const std::string& p : Split(text, ';')) {
-    char* end = nullptr;
-    float v = std::strtof(p.c_str(), &end);
-    if (end == p.c_str() || *end != '\0') return false;
-    out.push_back(v);
-  }
-  return out.size() == count;
-}
-
-// A pair cell "a;b": a broken cell is logged and takes the defaults row's pair.
-gk::Vector2 Pair(const UnitRow& row, std::string_view column) {
-  std::vector<float> v;
-  if (ParseFloats(row.Text(column), v, 2)) return {v[0], v[1]};
-  gk::LogError(row.source + ": column " + std::string(column) + " \"" + row.Text(column) +
-               "\" is no pair a;b; default used");
-  if (row.defaults != nullptr) {
-    auto d = row.defaults->find(column);
-    if (d != row.defaults->end() && ParseFloats(d->second, v, 2)) return {v[0], v[1]};
-  }
-  return {0, 0};
-}
-
 const std::set<std::string, std::less<>>& KnownFlags() {
   static const std::set<std::string, std::less<>> flags = {"isBoss",      "isHaveArmor", "isHardArmor", "isReturnDmg",
                                                            "isInvi",      "isStatic",    "isMachine",   "isInvincible",
@@ -75,12 +42,13 @@ const std::set<std::string, std::less<>>& KnownFlags() {
 
 std::set<std::string, std::less<>> Flags(const UnitRow& row) {
   std::set<std::string, std::less<>> out;
-  for (const std::string& f : Split(row.Text("flags"), ';')) {
+  const std::string list = row.Text("flags");
+  for (std::string_view f : gk::SplitCsvList(list)) {
     if (KnownFlags().count(f) == 0) {
-      gk::LogError(row.source + ": unknown flag \"" + f + "\" ignored");
+      gk::LogError(row.source + ": unknown flag \"" + std::string(f) + "\" ignored");
       continue;
     }
-    out.insert(f);
+    out.emplace(f);
   }
   return out;
 }
@@ -167,7 +135,7 @@ void BuildEnemy(gk::GameObject& root, const UnitRow& row) {
   root.tag = "Enemy";
   root.layer = has("isStatic") ? kLayerEnemyStatic : kLayerEnemy;
   auto* box = root.AddComponent<gk::BoxCollider2D>();
-  gk::Vector2 size = Pair(row, "collider");
+  const gk::Vector2 size{row.Float("colliderW"), row.Float("colliderH")};
   box->size = size;
   box->offset = {0, size.y / 2};
   box->isTrigger = true;
@@ -180,8 +148,7 @@ void BuildEnemy(gk::GameObject& root, const UnitRow& row) {
   mover->isStatic = has("moverStatic");
   mover->isBombWall = has("isBombWall");
 
-  gk::Vector2 barAt = Pair(row, "barOffset");
-  BarHpController::AddTo(root, {barAt.x, barAt.y, 0});
+  BarHpController::AddTo(root, {row.Float("barX"), row.Float("barY"), 0});
 
   auto it = EnemyClasses().find(cls);
   if (it == EnemyClasses().end()) it = EnemyClasses().find("PlainMelee");
@@ -212,24 +179,23 @@ void BuildProjectile(gk::GameObject& root, const UnitRow& row) {
   root.name = slash == std::string::npos ? row.path : row.path.substr(slash + 1);
   root.layer = kLayerEffect;
   root.AddComponent<gk::SpriteRenderer>()->SetSprite(row.Has("sprite") ? row.Text("sprite") : row.path);
-  // "circle;r" or "box;w;h"
-  std::vector<std::string> parts = Split(row.Text("collider"), ';');
-  std::vector<float> dims;
-  for (size_t i = 1; i < parts.size(); ++i) dims.push_back(std::strtof(parts[i].c_str(), nullptr));
+  // collider: circle (colliderRadius), box (colliderW, colliderH) or none
+  const std::string shape = row.Text("collider");
   gk::Collider2D* col = nullptr;
-  if (parts.size() == 1 && parts[0] == "none") {
+  if (shape == "none") {
     // a throw acts only where it lands
-  } else if (parts.size() == 3 && parts[0] == "box") {
+  } else if (shape == "box") {
     auto* box = root.AddComponent<gk::BoxCollider2D>();
-    box->size = {dims[0], dims[1]};
+    box->size = {row.Float("colliderW"), row.Float("colliderH")};
     col = box;
   } else {
     auto* circle = root.AddComponent<gk::CircleCollider2D>();
     circle->radius = 0.12f;
-    if (parts.size() == 2 && parts[0] == "circle" && dims[0] > 0) {
-      circle->radius = dims[0];
+    if (const float r = row.Float("colliderRadius"); shape == "circle" && r > 0) {
+      circle->radius = r;
     } else {
-      gk::LogError(row.source + ": collider \"" + row.Text("collider") + "\" is neither circle;r nor box;w;h; circle 0.12 used");
+      gk::LogError(row.source + ": collider \"" + shape +
+                   "\" is neither circle with a colliderRadius nor box nor none; circle 0.12 used");
     }
     col = circle;
   }

@@ -17,6 +17,7 @@
 #include "battle/widgets/BarHpController.h"
 #include "enemies/bosses/BossKinds.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/core/Csv.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -48,22 +49,6 @@ void ForgetStructures() {
   StructureRows().clear();
 }
 [[maybe_unused]] const bool kResetHooked = (gk::Engine::AddResetListener(&ForgetStructures), true);
-
-bool ParseInt(const std::string& cell, int& out) {
-  try {
-    size_t used = 0;
-    out = std::stoi(cell, &used);
-    return used == cell.size();
-  } catch (...) {
-    return false;
-  }
-}
-
-std::string Trim(std::string_view s) {
-  size_t a = s.find_first_not_of(" \t\r");
-  size_t b = s.find_last_not_of(" \t\r");
-  return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
-}
 
 gk::SpriteRenderer* Sprite(GameObject& go, const std::string& path, int order) {
   auto* r = go.AddComponent<gk::SpriteRenderer>();
@@ -238,26 +223,17 @@ void BuildTargetChoose(GameObject& root) {
 
 std::vector<MapStructure> MapTemplates::ParseStructures(std::string_view csv, std::string_view source) {
   std::vector<MapStructure> out;
-  int lineNo = 0;
-  size_t start = 0;
-  while (start <= csv.size()) {
-    size_t end = csv.find('\n', start);
-    std::string line = Trim(csv.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    start = end == std::string_view::npos ? csv.size() + 1 : end + 1;
-    ++lineNo;
-    if (line.empty() || line[0] == '#' || line.rfind("stage,", 0) == 0) continue;
-    std::vector<std::string> cells;
-    size_t from = 0;
-    for (size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
-      cells.push_back(Trim(std::string_view(line).substr(from, comma - from)));
-    cells.push_back(Trim(std::string_view(line).substr(from)));
+  for (gk::CsvCursor in(csv, source, {.comments = true, .trim = true}); in.Next();) {
+    const auto& cells = in.Cells();
+    if (cells[0] == "stage" && cells.size() > 1) continue;  // the header
     MapStructure m;
-    if (cells.size() != 4 || !ParseInt(cells[0], m.stage) || !StageMaps::IsCampaignStage(m.stage) || cells[1].empty() ||
-        !ParseInt(cells[2], m.col) || !ParseInt(cells[3], m.row)) {
-      gk::LogError(std::string(source) + " line " + std::to_string(lineNo) + " skipped: " + line);
+    if (cells.size() != 4 || !gk::ParseCsvInt(cells[0], m.stage) || !StageMaps::IsCampaignStage(m.stage) ||
+        cells[1].empty() || !gk::ParseCsvInt(cells[2], m.col) || !gk::ParseCsvInt(cells[3], m.row)) {
+      gk::LogError(std::string(source) + " line " + std::to_string(in.Line()) + " skipped: " +
+                   std::string(gk::TrimCsvCell(in.Raw())));
       continue;
     }
-    m.templatePath = cells[1];
+    m.templatePath = std::string(cells[1]);
     out.push_back(std::move(m));
   }
   return out;

@@ -5,9 +5,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/i18n/CsvText.h"
+#include "platform/core/Csv.h"
 #include "stage_tables/StageMaps.h"
-#include "state/tables/CSVReader.h"
 
 namespace tutorial_points {
 
@@ -67,15 +66,15 @@ const std::vector<std::string>& PointNames() {
 
 std::vector<PointRow> ParsePoints(std::string_view text, std::string_view source) {
   std::vector<PointRow> out;
-  for (const gk::CsvRecord& record : gk::ParseCsvRecords(text, source)) {
+  for (const gk::CsvRecord& record : gk::ParseCsvRecords(text, source, {.comments = true})) {
     const auto& cells = record.cells;
-    if (cells.empty() || cells[0].empty() || cells[0][0] == '#' || cells[0] == "stage") continue;
+    if (cells[0].empty() || cells[0] == "stage") continue;
     auto skip = [&](const std::string& why) {
       gk::LogError(std::string(source) + " line " + std::to_string(record.line) + " skipped: " + why);
     };
     PointRow row;
-    if (cells.size() != 4 || !CSVReader::ParseInt(cells[0], row.stage) || !CSVReader::ParseInt(cells[2], row.square.col) ||
-        !CSVReader::ParseInt(cells[3], row.square.row)) {
+    if (cells.size() != 4 || !gk::ParseCsvInt(cells[0], row.stage) || !gk::ParseCsvInt(cells[2], row.square.col) ||
+        !gk::ParseCsvInt(cells[3], row.square.row)) {
       skip("expected stage, point, col, row");
       continue;
     }

@@ -1,5 +1,6 @@
-// CSV definition tables: the start-up parse of the seven shipped tables, and the throughput of the
-// cell splitter on a 10 MB table against libcsv parsing the same bytes.
+// CSV reading: the start-up parse of the seven shipped definition tables, and the throughput of the
+// reader's two forms (the definition tables' grid, the records every other table is read as) on a
+// 10 MB table against libcsv parsing the same bytes.
 #include <benchmark/benchmark.h>
 #include <csv.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Csv.h"
 #include "state/tables/CSVReader.h"
 
 namespace {
@@ -122,6 +124,36 @@ void BM_Grid10MB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_Grid10MB)->Unit(benchmark::kMillisecond);
+
+// The streaming records form over the same bytes: every cell seen as a view, nothing kept.
+void BM_Cursor10MB(benchmark::State& state) {
+  const std::string& text = BigTable();
+  size_t cells = 0;
+  for (gk::CsvCursor in(text, "bench"); in.Next();) cells += in.Cells().size();
+  if (cells != ParseLibcsv(text).cells) {
+    state.SkipWithError("the two parsers disagree on the cells of the table");
+    return;
+  }
+  for (auto _ : state) {
+    size_t bytes = 0;
+    for (gk::CsvCursor in(text, "bench"); in.Next();)
+      for (std::string_view c : in.Cells()) bytes += c.size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Cursor10MB)->Unit(benchmark::kMillisecond);
+
+// Every record kept, each cell its own string (the form the unit and term tables take).
+void BM_Records10MB(benchmark::State& state) {
+  const std::string& text = BigTable();
+  for (auto _ : state) {
+    auto records = gk::ParseCsvRecords(text, "bench");
+    benchmark::DoNotOptimize(records.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Records10MB)->Unit(benchmark::kMillisecond);
 
 // libcsv over the same bytes, only counting cells (its buffer holds one cell at a time, nothing is kept).
 void BM_Libcsv10MB(benchmark::State& state) {

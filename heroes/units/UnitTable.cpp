@@ -1,22 +1,12 @@
 #include "heroes/units/UnitTable.h"
 
-#include <charconv>
-#include <cstdlib>
-
+#include "platform/core/Csv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/i18n/CsvText.h"
 
 namespace {
 
-bool ParseFloat(const std::string& text, float& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  float v = std::strtof(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0') return false;
-  out = v;
-  return true;
-}
+bool ParseFloat(const std::string& text, float& out) { return gk::ParseCsvReal(text, out); }
 
 }  // namespace
 
@@ -59,10 +49,9 @@ bool UnitRow::Flag(std::string_view column) const { return Int(column) != 0; }
 UnitTable UnitTable::Parse(std::string_view csvText, std::string_view tableName) {
   UnitTable t;
   t.name = std::string(tableName);
-  auto records = gk::ParseCsvRecords(csvText, tableName);
+  auto records = gk::ParseCsvRecords(csvText, tableName, {.comments = true});
   bool header = true;
   for (const auto& r : records) {
-    if (r.cells.empty() || (!r.cells[0].empty() && r.cells[0][0] == '#')) continue;
     if (header) {
       t.columns = r.cells;
       header = false;

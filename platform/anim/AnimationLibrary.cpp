@@ -1,11 +1,11 @@
 #include "platform/anim/AnimationLibrary.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "platform/core/Csv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -54,32 +54,6 @@ void EnsureLoaded() {
   AddBuiltInDefaults(lib);
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  for (size_t i = 0; i <= s.size(); ++i)
-    if (i == s.size() || s[i] == sep) {
-      out.push_back(Trim(s.substr(start, i - start)));
-      start = i + 1;
-    }
-  return out;
-}
-
-bool ParseFloat(std::string_view s, float& out) {
-  if (s.empty()) return false;
-  float v = 0;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 const ClipPtr* FindIn(const Library& lib, std::string_view skeleton, std::string_view clip) {
   auto s = lib.skeletons.find(skeleton);
   if (s == lib.skeletons.end()) return nullptr;
@@ -105,36 +79,32 @@ std::vector<std::string_view> Chain(std::string_view skeleton) {
 int AnimationLibrary::LoadTable(std::string_view csv, std::string_view source) {
   Library& lib = Lib();
   int added = 0;
-  int lineNo = 0;
-  for (std::string_view line : Split(csv, '\n')) {
-    ++lineNo;
-    if (line.empty() || line.front() == '#') continue;
-    auto cells = Split(line, ',');
+  for (CsvCursor in(csv, source, {.comments = true, .trim = true}); in.Next();) {
+    const auto& cells = in.Cells();
     if (cells[0] == "skeleton") continue;  // header
-    std::string where = std::string(source) + ":" + std::to_string(lineNo);
+    std::string where = std::string(source) + ":" + std::to_string(in.Line());
     if (cells.size() < 3 || cells[0].empty() || cells[1].empty()) {
       LogWarning("Animation table " + where + ": needs skeleton, clip and length; row skipped");
       continue;
     }
     ClipInfo clip;
     clip.name = std::string(cells[1]);
-    if (!ParseFloat(cells[2], clip.length) || clip.length <= 0) {
+    if (!ParseCsvReal(cells[2], clip.length) || clip.length <= 0) {
       LogWarning("Animation table " + where + ": length '" + std::string(cells[2]) + "' is not a positive number; row skipped");
       continue;
     }
     clip.loop = cells.size() > 3 && (cells[3] == "1" || cells[3] == "true");
     bool bad = false;
     if (cells.size() > 4 && !cells[4].empty())
-      for (std::string_view ev : Split(cells[4], ';')) {
-        if (ev.empty()) continue;
+      for (std::string_view ev : SplitCsvList(cells[4])) {
         size_t at = ev.find('@');
         AnimEventDef def;
-        if (at == std::string_view::npos || at == 0 || !ParseFloat(Trim(ev.substr(at + 1)), def.time) || def.time < 0) {
+        if (at == std::string_view::npos || at == 0 || !ParseCsvReal(TrimCsvCell(ev.substr(at + 1)), def.time) || def.time < 0) {
           LogWarning("Animation table " + where + ": event '" + std::string(ev) + "' is not name@seconds; row skipped");
           bad = true;
           break;
         }
-        def.name = std::string(Trim(ev.substr(0, at)));
+        def.name = std::string(TrimCsvCell(ev.substr(0, at)));
         if (def.time > clip.length) {
           LogWarning("Animation table " + where + ": event '" + def.name + "' lies after the clip's end; moved to the end");
           def.time = clip.length;

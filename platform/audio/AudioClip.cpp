@@ -10,6 +10,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/Csv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Resources.h"
@@ -111,20 +112,12 @@ void LoadPackageSounds() {
   const bool music = Settings::GetBool("packageMusic", false);
   for (const auto& text : Resources::LoadTextsWithStem("audio", "package")) {
     if (!music && text.path.find("music") != std::string::npos) continue;
-    size_t at = 0;
-    int lineNo = 0;
-    while (at < text.text.size()) {
-      size_t nl = text.text.find('\n', at);
-      std::string line = text.text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
-      at = nl == std::string::npos ? text.text.size() : nl + 1;
-      ++lineNo;
-      while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-      if (line.empty() || line[0] == '#' || line.rfind("path,", 0) == 0) continue;
-      size_t comma = line.find(',');
-      std::string path = line.substr(0, comma), file = comma == std::string::npos ? "" : line.substr(comma + 1);
-      if (path.empty() || file.empty() || file.front() == '/' || file.find("..") != std::string::npos ||
-          file.find(',') != std::string::npos) {
-        LogError(text.path + " line " + std::to_string(lineNo) + " skipped: " + line);
+    for (CsvCursor in(text.text, text.path, {.comments = true, .trim = true}); in.Next();) {
+      const auto& cells = in.Cells();
+      if (cells[0] == "path") continue;  // the header
+      const std::string path(cells[0]), file(cells.size() == 2 ? cells[1] : std::string_view());
+      if (path.empty() || file.empty() || file.front() == '/' || file.find("..") != std::string::npos) {
+        LogError(text.path + " line " + std::to_string(in.Line()) + " skipped: " + std::string(in.Raw()));
         continue;
       }
       s.files[path] = file;

@@ -12,7 +12,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
-#include "platform/i18n/CsvText.h"
+#include "platform/core/Csv.h"
+#include "platform/core/Utf8.h"
 #include "platform/store/PrefsStore.h"
 
 namespace gk {
@@ -34,12 +35,6 @@ struct State {
 State& S() {
   static State state;
   return state;
-}
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 int LanguageIndex(const std::string& name) {
@@ -71,7 +66,7 @@ bool LoadFile(const std::filesystem::path& file, State& s) {
   std::vector<int> languageColumn(Localization::Languages().size(), -1);
   const auto& header = records.front().cells;
   for (size_t c = 0; c < header.size(); ++c) {
-    const std::string name = Trim(header[c]);
+    const std::string name(TrimCsvCell(header[c]));
     if (name == "Key" && keyColumn < 0) keyColumn = static_cast<int>(c);
     if (const int lang = LanguageIndex(name); lang >= 0 && languageColumn[lang] < 0) {
       languageColumn[lang] = static_cast<int>(c);
@@ -90,7 +85,7 @@ bool LoadFile(const std::filesystem::path& file, State& s) {
       continue;
     }
     auto cell = [&](int c) { return c >= 0 && c < static_cast<int>(row.cells.size()) ? row.cells[c] : std::string(); };
-    const std::string key = Trim(cell(keyColumn));
+    const std::string key(TrimCsvCell(cell(keyColumn)));
     if (key.empty()) {
       if (std::ranges::any_of(row.cells, [](const std::string& v) { return !v.empty(); })) {
         LogWarning("Localization: " + where + ": row without a key; skipped");

@@ -8,6 +8,7 @@
 
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/core/Csv.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Settings.h"
@@ -73,20 +74,6 @@ uint32_t MapKey(uint32_t key, const Range& r) {
   return out;
 }
 
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  size_t at = 0;
-  while (true) {
-    size_t comma = line.find(',', at);
-    std::string cell = line.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-    size_t a = cell.find_first_not_of(" \t\r"), b = cell.find_last_not_of(" \t\r");
-    cells.push_back(a == std::string::npos ? std::string() : cell.substr(a, b - a + 1));
-    if (comma == std::string::npos) break;
-    at = comma + 1;
-  }
-  return cells;
-}
-
 // A picture path stays inside the folder.
 bool Inside(std::string_view rel) {
   return !rel.empty() && rel.front() != '/' && rel.find("..") == std::string_view::npos &&
@@ -124,18 +111,11 @@ void LongestFirst(std::vector<Row>& rows) {
 
 template <class Fn>
 void EachRow(std::string_view text, std::string_view table, Fn fn) {
-  size_t at = 0;
-  int lineNo = 0;
-  while (at < text.size()) {
-    size_t nl = text.find('\n', at);
-    std::string line(text.substr(at, nl == std::string_view::npos ? std::string_view::npos : nl - at));
-    at = nl == std::string_view::npos ? text.size() : nl + 1;
-    ++lineNo;
-    size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
-    std::vector<std::string> cells = Cells(line);
+  for (CsvCursor in(text, "Art " + std::string(table), {.comments = true, .trim = true}); in.Next();) {
+    std::vector<std::string> cells(in.Cells().begin(), in.Cells().end());
     if (cells[0] == "prefix") continue;  // a header
-    if (!fn(cells)) LogError("Art " + std::string(table) + " line " + std::to_string(lineNo) + " skipped: " + line);
+    if (!fn(cells))
+      LogError("Art " + std::string(table) + " line " + std::to_string(in.Line()) + " skipped: " + std::string(in.Raw()));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/Csv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/PackageArt.h"
@@ -23,13 +24,6 @@ struct CatalogueState {
 CatalogueState& C() {
   static CatalogueState s;
   return s;
-}
-
-std::string Trim(std::string_view s) {
-  size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return std::string(s.substr(a, b - a));
 }
 
 bool ParseHexColor(std::string_view v, Color& out) {
@@ -62,16 +56,8 @@ bool ParseShape(std::string_view v, PlaceholderShape& out) {
   return false;
 }
 
-bool ParseInt(std::string_view v, int& out) {
-  if (v.empty() || v.size() > 5) return false;
-  int n = 0;
-  for (char c : v) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    n = n * 10 + (c - '0');
-  }
-  out = n;
-  return n > 0 && n <= 4096;
-}
+// A placeholder's side in pixels.
+bool ParseSize(std::string_view v, int& out) { return ParseCsvInt(v, out) && out > 0 && out <= 4096; }
 
 bool SafePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
@@ -90,26 +76,18 @@ void SpriteCatalogue::LoadFromText(std::string_view csv) {
   Renderer::ClearCaches();  // generated art drawn from the old entries is stale
   s.entries.clear();
   s.warned.clear();
-  std::stringstream in{std::string(csv)};
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    std::string t = Trim(line);
-    if (t.empty() || t[0] == '#') continue;
-    std::vector<std::string> cells;
-    std::stringstream ls(t);
-    std::string cell;
-    while (std::getline(ls, cell, ',')) cells.push_back(Trim(cell));
-    if (!cells.empty() && cells[0] == "prefix") continue;  // a header, of any of the files
+  for (CsvCursor in(csv, "Sprite catalogue", {.comments = true, .trim = true}); in.Next();) {
+    std::vector<std::string_view> cells = in.Cells();
+    if (cells.size() > 1 && cells.back().empty()) cells.pop_back();  // a final comma adds no cell here
+    if (!cells.empty() && cells[0] == "prefix") continue;            // a header, of any of the files
     CatalogueEntry e;
     bool labelOk = cells.size() == 5 || (cells.size() == 6 && (cells[5] == "label" || cells[5] == "nolabel"));
     if (!labelOk || cells[0].empty() || !ParseShape(cells[1], e.shape) || !ParseHexColor(cells[2], e.color) ||
-        !ParseInt(cells[3], e.width) || !ParseInt(cells[4], e.height)) {
-      LogError("Sprite catalogue line " + std::to_string(lineNo) + " skipped: " + t);
+        !ParseSize(cells[3], e.width) || !ParseSize(cells[4], e.height)) {
+      LogError("Sprite catalogue line " + std::to_string(in.Line()) + " skipped: " + std::string(TrimCsvCell(in.Raw())));
       continue;
     }
-    e.prefix = cells[0];
+    e.prefix = std::string(cells[0]);
     e.labelled = cells.size() < 6 || cells[5] == "label";
     s.entries.push_back(std::move(e));
   }

@@ -3,9 +3,9 @@
 // created. Rows stay in the static arrays below for the whole run; the title start copies them into
 // DataController's definition lists.
 //
-// Grammar: lines split at '\n' (a '\r' stays in the line and ends its cells), cells split by hand the
-// way the table format has always been read (quoted cells keep their commas, "" becomes "), row 0 is
-// a header and is never read, rows whose first cell is empty are skipped. Numbers are read in the
+// Grammar: the grid form of the platform reader (lines split at '\n', a '\r' stays in the line and ends
+// its cells; quoted cells keep their commas, "" becomes "), row 0 is a header and is never read, rows
+// whose first cell is empty are skipped. Numbers are read in the
 // invariant form whatever the process locale.
 //
 // A cell that does not parse is logged with its table, line and column and only that row is dropped;
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Csv.h"
 #include "platform/core/Resources.h"
 #include "state/tables/DataMission.h"
 #include "state/tables/DataStage.h"
@@ -26,26 +27,7 @@
 #include "state/tables/StatDragons.h"
 #include "state/tables/StatHeroes.h"
 
-// Cell texts of one CSV text, indexed [column, row]. For a text of L lines whose longest line has W
-// cells it has W + 1 columns and L + 1 rows; the last column and row are never filled. A cell that its
-// line does not reach is missing, which is not the same as an empty text.
-class CsvGrid {
- public:
-  CsvGrid() = default;
-
-  int Columns() const { return columns_; }
-  int Rows() const { return rows_; }
-  bool Has(int column, int row) const;                              // the line reaches this cell
-  std::optional<std::string_view> Cell(int column, int row) const;  // nullopt when missing or outside
-
- private:
-  friend class CSVReader;
-  int columns_ = 0;
-  int rows_ = 0;
-  std::string text_;                 // the cell texts one after another, quotes folded
-  std::vector<uint32_t> ends_;       // end of each cell in text_; a cell begins where the one before ends
-  std::vector<uint32_t> lineStart_;  // index of each line's first cell, then the number of cells
-};
+using CsvGrid = gk::CsvGrid;  // [column, row] cell texts, see platform/core/Csv.h
 
 class CSVReader : public gk::Component {
  public:
@@ -89,9 +71,9 @@ class CSVReader : public gk::Component {
   static std::vector<Items> ReadDataItems(const CsvGrid& grid, std::string_view table = "DataItems");
   static std::vector<InfoSkillHero> ReadDataSkills(const CsvGrid& grid, std::string_view table = "DataSkills");
 
-  // ---- grammar ----
-  static CsvGrid SplitCsvGrid(std::string_view csvText);
-  static std::vector<std::string> SplitCsvLine(std::string_view line);  // raw cells, quotes not folded
+  // ---- grammar (the platform reader's grid form) ----
+  static CsvGrid SplitCsvGrid(std::string_view csvText) { return gk::SplitCsvGrid(csvText); }
+  static std::vector<std::string> SplitCsvLine(std::string_view line) { return gk::SplitCsvLine(line); }
   // Positions (column, row) of every filled cell whose text equals data, rows first.
   static std::vector<std::array<int, 2>> GetIndexData(std::string_view data, const CsvGrid& grid);
   static void DebugOutputGrid(const CsvGrid& grid);  // each cell then "|", a line feed per row
@@ -99,11 +81,11 @@ class CSVReader : public gk::Component {
   // Number cells: optional white space, sign, digits, white space. Reals take an optional "." part and
   // exponent, and "," as a group separator before the point. False when the text is no such number or
   // does not fit (32-bit int, finite float).
-  static bool ParseInt(std::string_view text, int& out);
-  static bool ParseReal(std::string_view text, float& out);
+  static bool ParseInt(std::string_view text, int& out) { return gk::ParseCsvInt(text, out); }
+  static bool ParseReal(std::string_view text, float& out) { return gk::ParseCsvReal(text, out); }
 
   // Sets the C and C++ global locales to the classic form; failures are ignored.
-  static void UseInvariantNumbers();
+  static void UseInvariantNumbers() { gk::UseInvariantNumbers(); }
 
  private:
   void LoadDataGame();

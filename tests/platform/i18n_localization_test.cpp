@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/i18n/CsvText.h"
+#include "platform/core/Csv.h"
+#include "platform/core/Utf8.h"
 #include "platform/i18n/Localization.h"
 #include "platform/store/PrefsStore.h"
 
@@ -284,41 +285,6 @@ TEST_F(LocalizationTest, ShippedEngineTableLoads) {
   EXPECT_EQ(Localization::Format("Engine/Welcome", {"Lan"}), "Chào mừng, Lan!");
   Localization::SetCurrentLanguage("English");
   EXPECT_EQ(Localization::Get("Engine/Quote"), "Press \"OK\" to go on");
-}
-
-// --- The CSV reader itself -----------------------------------------------------------------------------
-
-TEST(CsvText, SplitsRecordsAndCells) {
-  const struct {
-    const char* text;
-    std::vector<std::vector<std::string>> cells;
-  } cases[] = {
-      {"a,b,c", {{"a", "b", "c"}}},
-      {"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-      {"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
-      {"a,b\rc,d", {{"a", "b"}, {"c", "d"}}},
-      {"a,,\n", {{"a", "", ""}}},
-      {"\n\r\n\na\n\n", {{"a"}}},
-      {"\"x, y\",\"\"\"q\"\"\",\"\"", {{"x, y", "\"q\"", ""}}},
-      {"\"multi\r\nline\",z", {{"multi\nline", "z"}}},
-      {"un\"quoted,b", {{"un\"quoted", "b"}}},
-      {"\xEF\xBB\xBFKey,English", {{"Key", "English"}}},
-      {" a , b ", {{" a ", " b "}}},
-  };
-  for (const auto& c : cases) {
-    const auto records = ParseCsvRecords(c.text, "test");
-    std::vector<std::vector<std::string>> got;
-    for (const auto& r : records) got.push_back(r.cells);
-    EXPECT_EQ(got, c.cells) << c.text;
-  }
-}
-
-TEST(CsvText, RecordsKnowTheirStartingLine) {
-  const auto records = ParseCsvRecords("h\n\"two\nlines\"\n\nlast\n", "test");
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].line, 1);
-  EXPECT_EQ(records[1].line, 2);
-  EXPECT_EQ(records[2].line, 5);
 }
 
 TEST(CsvText, Utf8Check) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "app/BattleLaunch.h"
 #include "app/Game.h"
@@ -32,6 +33,7 @@
 #include "menu/heroes/InfoHero.h"
 #include "menu/items/ItemEquipHero.h"
 #include "platform/core/Component.h"
+#include "platform/core/Csv.h"
 #include "platform/core/Hooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -66,43 +68,26 @@ constexpr const char* kPauseBoard = "Canvas/SystemPause";
 constexpr const char* kRefuseRevive = "Canvas/PointMid/systemGiftLose/Board/BtnRefuse";
 constexpr float kStep = 0.25f;  // game seconds between two looks at the field
 
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> out;
-  std::stringstream ss(line);
-  std::string cell;
-  while (std::getline(ss, cell, ',')) out.push_back(cell);
-  return out;
-}
-
 // Rows of a small table of ours: the header and "#" lines are skipped.
 std::vector<std::vector<std::string>> Rows(const std::filesystem::path& file) {
   std::vector<std::vector<std::string>> rows;
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     gk::LogError("stagerunner: cannot read " + file.string());
     return rows;
   }
-  std::string line;
+  std::stringstream text;
+  text << in.rdbuf();
   bool header = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    rows.push_back(Cells(line));
+  for (gk::CsvRecord& r : gk::ParseCsvRecords(text.str(), file.string(), {.comments = true})) {
+    if (!std::exchange(header, false)) rows.push_back(std::move(r.cells));
   }
   return rows;
 }
 
 int Int(const std::vector<std::string>& row, size_t i, int fallback) {
-  if (i >= row.size()) return fallback;
-  try {
-    return std::stoi(row[i]);
-  } catch (...) {
-    return fallback;
-  }
+  int v = 0;
+  return i < row.size() && gk::ParseCsvInt(row[i], v) ? v : fallback;
 }
 
 bool TouchWorld(gk::GameSession& s, gk::Vector3 world) {

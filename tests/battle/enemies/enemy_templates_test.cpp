@@ -135,9 +135,10 @@ TEST_F(EnemyTemplatesTest, StraightShotsReachTheirAimWithinTheirLife) {
 
 TEST_F(EnemyTemplatesTest, ABadCellIsLoggedAndTakesTheFamilyDefault) {
   const char* csv =
-      "name,class,id,rank,hearts,timeAtk,distance,speed,typeMove,flags,collider,barOffset,skeleton,effAttack,EffHit,EffDeath\n"
-      "*,PlainMelee,0,1,1,1.2,0.55,0.6,0,,0.5;0.6,0;0.7,SkeletonEnemies/Default,,,\n"
-      "Odd,NotBuiltYet,3,1,1,fast,0.55,0.6,0,isBoss;wings,wide,0;0.7,SkeletonEnemies/Odd,,,\n";
+      "name,class,id,rank,hearts,timeAtk,distance,speed,typeMove,flags,colliderW,colliderH,barX,barY,skeleton,effAttack,"
+      "EffHit,EffDeath\n"
+      "*,PlainMelee,0,1,1,1.2,0.55,0.6,0,,0.5,0.6,0,0.7,SkeletonEnemies/Default,,,\n"
+      "Odd,NotBuiltYet,3,1,1,fast,0.55,0.6,0,isBoss;wings,wide,0.8,0,0.7,SkeletonEnemies/Odd,,,\n";
   UnitTable t = UnitTable::Parse(csv, "units/test");
   gk::LogCapture capture;
   gk::GameObject* root = gk::GameObject::Create("Odd");
@@ -146,10 +147,11 @@ TEST_F(EnemyTemplatesTest, ABadCellIsLoggedAndTakesTheFamilyDefault) {
   ASSERT_NE(e, nullptr) << "a class not built yet plays as plain melee";
   EXPECT_FLOAT_EQ(e->timeAtk, 1.2f);
   EXPECT_TRUE(e->isBoss);
-  EXPECT_EQ(root->GetComponent<gk::BoxCollider2D>()->size.x, 0.5f);
+  EXPECT_EQ(root->GetComponent<gk::BoxCollider2D>()->size.x, 0.5f);  // the broken width: the default's
+  EXPECT_EQ(root->GetComponent<gk::BoxCollider2D>()->size.y, 0.8f);  // the sound height: its own
   EXPECT_TRUE(capture.Contains(gk::LogLevel::Error, "timeAtk"));
   EXPECT_TRUE(capture.Contains(gk::LogLevel::Error, "wings"));
-  EXPECT_TRUE(capture.Contains(gk::LogLevel::Error, "collider"));
+  EXPECT_TRUE(capture.Contains(gk::LogLevel::Error, "column colliderW \"wide\" is no number"));
 }
 
 TEST_F(EnemyTemplatesTest, TheWormFacesTheWayItsMoverSetsOff) {

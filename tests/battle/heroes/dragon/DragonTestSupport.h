@@ -19,7 +19,7 @@
 #include "heroes/named/HeroNamed.h"
 #include "heroes/rules/DragonKinds.h"
 #include "platform/core/Resources.h"
-#include "platform/i18n/CsvText.h"
+#include "platform/core/Csv.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/battle/heroes/HeroTestSupport.h"
 
