@@ -1,5 +1,4 @@
 #include "battle/panels/BuildItem.h"
-#include "state/events/EventKeys.h"
 
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "platform/ui/Graphic.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "state/events/EventManager.h"
 #include "state/records/HeroInfo.h"
 
 void BuildItem::SetUp(int build, int item, int cost) {
@@ -40,16 +38,10 @@ void BuildItem::Start() { SetTextCost(); }
 void BuildItem::OnEnable() {
   SetTextCost();
   SetBuildItem();
-  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &BuildItem::ChangeCoin);
-  listening_ = true;
+  PanelItem::OnEnable();
 }
 
-void BuildItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &BuildItem::ChangeCoin);
-  listening_ = false;
-}
-
-void BuildItem::ChangeCoin(const EventParam&) {
+void BuildItem::CoinsChanged() {
   SetBuildItem();
   SetTextCost();
 }
@@ -103,11 +95,6 @@ void BuildItem::OnclickMySeft() {
     SetTextCost();
   }
   HideSelected();
-}
-
-void BuildItem::HideSelected() {
-  panels::SetShown(selected, false);
-  isComfirm = false;
 }
 
 void BuildItem::OpenBoxHero() {

@@ -40,24 +40,16 @@ void CircleUpgrade::Build() {
     gk::Button* icon = UiKit::ImageButton(go, "Icon", "", {0, 12}, {96, 96}, [ref, i] {
       if (CircleUpgrade* c = ref.Get()) c->OnclickUpgrade(i);
     });
-    gk::GameObject* selected = UiKit::Panel(go, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
-    selected->GetComponent<gk::Image>()->raycastTarget = false;
-    selected->SetActive(false);
-    gk::Text* name = panels::NamePlate(go, "");
-    gk::GameObject* bg = UiKit::Panel(go, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
-    gk::Text* cost = UiKit::Label(bg, "TextCost", "", {0, 0}, {96, 30}, 22);
-    cost->raycastTarget = false;
-    gk::GameObject* lock = UiKit::Picture(go, "Locked", "UIGamePlay/locked", {0, 12}, {60, 60})->gameObject();
-    lock->GetComponent<gk::Image>()->raycastTarget = false;
-    lock->SetActive(false);
+    const std::string noName;  // named once the option shows a form
+    const panels::ItemFace face = panels::MakeItemFace(go, &noName, true);
     auto* item = go->AddComponent<UpgradeItem>();
     item->typeItem = i;
     item->iconBuild = icon->gameObject()->GetComponent<gk::Image>();
-    item->selected = selected;
-    item->bgCost = bg;
-    item->textUpgrade = cost;
-    item->textName = name;
-    item->locked = lock;
+    item->selected = face.selected;
+    item->bgCost = face.bgCost;
+    item->textUpgrade = face.cost;
+    item->textName = face.name;
+    item->locked = face.locked;
     item->circleUpgrade = ref;
     go->SetActive(false);
     upgradeItemAll.emplace_back(item);

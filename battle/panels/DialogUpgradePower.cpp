@@ -20,17 +20,12 @@ void DialogUpgradePower::Awake() {
       gk::GameObject* go = UiKit::Node(self, "Power" + std::to_string(i), {-172.5f + 115.0f * i, 0}, {105, 130});
       gk::Button* icon = UiKit::ImageButton(go, "Icon", "UIGamePlay/icon_power_" + std::to_string(i), {0, 12}, {96, 96},
                                             [ref, i] { if (DialogUpgradePower* d = ref.Get()) d->OnclickUpgradePower(i); });
-      gk::GameObject* selected = UiKit::Panel(go, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
-      selected->GetComponent<gk::Image>()->raycastTarget = false;
-      selected->SetActive(false);
-      gk::GameObject* bg = UiKit::Panel(go, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
-      gk::Text* cost = UiKit::Label(bg, "TextCost", "", {0, 0}, {96, 30}, 22);
-      cost->raycastTarget = false;
+      const panels::ItemFace face = panels::MakeItemFace(go, nullptr, false);
       auto* item = go->AddComponent<UpgradePowerItem>();
       item->typeItem = i;
       item->iconBuild = icon->gameObject()->GetComponent<gk::Image>();
-      item->selected = selected;
-      item->textCost = cost;
+      item->selected = face.selected;
+      item->textCost = face.cost;
       item->dialogUpgrade = ref;
       upgradeItemAll.emplace_back(item);
     }

@@ -91,4 +91,21 @@ void SetNameTerm(gk::Text* plate, const std::string& term) {
   if (auto* t = plate->GetComponent<TermText>()) t->SetTerm(term);
 }
 
+ItemFace MakeItemFace(gk::GameObject* button, const std::string* nameTerm, bool withLock) {
+  ItemFace face;
+  face.selected = UiKit::Panel(button, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
+  face.selected->GetComponent<gk::Image>()->raycastTarget = false;
+  face.selected->SetActive(false);
+  if (nameTerm != nullptr) face.name = NamePlate(button, *nameTerm);
+  face.bgCost = UiKit::Panel(button, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
+  face.cost = UiKit::Label(face.bgCost, "TextCost", "", {0, 0}, {96, 30}, 22);
+  face.cost->raycastTarget = false;
+  if (withLock) {
+    face.locked = UiKit::Picture(button, "Locked", "UIGamePlay/locked", {0, 12}, {60, 60})->gameObject();
+    face.locked->GetComponent<gk::Image>()->raycastTarget = false;
+    face.locked->SetActive(false);
+  }
+  return face;
+}
+
 }  // namespace panels

@@ -54,4 +54,16 @@ void MoveToWorldCanvas(gk::GameObject* panel);
 gk::Text* NamePlate(gk::GameObject* button, const std::string& term);
 void SetNameTerm(gk::Text* plate, const std::string& term);  // the plate shows another form
 
+// What a panel button shows around its icon, made under `button` in drawing order: the selection
+// frame (hidden), the name plate (when `nameTerm` is given; "" waits for its form), the price on its
+// dark strip and, when `withLock`, the lock picture (hidden). Absent parts are nullptr.
+struct ItemFace {
+  gk::GameObject* selected = nullptr;
+  gk::Text* name = nullptr;
+  gk::GameObject* bgCost = nullptr;
+  gk::Text* cost = nullptr;
+  gk::GameObject* locked = nullptr;
+};
+ItemFace MakeItemFace(gk::GameObject* button, const std::string* nameTerm, bool withLock);
+
 }  // namespace panels

@@ -1,5 +1,4 @@
 #include "battle/panels/UpgradeItem.h"
-#include "state/events/EventKeys.h"
 
 #include <string>
 
@@ -11,7 +10,6 @@
 #include "platform/ui/Graphic.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "state/events/EventManager.h"
 #include "state/records/HeroInfo.h"
 #include "state/ui/Names.h"
 
@@ -32,17 +30,7 @@ const std::vector<int>* CostRow(int tier, int typeClass) {
 }
 }  // namespace
 
-void UpgradeItem::OnEnable() {
-  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &UpgradeItem::ChangeCoin);
-  listening_ = true;
-}
-
-void UpgradeItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &UpgradeItem::ChangeCoin);
-  listening_ = false;
-}
-
-void UpgradeItem::ChangeCoin(const EventParam&) {
+void UpgradeItem::CoinsChanged() {
   SetTextCoin();
   SetBuildItem();
 }
@@ -140,11 +128,6 @@ void UpgradeItem::OnclickMySeft() {
 void UpgradeItem::AfterFreeUpgrade() {
   SetTextCoin();
   panels::UseFreeUpgrade();
-}
-
-void UpgradeItem::HideSelected() {
-  panels::SetShown(selected, false);
-  isComfirm = false;
 }
 
 void UpgradeItem::OpenBoxHero() { panels::SetTappable(iconBuild.Get(), true); }

@@ -10,18 +10,6 @@
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
 
-void UpgradePowerItem::OnEnable() {
-  if (!listening_) EventManager::RegisterListener(EventKeys::kChangeCoin, this, &UpgradePowerItem::ChangeCoin);
-  listening_ = true;
-}
-
-void UpgradePowerItem::OnDisable() {
-  if (listening_) EventManager::RemoveListener(EventKeys::kChangeCoin, this, &UpgradePowerItem::ChangeCoin);
-  listening_ = false;
-}
-
-void UpgradePowerItem::ChangeCoin(const EventParam&) { SetBuildItem(); }
-
 int UpgradePowerItem::Level() const {
   const auto& levels = GameManager::levelUpgradeAnvil;
   if (typeItem < 0 || typeItem >= static_cast<int>(levels.size())) return kMaxLevel;
@@ -58,11 +46,6 @@ void UpgradePowerItem::OnclickMySeft() {
   }
   HideSelected();
   dialog->UpgradePower(typeItem, bought);
-}
-
-void UpgradePowerItem::HideSelected() {
-  panels::SetShown(selected, false);
-  isComfirm = false;
 }
 
 void UpgradePowerItem::OpenBoxHero() { panels::SetTappable(iconBuild.Get(), true); }

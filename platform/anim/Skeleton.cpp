@@ -75,11 +75,6 @@ TrackEntryPtr AnimationState::GetCurrent(int track) const {
   return tracks_[static_cast<size_t>(track)].current;
 }
 
-void AnimationState::ClearTrack(int track) {
-  if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
-  tracks_[static_cast<size_t>(track)] = Track{};
-}
-
 void AnimationState::ClearTracks() { tracks_.clear(); }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,7 +101,6 @@ void AnimationState::RemoveListener(int id) {
                    listeners_.end());
 }
 
-void AnimationState::ClearListeners() { listeners_.clear(); }
 
 namespace {
 template <class L, class F>

@@ -40,7 +40,6 @@ struct AnimEvent {
 class TrackEntry {
  public:
   const std::string& animationName() const { return clip_.name; }
-  int trackIndex() const { return track_; }
   bool loop = false;
   float timeScale = 1.0f;
   float delay = 0;           // queued entries: seconds after the previous one started (<= 0: after it completes)
@@ -77,7 +76,6 @@ class AnimationState {
   TrackEntryPtr SetAnimation(int track, const std::string& name, bool loop);
   TrackEntryPtr AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
   TrackEntryPtr GetCurrent(int track) const;  // nullptr when the track is empty
-  void ClearTrack(int track);
   void ClearTracks();
 
   using CompleteFn = std::function<void(TrackEntry&)>;
@@ -86,7 +84,6 @@ class AnimationState {
   int AddEventListener(EventFn f, const Object* owner = nullptr);
   int AddStartListener(CompleteFn f, const Object* owner = nullptr);  // when an entry first steps
   void RemoveListener(int id);
-  void ClearListeners();
 
   void Update(float dt);  // advance every track (the skeleton components call this)
   void SetSkeleton(std::string dataName) { skeleton_ = std::move(dataName); }

@@ -104,7 +104,6 @@ class CircleCollider2D final : public Collider2D {
  public:
   float radius = 0.5f;  // local units
   ColliderShape shapeType() const override { return ColliderShape::Circle; }
-  float worldRadius() const;  // radius times the larger |lossy scale| axis
 };
 
 class BoxCollider2D final : public Collider2D {

@@ -733,7 +733,6 @@ Rect Collider2D::bounds() const {
   return {s.center.x - ex, s.center.y - ey, 2 * ex, 2 * ey};
 }
 
-float CircleCollider2D::worldRadius() const { return PhysicsWorld::ShapeOf(*this).radius; }
 
 void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddBody(this); }
 void Rigidbody2D::OnDisable() { PhysicsWorld::Get().RemoveBody(this); }
@@ -753,17 +752,6 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   velocity += force * k;
 }
 
-void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-  if (bodyType != RigidbodyType2D::Dynamic) return;
-  float m = EffectiveMass();
-  angularVelocity += torque * (mode == ForceMode2D::Force ? Time::fixedDeltaTime / m : 1.0f / m);
-}
-
 Vector2 Rigidbody2D::position() const { return transform().position().xy(); }
-
-void Rigidbody2D::MovePosition(Vector2 world) {
-  float z = transform().position().z;
-  transform().SetPosition({world.x, world.y, z});
-}
 
 }  // namespace gk
