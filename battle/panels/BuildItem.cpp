@@ -53,15 +53,7 @@ void BuildItem::SetTextCost() {
 
 void BuildItem::SetBuildItem() {
   if (!ready_) return;  // not given its form yet
-  if (heroInfo == nullptr || heroInfo->isUnlock == 0) {
-    panels::SetShown(bgCost, false);
-    panels::SetShown(locked, true);
-    panels::SetTappable(iconBuild.Get(), false);
-    gameObject()->SetActive(false);
-    return;
-  }
-  panels::SetShown(bgCost, true);
-  panels::SetShown(locked, false);
+  if (!ShowAvailable(heroInfo != nullptr && heroInfo->isUnlock != 0)) return;
   if (isHero && isHeroBuilding) {
     panels::SetTappable(iconBuild.Get(), false);
     return;
@@ -78,8 +70,7 @@ void BuildItem::OnclickMySeft() {
     dialog->BuildIconHero(typeItem, typeBuild);
     if (!dialogInfo) dialogInfo = dialog->Info();
     if (DialogInfo* info = dialogInfo.Get()) info->ShowInformation(heroInfo, dialog->GetPosHero());
-    panels::SetShown(selected, true);
-    isComfirm = true;
+    Select();
     return;
   }
   int price = Price();

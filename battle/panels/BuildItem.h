@@ -24,7 +24,6 @@ class BuildItem : public PanelItem {
   bool isHero = false;
   int costBuild = 0;  // the price shown and charged
   gk::Ref<gk::Text> textCost;
-  gk::Ref<gk::GameObject> bgCost, locked;
   gk::Ref<DialogBuild> dialogBuild;
   gk::Ref<DialogInfo> dialogInfo;
   std::shared_ptr<HeroInfo> heroInfo;

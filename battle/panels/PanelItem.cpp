@@ -14,6 +14,21 @@ void PanelItem::OnDisable() {
   listening_ = false;
 }
 
+void PanelItem::Select() {
+  panels::SetShown(selected, true);
+  isComfirm = true;
+}
+
+bool PanelItem::ShowAvailable(bool available) {
+  panels::SetShown(bgCost, available);
+  panels::SetShown(locked, !available);
+  if (!available) {
+    panels::SetTappable(iconBuild.Get(), false);
+    gameObject()->SetActive(false);
+  }
+  return available;
+}
+
 void PanelItem::HideSelected() {
   panels::SetShown(selected, false);
   isComfirm = false;

@@ -15,10 +15,15 @@ class PanelItem : public gk::Component {
   bool isComfirm = false;
   gk::Ref<gk::Image> iconBuild;
   gk::Ref<gk::GameObject> selected;
+  gk::Ref<gk::GameObject> bgCost, locked;  // the price strip and the lock (absent on the anvil's)
 
   void OnEnable() override;  // starts hearing the coin changes
   void OnDisable() override;
+  void Select();        // the first tap: framed, the next tap buys
   void HideSelected();  // back to the first tap
+  // An available form shows its price and no lock; one that is not is locked, grey, and its button
+  // leaves the row. Returns `available`.
+  bool ShowAvailable(bool available);
 
  protected:
   virtual void CoinsChanged() = 0;

@@ -87,16 +87,7 @@ void UpgradeItem::SetTextCoin() {
 }
 
 void UpgradeItem::SetBuildItem() {
-  bool available = typeClass == 5 ? AwakeningUnlocked() : heroInfo != nullptr && heroInfo->isUnlock != 0;
-  if (!available) {
-    panels::SetShown(bgCost, false);
-    panels::SetShown(locked, true);
-    panels::SetTappable(iconBuild.Get(), false);
-    gameObject()->SetActive(false);
-    return;
-  }
-  panels::SetShown(bgCost, true);
-  panels::SetShown(locked, false);
+  if (!ShowAvailable(typeClass == 5 ? AwakeningUnlocked() : heroInfo != nullptr && heroInfo->isUnlock != 0)) return;
   panels::SetTappable(iconBuild.Get(), GameManager::totalCoinStage >= costUpgrade);
 }
 
@@ -106,8 +97,7 @@ void UpgradeItem::OnclickMySeft() {
   if (ring == nullptr) return;
   if (!isComfirm) {
     ring->CloseBuildAll();
-    panels::SetShown(selected, true);
-    isComfirm = true;
+    Select();
     if (DialogInfo* info = dialogInfo.Get()) info->ShowInformation(heroInfo, ring->GetPosHero());
     return;
   }

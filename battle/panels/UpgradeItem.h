@@ -25,7 +25,6 @@ class UpgradeItem : public PanelItem {
   int typeItem = 0;  // its option number
   gk::Ref<gk::Text> textUpgrade;
   gk::Ref<gk::Text> textName;  // the shown form's name
-  gk::Ref<gk::GameObject> bgCost, locked;
   gk::Ref<CircleUpgrade> circleUpgrade;
   gk::Ref<DialogInfo> dialogInfo;
   std::shared_ptr<HeroInfo> heroInfo;

@@ -33,8 +33,7 @@ void UpgradePowerItem::OnclickMySeft() {
   if (dialog == nullptr) return;
   if (!isComfirm) {
     dialog->CloseBuildAll();
-    panels::SetShown(selected, true);
-    isComfirm = true;
+    Select();
     return;
   }
   // A maxed weapon type is never bought, whatever the coins.
