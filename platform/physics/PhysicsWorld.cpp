@@ -723,8 +723,6 @@ void Collider2D::OnDisable() { PhysicsWorld::Get().Remove(this); }
 
 bool Collider2D::IsLive() const { return listed_ && !IsRemoved() && isActiveAndEnabled(); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject()->GetComponent<Rigidbody2D>(); }
-
 Rect Collider2D::bounds() const {
   WorldShape s = listed_ ? PhysicsWorld::ShapeOfSynced(*this) : PhysicsWorld::ShapeOf(*this);
   if (s.type == ColliderShape::Circle) return {s.center.x - s.radius, s.center.y - s.radius, 2 * s.radius, 2 * s.radius};
