@@ -47,8 +47,8 @@ void RegisterGame() {
   RegisterBattle();
   SummonTemplates::Register();
   ArenaTemplates::Register();
-  // Scenes of later stages are registered as they come; until then a request for one goes back to
-  // the title.
+  // A request for a scene that no folder registered goes back to the title (logged), so a bad name
+  // never leaves the player on an empty scene.
   gk::SceneManager::SetUnknownSceneHandler([](const std::string& name) {
     if (name == StateScenes::kTitle || !gk::SceneManager::IsRegistered(StateScenes::kTitle)) return;  // logged
     gk::LogError("Scene '" + name + "' is not part of this build yet; back to the title");

@@ -17,7 +17,6 @@ class CameraMove : public gk::Component {
   float Distance = 1.0f;          // in front of the camera, where the movement is measured
   float Sensitivity = 1.0f;
 
-  gk::Transform& CamTrans() { return *_trans; }
   void Awake() override;
   void LateUpdate() override;
 

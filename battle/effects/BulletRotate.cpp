@@ -64,8 +64,6 @@ void BulletRotate::CompletePath() {
   gk::Destroy(gameObject());
 }
 
-void BulletRotate::DestroyAfter() { DestroyObject(); }
-
 void BulletRotate::DestroyObject() {
   if (ended_) return;
   ended_ = true;

@@ -23,7 +23,6 @@ class BulletRotate : public gk::Component {
   void DoToPath(const std::vector<gk::Vector3>& pointPath, gk::Component* _heroSoulMage,
                 std::function<void()> completePath);
   void CompletePath();
-  void DestroyAfter();
   void DestroyObject();
 
  private:

@@ -26,11 +26,6 @@ void EffectHitTargetController::SetAttributeExplodeArena(float _damage, float _r
   isHeavyBlow = _isHeavyBlow;
 }
 
-void EffectHitTargetController::SetAttributeExplodeFireArena(float _damage, float _radius, float _healthMin, int _teamID) {
-  SetArena(std::trunc(_damage), _radius, _teamID);
-  heathMin = _healthMin;
-}
-
 void EffectHitTargetController::Start() {
   if (isFire) {
     StartCoroutine(Fire());

@@ -17,7 +17,6 @@ class EffectHitTargetController : public AreaEffect {
   void SetAttributeExplode(float _damage, float _radius, float _isHeavyBlow, HeroesController* _heroCon);
   void SetAttributeExplodeFire(float _damage, float _radius, float _healthMin, HeroesController* _heroCon);
   void SetAttributeExplodeArena(float _damage, float _radius, float _isHeavyBlow, int _teamID);
-  void SetAttributeExplodeFireArena(float _damage, float _radius, float _healthMin, int _teamID);
 
   void Start() override;
   void Explode() override;

@@ -1,5 +1,4 @@
 #include "battle/panels/BuildItem.h"
-#include "state/events/EventKeys.h"
 
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "platform/ui/Graphic.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "state/events/EventManager.h"
 #include "state/records/HeroInfo.h"
 
 void BuildItem::SetUp(int build, int item, int cost) {
@@ -40,14 +38,10 @@ void BuildItem::Start() { SetTextCost(); }
 void BuildItem::OnEnable() {
   SetTextCost();
   SetBuildItem();
-  coins_.Listen(this);
+  PanelItem::OnEnable();
 }
 
-void BuildItem::OnDisable() {
-  coins_.Stop(this);
-}
-
-void BuildItem::ChangeCoin(const EventParam&) {
+void BuildItem::CoinsChanged() {
   SetBuildItem();
   SetTextCost();
 }
@@ -59,15 +53,7 @@ void BuildItem::SetTextCost() {
 
 void BuildItem::SetBuildItem() {
   if (!ready_) return;  // not given its form yet
-  if (heroInfo == nullptr || heroInfo->isUnlock == 0) {
-    panels::SetShown(bgCost, false);
-    panels::SetShown(locked, true);
-    panels::SetTappable(iconBuild.Get(), false);
-    gameObject()->SetActive(false);
-    return;
-  }
-  panels::SetShown(bgCost, true);
-  panels::SetShown(locked, false);
+  if (!ShowAvailable(heroInfo != nullptr && heroInfo->isUnlock != 0)) return;
   if (isHero && isHeroBuilding) {
     panels::SetTappable(iconBuild.Get(), false);
     return;
@@ -84,8 +70,7 @@ void BuildItem::OnclickMySeft() {
     dialog->BuildIconHero(typeItem, typeBuild);
     if (!dialogInfo) dialogInfo = dialog->Info();
     if (DialogInfo* info = dialogInfo.Get()) info->ShowInformation(heroInfo, dialog->GetPosHero());
-    panels::SetShown(selected, true);
-    isComfirm = true;
+    Select();
     return;
   }
   int price = Price();
@@ -101,11 +86,6 @@ void BuildItem::OnclickMySeft() {
     SetTextCost();
   }
   HideSelected();
-}
-
-void BuildItem::HideSelected() {
-  panels::SetShown(selected, false);
-  isComfirm = false;
 }
 
 void BuildItem::OpenBoxHero() {

@@ -6,23 +6,17 @@
 #include <array>
 #include <memory>
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "state/events/BusListener.h"
-#include "state/events/EventKeys.h"
+#include "battle/panels/PanelItem.h"
 
 namespace gk {
-class Image;
 class Text;
 }  // namespace gk
-struct EventParam;
 struct HeroInfo;
 class DialogBuild;
 class DialogInfo;
 
-class BuildItem : public gk::Component {
+class BuildItem : public PanelItem {
  public:
-  bool isComfirm = false;
   bool isHeroBuilding = false;  // its named hero stands on the grid
   int crrCostBuild = 0;
   int typeItem = 0;
@@ -30,8 +24,6 @@ class BuildItem : public gk::Component {
   bool isHero = false;
   int costBuild = 0;  // the price shown and charged
   gk::Ref<gk::Text> textCost;
-  gk::Ref<gk::Image> iconBuild;
-  gk::Ref<gk::GameObject> selected, bgCost, locked;
   gk::Ref<DialogBuild> dialogBuild;
   gk::Ref<DialogInfo> dialogInfo;
   std::shared_ptr<HeroInfo> heroInfo;
@@ -42,17 +34,14 @@ class BuildItem : public gk::Component {
   static std::array<int, 3> Form(int typeBuild, int typeItem);
 
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() override;  // shows its price and state, then hears the coins
   void OnclickMySeft();
   void SetBuildItem();
   void SetTextCost();
-  void HideSelected();
   void OpenBoxHero();
   int Price() const;  // the price of the next purchase (0 while a free upgrade is granted)
 
  private:
-  void ChangeCoin(const EventParam&);
-  BusListener<BuildItem> coins_{EventKeys::kChangeCoin, &BuildItem::ChangeCoin};
+  void CoinsChanged() override;
   bool ready_ = false;
 };

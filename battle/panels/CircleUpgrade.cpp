@@ -40,18 +40,16 @@ void CircleUpgrade::Build() {
     gk::Button* icon = UiKit::ImageButton(go, "Icon", "", {0, 12}, {96, 96}, [ref, i] {
       if (CircleUpgrade* c = ref.Get()) c->OnclickUpgrade(i);
     });
-    gk::GameObject* selected = panels::SelectedFrame(go);
-    gk::Text* name = panels::NamePlate(go, "");
-    auto [bg, cost] = panels::MakeCostPlate(go);
-    gk::GameObject* lock = panels::Padlock(go);
+    const std::string noName;  // named once the option shows a form
+    const panels::ItemFace face = panels::MakeItemFace(go, &noName, true);
     auto* item = go->AddComponent<UpgradeItem>();
     item->typeItem = i;
     item->iconBuild = icon->gameObject()->GetComponent<gk::Image>();
-    item->selected = selected;
-    item->bgCost = bg;
-    item->textUpgrade = cost;
-    item->textName = name;
-    item->locked = lock;
+    item->selected = face.selected;
+    item->bgCost = face.bgCost;
+    item->textUpgrade = face.cost;
+    item->textName = face.name;
+    item->locked = face.locked;
     item->circleUpgrade = ref;
     go->SetActive(false);
     upgradeItemAll.emplace_back(item);

@@ -35,7 +35,6 @@ class CircleUpgrade : public gk::Component {
   void Awake() override;  // builds the ring when the scene gave none
   void ShowUITypeUpgrade(HeroesController* hero, gk::Vector3 position);
   void HideUITypeUpgrade();
-  void HideCircle() { HideUITypeUpgrade(); }
   void OnclickUpgrade(int i);
   void OnclickAwake();
   void OnclickUseSkillHammer(int id);

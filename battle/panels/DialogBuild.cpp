@@ -72,17 +72,15 @@ void DialogBuild::Build() {
       gk::Button* icon = UiKit::ImageButton(go, "Icon", IconOf(typeBuild, n), {0, 12}, {96, 96}, [ref, tap, index] {
         if (DialogBuild* d = ref.Get()) (d->*tap)(index);
       });
-      gk::GameObject* selected = panels::SelectedFrame(go);
       const auto [c, k, t] = BuildItem::Form(typeBuild, n);
-      panels::NamePlate(go, Names::HeroTerm(c, k, t));
-      auto [bg, cost] = panels::MakeCostPlate(go);
-      gk::GameObject* lock = panels::Padlock(go);
+      const std::string name = Names::HeroTerm(c, k, t);
+      const panels::ItemFace face = panels::MakeItemFace(go, &name, true);
       auto* item = go->AddComponent<BuildItem>();
       item->iconBuild = icon->gameObject()->GetComponent<gk::Image>();
-      item->selected = selected;
-      item->bgCost = bg;
-      item->textCost = cost;
-      item->locked = lock;
+      item->selected = face.selected;
+      item->bgCost = face.bgCost;
+      item->textCost = face.cost;
+      item->locked = face.locked;
       item->dialogBuild = ref;
       out.emplace_back(item);
       item->SetUp(typeBuild, n, PriceOf(typeBuild, n));

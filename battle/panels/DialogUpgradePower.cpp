@@ -20,13 +20,12 @@ void DialogUpgradePower::Awake() {
       gk::GameObject* go = UiKit::Node(self, "Power" + std::to_string(i), {-172.5f + 115.0f * i, 0}, {105, 130});
       gk::Button* icon = UiKit::ImageButton(go, "Icon", "UIGamePlay/icon_power_" + std::to_string(i), {0, 12}, {96, 96},
                                             [ref, i] { if (DialogUpgradePower* d = ref.Get()) d->OnclickUpgradePower(i); });
-      gk::GameObject* selected = panels::SelectedFrame(go);
-      gk::Text* cost = panels::MakeCostPlate(go).text;
+      const panels::ItemFace face = panels::MakeItemFace(go, nullptr, false);
       auto* item = go->AddComponent<UpgradePowerItem>();
       item->typeItem = i;
       item->iconBuild = icon->gameObject()->GetComponent<gk::Image>();
-      item->selected = selected;
-      item->textCost = cost;
+      item->selected = face.selected;
+      item->textCost = face.cost;
       item->dialogUpgrade = ref;
       upgradeItemAll.emplace_back(item);
     }

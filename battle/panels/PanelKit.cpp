@@ -91,25 +91,21 @@ void SetNameTerm(gk::Text* plate, const std::string& term) {
   if (auto* t = plate->GetComponent<TermText>()) t->SetTerm(term);
 }
 
-gk::GameObject* SelectedFrame(gk::GameObject* button) {
-  gk::GameObject* selected = UiKit::Panel(button, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
-  selected->GetComponent<gk::Image>()->raycastTarget = false;
-  selected->SetActive(false);
-  return selected;
-}
-
-CostPlate MakeCostPlate(gk::GameObject* button) {
-  gk::GameObject* bg = UiKit::Panel(button, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
-  gk::Text* cost = UiKit::Label(bg, "TextCost", "", {0, 0}, {96, 30}, 22);
-  cost->raycastTarget = false;
-  return {bg, cost};
-}
-
-gk::GameObject* Padlock(gk::GameObject* button) {
-  gk::GameObject* lock = UiKit::Picture(button, "Locked", "UIGamePlay/locked", {0, 12}, {60, 60})->gameObject();
-  lock->GetComponent<gk::Image>()->raycastTarget = false;
-  lock->SetActive(false);
-  return lock;
+ItemFace MakeItemFace(gk::GameObject* button, const std::string* nameTerm, bool withLock) {
+  ItemFace face;
+  face.selected = UiKit::Panel(button, "Selected", {0, 12}, {104, 104}, gk::Color(1, 0.9f, 0.3f, 0.35f))->gameObject();
+  face.selected->GetComponent<gk::Image>()->raycastTarget = false;
+  face.selected->SetActive(false);
+  if (nameTerm != nullptr) face.name = NamePlate(button, *nameTerm);
+  face.bgCost = UiKit::Panel(button, "BgCost", {0, -50}, {96, 30}, gk::Color(0, 0, 0, 0.6f))->gameObject();
+  face.cost = UiKit::Label(face.bgCost, "TextCost", "", {0, 0}, {96, 30}, 22);
+  face.cost->raycastTarget = false;
+  if (withLock) {
+    face.locked = UiKit::Picture(button, "Locked", "UIGamePlay/locked", {0, 12}, {60, 60})->gameObject();
+    face.locked->GetComponent<gk::Image>()->raycastTarget = false;
+    face.locked->SetActive(false);
+  }
+  return face;
 }
 
 }  // namespace panels

@@ -54,15 +54,16 @@ void MoveToWorldCanvas(gk::GameObject* panel);
 gk::Text* NamePlate(gk::GameObject* button, const std::string& term);
 void SetNameTerm(gk::Text* plate, const std::string& term);  // the plate shows another form
 
-// The parts every item button of the build, upgrade and anvil panels carries, each made under
-// `button` where it is called: the hidden highlight "Selected" over the picture, the price plate
-// "BgCost" with its label "TextCost", and the hidden padlock "Locked". None takes taps.
-gk::GameObject* SelectedFrame(gk::GameObject* button);
-struct CostPlate {
-  gk::GameObject* plate;
-  gk::Text* text;
+// What a panel button shows around its icon, made under `button` in drawing order: the selection
+// frame (hidden), the name plate (when `nameTerm` is given; "" waits for its form), the price on its
+// dark strip and, when `withLock`, the lock picture (hidden). Absent parts are nullptr.
+struct ItemFace {
+  gk::GameObject* selected = nullptr;
+  gk::Text* name = nullptr;
+  gk::GameObject* bgCost = nullptr;
+  gk::Text* cost = nullptr;
+  gk::GameObject* locked = nullptr;
 };
-CostPlate MakeCostPlate(gk::GameObject* button);
-gk::GameObject* Padlock(gk::GameObject* button);
+ItemFace MakeItemFace(gk::GameObject* button, const std::string* nameTerm, bool withLock);
 
 }  // namespace panels

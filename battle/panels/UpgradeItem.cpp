@@ -1,5 +1,4 @@
 #include "battle/panels/UpgradeItem.h"
-#include "state/events/EventKeys.h"
 
 #include <string>
 
@@ -11,7 +10,6 @@
 #include "platform/ui/Graphic.h"
 #include "state/DataController.h"
 #include "state/GameManager.h"
-#include "state/events/EventManager.h"
 #include "state/records/HeroInfo.h"
 #include "state/ui/Names.h"
 
@@ -32,15 +30,7 @@ const std::vector<int>* CostRow(int tier, int typeClass) {
 }
 }  // namespace
 
-void UpgradeItem::OnEnable() {
-  coins_.Listen(this);
-}
-
-void UpgradeItem::OnDisable() {
-  coins_.Stop(this);
-}
-
-void UpgradeItem::ChangeCoin(const EventParam&) {
+void UpgradeItem::CoinsChanged() {
   SetTextCoin();
   SetBuildItem();
 }
@@ -97,16 +87,7 @@ void UpgradeItem::SetTextCoin() {
 }
 
 void UpgradeItem::SetBuildItem() {
-  bool available = typeClass == 5 ? AwakeningUnlocked() : heroInfo != nullptr && heroInfo->isUnlock != 0;
-  if (!available) {
-    panels::SetShown(bgCost, false);
-    panels::SetShown(locked, true);
-    panels::SetTappable(iconBuild.Get(), false);
-    gameObject()->SetActive(false);
-    return;
-  }
-  panels::SetShown(bgCost, true);
-  panels::SetShown(locked, false);
+  if (!ShowAvailable(typeClass == 5 ? AwakeningUnlocked() : heroInfo != nullptr && heroInfo->isUnlock != 0)) return;
   panels::SetTappable(iconBuild.Get(), GameManager::totalCoinStage >= costUpgrade);
 }
 
@@ -116,8 +97,7 @@ void UpgradeItem::OnclickMySeft() {
   if (ring == nullptr) return;
   if (!isComfirm) {
     ring->CloseBuildAll();
-    panels::SetShown(selected, true);
-    isComfirm = true;
+    Select();
     if (DialogInfo* info = dialogInfo.Get()) info->ShowInformation(heroInfo, ring->GetPosHero());
     return;
   }
@@ -138,11 +118,6 @@ void UpgradeItem::OnclickMySeft() {
 void UpgradeItem::AfterFreeUpgrade() {
   SetTextCoin();
   panels::UseFreeUpgrade();
-}
-
-void UpgradeItem::HideSelected() {
-  panels::SetShown(selected, false);
-  isComfirm = false;
 }
 
 void UpgradeItem::OpenBoxHero() { panels::SetTappable(iconBuild.Get(), true); }

@@ -10,16 +10,6 @@
 #include "state/GameManager.h"
 #include "state/events/EventManager.h"
 
-void UpgradePowerItem::OnEnable() {
-  coins_.Listen(this);
-}
-
-void UpgradePowerItem::OnDisable() {
-  coins_.Stop(this);
-}
-
-void UpgradePowerItem::ChangeCoin(const EventParam&) { SetBuildItem(); }
-
 int UpgradePowerItem::Level() const {
   const auto& levels = GameManager::levelUpgradeAnvil;
   if (typeItem < 0 || typeItem >= static_cast<int>(levels.size())) return kMaxLevel;
@@ -43,8 +33,7 @@ void UpgradePowerItem::OnclickMySeft() {
   if (dialog == nullptr) return;
   if (!isComfirm) {
     dialog->CloseBuildAll();
-    panels::SetShown(selected, true);
-    isComfirm = true;
+    Select();
     return;
   }
   // A maxed weapon type is never bought, whatever the coins.
@@ -56,11 +45,6 @@ void UpgradePowerItem::OnclickMySeft() {
   }
   HideSelected();
   dialog->UpgradePower(typeItem, bought);
-}
-
-void UpgradePowerItem::HideSelected() {
-  panels::SetShown(selected, false);
-  isComfirm = false;
 }
 
 void UpgradePowerItem::OpenBoxHero() { panels::SetTappable(iconBuild.Get(), true); }

@@ -1,6 +1,7 @@
 // The templates placement creates: the short effects of a build, an upgrade and an anvil power
-// upgrade, the melee chain label, the tree cover and, until the structures bring their own, the
-// hammer hero's three structures.
+// upgrade, the melee chain label, the tree cover, and plain forms of the hammer hero's three
+// structures for a run that registers placement without the structure table (the table's
+// templates are registered first and win).
 #include <string>
 
 #include "battle/placement/Placement.h"

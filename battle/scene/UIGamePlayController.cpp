@@ -170,10 +170,6 @@ void UIGamePlayController::OnclickStartWave() {
   GameManager::isStartGame = true;
 }
 
-void UIGamePlayController::OnclickNextWave() {
-  if (ClipNextWave* clip = clipNextWave.Get()) clip->OnclickMySelf();
-}
-
 // [SECTION] Coins and hearts
 
 void UIGamePlayController::PayGold(int pay) { goldPay = pay; }

@@ -128,7 +128,6 @@ class UIGamePlayController : public VideoRequester {
   void SetImageScale(float timeScale, int id);
   void CheckSound();
   void OnclickStartWave();
-  void OnclickNextWave();
 
   // [SECTION] Coins and hearts
   void PayGold(int goldPay);
@@ -209,8 +208,7 @@ class UIGamePlayController : public VideoRequester {
   void MoveCameraMaxX();
   void MoveCameraOcopus();
 
-  // [SECTION] Placement, upgrade and sale (selection only in this build; the placement work
-  // completes them)
+  // [SECTION] Placement, upgrade and sale (UIGamePlayPlacement.cpp)
   void CheckGridCell(GridCell* cell);
   void SpawnHeroes(int numberBuild, int typeBuild, bool isConfirm);
   void SpawnHeroOnGidCellOld(int numberBuild, int typeBuild);

@@ -23,9 +23,6 @@ class TipTutorial : public gk::Component {
   // so that its close gives them back before switching the speed (a battle frozen by something
   // else stays frozen, at its speed).
   void HoldBattle();
-  bool holdsBattle() const { return holding_; }
-  float keptTimeScale() const { return keptTimeScale_; }
-  bool keptIsStop() const { return keptIsStop_; }
 
   void OnclickClose();
 

@@ -423,10 +423,6 @@ void TutorialGamePlay::SpawnWitch() {
   Text("right", 10);
 }
 
-void TutorialGamePlay::RunGamePlay() {
-  if (UIGamePlayController* ui = UIGamePlay.Get()) ui->OnclickStartWave();
-}
-
 void TutorialGamePlay::ShowTutUpgradeArcher() {
   OpenUpgrade(UIGamePlay.Get(), HeroAt(posTutArcher), "posTutArcher");
   ChangePosHand(kIconUpgradeArcher);
@@ -471,10 +467,6 @@ void TutorialGamePlay::SpawnHero() { Spawn(UIGamePlay, 0, 1); }
 void TutorialGamePlay::ShowTutUpgradeSeen() {
   OpenUpgrade(UIGamePlay.Get(), HeroAt(posBuffHp1), "posBuffHp1");
   ChangePosHand(kIconUpgradeArcher);
-}
-
-void TutorialGamePlay::SpawnSeenUpgrade() {
-  if (UIGamePlayController* ui = UIGamePlay.Get()) ui->UpgradeSeen();
 }
 
 void TutorialGamePlay::ShowTutSpawnDefense() {

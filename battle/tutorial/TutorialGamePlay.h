@@ -67,7 +67,6 @@ class TutorialGamePlay : public gk::Component {
   void SpawnArcher();
   void ShowTutSpawnWitch();
   void SpawnWitch();
-  void RunGamePlay();
   void ShowTutUpgradeArcher();
   void ConfirmUpgradeSoldier();
   void SpawnArcherUpgrade();
@@ -78,7 +77,6 @@ class TutorialGamePlay : public gk::Component {
   void ConfirmSpawnHero();
   void SpawnHero();
   void ShowTutUpgradeSeen();
-  void SpawnSeenUpgrade();
   void ShowTutSpawnDefense();
   void ConfirmSpawnDefense(int id);
   void SpawnDefense();

@@ -564,16 +564,6 @@ void SpawnEnemies::SetDataEnemiesFollowId(int id, EnemiesController* enemy, floa
   enemy->SetIncreaseDmg(isIncreaseDmg);
 }
 
-void SpawnEnemies::SetDataEnemiesFollowIdSpecial(int id, EnemiesController* enemy) {
-  if (enemy == nullptr) return;
-  SetDataEnemies* stats = StatCalculator();
-  const int last = std::max(WaveLookups::CampaignPlayableWaves(crrStage) - 1, 0);
-  const std::optional<WaveEntry> entry = WaveLookups::CampaignWave(crrStage, std::clamp(countWave, 0, last));
-  stats->SetDataInfo(id, entry ? entry->level : 1);
-  enemy->SetData(stats->sumHp, stats->sumAtk, stats->sumArmor, this, 100);
-  enemy->SetIncreaseDmg(isIncreaseDmg);
-}
-
 void SpawnEnemies::SpawnEnemiesFollowId(int id) {
   if (listPath.empty()) {
     gk::LogError("SpawnEnemies: no path 1 for summoned enemy " + std::to_string(id));

@@ -91,7 +91,6 @@ class SpawnEnemies : public gk::Component {
 
   // [SECTION] Enemies created for others
   void SetDataEnemiesFollowId(int id, EnemiesController* enemy, float percentHp);
-  void SetDataEnemiesFollowIdSpecial(int id, EnemiesController* enemy);
   void SpawnEnemiesFollowId(int id);  // walks path 1 only
   void SpawnEnemiesShell(gk::Vector3 pos);
   void SpawnEnemiesShell(float x, float y, float z) { SpawnEnemiesShell(gk::Vector3{x, y, z}); }

@@ -36,5 +36,3 @@ void ShowAdsController::ShowAds(bool lose) {
   }
   AdsVideoController::ShowAdFull();
 }
-
-void ShowAdsController::ShowAdsFull() { AdsVideoController::ShowAdFull(); }

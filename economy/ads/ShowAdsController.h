@@ -12,7 +12,6 @@ class ShowAdsController : public EndOfBattleAds {
   bool isLose = false;  // the last ShowAds call's argument
 
   void ShowAds(bool isLose) override;
-  void ShowAdsFull();
   void OnUserAttemptToRate();
 
   void Awake() override;

@@ -86,9 +86,6 @@ class SystemEvent : public gk::Component, public HubScreen {
   void OnclickBtnMonthlyAll(int id);
   void OnclickClose();
   void SetPointRedPub() { SetDot(0); }
-  void SetPointRedSpendGem() { SetDot(1); }
-  void SetPointRedCollectMat() { SetDot(2); }
-  void SetPointRedArena() { SetDot(3); }
   void SetPointRedEventMonthly();
   void SetDot(int track);
   void Tick();

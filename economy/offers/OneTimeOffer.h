@@ -33,7 +33,6 @@ class OneTimeOffer : public OfferPanel {
 class StarterPack : public OneTimeOffer {
  public:
   static constexpr int kWindowSeconds = 172800;
-  void BuySuccessStarterPack() { OnclickBuy(); }
 
  protected:
   StoreOffer Offer() const override { return StoreOffer::kStarter; }
@@ -45,7 +44,6 @@ class StarterPack : public OneTimeOffer {
 class WeaponPack : public OneTimeOffer {
  public:
   static constexpr int kWindowSeconds = 259200;
-  void BuySuccessWeaponPack() { OnclickBuy(); }
 
  protected:
   StoreOffer Offer() const override { return StoreOffer::kWeapon; }
@@ -56,7 +54,6 @@ class WeaponPack : public OneTimeOffer {
 
 class BeginnerPack : public OneTimeOffer {
  public:
-  void BuySuccessPackBeginnerPack() { OnclickBuy(); }
 
  protected:
   StoreOffer Offer() const override { return StoreOffer::kBeginner; }

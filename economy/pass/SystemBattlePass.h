@@ -76,8 +76,6 @@ class SystemBattlePass : public OfferPanel {
   void OnclickBackPackPass();
   void OnclickBuyJuniorPass();
   void OnclickBuySeniorPass();
-  void BuySuccessJuniorPass() { BuySuccess(); }
-  void BuySuccessSeniorPass() { BuySuccess(); }
   void SetPointRedBattlePass();
   void OnclickBack() { AnimEnd(); }
   void SetHeader();

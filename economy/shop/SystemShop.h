@@ -78,8 +78,6 @@ class ItemShop : public gk::Component {
   gk::Ref<SystemShop> systemShop;
 
   void SetImage(std::shared_ptr<ItemsRefresh> _itemRf);  // any of the three shops
-  void SetImageMedal(std::shared_ptr<ItemsRefresh> _itemRf) { SetImage(std::move(_itemRf)); }
-  void SetImagePVP(std::shared_ptr<ItemsRefresh> _itemRf) { SetImage(std::move(_itemRf)); }
   void SetBtnSoldOut();
   void SetPrice();
   void OnclickMySefl();

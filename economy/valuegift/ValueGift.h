@@ -123,7 +123,6 @@ class ValueGift : public gk::Component, public HubScreen {
   gk::Ref<FestivalNewbie> festival;
 
   void Start() override;
-  gk::Transform* GetPoint() const { return PointParent(); }
   void OnclickBtnAll(int id);
   void OnclickCollect(int id);
   void OnclickClose();

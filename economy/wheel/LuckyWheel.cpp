@@ -273,8 +273,6 @@ void LuckyWheel::PlayHitClip() {
   }
 }
 
-void LuckyWheel::HitStart(gk::Image*) { PlayHitClip(); }
-
 void LuckyWheel::SetChild(gk::GameObject* child) {
   gk::Transform* parent = Parent();
   if (child == nullptr) return;
@@ -288,12 +286,6 @@ void LuckyWheel::OnclickClose() {
   if (spinning) return;
   Click();
   gk::Destroy(gameObject());
-}
-
-void LuckyWheel::OnclickBtnBack() {
-  if (spinning) return;
-  Click();
-  gameObject()->SetActive(false);
 }
 
 // [SECTION] The segment

@@ -74,7 +74,6 @@ class LuckyWheel : public VideoRequester, public HubScreen {
   void OnclickCloseBuyTicket();
   void OnclickBuyTicket();
   void OnclickClose();
-  void OnclickBtnBack();
 
   void StartSpin();
   gk::Routine RotateWheel(float time, float maxAngle);
@@ -86,7 +85,6 @@ class LuckyWheel : public VideoRequester, public HubScreen {
   void SettextTicket();
   void SettextTurn();
   void PlayHitClip();
-  void HitStart(gk::Image* hit);
   void SetChild(gk::GameObject* child);
 
   // The segment standing under the pointer for a wheel angle (degrees): segment i rests at

@@ -38,11 +38,6 @@ gk::Text* Line(GameObject* parent, const std::string& name, Vector2 pos, Vector2
   return UiKit::Label(parent, name, "", pos, size, font, align);
 }
 
-GameObject* Hidden(GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
-
 GameObject* GridPage(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int columns) {
   return ItemWidgets::GridPage(parent, name, pos, size, columns);
 }
@@ -91,7 +86,7 @@ void BuildQuestion(SystemBagController* bag, GameObject* root) {
   UiKit::TextButton(q, "BtnOK", "UIText/UI_OK", {-110, -130}, {180, 58}, gk::Bind(bag, &SystemBagController::OnclickOKDecays));
   UiKit::TextButton(q, "BtnCancel", "UIText/UI_Cancel", {110, -130}, {180, 58},
                     gk::Bind(bag, &SystemBagController::OnclickCancelDecays));
-  bag->questionDecays = Hidden(q);
+  bag->questionDecays = UiKit::Hidden(q);
 }
 
 void BuildSystemBag(GameObject& r) {
@@ -116,7 +111,7 @@ void BuildSystemBag(GameObject& r) {
   UiKit::TextButton(confirm, "BtnOK", "UIText/UI_Confirm", {-120, 0}, {220, 56}, gk::Bind(bag, &SystemBagController::OnclickOKQuick));
   UiKit::TextButton(confirm, "BtnCancel", "UIText/UI_Cancel", {120, 0}, {220, 56},
                     gk::Bind(bag, &SystemBagController::OnclickCancelQuick));
-  bag->allConfirmQuickSell = Hidden(confirm);
+  bag->allConfirmQuickSell = UiKit::Hidden(confirm);
   BuildItemPanel(bag, b);
   BuildMaterialPanel(bag, b);
   BuildQuestion(bag, root);
@@ -133,8 +128,8 @@ void BuildItemCell(GameObject& root) {
   button->onClick.AddListener(gk::Bind(cell, &ItemNotEquip::OnclickMyseft));
   cell->frameItem = frame;
   cell->imgItem = UiKit::Picture(&root, "Icon", "IconItem/itemPic10000", {0, 0}, {96, 96});
-  cell->imgAwake = Hidden(UiKit::Picture(&root, "ImgAwake", "UI/markAwake", {34, 34}, {28, 28})->gameObject());
-  cell->imgTick = Hidden(UiKit::Picture(&root, "ImgTick", "UI/markTick", {-34, 34}, {30, 30})->gameObject());
+  cell->imgAwake = UiKit::Hidden(UiKit::Picture(&root, "ImgAwake", "UI/markAwake", {34, 34}, {28, 28})->gameObject());
+  cell->imgTick = UiKit::Hidden(UiKit::Picture(&root, "ImgTick", "UI/markTick", {-34, 34}, {30, 30})->gameObject());
   for (gk::Image* img : {cell->imgItem.Get(), cell->imgAwake->GetComponent<gk::Image>(), cell->imgTick->GetComponent<gk::Image>()})
     img->raycastTarget = false;
 }
@@ -150,7 +145,7 @@ void BuildMaterialCell(GameObject& root) {
   button->onClick.AddListener(gk::Bind(cell, &MaterialBag::OnclickMyseft));
   cell->imgMaterial = UiKit::Picture(&root, "Icon", "IconMaterial/materialClass0", {0, 6}, {80, 80});
   cell->textNumber = UiKit::Label(&root, "TextNumber", "", {0, -38}, {100, 26}, 20, gk::TextAnchor::MiddleRight);
-  cell->imgLa = Hidden(UiKit::Picture(&root, "ImgLa", "UI/markLa", {-34, 34}, {26, 26})->gameObject());
+  cell->imgLa = UiKit::Hidden(UiKit::Picture(&root, "ImgLa", "UI/markLa", {-34, 34}, {26, 26})->gameObject());
   for (gk::Image* img : {cell->imgMaterial.Get(), cell->imgLa->GetComponent<gk::Image>()}) img->raycastTarget = false;
   cell->textNumber->raycastTarget = false;
 }
@@ -174,7 +169,7 @@ void BuildSystemPiece(GameObject& r) {
   s->imgHero = UiKit::Picture(hero, "ImgHero", "IconSoldier/Image0_0_0", {0, 140}, {128, 128});
   s->textNameHero = UiKit::Label(hero, "TextName", "", {0, 40}, {360, 40}, 24);
   s->textDesHero = UiKit::Label(hero, "TextDes", "", {0, -80}, {360, 180}, 20, gk::TextAnchor::UpperLeft);
-  s->detailPiece = Hidden(hero);
+  s->detailPiece = UiKit::Hidden(hero);
 
   GameObject* p = UiKit::Panel(b, "DetailItemPiece", {400, -40}, {400, 500}, kInner)->gameObject();
   auto* d = p->AddComponent<DetailPieceItemController>();
@@ -257,7 +252,7 @@ void BuildSystemLbr(GameObject& r) {
   s->textDesEnemies = UiKit::Label(i, "TextDes", "", {170, 0}, {500, 300}, 22, gk::TextAnchor::UpperLeft);
   for (gk::Graphic* g : std::initializer_list<gk::Graphic*>{s->imgIconEnmies.Get(), s->textNameEnemies.Get(), s->textDesEnemies.Get()})
     g->raycastTarget = false;
-  s->Info = Hidden(i);
+  s->Info = UiKit::Hidden(i);
 }
 
 }  // namespace

@@ -16,11 +16,6 @@ namespace {
 using gk::GameObject;
 using gk::Vector2;
 
-GameObject* Hidden(GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
-
 float F(int v) { return static_cast<float>(v); }
 
 gk::Image* Bar(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, gk::Color color) {
@@ -49,7 +44,7 @@ void BuildList(SystemDragonCave* s, GameObject* b) {
 
 void BuildInfo(SystemDragonCave* s, GameObject* b) {
   GameObject* i = UiKit::Node(b, "Info", {90, -20}, {1000, 560});
-  s->info = Hidden(i);
+  s->info = UiKit::Hidden(i);
   s->textNameDragon = UiKit::Label(i, "TextName", "", {-250, 240}, {400, 70}, 26);
   GameObject* figure = UiKit::Node(i, "Skeleton", {-250, 40}, {320, 280});
   s->skeletonGraphic = figure->AddComponent<gk::SkeletonGraphic>();
@@ -105,7 +100,7 @@ void BuildSkillBoard(SystemDragonCave* s, GameObject* root) {
     s->lockSkills[k] = UiKit::Picture(e, "Lock", "UI/markLock", {-160, 0}, {90, 90})->gameObject();
     s->allSkills[k] = e;
   }
-  s->boardSkills = Hidden(q);
+  s->boardSkills = UiKit::Hidden(q);
 }
 
 void BuildFeeding(SystemDragonCave* s, GameObject* root) {

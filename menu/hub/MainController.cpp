@@ -147,8 +147,6 @@ void MainController::SetBtnFirstPurchase() {
   if (GameManager::isFirstPurchase == 1) Show(btnFirstPurchase, false);
 }
 
-void MainController::HideGift() { Show(btnGift, false); }
-
 void MainController::CheckAds() {
   gk::Ads& ads = gk::Services::Ads();
   if (GameManager::isFirstPurchase == 1 && !ads.AdsRemoved()) ads.RemoveAds();
@@ -159,7 +157,8 @@ void MainController::CheckPromotionFeature() {
   for (size_t i = 0; i < flags.size(); ++i) {
     if (flags[i] != 1) continue;
     static const char* const kScreens[] = {HubPaths::kDailyReward, HubPaths::kValueGift, HubPaths::kLuckyWheel};
-    // A promoted screen not built yet keeps its flag, so the promotion comes once the screen exists.
+    // A promoted screen whose template is not registered keeps its flag: the promotion shows on a
+    // start where the screen can open.
     if (i < std::size(kScreens)) {
       const std::string path = i == 0 && GameManager::countDailyReward != 0 ? HubPaths::kDailyRewardLoop : kScreens[i];
       if (!IsRegistered(path, Origin::Automatic)) return;

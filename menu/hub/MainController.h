@@ -99,7 +99,6 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   void SetBtnLuckyWheel();
   void SetBtnMonthlyPackage();
   void SetBtnFirstPurchase();
-  void HideGift();
   void CheckAds();
   void CheckPromotionFeature();
   void ShowPromotion(int index);
@@ -124,7 +123,6 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   void CheckEventBattlePass();
   void CheckEndLess() override;
   void CheckEventMonthly();
-  void CheckEvent() { CheckEventMonthly(); }
   void ResetEventMonthly();
 
   // [SECTION] Red dots and quest sync (MainRedDots.cpp)
@@ -192,8 +190,8 @@ class MainController : public gk::Component, public HubView, public TutorialHub 
   enum class Pass { Both, PointOnly, Nothing };
   enum class Origin { Tap, Automatic };
   // Builds the screen of `path` under its parent and hands it the hub. nullptr when the same screen
-  // is still open, or when the screen is not part of this build (a tap then shows the next-version
-  // toast; an automatic open only logs).
+  // is still open, or when no template is registered at `path` (a tap then shows the
+  // "Notification/Notifice_NextVersion" toast; an automatic open only logs).
   gk::GameObject* OpenScreen(const std::string& path, Parent parent, Pass pass = Pass::Both,
                              Origin origin = Origin::Tap);
   bool IsRegistered(const std::string& path, Origin origin) const;

@@ -145,8 +145,6 @@ void DetailItemController::SetSubStat(int kind, gk::Text* line) {
   line->text = ItemStatLines::SubLine(*itemInfo, kind);
 }
 
-void DetailItemController::SetStatCraft() { MainStat(); }
-
 void DetailItemController::SetStat() {
   if (itemPick == nullptr || itemInfo == nullptr) return;
   MainStat();

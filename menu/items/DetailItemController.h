@@ -58,7 +58,6 @@ class DetailItemController : public gk::Component {
   void SetTextOther();
   void SetTextPriceSell();
   void SetStat();
-  void SetStatCraft();
   void MainStat();
   void SetMainStat(int statId, gk::Text* line);
   void SetSubStat(int kind, gk::Text* line);

@@ -56,15 +56,9 @@ float ItemStatLines::MainValue(const ItemInfo& info, int statId) {
   return statId >= 0 && statId < kMainStatCount ? info.*(kMain[statId].field) : 0.0f;
 }
 
-float ItemStatLines::SubValue(const ItemInfo& info, int kind) {
-  return kind >= 0 && kind < kSubStatCount ? info.*(kSub[kind].field) : 0.0f;
-}
-
 std::string ItemStatLines::MainTerm(int statId) {
   return statId >= 0 && statId < kMainStatCount ? kMain[statId].term : "";
 }
-
-std::string ItemStatLines::SubTerm(int kind) { return kind >= 0 && kind < kSubStatCount ? kSub[kind].term : ""; }
 
 std::string ItemStatLines::MainLine(const ItemInfo& info, int statId, bool percentSpeed) {
   if (statId < 0 || statId >= kMainStatCount) {

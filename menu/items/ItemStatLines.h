@@ -17,9 +17,7 @@ class ItemStatLines {
   static std::vector<int> MainStats(int type, int classInType);
 
   static float MainValue(const ItemInfo& info, int statId);  // 0 for an unknown id
-  static float SubValue(const ItemInfo& info, int kind);     // 0 for an unknown kind
   static std::string MainTerm(int statId);                   // "" for an unknown id
-  static std::string SubTerm(int kind);
 
   // "+ " value suffix term. Attack speed takes "% " in the detail panels (percentSpeed) and " " on
   // the equip card. An unknown id or kind gives "" (and a log line).

@@ -31,11 +31,6 @@ GameObject* Root(GameObject& root, const char* name) {
   return &root;
 }
 
-GameObject* Hidden(GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
-
 float F(int v) { return static_cast<float>(v); }
 
 // Kinds of a hero class on the worn-items page: five for the families, seven named heroes.
@@ -116,11 +111,11 @@ void BuildDetail(SystemCraft* s, GameObject* b) {
   UiKit::Picture(craft, "IconStone", SmithPaths::kStoneCraft, {80, 35}, {50, 50})->raycastTarget = false;
   s->textStoneCraft = UiKit::Label(craft, "TextStoneCraft", "", {145, 35}, {90, 40}, 22);
   UiKit::TextButton(craft, "BtnCraft", "Smith/UI_Craft", {0, -40}, {200, 56}, gk::Bind(s, &SystemCraft::OnclickCraft));
-  s->btnCraft = Hidden(craft);
-  s->btnReroll = Hidden(UiKit::TextButton(p, "BtnReroll", "Smith/UI_Reroll", {-95, -205}, {170, 58},
+  s->btnCraft = UiKit::Hidden(craft);
+  s->btnReroll = UiKit::Hidden(UiKit::TextButton(p, "BtnReroll", "Smith/UI_Reroll", {-95, -205}, {170, 58},
                                           gk::Bind(s, &SystemCraft::OnclickReroll))
                             ->gameObject());
-  s->btnAwake = Hidden(UiKit::TextButton(p, "BtnAwake", "UIText/Main_Button_Awake", {95, -205}, {170, 58},
+  s->btnAwake = UiKit::Hidden(UiKit::TextButton(p, "BtnAwake", "UIText/Main_Button_Awake", {95, -205}, {170, 58},
                                          gk::Bind(s, &SystemCraft::OnclickAwake))
                            ->gameObject());
 }
@@ -141,7 +136,7 @@ void BuildQuestion(SystemCraft* s, GameObject* root) {
   }
   UiKit::TextButton(q, "BtnOK", "UIText/UI_OK", {-110, -130}, {180, 58}, gk::Bind(s, &SystemCraft::OnclickOK));
   UiKit::TextButton(q, "BtnCancel", "UIText/UI_Cancel", {110, -130}, {180, 58}, gk::Bind(s, &SystemCraft::OnclickCancel));
-  s->question = Hidden(q);
+  s->question = UiKit::Hidden(q);
 }
 
 void BuildSystemCraft(GameObject& r) {
@@ -196,7 +191,7 @@ void BuildItemCraft(GameObject& root) {
   icon->frameItem = frame;
   icon->imgItem = UiKit::Picture(&root, "Icon", "IconItem/itemPic10000", {0, 0}, {76, 76});
   icon->imgItem->raycastTarget = false;
-  icon->imgAwake = Hidden(UiKit::Picture(&root, "ImgAwake", "UI/markAwake", {28, 28}, {24, 24})->gameObject());
+  icon->imgAwake = UiKit::Hidden(UiKit::Picture(&root, "ImgAwake", "UI/markAwake", {28, 28}, {24, 24})->gameObject());
   icon->imgAwake->GetComponent<gk::Image>()->raycastTarget = false;
 }
 

@@ -13,11 +13,6 @@ namespace {
 using gk::GameObject;
 using gk::Vector2;
 
-GameObject* Hidden(GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
-
 // A tree page: nodes in rows of five, prerequisites above their talents in reading order.
 void BuildPage(SystemTalent* s, GameObject* b, int tree) {
   GameObject* page = UiKit::Node(b, "SystemAll" + std::to_string(tree), {-200, -40}, {760, 480});
@@ -56,7 +51,7 @@ void BuildBoard(SystemTalent* s, GameObject* root) {
                                     gk::Bind(s, &SystemTalent::OnclickUpgrade))
                       ->gameObject();
   UiKit::TextButton(i, "BtnCloseInfo", "UIText/UI_Close", {230, 190}, {100, 44}, gk::Bind(s, &SystemTalent::OnclickCloseInfo));
-  s->info = Hidden(i);
+  s->info = UiKit::Hidden(i);
 }
 
 void BuildSystemTalent(GameObject& r) {

@@ -149,10 +149,6 @@ void TutorialController::InfoStageTut(TutorialStagePanel* panel) {
   infoStage.Set(panel);
   Arm();
 }
-void TutorialController::WindowStageTut(gk::Component* window) {
-  windowStage = window;
-  Arm();
-}
 void TutorialController::TutorialGamePlayTut(TutorialGamePlay* tutorial) {
   battleLessons_ = tutorial != nullptr ? std::make_unique<BattleLessons>(tutorial) : nullptr;
   tutorialGamePlay.Set(battleLessons_.get(), tutorial);

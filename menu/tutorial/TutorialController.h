@@ -81,7 +81,6 @@ class TutorialController : public gk::Component, public SummonTutorialPointer, p
   TutorialBound<TutorialStageButton> stageCon;
   TutorialBound<TutorialStagePanel> infoStage;
   TutorialBound<TutorialWorldMap> selectMap;
-  gk::Ref<gk::Component> windowStage;  // no step acts on it
   TutorialBound<TutorialHub> main;
   gk::Ref<gk::Component> uiGamePlay;   // no step acts on it
   bool isStart = false;
@@ -98,7 +97,6 @@ class TutorialController : public gk::Component, public SummonTutorialPointer, p
   void SelectMapTut(TutorialWorldMap* map);
   void StageTut(TutorialStageButton* stage);
   void InfoStageTut(TutorialStagePanel* panel);
-  void WindowStageTut(gk::Component* window);
   // The battle: its tutorial (whose lessons reach the battle screen for the grid, the wave start
   // and the free upgrade), and its screen; both make the background clear.
   void TutorialGamePlayTut(TutorialGamePlay* tutorial) override;

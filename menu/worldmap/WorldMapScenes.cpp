@@ -63,8 +63,8 @@ void WorldMapScenes::BuildWindowStage(GameObject& root) {
 
   w->pointMap = UiKit::Node(board, "PointMap", {-190, -5}, {780, 470});
 
-  // Difficulty tabs: the selected look over the plain one. Hell is not played in this build, so
-  // its tab is made but not shown, and the two played tabs share the row.
+  // Difficulty tabs: the selected look over the plain one. No stage is played in Hell, so its tab
+  // is made but not shown, and the two played tabs share the row.
   GameObject* tabs = UiKit::Node(board, "Tabs", {-190, 270}, {780, 70});
   const char* modes[3] = {"UIText/SelectMap_Easy", "UIText/SelectMap_Hard", "UIText/SelectMap_Hell"};
   for (int k = 0; k < 3; ++k) {

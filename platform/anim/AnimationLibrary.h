@@ -38,7 +38,6 @@ class AnimationLibrary {
   static ClipInfo Resolve(std::string_view skeleton, std::string_view clip);
   static std::shared_ptr<const ClipInfo> ResolveShared(std::string_view skeleton, std::string_view clip);
   static bool Has(std::string_view skeleton, std::string_view clip);  // found without the fallback
-  static std::vector<std::string> ClipNames(std::string_view skeleton);  // own, folder and default clips
 
   // ---- filling (tests, tools) ----
   static void SetClip(const std::string& skeleton, ClipInfo clip);  // adds or replaces

@@ -221,7 +221,6 @@ bool Audio::deviceOpen() { return A().device; }
 const char* Audio::BackendName() { return A().backend->name(); }
 AudioBackend& Audio::Backend() { return *A().backend; }
 SilentAudioBackend* Audio::Silent() { return dynamic_cast<SilentAudioBackend*>(A().backend.get()); }
-size_t Audio::SourceCount() { return A().sources.size() - A().gaps; }
 
 void Audio::AdvanceAll(float seconds) {
   // Advancing never runs game code, so the list cannot change underneath.

@@ -63,7 +63,6 @@ class Audio {
   // no clip.
   static GameObject* PlayClipOneShot(std::shared_ptr<AudioClip> clip, float volume = 1.0f);
 
-  static size_t SourceCount();  // live AudioSource components
   static void AdvanceAll(float seconds);  // the frame step: every source
 };
 

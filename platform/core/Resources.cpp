@@ -104,11 +104,6 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   return sprite;
 }
 
-void Resources::RegisterSprite(const std::string& path, int width, int height) {
-  State().catalogue[path] = {width, height};
-  State().sprites.erase(path);
-}
-
 void Resources::SetSpriteProvider(SpriteProvider provider) {
   State().provider = std::move(provider);
   State().sprites.clear();

@@ -32,7 +32,6 @@ class Resources {
   static std::vector<TextAsset> LoadTextsWithStem(std::string_view folder, std::string_view stem);
   // Sprites through the provider the drawing layer installs; a small catalogue otherwise.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
-  static void RegisterSprite(const std::string& path, int width, int height);
   using SpriteProvider = std::function<std::shared_ptr<Sprite>(std::string_view path)>;
   static void SetSpriteProvider(SpriteProvider provider);
   static void ClearCache();

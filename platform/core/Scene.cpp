@@ -167,29 +167,16 @@ int SceneManager::AddLoadRequestedListener(std::function<void(const std::string&
   return id;
 }
 
-int SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
-  World& w = World::Get();
-  int id = w.nextListenerId++;
-  w.sceneLoadedListeners[id] = std::move(listener);
-  return id;
-}
-
 void SceneManager::RemoveListener(int id) {
   World::Get().loadRequestedListeners.erase(id);
-  World::Get().sceneLoadedListeners.erase(id);
 }
 
-int SceneManager::LoadFrameCount() { return World::Get().loadFrameCount; }
-void SceneManager::SetLoadFrameCount(int frames) { World::Get().loadFrameCount = std::max(1, frames); }
 
 void World::SwitchScene(const std::string& name) {
   // Everything of the old scene goes, kept objects stay.
   while (!activeScene->roots_.empty()) DestroyNow(activeScene->roots_.back().get());
-  activeScene->loaded_ = false;
   auto next = std::make_unique<Scene>();
   next->name_ = name;
-  for (size_t i = 0; i < sceneRegistry.size(); ++i)
-    if (sceneRegistry[i].name == name) next->buildIndex_ = static_cast<int>(i);
   activeScene = std::move(next);
   SceneBuilder builder;
   for (auto& e : sceneRegistry)
@@ -198,10 +185,7 @@ void World::SwitchScene(const std::string& name) {
     BuildScope scope;
     if (builder) builder(*activeScene);
   }
-  activeScene->loaded_ = true;
   LogInfo("Scene loaded: " + name);
-  auto listeners = sceneLoadedListeners;
-  for (auto& [id, fn] : listeners) fn(*activeScene);
 }
 
 void World::SceneEndOfFrame() {

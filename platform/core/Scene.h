@@ -31,8 +31,6 @@ class Transform;
 class Scene {
  public:
   const std::string& name() const { return name_; }
-  int buildIndex() const { return buildIndex_; }
-  bool isLoaded() const { return loaded_; }
   std::vector<GameObject*> GetRootGameObjects() const;
 
  private:
@@ -50,8 +48,6 @@ class Scene {
   std::unique_ptr<GameObject> TakeRoot(GameObject* go);  // nullptr when it is not a root here
   void CloseGaps();
   std::string name_;
-  int buildIndex_ = -1;
-  bool loaded_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
   size_t gaps_ = 0;
 };
@@ -97,10 +93,7 @@ class SceneManager {
   // Heard on every load request, known scene or not (tests record them), and after every scene is
   // built.
   static int AddLoadRequestedListener(std::function<void(const std::string&)> listener);
-  static int AddSceneLoadedListener(std::function<void(Scene&)> listener);
   static void RemoveListener(int id);
-  static int LoadFrameCount();  // frames an async load takes to reach 0.9 (default 3)
-  static void SetLoadFrameCount(int frames);
 };
 
 using TemplateBuilder = std::function<void(GameObject& root)>;
@@ -116,7 +109,7 @@ class Templates {
   static bool Register(const std::string& path, TemplateBuilder builder, CodePlace where = {});
   static void RegisterAll(std::initializer_list<TemplateEntry> table, CodePlace where = {});
   static void Replace(const std::string& path, TemplateBuilder builder);  // tests: a stand-in builder
-  static bool Remove(std::string_view path);  // tests: a template not shipped yet; false when absent
+  static bool Remove(std::string_view path);  // tests: a path with no template; false when absent
   static bool Exists(std::string_view path);
   static std::vector<std::string> Paths();
   static void Clear();  // tests

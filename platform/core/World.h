@@ -156,7 +156,6 @@ class World {
   int loadFrameCount = 3;
   std::function<void(const std::string&)> unknownSceneHandler;
   std::map<int, std::function<void(const std::string&)>> loadRequestedListeners;
-  std::map<int, std::function<void(Scene&)>> sceneLoadedListeners;
   int nextListenerId = 1;
   void SwitchScene(const std::string& name);
   void SceneEndOfFrame();

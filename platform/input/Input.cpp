@@ -29,7 +29,6 @@ struct InputState {
   Vector2 frameStart;        // finger position when the frame's first move arrived
   bool downOverUI = false;   // the touch started over a widget
   std::set<KeyCode> keysHeld, keysDown, keysUp, releaseAtEnd;
-  std::string typed;
   TouchStart touchStart;
   std::function<GameObject*(Vector2)> picker;
   std::vector<std::pair<int, std::function<void(const TouchStart&)>>> listeners;
@@ -143,7 +142,6 @@ bool Input::IsPointerOverUI() { return UI::IsOverUI(mousePosition.xy()); }
 bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(key) > 0; }
 bool Input::GetKey(KeyCode key) { return S().keysHeld.count(key) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return S().keysUp.count(key) > 0; }
-const std::string& Input::inputString() { return S().typed; }
 
 int Input::AddTouchStartListener(std::function<void(const TouchStart&)> listener) {
   int id = S().nextListener++;
@@ -246,7 +244,6 @@ void Input::PressKey(KeyCode key) {
 
 void Input::TypeText(std::string_view utf8) {
   EnsureFrameStep();
-  S().typed.append(utf8);
   if (InputField* f = detail::FocusedInputField()) f->Type(utf8);
 }
 
@@ -257,7 +254,6 @@ void Input::EndFrame() {
   s.delta = {};
   s.keysDown.clear();
   s.keysUp.clear();
-  s.typed.clear();
   for (KeyCode k : s.releaseAtEnd) KeyUp(k);
   s.releaseAtEnd.clear();
   if (s.deferredUp) {

@@ -66,7 +66,6 @@ class Input {
   static bool GetKeyDown(KeyCode key);  // pressed this frame
   static bool GetKey(KeyCode key);      // held
   static bool GetKeyUp(KeyCode key);    // released this frame
-  static const std::string& inputString();  // text typed this frame (UTF-8)
 
   // ---- gestures ----
   // Heard at every touch start (after the widgets got the press).
@@ -89,7 +88,7 @@ class Input {
   static void PressKey(KeyCode key);     // down now, up at the end of the next frame
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
-  static void TypeText(std::string_view utf8);  // into inputString and the focused input field
+  static void TypeText(std::string_view utf8);  // into the focused input field
 
   static void EndFrame();   // clears the edges; the engine calls it at the end of each frame
   static void Install();    // the end-of-frame step and PlatformHooks::touch/key (idempotent)

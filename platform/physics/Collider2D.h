@@ -58,7 +58,6 @@ class Collider2D : public Component {
 
   virtual ColliderShape shapeType() const = 0;
   uint64_t creationIndex() const { return creationIndex_; }  // the order queries report in
-  Rigidbody2D* attachedRigidbody() const;                    // on the same object, or nullptr
   Rect bounds() const;                                       // world AABB (as last synchronised)
   bool OverlapPoint(Vector2 world) const;                    // exact, at the current transform
   bool IsLive() const;  // enabled, on an active object, not removed: seen by queries
@@ -104,7 +103,6 @@ class CircleCollider2D final : public Collider2D {
  public:
   float radius = 0.5f;  // local units
   ColliderShape shapeType() const override { return ColliderShape::Circle; }
-  float worldRadius() const;  // radius times the larger |lossy scale| axis
 };
 
 class BoxCollider2D final : public Collider2D {

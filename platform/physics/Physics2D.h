@@ -50,7 +50,6 @@ struct RaycastHit2D {
   explicit operator bool() const { return collider != nullptr; }
   GameObject* gameObject() const { return collider != nullptr ? collider->gameObject() : nullptr; }
   Transform* transform() const { return collider != nullptr ? &collider->transform() : nullptr; }
-  Rigidbody2D* rigidbody() const { return collider != nullptr ? collider->attachedRigidbody() : nullptr; }
 };
 
 class Physics2D {

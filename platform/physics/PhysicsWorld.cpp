@@ -723,8 +723,6 @@ void Collider2D::OnDisable() { PhysicsWorld::Get().Remove(this); }
 
 bool Collider2D::IsLive() const { return listed_ && !IsRemoved() && isActiveAndEnabled(); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject()->GetComponent<Rigidbody2D>(); }
-
 Rect Collider2D::bounds() const {
   WorldShape s = listed_ ? PhysicsWorld::ShapeOfSynced(*this) : PhysicsWorld::ShapeOf(*this);
   if (s.type == ColliderShape::Circle) return {s.center.x - s.radius, s.center.y - s.radius, 2 * s.radius, 2 * s.radius};
@@ -733,7 +731,6 @@ Rect Collider2D::bounds() const {
   return {s.center.x - ex, s.center.y - ey, 2 * ex, 2 * ey};
 }
 
-float CircleCollider2D::worldRadius() const { return PhysicsWorld::ShapeOf(*this).radius; }
 
 void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddBody(this); }
 void Rigidbody2D::OnDisable() { PhysicsWorld::Get().RemoveBody(this); }
@@ -753,17 +750,6 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   velocity += force * k;
 }
 
-void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-  if (bodyType != RigidbodyType2D::Dynamic) return;
-  float m = EffectiveMass();
-  angularVelocity += torque * (mode == ForceMode2D::Force ? Time::fixedDeltaTime / m : 1.0f / m);
-}
-
 Vector2 Rigidbody2D::position() const { return transform().position().xy(); }
-
-void Rigidbody2D::MovePosition(Vector2 world) {
-  float z = transform().position().z;
-  transform().SetPosition({world.x, world.y, z});
-}
 
 }  // namespace gk

@@ -29,14 +29,9 @@ class Rigidbody2D final : public Component {
   float angularVelocity = 0.0f;  // degrees/s
   bool freezeRotation = false;
 
-  bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
-  void SetKinematic(bool k) { bodyType = k ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic; }
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
-  void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);  // degrees/s per unit of mass
   Vector2 position() const;         // world position of the object
-  void MovePosition(Vector2 world); // teleport (z kept)
   void Sleep() {}                   // bodies never sleep
-  void WakeUp() {}
 
   void OnEnable() override;
   void OnDisable() override;

@@ -40,12 +40,6 @@ float Camera::PixelsPerUnit() const {
   return orthographicSize > 0 ? static_cast<float>(Screen::height) / (2.0f * orthographicSize) : 1.0f;
 }
 
-Rect Camera::ViewRect() const {
-  Vector3 c = transform().position();
-  Vector2 s = viewSize();
-  return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
-}
-
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   Vector3 c = transform().position();
   float ppu = PixelsPerUnit();

@@ -25,7 +25,6 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
   float PixelsPerUnit() const;    // screen pixels per world unit
-  Rect ViewRect() const;          // world rect the camera sees
 
   void Awake() override;
 };

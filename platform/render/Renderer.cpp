@@ -85,7 +85,6 @@ struct RenderState {
   std::unordered_map<std::string, float> widths; // their measured widths
   std::map<int, TTF_Font*> fonts;                // by pixel size
   bool ttfTried = false, ttfOk = false;
-  int64_t frames = 0;
   Batch batch;
   bool clipped = false;  // the clip rect the target has
   SDL_Rect clip{};
@@ -1332,7 +1331,6 @@ void Renderer::Shutdown() {
 
 bool Renderer::ready() { return R().target != nullptr; }
 bool Renderer::accelerated() { return R().target != nullptr && !R().software; }
-int64_t Renderer::framesDrawn() { return R().frames; }
 
 SDL_Surface* Renderer::frame() {
   auto& r = R();
@@ -1375,7 +1373,6 @@ void Renderer::DrawFrame() {
   // A window draws straight into its own picture, letter-boxed at the window's size.
   DrawScene(r.windowed);
   r.frameStale = r.windowed;
-  ++r.frames;
 }
 
 void Renderer::Present() {

@@ -46,7 +46,6 @@ class Renderer {
   static bool accelerated();  // drawing through an accelerated renderer (batched)
   static void DrawFrame();
   static void Present();
-  static int64_t framesDrawn();
   static SDL_Surface* frame();
   static Color32 Pixel(int x, int y);
   static bool textAvailable();

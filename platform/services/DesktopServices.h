@@ -109,7 +109,6 @@ class DesktopAds final : public Ads {
   void ShowInterstitial() override;
   void RemoveAds() override;
   bool AdsRemoved() const override { return removed_; }
-  bool overlayShowing() const { return overlayShowing_; }
 
  private:
   void ShowOverlay(std::string label, std::function<void()> done, std::function<void()> skipped = {});

@@ -55,7 +55,6 @@ namespace detail {
 void PostServiceCallback(std::function<void()> callback);
 void RunServiceCallbacks();   // what the frame system calls; tests may call it directly
 void DropServiceCallbacks();
-size_t PendingServiceCallbacks();
 }  // namespace detail
 
 }  // namespace gk

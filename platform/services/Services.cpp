@@ -44,7 +44,6 @@ void RunServiceCallbacks() {
 }
 
 void DropServiceCallbacks() { Queue().clear(); }
-size_t PendingServiceCallbacks() { return Queue().size(); }
 }  // namespace detail
 
 // ---------------------------------------------------------------------------------------------

@@ -26,7 +26,6 @@ struct TweenCore {
   float timeScale = 1;
   std::vector<std::shared_ptr<LifeToken>> links;
   const void* target = nullptr;
-  std::string id;
   // the value
   std::function<void(bool)> setup;
   std::function<void(float, int)> apply;
@@ -299,10 +298,6 @@ Tween& Tween::SetTarget(const void* target) {
   if (core_) core_->target = target;
   return *this;
 }
-Tween& Tween::SetId(std::string id) {
-  if (core_) core_->id = std::move(id);
-  return *this;
-}
 Tween& Tween::OnStart(std::function<void()> f) {
   if (core_ && !core_->killed) core_->onStart = std::move(f);
   return *this;
@@ -371,10 +366,7 @@ void Tween::Restart() {
 
 bool Tween::IsActive() const { return core_ && !core_->killed && core_->LinksAlive(); }
 bool Tween::IsPlaying() const { return IsActive() && !core_->paused && !core_->complete; }
-bool Tween::IsComplete() const { return core_ && core_->complete; }
 float Tween::Duration() const { return core_ && (!core_->speedBased || core_->started) ? core_->duration : 0.0f; }
-float Tween::Elapsed() const { return core_ ? core_->position : 0.0f; }
-int Tween::CompletedLoops() const { return core_ ? core_->completedLoops : 0; }
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Makers and the frame step
@@ -440,9 +432,6 @@ int Tweens::Kill(const void* target, bool complete) {
 int Tweens::Complete(const void* target) {
   if (target == nullptr) return 0;
   return KillWhere([target](const TweenCore& c) { return c.target == target; }, true);
-}
-int Tweens::KillById(const std::string& id, bool complete) {
-  return KillWhere([&id](const TweenCore& c) { return c.id == id; }, complete);
 }
 bool Tweens::IsTweening(const void* target) {
   Manager& m = M();

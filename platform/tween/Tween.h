@@ -56,7 +56,6 @@ class Tween {
   Tween& SetTimeScale(float scale);                     // this tween's own speed factor
   Tween& SetLink(const Object* owner);                  // dies (silently) when owner is destroyed
   Tween& SetTarget(const void* target);                 // what Tweens::Kill(target) finds
-  Tween& SetId(std::string id);
 
   // ---- callbacks (chainable; one each, a later call replaces) ----
   Tween& OnStart(std::function<void()> f);         // when it starts, after the delay
@@ -75,10 +74,7 @@ class Tween {
   // ---- state ----
   bool IsActive() const;       // not killed
   bool IsPlaying() const;      // active, not paused, not complete
-  bool IsComplete() const;
   float Duration() const;      // of one loop (speed-based: known once started)
-  float Elapsed() const;       // within the current loop, seconds
-  int CompletedLoops() const;
   explicit operator bool() const { return IsActive(); }
   const std::shared_ptr<detail::TweenCore>& core() const { return core_; }
 
@@ -103,7 +99,6 @@ class Tweens {
   // Tweens by target (the object a shortcut tween moves: a Transform*, Image*, ...).
   static int Kill(const void* target, bool complete = false);  // how many were killed
   static int Complete(const void* target);
-  static int KillById(const std::string& id, bool complete = false);
   static bool IsTweening(const void* target);
   static int KillAll(bool complete = false);
   static int ActiveCount();

@@ -26,13 +26,9 @@ class Canvas : public Component {
   bool isRootCanvas() const;
   Canvas* rootCanvas();          // the canvas this one draws with
   RectTransform* rectTransform() const;
-  uint64_t creationSeq() const { return seq_; }
 
   void Awake() override;
   void Place();                  // an overlay root covers the frame; called on every layout pass
-
- private:
-  uint64_t seq_ = 0;
 };
 
 // Fades and blocks a whole subtree of widgets.

@@ -62,9 +62,6 @@ class ScrollRect : public Component, public PointerHandler {
 
   Vector2 normalizedPosition() const;
   void SetNormalizedPosition(Vector2 p);
-  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
-  float verticalNormalizedPosition() const { return normalizedPosition().y; }
-  void StopMovement() {}  // no inertia: nothing to stop
   void Clamp();  // keeps the content over the viewport
 
   bool WantsPress() const override { return false; }

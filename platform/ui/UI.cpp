@@ -19,12 +19,7 @@ namespace gk {
 // [SECTION] Canvas
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-uint64_t g_canvas_seq = 0;
-}
-
 void Canvas::Awake() {
-  seq_ = ++g_canvas_seq;
   EnsureRect(gameObject());
   Place();
 }

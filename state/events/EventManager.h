@@ -36,7 +36,6 @@ class EventValue {
   EventValue(gk::Transform* t) : v_(ObjectRef{gk::Ref<gk::GameObject>(t != nullptr ? t->gameObject() : nullptr), true}) {}  // NOLINT
   EventValue(gk::Component* c) : v_(gk::Ref<gk::Component>(c)) {}  // NOLINT
 
-  bool IsEmpty() const { return std::holds_alternative<std::monostate>(v_); }
   // The text form handlers read: decimal for integers, "True"/"False" for booleans, the object's
   // name for references, "" when empty.
   std::string ToString() const;

@@ -18,11 +18,6 @@ struct SceneCode {
 constexpr SceneCode kCodes[] = {{"Main", false}, {"SelectMap", false}, {"GamePlay", true}, {"Endless", true}, {StateScenes::kMenuLogin, true}};
 }  // namespace
 
-std::string LoadingController::SceneOfCode(int code) {
-  if (code < 0 || code >= static_cast<int>(std::size(kCodes))) return {};
-  return kCodes[code].scene;
-}
-
 void LoadingController::Awake() {
   if (AudioController* audio = AudioController::Instance.Get()) audio->SoundButtonAll();
   RandomImageLoading();

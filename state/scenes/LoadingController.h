@@ -25,7 +25,4 @@ class LoadingController : public gk::Component {
   void RunLoading();
   void LoadScene(const std::string& _name);
   gk::Routine LoadingProcess(std::string _name, gk::Image* loadingBar);
-
-  // The scene of a scene code, or empty for a code outside 0-4.
-  static std::string SceneOfCode(int code);
 };

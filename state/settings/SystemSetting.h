@@ -59,8 +59,6 @@ class SystemSetting : public gk::Component {
   void OnclickCloseAvatar();
   void OnclickLogin();
   void OnclickCloseLogin();
-  void OnclickLoginFacebook() {}
-  void OnclickLoginGoogle() {}
   void OnclickGiftcode();
   void OnclickAccept();
   void OnclickCloseGiftcode();

@@ -52,7 +52,6 @@ class AudioController : public gk::Component {
   void SoundLightingWolf() { RunClip(lightingWolf); }
   void SoundStarFall() { RunClip(starFall); }
   void SoundPrick() { RunClip(prick); }
-  void SoundFireBlade() { RunClip(fireBlade); }
   void SoundAssassin() { RunClip(assassin); }
   void SoundDart() { RunClip(dart); }
   void SoundWheel() { RunClip(wheel); }

@@ -43,6 +43,11 @@ gk::GameObject* UiKit::Canvas(const std::string& name, int sortingOrder) {
 
 gk::RectTransform* UiKit::Rect(gk::GameObject* go) { return gk::EnsureRect(go); }
 
+gk::GameObject* UiKit::Hidden(gk::GameObject* go) {
+  go->SetActive(false);
+  return go;
+}
+
 gk::GameObject* UiKit::Node(gk::GameObject* parent, const std::string& name, gk::Vector2 pos, gk::Vector2 size) {
   gk::GameObject* go = gk::GameObject::Create(name, parent != nullptr ? &parent->transform() : nullptr);
   go->layer = 5;

@@ -58,6 +58,7 @@ class UiKit {
 
   static gk::GameObject* Canvas(const std::string& name, int sortingOrder = 0);
   static gk::GameObject* Node(gk::GameObject* parent, const std::string& name, gk::Vector2 pos = {}, gk::Vector2 size = {100, 100});
+  static gk::GameObject* Hidden(gk::GameObject* go);  // made inactive; returns go
   static gk::RectTransform* Rect(gk::GameObject* go);
   static gk::GameObject* Stretch(gk::GameObject* parent, const std::string& name);  // fills the parent
   // A vertical list that scrolls inside `view` (clipped): the returned content holds the rows, top

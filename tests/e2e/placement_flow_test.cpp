@@ -34,7 +34,8 @@ bool TouchWorld(GameSession& s, Vector3 world) {
 TEST_F(PlacementFlow, StageZeroBuildUpgradeAndSellByTouches) {
   GameSession s(Options([] {
     gridkeep::RegisterGame();
-    // The axeman's family has not landed yet: a plain hero of its identity stands in.
+    // A plain hero of the axeman's identity, for a run where that form has no template (a shipped
+    // one is kept: Register does not replace it).
     Templates::Register("Heroes/Heroes0_2_1", [](GameObject& root) {
       root.tag = "Heroes";
       root.layer = LayerMask::NameToLayer("Heroes");

@@ -61,11 +61,10 @@ TEST_F(TitleFlow, FirstStartGoesToTheTutorialBattleAndLaterStartsToTheHub) {
   }
 }
 
-TEST_F(TitleFlow, AScenesNotBuiltYetLeadsBackToTheTitle) {
+TEST_F(TitleFlow, AnUnknownSceneLeadsBackToTheTitle) {
   GameSession s(Options());
   s.StepFrames(2);
-  // Every scene of the loading codes is built now; a request for any other name stands for a later
-  // one.
+  // Every scene of the loading codes is registered; a request for any other name is an unknown scene.
   SceneManager::LoadScene("SceneOfALaterStage");
   s.StepFrames(10);
   EXPECT_EQ(s.SceneName(), "Menu");

@@ -16,7 +16,7 @@
 #include "platform/clock/DateTime.h"
 #include "tests/support/TempDir.h"
 #include "tests/webservice/service_support.h"
-#include "webservice/service/Http.h"
+#include "webservice/service/Routes.h"
 
 namespace {
 

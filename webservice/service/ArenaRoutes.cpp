@@ -30,11 +30,11 @@ constexpr const char* kJson = "application/json; charset=utf-8";
 
 std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-void AnswerText(HttpResponse& res, std::string text) {
+void AnswerText(ServiceResponse& res, std::string text) {
   res.status = 200;
   res.body = std::move(text);
 }
-void AnswerJson(HttpResponse& res, const Json& j) {
+void AnswerJson(ServiceResponse& res, const Json& j) {
   res.status = 200;
   res.body = Dump(j);
   res.contentType = kJson;
@@ -83,7 +83,7 @@ class Arena {
   std::int64_t SeasonLength() const { return std::max(1, context_.options.seasonSeconds); }
 
   // The store transaction of one request; a store failure is answered as an error.
-  bool Run(HttpResponse& res, const char* where, const std::function<bool(ArenaTransaction&)>& work) {
+  bool Run(ServiceResponse& res, const char* where, const std::function<bool(ArenaTransaction&)>& work) {
     std::string why;
     if (store_.Transact(work, &why)) return true;
     context_.Log(std::string("arena: ") + where + " failed in the store: " + why);
@@ -185,7 +185,7 @@ class Arena {
 
   // [SECTION] Endpoints
 
-  void Upload(const HttpRequest& req, HttpResponse& res, bool asBot) {
+  void Upload(const ServiceRequest& req, ServiceResponse& res, bool asBot) {
     const char* where = asBot ? "InitPvPBot.php" : "InitPvPData.php";
     if (asBot && !SameSecret(std::string(req.Header("Authorization")), "Bearer " + context_.options.adminKey)) {
       context_.Log(std::string("refusing ") + where + " from " + req.remoteAddress + ": not the administrator key");
@@ -247,7 +247,7 @@ class Arena {
   }
 
   // GET requests naming the account in userID: its id once it is proven, else none (answered).
-  std::optional<std::string> Account(const HttpRequest& req, HttpResponse& res, const char* where) const {
+  std::optional<std::string> Account(const ServiceRequest& req, ServiceResponse& res, const char* where) const {
     const auto id = req.Param("userID");
     if (!id || id->empty() || id->size() > kMaxUserIdBytes) {
       AnswerError(res, where, "one userID is required", 400);
@@ -258,13 +258,13 @@ class Arena {
   }
 
   // A GET for the proven account in userID, run as one store transaction.
-  void ForAccount(const HttpRequest& req, HttpResponse& res, const char* where,
+  void ForAccount(const ServiceRequest& req, ServiceResponse& res, const char* where,
                   const std::function<bool(ArenaTransaction&, const std::string&)>& work) {
     const auto id = Account(req, res, where);
     if (id) Run(res, where, [&](ArenaTransaction& tx) { return work(tx, *id); });
   }
 
-  void Season(const HttpRequest& req, HttpResponse& res) {
+  void Season(const ServiceRequest& req, ServiceResponse& res) {
     ForAccount(req, res, "PvPRewardInfo.php", [&](ArenaTransaction& tx, const std::string& id) {
       RollSeason(tx);
       const auto p = tx.Player(id);
@@ -280,7 +280,7 @@ class Arena {
     });
   }
 
-  void Competitor(const HttpRequest& req, HttpResponse& res) {
+  void Competitor(const ServiceRequest& req, ServiceResponse& res) {
     ForAccount(req, res, "PVPCompetitor.php", [&](ArenaTransaction& tx, const std::string& id) {
       RollSeason(tx);
       AnswerText(res, "null");
@@ -311,7 +311,7 @@ class Arena {
     });
   }
 
-  void Result(const HttpRequest& req, HttpResponse& res) {
+  void Result(const ServiceRequest& req, ServiceResponse& res) {
     const char* where = "PVPResult.php";
     const auto id = Account(req, res, where);
     if (!id) return;
@@ -333,7 +333,7 @@ class Arena {
     });
   }
 
-  void Ranking(const HttpRequest& req, HttpResponse& res) {
+  void Ranking(const ServiceRequest& req, ServiceResponse& res) {
     const char* where = "PVPRanking.php";
     if (!req.HasParam("getTopRank")) return AnswerError(res, where, "unknown request", 400);
     Run(res, where, [&](ArenaTransaction& tx) {
@@ -345,7 +345,7 @@ class Arena {
     });
   }
 
-  void History(const HttpRequest& req, HttpResponse& res) {
+  void History(const ServiceRequest& req, ServiceResponse& res) {
     ForAccount(req, res, "PVPHistory.php", [&](ArenaTransaction& tx, const std::string& id) {
       if (!tx.Player(id)) {
         AnswerText(res, "null");
@@ -359,7 +359,7 @@ class Arena {
     });
   }
 
-  void Claim(const HttpRequest& req, HttpResponse& res) {
+  void Claim(const ServiceRequest& req, ServiceResponse& res) {
     ForAccount(req, res, "PVPClaimReward.php", [&](ArenaTransaction& tx, const std::string& id) {
       RollSeason(tx);
       auto p = tx.Player(id);
@@ -387,11 +387,11 @@ class Arena {
 bool ArenaRoutes::Mount(Routes& routes, ServiceContext& context, std::string* error) {
   (void)error;
   auto arena = std::make_shared<Arena>(context, context.arena, random_);
-  using Endpoint = void (Arena::*)(const HttpRequest&, HttpResponse&);
+  using Endpoint = void (Arena::*)(const ServiceRequest&, ServiceResponse&);
   auto bind = [arena](Endpoint endpoint) {
-    return [arena, endpoint](const HttpRequest& req, HttpResponse& res) { ((*arena).*endpoint)(req, res); };
+    return [arena, endpoint](const ServiceRequest& req, ServiceResponse& res) { ((*arena).*endpoint)(req, res); };
   };
-  routes.Post("InitPvPData.php", [arena](const HttpRequest& req, HttpResponse& res) { arena->Upload(req, res, false); });
+  routes.Post("InitPvPData.php", [arena](const ServiceRequest& req, ServiceResponse& res) { arena->Upload(req, res, false); });
   routes.Get("PvPRewardInfo.php", bind(&Arena::Season));
   routes.Get("PVPCompetitor.php", bind(&Arena::Competitor));
   routes.Get("PVPRanking.php", bind(&Arena::Ranking));
@@ -400,7 +400,7 @@ bool ArenaRoutes::Mount(Routes& routes, ServiceContext& context, std::string* er
   routes.Post("PVPResult.php", bind(&Arena::Result));
   // Without an administrator key the bot registration does not exist.
   if (!context.options.adminKey.empty())
-    routes.Post("InitPvPBot.php", [arena](const HttpRequest& req, HttpResponse& res) { arena->Upload(req, res, true); });
+    routes.Post("InitPvPBot.php", [arena](const ServiceRequest& req, ServiceResponse& res) { arena->Upload(req, res, true); });
   return true;
 }
 

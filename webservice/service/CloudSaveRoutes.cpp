@@ -9,13 +9,13 @@ namespace gkservice {
 
 namespace {
 
-void Answer(HttpResponse& res, const std::string& text, const char* type = "text/plain; charset=utf-8") {
+void Answer(ServiceResponse& res, const std::string& text, const char* type = "text/plain; charset=utf-8") {
   res.status = 200;
   res.body = text;
   res.contentType = type;
 }
 
-void Fetch(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
+void Fetch(ServiceContext& context, const ServiceRequest& req, ServiceResponse& res) {
   const auto id = req.Param("userID");
   if (!id) return AnswerError(res, "UserData.php", "one userID is required");
   if (id->empty()) return AnswerError(res, "UserData.php", "empty userID");
@@ -44,7 +44,7 @@ void Fetch(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
          "application/json; charset=utf-8");
 }
 
-void Store(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
+void Store(ServiceContext& context, const ServiceRequest& req, ServiceResponse& res) {
   if (!req.HasParam("SaveUserData")) return AnswerError(res, "UserData.php", "unknown request");
   const char* where = "SaveUserData";
   const auto body = FormOf(req);
@@ -77,8 +77,8 @@ void Store(ServiceContext& context, const HttpRequest& req, HttpResponse& res) {
 }  // namespace
 
 bool CloudSaveRoutes::Mount(Routes& routes, ServiceContext& context, std::string*) {
-  routes.Get("UserData.php", [&context](const HttpRequest& req, HttpResponse& res) { Fetch(context, req, res); });
-  routes.Post("UserData.php", [&context](const HttpRequest& req, HttpResponse& res) { Store(context, req, res); });
+  routes.Get("UserData.php", [&context](const ServiceRequest& req, ServiceResponse& res) { Fetch(context, req, res); });
+  routes.Post("UserData.php", [&context](const ServiceRequest& req, ServiceResponse& res) { Store(context, req, res); });
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "webservice/service/Http.h"
+#include "webservice/service/Routes.h"
 
 namespace gkservice {
 

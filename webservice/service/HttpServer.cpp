@@ -138,7 +138,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Handle() {
     auto message = parser_->release();
-    HttpRequest req;
+    ServiceRequest req;
     req.method = std::string(message.method_string());
     const std::string_view target = message.target();
     const size_t q = target.find('?');
@@ -151,12 +151,12 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     req.body = std::move(message.body());
     req.remoteAddress = remote_;
-    HttpResponse res;
+    ServiceResponse res;
     try {
       server_.handler(req, res);
     } catch (const std::exception& e) {
       server_.Log("a handler failed on " + req.path + ": " + e.what());
-      res = HttpResponse{500, "error at service: HTTP 500"};
+      res = ServiceResponse{500, "error at service: HTTP 500"};
     }
     ++served_;
     const bool keep = message.keep_alive() && served_ < limits().requestsPerConnection && !server_.stopping;
@@ -166,19 +166,19 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // A reply to a request that cannot be read whole; the connection then closes.
   void Refuse(int status, const std::string& why) {
-    HttpResponse res{status, "error at service: " + why};
+    ServiceResponse res{status, "error at service: " + why};
     LogRequest(parser_->get().method_string().empty() ? "?" : std::string(parser_->get().method_string()),
                std::string(parser_->get().target().substr(0, parser_->get().target().find('?'))), res,
                parser_->is_header_done() ? parser_->content_length().value_or(0) : 0);
     Send(res, 11, false);
   }
 
-  void LogRequest(const std::string& method, const std::string& path, const HttpResponse& res, size_t in) {
+  void LogRequest(const std::string& method, const std::string& path, const ServiceResponse& res, size_t in) {
     server_.Log(UtcText(std::time(nullptr)) + " " + remote_ + " " + method + " " + path + " -> " + std::to_string(res.status) + " (" +
                 std::to_string(in) + " bytes in, " + std::to_string(res.body.size()) + " bytes out)");
   }
 
-  void Send(const HttpResponse& res, unsigned version, bool keep) {
+  void Send(const ServiceResponse& res, unsigned version, bool keep) {
     reply_.emplace(static_cast<http::status>(res.status), version);
     reply_->set(http::field::content_type, res.contentType);
     reply_->set(http::field::cache_control, "no-store");

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "webservice/service/Http.h"
+#include "webservice/service/Routes.h"
 
 namespace gkservice {
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "webservice/service/Http.h"
+#include "webservice/service/Routes.h"
 #include "webservice/service/ServiceStore.h"
 
 namespace gkservice {

@@ -22,7 +22,7 @@ void ServiceContext::Log(const std::string& line) const {
   else std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-bool ServiceContext::Authorize(const HttpRequest& req, const std::string& accountId, HttpResponse& res,
+bool ServiceContext::Authorize(const ServiceRequest& req, const std::string& accountId, ServiceResponse& res,
                                const char* where) const {
   namespace id = gk::identity;
   std::string subject;
@@ -49,10 +49,6 @@ WebService::WebService(ServiceOptions options)
 }
 
 WebService::~WebService() { Stop(); }
-
-void WebService::AddRoutes(std::unique_ptr<RouteGroup> group) {
-  if (group) groups_.push_back(std::move(group));
-}
 
 void WebService::Log(const std::string& line) const {
   if (options_.log) options_.log(line);
@@ -89,7 +85,7 @@ bool WebService::Start(std::string* error) {
   limits.threads = options_.threads;
   const Routes* routes = routes_.get();
   server_ = std::make_unique<HttpServer>(
-      limits, [routes](const HttpRequest& req, HttpResponse& res) { routes->Dispatch(req, res); },
+      limits, [routes](const ServiceRequest& req, ServiceResponse& res) { routes->Dispatch(req, res); },
       [this](const std::string& line) { Log(line); });
   if (!server_->Listen(options_.host, options_.port, error)) {
     server_.reset();

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "webservice/service/Http.h"
+#include "webservice/service/Routes.h"
 
 namespace gkservice {
 
@@ -72,7 +72,7 @@ struct ServiceContext {
   // True when the request carries "Authorization: Bearer <token>" with a token signed with the
   // identity key, not expired, whose subject is `accountId`. Otherwise answers `res` with the
   // error form (status 401) for `where`, logs why (never the token) and returns false.
-  bool Authorize(const HttpRequest& req, const std::string& accountId, HttpResponse& res, const char* where) const;
+  bool Authorize(const ServiceRequest& req, const std::string& accountId, ServiceResponse& res, const char* where) const;
 };
 
 // Handlers of one family of endpoints, mounted under the base path.
@@ -91,7 +91,6 @@ class WebService {
   WebService(const WebService&) = delete;
   WebService& operator=(const WebService&) = delete;
 
-  void AddRoutes(std::unique_ptr<RouteGroup> group);  // before Start; cloud save and arena are built in
 
   // Opens the database, binds and starts serving. False (reason in *error) when the database
   // cannot be opened or the address cannot be bound.

@@ -35,7 +35,7 @@ TEST_F(TempleRoadTest, AnEnemyAtTheTempleSendsAWalkerWhoseHeroFightsOnItsCell) {
   ui->heart = 1000;  // leaks cost nothing: the road is about the temple
   RemoveGiftHeroes(ui);  // the enemies must get through to the temple
   ui->OnclickStartWave();
-  // Each lending draws a random kind; a kind whose forms have not landed yet builds nothing, so the
+  // Each lending draws a random kind; a kind whose form has no template builds nothing, so the
   // road waits for the temple's next lending.
   HeroesController* hero = nullptr;
   GridCell* cell = nullptr;
@@ -62,7 +62,7 @@ TEST_F(TempleRoadTest, AnEnemyAtTheTempleSendsAWalkerWhoseHeroFightsOnItsCell) {
   EXPECT_TRUE(Until([&] { return !foe || foe->GetComponent<EnemiesController>()->currentHealth < before; }, 20))
       << "the lent hero fights";
   for (const auto& line : log.Lines())
-    // Lendings of kinds whose forms have not landed are logged by the engine and build nothing.
+    // Lendings of kinds whose form has no template are logged by the engine and build nothing.
     if (line.level == gk::LogLevel::Error && line.text.find("Template not found: Heroes/Heroes") == std::string::npos)
       ADD_FAILURE() << line.text;
 }

@@ -1,6 +1,6 @@
 // Stage 0 played through with the real enemies: heroes stand on the build cells nearest the path
-// (the build panel's own placement is not part of this build yet, so the test puts the heroes'
-// templates there itself), the first wave is started and the battle runs to its end.
+// (the test instantiates their templates there itself, without the build panel), the first wave is
+// started and the battle runs to its end.
 #include <algorithm>
 #include <functional>
 #include <memory>

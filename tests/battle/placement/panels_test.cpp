@@ -87,7 +87,7 @@ TEST_F(PlacementTest, ARefusedCellChargesNothing) {
 }
 
 TEST_F(PlacementTest, AnUpgradeToAFormWithoutTemplateChargesNothing) {
-  // A tier-1 form whose template is not shipped (a kind that lands later, a broken install).
+  // A tier-1 form whose template is missing (a broken install).
   const int family = 0, kind = 1;
   ASSERT_TRUE(gk::Templates::Remove(heroes_paths::HeroTemplate(family, kind, 1)));
   Unlock(family, kind, 1);

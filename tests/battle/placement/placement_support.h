@@ -1,6 +1,6 @@
 #pragma once
-// A battle scene on a stage with the panels, plus test heroes registered at the real paths of
-// forms whose families have not landed yet.
+// A battle scene on a stage with the panels, plus test heroes put at the real paths of hero forms
+// in place of the shipped ones, so that prices and levels are the test's own.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -86,7 +86,7 @@ inline void RegisterTestEnemies() {
   gk::Templates::Replace(EnemyPaths::kCaptainStory, [](gk::GameObject& root) { root.AddComponent<CaptainStandIn>(); });
 }
 
-// Plain stand-ins for the result dialogs until their templates are part of the battle.
+// Plain stand-ins for the result dialogs where a test runs without their templates.
 inline void RegisterMissingDialogs() {
   for (const char* path : {BattlePaths::kSystemWin, BattlePaths::kSystemClearEndless, BattlePaths::kSystemLose})
     if (!gk::Templates::Exists(path)) {

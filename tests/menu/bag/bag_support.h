@@ -13,10 +13,10 @@
 
 namespace bagtest {
 
-class BagTest : public herotest::HeroTest {
+class BagTest : public herotest::HeroScreenTest {
  protected:
   void SetUp() override {
-    HeroTest::SetUp();
+    HeroScreenTest::SetUp();
     BagTemplates::Register();
     for (int& m : GameManager::materialItemUpgrade) m = 0;
     for (int& m : GameManager::toolGame) m = 0;

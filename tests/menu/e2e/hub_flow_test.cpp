@@ -213,9 +213,9 @@ TEST_F(HubFlow, APlayScriptFromTheTitleTapsEveryHubButton) {
 namespace {
 
 // Every button of every screen the hub opens, pressed once on a freshly opened screen, and every
-// button of the world map: none answers that its screen is for a later version, and none logs that
-// what it opens is missing from this build.
-TEST_F(HubFlow, NoButtonOfTheHubItsScreensOrTheWorldMapOpensAScreenOfALaterVersion) {
+// button of the world map: none answers with the next-version toast, and none logs that what it
+// opens has no template.
+TEST_F(HubFlow, NoButtonOfTheHubItsScreensOrTheWorldMapFindsItsScreenMissing) {
   GameSession s(Options());
   s.StepFrames(2);
   GameManager::tutorial = 20;

@@ -8,7 +8,7 @@ using namespace herotest;
 
 namespace {
 
-class HeroAssets : public HeroTest {};
+class HeroAssets : public HeroScreenTest {};
 
 TEST_F(HeroAssets, EveryHeroTemplateBuildsAndLivesAFrameWithKnownSprites) {
   const char* paths[] = {HeroPaths::kSystemHero,      HeroPaths::kInfoHero,       HeroPaths::kSystemAwakeHero,

@@ -8,7 +8,7 @@ using namespace herotest;
 
 namespace {
 
-class HeroDetail : public HeroTest {
+class HeroDetail : public HeroScreenTest {
  protected:
   InfoHero* Open(int c, int k, int t) {
     list_ = OpenList();

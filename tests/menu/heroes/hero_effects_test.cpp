@@ -11,7 +11,7 @@ using namespace herotest;
 
 namespace {
 
-class HeroEffects : public HeroTest {
+class HeroEffects : public HeroScreenTest {
  protected:
   SystemAwakeHero* Overlay() {
     gk::GameObject* go = gk::Instantiate(HeroPaths::kSystemAwakeHero, Point());

@@ -9,7 +9,7 @@ using namespace herotest;
 
 namespace {
 
-class HeroGear : public HeroTest {
+class HeroGear : public HeroScreenTest {
  protected:
   InfoHero* Open(int c, int k, int t) {
     list_ = OpenList();

@@ -37,7 +37,7 @@ StarRow Places(const std::array<gk::Ref<gk::Image>, N>& places, bool onlyShown) 
   return r;
 }
 
-class HeroList : public HeroTest {};
+class HeroList : public HeroScreenTest {};
 
 TEST_F(HeroList, SixTabsHoldOneCardPerHeroFormInListOrder) {
   SystemHeroController* list = OpenList();

@@ -25,7 +25,7 @@
 
 namespace herotest {
 
-class HeroTest : public hubtest::HubTest {
+class HeroScreenTest : public hubtest::HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();

@@ -1,4 +1,4 @@
-// The hub's buttons: gates, the arena chain, promotions, screens not built yet, double taps and the
+// The hub's buttons: gates, the arena chain, promotions, screens without a template, double taps and the
 // stage-gated visibility.
 #include <functional>
 #include <utility>
@@ -204,7 +204,7 @@ TEST_F(HubRouting, ClosingEachScreenRefreshesTheHubOnceWhenItIsGone) {
   EXPECT_EQ(hub->refreshes(), before + 1);
 }
 
-TEST_F(HubRouting, AScreenNotBuiltYetShowsTheNextVersionToastAndLogsItsPath) {
+TEST_F(HubRouting, AScreenWithoutATemplateShowsTheNextVersionToastAndLogsItsPath) {
   Templates::Clear();
   StateTemplates::Register();
   MainController* hub = Hub();
@@ -295,7 +295,7 @@ TEST_F(HubRouting, TheArenaHandBackReopensTheLobbyOnce) {
   EXPECT_EQ(Screen(HubPaths::kArena), nullptr);
 }
 
-TEST_F(HubRouting, AnAutomaticOpenOfAScreenNotBuiltYetOnlyLogsAndKeepsItsFlag) {
+TEST_F(HubRouting, AnAutomaticOpenOfAScreenWithoutATemplateOnlyLogsAndKeepsItsFlag) {
   Templates::Clear();
   StateTemplates::Register();
   GameManager::key_stage = 30;

@@ -83,7 +83,7 @@ TEST_F(WorldMapRoad, FromTheTitleIntoTheFirstBattleThenARaidAndARestart) {
   s.StepFrames(2);
   ASSERT_NE(s.Find(std::string(kBoard) + "PointMap/Map0"), nullptr) << "the win reopens its map";
 
-  // The raid result belongs to the battle's results; a stand-in where it is not built yet.
+  // The raid result belongs to the battle's results; a plain stand-in where its template is missing.
   if (!Templates::Exists(WorldMapPaths::kWinRaid))
     Templates::Register(WorldMapPaths::kWinRaid, [](GameObject& root) { root.name = "systemWinRaid"; });
   ASSERT_TRUE(s.Tap(std::string(kBoard) + "PointMap/Map0/Stage0"));

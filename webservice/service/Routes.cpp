@@ -1,4 +1,4 @@
-#include "webservice/service/Http.h"
+#include "webservice/service/Routes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,7 +55,7 @@ Params ParseForm(std::string_view text) {
   return form;
 }
 
-std::optional<Params> FormOf(const HttpRequest& req) {
+std::optional<Params> FormOf(const ServiceRequest& req) {
   if (req.Header("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0) return std::nullopt;
   return ParseForm(req.body);
 }
@@ -73,18 +73,18 @@ std::string UtcText(std::time_t at, const char* format) {
   return buf;
 }
 
-void AnswerError(HttpResponse& res, const std::string& where, const std::string& why, int status) {
+void AnswerError(ServiceResponse& res, const std::string& where, const std::string& why, int status) {
   res.status = status;
   res.contentType = "text/plain; charset=utf-8";
   res.body = "error at " + where + ": " + why;
 }
 
-std::string HttpRequest::Header(std::string_view name) const {
+std::string ServiceRequest::Header(std::string_view name) const {
   const auto it = headers.find(Lower(name));
   return it == headers.end() ? std::string() : it->second;
 }
 
-std::optional<std::string> HttpRequest::Param(const std::string& name) const { return OneField(query, name); }
+std::optional<std::string> ServiceRequest::Param(const std::string& name) const { return OneField(query, name); }
 
 void Routes::Get(const std::string& endpoint, RouteHandler handler) {
   handlers_[{"GET", basePath_ + endpoint}] = std::move(handler);
@@ -94,7 +94,7 @@ void Routes::Post(const std::string& endpoint, RouteHandler handler) {
   handlers_[{"POST", basePath_ + endpoint}] = std::move(handler);
 }
 
-void Routes::Dispatch(const HttpRequest& req, HttpResponse& res) const {
+void Routes::Dispatch(const ServiceRequest& req, ServiceResponse& res) const {
   if (const auto it = handlers_.find({req.method, req.path}); it != handlers_.end()) return it->second(req, res);
   const bool known = std::any_of(handlers_.begin(), handlers_.end(),
                                  [&](const auto& entry) { return entry.first.second == req.path; });
