@@ -146,17 +146,6 @@ bool AnimationLibrary::Has(std::string_view skeleton, std::string_view clip) {
   return false;
 }
 
-std::vector<std::string> AnimationLibrary::ClipNames(std::string_view skeleton) {
-  EnsureLoaded();
-  std::set<std::string> names;
-  for (std::string_view s : Chain(skeleton)) {
-    auto it = Lib().skeletons.find(s);
-    if (it != Lib().skeletons.end())
-      for (const auto& entry : it->second) names.insert(entry.first);
-  }
-  return {names.begin(), names.end()};
-}
-
 void AnimationLibrary::SetClip(const std::string& skeleton, ClipInfo clip) {
   EnsureLoaded();
   if (!(clip.length > 0) || !std::isfinite(clip.length)) {
