@@ -422,56 +422,35 @@ void PhysicsWorld::BuildGrid(int layer) const {
   g.usable = true;
 }
 
-const std::vector<uint32_t>* PhysicsWorld::GridCandidates(int layer, WorldBox b) const {
-  if (layers_[layer].size() < kGridFrom) return nullptr;
+const PhysicsWorld::LayerGrid* PhysicsWorld::GridWindow(int layer, WorldBox b, Window& w) const {
+  const std::vector<Entry>& list = layers_[layer];
+  if (list.size() < kGridFrom) return nullptr;
   if (grids_[layer].version != layerVersion_[layer]) BuildGrid(layer);
   const LayerGrid& g = grids_[layer];
   if (!g.usable || !FiniteBox(b)) return nullptr;
-  gridFound_.clear();
+  w = Window{};
+  size_t listed = g.wide.size();
   const float gx1 = g.x0 + static_cast<float>(g.nx) / g.inv, gy1 = g.y0 + static_cast<float>(g.ny) / g.inv;
   if (b.x1 >= g.x0 && b.x0 <= gx1 && b.y1 >= g.y0 && b.y0 <= gy1) {
     // Clamped as floats first: a huge box must not overflow the conversion.
     auto cellOf = [&](float v, float origin, int n) {
       return static_cast<int>(std::clamp((v - origin) * g.inv, 0.0f, static_cast<float>(n - 1)));
     };
-    const int cx0 = cellOf(b.x0, g.x0, g.nx), cx1 = cellOf(b.x1, g.x0, g.nx);
-    const int cy0 = cellOf(b.y0, g.y0, g.ny), cy1 = cellOf(b.y1, g.y0, g.ny);
-    // A box over most of the grid: the walk of the whole list is cheaper.
-    if (static_cast<size_t>(cx1 - cx0 + 1) * static_cast<size_t>(cy1 - cy0 + 1) * 2 >
-        static_cast<size_t>(g.nx) * static_cast<size_t>(g.ny))
-      return nullptr;
-    // A box reaching into several cells is listed in each: the places are marked in a bit set
-    // and read back in ascending order, each once.
-    gridBits_.resize((layers_[layer].size() + 63) / 64, 0);
-    size_t lo = gridBits_.size(), hi = 0;
-    for (int y = cy0; y <= cy1; ++y)
-      for (int x = cx0; x <= cx1; ++x) {
-        const size_t cell = static_cast<size_t>(y * g.nx + x);
-        for (uint32_t k = g.start[cell]; k < g.start[cell + 1]; ++k) {
-          const uint32_t place = g.items[k];
-          gridBits_[place >> 6] |= uint64_t{1} << (place & 63);
-          lo = std::min<size_t>(lo, place >> 6);
-          hi = std::max<size_t>(hi, (place >> 6) + 1);
-        }
-      }
-    for (uint32_t place : g.wide) {
-      gridBits_[place >> 6] |= uint64_t{1} << (place & 63);
-      lo = std::min<size_t>(lo, place >> 6);
-      hi = std::max<size_t>(hi, (place >> 6) + 1);
+    w.x0 = cellOf(b.x0, g.x0, g.nx);
+    w.x1 = cellOf(b.x1, g.x0, g.nx);
+    w.y0 = cellOf(b.y0, g.y0, g.ny);
+    w.y1 = cellOf(b.y1, g.y0, g.ny);
+    for (int y = w.y0; y <= w.y1; ++y) {
+      const size_t row = static_cast<size_t>(y) * static_cast<size_t>(g.nx);
+      listed += g.start[row + static_cast<size_t>(w.x1) + 1] - g.start[row + static_cast<size_t>(w.x0)];
     }
-    for (size_t w = lo; w < hi; ++w) {
-      for (uint64_t bits = gridBits_[w]; bits != 0; bits &= bits - 1)
-        gridFound_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
-      gridBits_[w] = 0;
-    }
-    return &gridFound_;
   }
-  gridFound_ = g.wide;  // ascending
-  return &gridFound_;
+  // A listed place costs about what two steps of the walk do.
+  return listed * 2 > list.size() ? nullptr : &g;
 }
 
 void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) const {
-  ForEachCandidate(area, mask, [&](const Entry& e) { out.push_back(e.c); });
+  ForEachCandidate(area, mask, [](const Entry&) { return true; }, [&](const Entry& e) { out.push_back(e.c); });
 }
 
 // ---------------------------------------------------------------------------------------------

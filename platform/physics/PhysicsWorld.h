@@ -10,6 +10,7 @@
 // answer. There is no b2World: its step (islands, solver, profiling timers for every body) cost
 // more than all the rest of the fixed step while giving nothing the game uses, since bodies move
 // by velocity only and never collide.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,17 +56,14 @@ class PhysicsWorld {
     uint64_t index;  // creation index
     Collider2D* c;
   };
-  // f(entry) for every live collider whose box overlaps `box` (layer mask and trigger rules
-  // applied), layer by layer in the mask's order, each layer's in creation order. Returns whether
-  // that is creation order overall (at most one layer answered). f must not change the world.
-  template <class F>
-  bool ForEachCandidate(WorldBox box, int mask, F&& f) const;
-  // The colliders ForEachCandidate finds, in its order.
+  // f(entry) for every live collider whose box overlaps `box` and that keep(entry) accepts (layer
+  // mask and trigger rules applied), layer by layer in the mask's order, each layer's in creation
+  // order. keep is asked once per collider, in any order, and must only look; f must not change the
+  // world. Returns whether that is creation order overall (at most one layer answered).
+  template <class Keep, class F>
+  bool ForEachCandidate(WorldBox box, int mask, Keep&& keep, F&& f) const;
+  // The colliders whose box overlaps `box`, in ForEachCandidate's order.
   void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out) const;
-  // The places in layers_[layer] whose box may overlap `box`, ascending (creation order), from the
-  // layer's grid; nullptr when the layer is walked whole instead (few colliders, or a box that
-  // covers most of the grid).
-  const std::vector<uint32_t>* GridCandidates(int layer, WorldBox box) const;
   static WorldBox BoxOf(const WorldShape& s);
   int liveCount() const { return static_cast<int>(live_.size()); }
   int touchingPairs() const { return static_cast<int>(touching_); }
@@ -113,9 +111,18 @@ class PhysicsWorld {
     std::vector<uint32_t> wide;
   };
   void BuildGrid(int layer) const;
+  // The cells of a layer's grid a box reaches, inclusive; empty (x0 > x1) when the box lies off
+  // the grid, where only the wide boxes can meet it.
+  struct Window {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  };
+  // The layer's grid and the window a query box covers, or nullptr where the walk of the whole list
+  // is cheaper: few colliders, a box that is not finite, or more places listed in the window than
+  // the list holds.
+  const LayerGrid* GridWindow(int layer, WorldBox box, Window& w) const;
   mutable LayerGrid grids_[32];
-  mutable std::vector<uint32_t> gridFound_;
-  mutable std::vector<uint64_t> gridBits_;  // all clear between queries
+  // Two words per 64 places of a layer: looked at, and kept. All clear between queries.
+  mutable std::vector<uint64_t> gridBits_;
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
@@ -151,26 +158,58 @@ class PhysicsWorld {
   bool installed_ = false;
 };
 
-template <class F>
-bool PhysicsWorld::ForEachCandidate(WorldBox b, int mask, F&& f) const {
+template <class Keep, class F>
+bool PhysicsWorld::ForEachCandidate(WorldBox b, int mask, Keep&& keep, F&& f) const {
   const bool triggersToo = Physics2D::queriesHitTriggers;
   const auto bits = static_cast<unsigned>(mask);
   int answered = 0;
   for (int layer = 0; layer < 32; ++layer) {
     if (((bits >> layer) & 1u) == 0) continue;
-    bool any = false;
-    auto visit = [&](const Entry& e) {
-      // Written so that a box with a NaN in it is never a candidate.
-      if (!(e.box.x0 <= b.x1 && e.box.x1 >= b.x0 && e.box.y0 <= b.y1 && e.box.y1 >= b.y0)) return;
-      if (!triggersToo && e.c->isTrigger) return;
-      any = true;
-      f(e);
-    };
     const std::vector<Entry>& list = layers_[layer];
-    if (const std::vector<uint32_t>* places = GridCandidates(layer, b)) {
-      for (uint32_t place : *places) visit(list[place]);
+    if (list.empty()) continue;
+    // Written so that a box with a NaN in it is never a candidate.
+    auto meets = [&](const Entry& e) {
+      return e.box.x0 <= b.x1 && e.box.x1 >= b.x0 && e.box.y0 <= b.y1 && e.box.y1 >= b.y0 &&
+             (triggersToo || !e.c->isTrigger) && keep(e);
+    };
+    bool any = false;
+    Window w;
+    if (const LayerGrid* g = GridWindow(layer, b, w)) {
+      // A box listed in several cells is looked at once: the first time marks it looked at, and
+      // kept when it meets. The kept marks, read in ascending order, are creation order.
+      gridBits_.resize(2 * ((list.size() + 63) / 64), 0);
+      uint64_t* words = gridBits_.data();
+      size_t lo = gridBits_.size(), hi = 0;
+      auto look = [&](uint32_t place) {
+        const size_t at = 2 * (place >> 6);
+        const uint64_t bit = uint64_t{1} << (place & 63);
+        if ((words[at] & bit) != 0) return;
+        words[at] |= bit;
+        lo = std::min(lo, at);
+        hi = std::max(hi, at + 2);
+        if (meets(list[place])) words[at + 1] |= bit;
+      };
+      // Cells are stored row by row: a row's cells in the window are one run of places.
+      for (int y = w.y0; y <= w.y1; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(g->nx);
+        const uint32_t* from = g->items.data() + g->start[row + static_cast<size_t>(w.x0)];
+        const uint32_t* to = g->items.data() + g->start[row + static_cast<size_t>(w.x1) + 1];
+        for (; from != to; ++from) look(*from);
+      }
+      for (uint32_t place : g->wide) look(place);
+      for (size_t at = lo; at < hi; at += 2) {
+        for (uint64_t kept = words[at + 1]; kept != 0; kept &= kept - 1) {
+          any = true;
+          f(list[(at / 2) * 64 + static_cast<size_t>(__builtin_ctzll(kept))]);
+        }
+        words[at] = words[at + 1] = 0;
+      }
     } else {
-      for (const Entry& e : list) visit(e);
+      for (const Entry& e : list)
+        if (meets(e)) {
+          any = true;
+          f(e);
+        }
     }
     answered += any ? 1 : 0;
   }
