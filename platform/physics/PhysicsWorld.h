@@ -140,11 +140,27 @@ class PhysicsWorld {
   struct Extent {  // a span's box on the sweep axis (a) and the other (b), and what the sweep asks
     float a0, a1, b0, b1;
     uint32_t rank;
+    uint32_t place;  // in its layer's run, which is in creation order
     uint16_t layer;
     bool trigger;
   };
   std::vector<Span> spans_;
   std::vector<Extent> extents_;
+  std::vector<uint32_t> mergeOrder_, mergeSpare_;
+  std::vector<Span> rankedSpare_;
+  // Each layer's run as the last step left it: its colliders' creation indexes by place, and the
+  // places in order along the axis.
+  struct SweepOrder {
+    int axis = -1;
+    std::vector<uint64_t> indexes;
+    std::vector<uint32_t> order;
+  };
+  SweepOrder sweep_[32];
+  std::vector<uint64_t> sweepIndexes_;
+  std::vector<uint32_t> sweepPlaces_;
+  std::vector<uint8_t> sweepTaken_;
+  std::vector<Extent> sweepSorted_;
+  void SortRun(int layer, int axis, std::vector<Extent>& extents, size_t from, size_t to, const std::vector<Span>& spans);
   std::vector<uint32_t> enters_, exits_;  // places in this step's pairs and the last step's
   const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
   uint64_t generation_ = 0;
