@@ -436,12 +436,7 @@ void PhysicsWorld::BuildGrid(int layer) const {
   g.usable = true;
 }
 
-const PhysicsWorld::LayerGrid* PhysicsWorld::GridWindow(int layer, WorldBox b, Window& w) const {
-  const std::vector<Entry>& list = layers_[layer];
-  if (list.size() < kGridFrom) return nullptr;
-  if (grids_[layer].version != layerVersion_[layer]) BuildGrid(layer);
-  const LayerGrid& g = grids_[layer];
-  if (!g.usable || !FiniteBox(b)) return nullptr;
+size_t PhysicsWorld::Listed(const LayerGrid& g, WorldBox b, Window& w) {
   w = Window{};
   size_t listed = g.wide.size();
   const float gx1 = g.x0 + static_cast<float>(g.nx) / g.inv, gy1 = g.y0 + static_cast<float>(g.ny) / g.inv;
@@ -459,8 +454,19 @@ const PhysicsWorld::LayerGrid* PhysicsWorld::GridWindow(int layer, WorldBox b, W
       listed += g.start[row + static_cast<size_t>(w.x1) + 1] - g.start[row + static_cast<size_t>(w.x0)];
     }
   }
-  // A listed place costs about what two steps of the walk do.
-  return listed * 2 > list.size() ? nullptr : &g;
+  return listed;
+}
+
+const PhysicsWorld::LayerGrid* PhysicsWorld::GridWindow(int layer, WorldBox b, Window& w) const {
+  const std::vector<Entry>& list = layers_[layer];
+  if (list.size() < kGridFrom || !FiniteBox(b)) return nullptr;
+  // A listed place costs about what two steps of the walk do. A grid built before the last moves
+  // still tells which is cheaper: the walk is taken without building a new one.
+  LayerGrid& g = grids_[layer];
+  if (g.usable && g.version != layerVersion_[layer] && Listed(g, b, w) * 2 > list.size()) return nullptr;
+  if (g.version != layerVersion_[layer]) BuildGrid(layer);
+  if (!g.usable) return nullptr;
+  return Listed(g, b, w) * 2 > list.size() ? nullptr : &g;
 }
 
 void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) const {

@@ -12,8 +12,12 @@
 // by velocity only and never collide.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/Object.h"
 #include "platform/physics/Geometry2D.h"
@@ -65,6 +69,20 @@ class PhysicsWorld {
   // The colliders whose box overlaps `box`, in ForEachCandidate's order.
   void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out) const;
   static WorldBox BoxOf(const WorldShape& s);
+  // Whether two boxes overlap, edges touching counting; written so that a box with a NaN in it
+  // never does. The walks of the queries ask this of every collider of a layer: the four
+  // comparisons are made at once where the processor can.
+  static bool BoxesMeet(const WorldBox& e, const WorldBox& b) {
+#if defined(__SSE2__)
+    static_assert(sizeof(WorldBox) == 4 * sizeof(float));
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const __m128 v = _mm_loadu_ps(&e.x0);
+    const __m128 upTo = _mm_set_ps(kInf, kInf, b.y1, b.x1), from = _mm_set_ps(b.y0, b.x0, -kInf, -kInf);
+    return _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(v, upTo), _mm_cmpge_ps(v, from))) == 0xF;
+#else
+    return e.x0 <= b.x1 && e.x1 >= b.x0 && e.y0 <= b.y1 && e.y1 >= b.y0;
+#endif
+  }
   int liveCount() const { return static_cast<int>(live_.size()); }
   int touchingPairs() const { return static_cast<int>(touching_); }
   Physics2D::PickRank pickRank;
@@ -120,6 +138,7 @@ class PhysicsWorld {
   // is cheaper: few colliders, a box that is not finite, or more places listed in the window than
   // the list holds.
   const LayerGrid* GridWindow(int layer, WorldBox box, Window& w) const;
+  static size_t Listed(const LayerGrid& g, WorldBox box, Window& w);  // places listed in the window
   mutable LayerGrid grids_[32];
   // Two words per 64 places of a layer: looked at, and kept. All clear between queries.
   mutable std::vector<uint64_t> gridBits_;
@@ -183,11 +202,7 @@ bool PhysicsWorld::ForEachCandidate(WorldBox b, int mask, Keep&& keep, F&& f) co
     if (((bits >> layer) & 1u) == 0) continue;
     const std::vector<Entry>& list = layers_[layer];
     if (list.empty()) continue;
-    // Written so that a box with a NaN in it is never a candidate.
-    auto meets = [&](const Entry& e) {
-      return e.box.x0 <= b.x1 && e.box.x1 >= b.x0 && e.box.y0 <= b.y1 && e.box.y1 >= b.y0 &&
-             (triggersToo || !e.c->isTrigger) && keep(e);
-    };
+    auto meets = [&](const Entry& e) { return BoxesMeet(e.box, b) && (triggersToo || !e.c->isTrigger) && keep(e); };
     bool any = false;
     Window w;
     if (const LayerGrid* g = GridWindow(layer, b, w)) {
