@@ -135,8 +135,8 @@ class PhysicsWorld {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
   };
   // The layer's grid and the window a query box covers, or nullptr where the walk of the whole list
-  // is cheaper: few colliders, a box that is not finite, or more places listed in the window than
-  // the list holds.
+  // is cheaper: few colliders, a box that is not finite, or a window listing more than half as
+  // many places as the list holds.
   const LayerGrid* GridWindow(int layer, WorldBox box, Window& w) const;
   static size_t Listed(const LayerGrid& g, WorldBox box, Window& w);  // places listed in the window
   mutable LayerGrid grids_[32];
