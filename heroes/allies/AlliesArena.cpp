@@ -40,7 +40,7 @@ void SupportHunter3Arena::SetAnim(const std::string& nameAnim, bool loop) {
 void SupportHunter3Arena::Update() {
   if (GameManager::isStop || !GameManager::isStartGame) return;
   crrTime += gk::Time::deltaTime;
-  hero_rules::CircleHitsInto(trans->position().xy(), brawler_rules::kSeekRadius, arena_teams::OpposingLayer(teamID), hit);
+  hero_rules::CircleHitsInto(trans->position().xy(), brawler_rules::kSeekRadius, masks.Of(arena_teams::OpposingLayer(teamID)), hit);
   if (target) {
     MoveToTarget();
     return;

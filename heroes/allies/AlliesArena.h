@@ -13,6 +13,7 @@
 
 #include "heroes/arena/ArenaBrawler.h"
 #include "heroes/arena/HeroesArena.h"
+#include "heroes/rules/Circle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider2D.h"
@@ -61,6 +62,7 @@ class SupportHunter3Arena : public gk::Component, public ArenaBrawler {
   static constexpr float kStrikeEvery = 2.25f;  // seconds between blows at the least
 
   std::vector<gk::Ref<gk::Collider2D>> hit;  // the last search
+  hero_rules::HeldMasks masks;               // of the layer it asks
   gk::Ref<gk::GameObject> target;
   int teamID = 0;
   bool isAttacking = false;

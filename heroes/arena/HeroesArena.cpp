@@ -46,7 +46,7 @@ void HeroesArena::Update() {
   if (isDeath || isComatose || isStun || isFreeze) return;
   crrTime += gk::Time::deltaTime;
   const char* layer = isBuff ? arena_teams::OwnLayer(teamID) : arena_teams::OpposingLayer(teamID);
-  hero_rules::CircleHitsInto(trans->position().xy(), radius - kQueryShrink, layer, hit);
+  hero_rules::CircleHitsInto(trans->position().xy(), radius - kQueryShrink, masks.Of(layer), hit);
   if (!isBuff) {
     FindTarget();
     return;

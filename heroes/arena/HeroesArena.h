@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/rules/Circle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -78,6 +79,7 @@ class HeroesArena : public gk::Component {
   gk::Transform* trans = nullptr;
   gk::Ref<HeroesArena> target;
   std::vector<gk::Ref<gk::Collider2D>> hit;  // the last circle query, in query order
+  hero_rules::HeldMasks masks;               // of the layers the queries ask
   gk::Ref<BarHpController> barHp;
   gk::Ref<ArenaField> _UIArena;
   bool isOnTree = false, isOnFireAltar = false;  // never set in the arena

@@ -29,8 +29,8 @@ namespace {
 
 constexpr float kLayerDelay = 0.25f;
 
-void CircleQuery(gk::Vector2 at, float r, const char* layer, std::vector<gk::Ref<gk::Collider2D>>& out) {
-  hero_rules::CircleHitsInto(at, r, layer, out);
+void CircleQuery(gk::Vector2 at, float r, int mask, std::vector<gk::Ref<gk::Collider2D>>& out) {
+  hero_rules::CircleHitsInto(at, r, mask, out);
 }
 
 EnemiesController* EnemyOn(gk::GameObject* go) { return go != nullptr ? go->GetComponent<EnemiesController>() : nullptr; }
@@ -112,7 +112,7 @@ void HeroesController::Update() {
     return;
   }
   if (isBuff) {
-    CircleQuery(at, radius, "Heroes", hit);
+    CircleQuery(at, radius, masks.Of("Heroes"), hit);
     if (!target) {
       // The last wounded hero in query order wins (the unit itself counts).
       for (const auto& h : hit) {
@@ -127,7 +127,7 @@ void HeroesController::Update() {
     }
     return;
   }
-  CircleQuery(at, radius, "Enemy", hit);
+  CircleQuery(at, radius, masks.Of("Enemy"), hit);
   FindTarget();
 }
 
@@ -136,7 +136,7 @@ void HeroesController::FindTarget() {
   UIGamePlayController* ui = UIGamePlay.Get();
   if (ui != nullptr && ui->generalTarget) {
     gk::GameObject* focus = ui->generalTarget.Get();
-    CircleQuery(at, radius, "EnemyStatic", hitStatic);
+    CircleQuery(at, radius, masks.Of("EnemyStatic"), hitStatic);
     EnemiesController* fe = EnemyOn(focus);
     const auto& pool = fe != nullptr && fe->isStatic ? hitStatic : hit;
     for (const auto& h : pool) {
@@ -163,7 +163,7 @@ void HeroesController::FindTarget() {
   }
   if (isTaunt) {
     std::vector<gk::Ref<gk::Collider2D>> again;
-    CircleQuery(at, radius, "Enemy", again);
+    CircleQuery(at, radius, masks.Of("Enemy"), again);
     if (!targetTaunt) {
       for (const auto& h : again) {
         EnemiesController* en = EnemyOf(h);

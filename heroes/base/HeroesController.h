@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/rules/Circle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -92,6 +93,7 @@ class HeroesController : public gk::Component {
   gk::Ref<gk::GameObject> treeCover;
   std::vector<gk::Ref<gk::Collider2D>> hit;        // last "Enemy" (or "Heroes") query
   std::vector<gk::Ref<gk::Collider2D>> hitStatic;  // last "EnemyStatic" query
+  hero_rules::HeldMasks masks;                     // of the layers those queries ask
   gk::Ref<GridCell> gridCell;
   gk::Ref<BarHpController> barHp;
   gk::SkeletonAnimation* skeletonHero = nullptr;  // template

@@ -30,7 +30,7 @@ void DragonBody::StoreStats(float _healthMax, float _damage, float _radius, int 
 void DragonBody::Update() {
   if (GameManager::isStop || !GameManager::isStartGame || isBlow) return;
   crrTime += gk::Time::deltaTime;
-  hero_rules::CircleHitsInto(trans->position().xy(), radius, TargetLayer(), hit);
+  hero_rules::CircleHitsInto(trans->position().xy(), radius, masks.Of(TargetLayer()), hit);
   FindTarget();
   RunUpdate();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/rules/Circle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -41,6 +42,7 @@ class DragonBody : public gk::Component {
   std::string effAttack;  // template: the bolt
   gk::Ref<gk::GameObject> target;
   std::vector<gk::Ref<gk::Collider2D>> hit;
+  hero_rules::HeldMasks masks;  // of the layer the query asks
   int level = 0;         // template: the size, picking the clip prefix
   bool isClone = false;  // template of the shadow clone
   gk::SkeletonAnimation* skeletonDragon = nullptr;  // template

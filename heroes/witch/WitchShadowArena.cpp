@@ -23,7 +23,7 @@ void WitchShadowArena::Init() {
 void WitchShadowArena::Update() {
   if (GameManager::isStop || isDeath || levelSkill[2] <= 0) return;
   witch_rules::CountToBomb(*this, [this] {
-    hero_rules::CircleHitsInto(trans->position().xy(), radius, arena_teams::OpposingLayer(teamID), hit);
+    hero_rules::CircleHitsInto(trans->position().xy(), radius, masks.Of(arena_teams::OpposingLayer(teamID)), hit);
     std::vector<HeroesArena*> found = FightersInReach();
     if (!found.empty()) target = found.front();
   });

@@ -73,17 +73,21 @@ class Collider2D : public Component {
   bool listed_ = false;  // in the world's list of its layer while live
   int listedLayer_ = 0;
   uint64_t creationIndex_;
-  // What the body was built from; a difference rebuilds or moves it.
+  // The shape as last synchronised, and what it was built from: the collider's own values and
+  // the local placement of each transform from its object up to the root. The world shape is a
+  // function of these alone, so a sync that finds them all as they were leaves the collider be.
   struct Synced {
     Vector2 center;
-    float angle = 0;                 // radians
     float radius = 0, hx = 0, hy = 0;  // world radius, or world half extents
     float cs = 1, sn = 0;
-    int layer = 0;
-    bool trigger = false;
-    // The local values they came from, for the quick check of root objects.
-    bool rootOnly = false;
-    float localA = -1, localB = -1, rotDeg = 0, scaleX = 1, scaleY = 1;
+    struct Link {
+      float x = 0, y = 0, rotDeg = 0, scaleX = 1, scaleY = 1;
+    };
+    static constexpr int kChain = 3;  // deeper objects are rebuilt at every sync
+    Link chain[kChain];
+    int depth = 0;  // links recorded; 0 when none are (never synced, or too deep)
+    int layer = 0;  // the object's layer as set, before it is read as 0..31
+    float localA = -1, localB = -1, offsetX = 0, offsetY = 0;
   } synced_;
   size_t slot_ = 0;  // index in the world's live list
   // The trigger listeners of the object, in component order, as of `listenersVersion_` (the

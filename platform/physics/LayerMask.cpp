@@ -45,9 +45,11 @@ struct NameHash {
 struct Table {
   std::array<std::string, LayerMask::kLayerCount> names = DefaultNames();
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> layerOf;
+  uint64_t version = 1;
 
   Table() { Resolve(); }
   void Resolve() {
+    ++version;
     layerOf.clear();
     for (int i = 0; i < LayerMask::kLayerCount; ++i)
       if (!names[static_cast<size_t>(i)].empty()) layerOf.emplace(names[static_cast<size_t>(i)], i);
@@ -94,6 +96,8 @@ void LayerMask::SetLayerName(int layer, std::string name) {
   t.names[static_cast<size_t>(layer)] = std::move(name);
   t.Resolve();
 }
+
+uint64_t LayerMask::TableVersion() { return Layers().version; }
 
 void LayerMask::ResetLayerNames() {
   Table& t = Layers();

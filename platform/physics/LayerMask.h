@@ -9,6 +9,7 @@
 // The project's table: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI",
 // 8 "Enemy", 9 "Heroes", 10 "EnemyStatic", 11 "Grid", 12 "Fog", 13 "Tree", 14 "Chan", 15 "Sea",
 // 16 "TrapOcopus", 17 "LightFog", 18 "Dragon", 19 "Effect", 20 "Temple".
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class LayerMask {
   static int GetMaskOf(std::initializer_list<std::string_view> names);
   static void SetLayerName(int layer, std::string name); // project set-up and tests
   static void ResetLayerNames();                         // back to the project's table
+  // Moves on with every change of the names: a mask resolved from a name and kept stays good
+  // while this reads the same.
+  static uint64_t TableVersion();
 
   int value = 0;
   constexpr LayerMask() = default;

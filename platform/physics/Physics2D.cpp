@@ -176,9 +176,9 @@ template <class Test>
 void Overlapping(float x0, float y0, float x1, float y1, int mask, std::vector<Collider2D*>& out, Test&& overlaps) {
   PhysicsWorld& w = PhysicsWorld::Get();
   w.SyncForQuery();
-  const bool ordered = w.ForEachCandidate(BoxAround(x0, y0, x1, y1), mask, [&](const PhysicsWorld::Entry& e) {
-    if (overlaps(e.shape)) out.push_back(e.c);
-  });
+  const bool ordered = w.ForEachCandidate(
+      BoxAround(x0, y0, x1, y1), mask, [&](const PhysicsWorld::Entry& e) { return overlaps(e.shape); },
+      [&](const PhysicsWorld::Entry& e) { out.push_back(e.c); });
   if (!ordered) SortByCreation(out);
 }
 

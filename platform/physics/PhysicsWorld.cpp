@@ -240,37 +240,45 @@ WorldBox SlackBox(const WorldShape& s) {
 
 void PhysicsWorld::SyncOne(Collider2D* c) {
   auto& y = c->synced_;
-  const Transform& t = c->gameObject()->transform();
+  const GameObject* go = c->gameObject();
+  const Transform& t = go->transform();
   float a = 0, b = 0;
   if (c->shapeType() == ColliderShape::Circle) a = static_cast<const CircleCollider2D*>(c)->radius;
   else {
     a = static_cast<const BoxCollider2D*>(c)->size.x;
     b = static_cast<const BoxCollider2D*>(c)->size.y;
   }
-  // Most colliders sit on root objects that only move: when nothing but the position can have
-  // changed, move the box by the difference.
-  bool root = t.parent() == nullptr && c->offset.x == 0 && c->offset.y == 0;
-  WorldShape s;
-  int layer = c->gameObject()->layer & 31;
-  if (c->listed_ && root && y.rootOnly && y.localA == a && y.localB == b && y.rotDeg == t.localEulerAngles.z &&
-      y.scaleX == t.localScale.x && y.scaleY == t.localScale.y && c->listedLayer_ == layer) {
-    Vector2 p = t.localPosition.xy();
-    if (p == y.center) return;
-    s = ShapeOfSynced(*c);
-    s.center = p;
-    // Only the centre changed: the rest of the synced record stands.
-    if (Entry* e = Find(c)) {
-      e->box = SlackBox(s);
-      e->shape.center = p;
-      y.center = p;
-      Touched(layer);
-      return;
+  const int layer = go->layer & 31;
+  // Most colliders did not move since the last sync; most of the rest sit on root objects that
+  // only moved, and without an offset their box moves by the difference.
+  bool movedOnly = false;
+  if (c->listed_ && y.depth > 0 && c->listedLayer_ == layer && y.layer == go->layer && y.localA == a &&
+      y.localB == b && y.offsetX == c->offset.x && y.offsetY == c->offset.y) {
+    const Transform* link = &t;
+    int same = 0;  // links equal in all but the object's own position
+    bool here = true;  // the object's own position too
+    for (; same < y.depth && link != nullptr; ++same, link = link->parent()) {
+      const auto& k = y.chain[same];
+      if (k.rotDeg != link->localEulerAngles.z || k.scaleX != link->localScale.x || k.scaleY != link->localScale.y) break;
+      if (k.x != link->localPosition.x || k.y != link->localPosition.y) {
+        if (same > 0) break;
+        here = false;
+      }
     }
+    if (same == y.depth && link == nullptr) {
+      if (here) return;
+      movedOnly = y.depth == 1 && c->offset.x == 0 && c->offset.y == 0;
+    }
+  }
+  WorldShape s;
+  if (movedOnly) {
+    s = ShapeOfSynced(*c);
+    s.center = t.localPosition.xy();
   } else {
     s = ShapeOf(*c);
-    if (c->gameObject()->layer != layer)
-      LogWarning("Collider on " + c->gameObject()->name + ": layer " + std::to_string(c->gameObject()->layer) +
-                 " is outside 0..31; it counts as layer " + std::to_string(layer));
+    if (go->layer != layer)
+      LogWarning("Collider on " + go->name + ": layer " + std::to_string(go->layer) + " is outside 0..31; it counts as layer " +
+                 std::to_string(layer));
   }
   const WorldBox box = SlackBox(s);
   Entry* e = c->listed_ && c->listedLayer_ == layer ? Find(c) : nullptr;
@@ -283,7 +291,7 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
     auto& list = layers_[layer];
     auto at = std::lower_bound(list.begin(), list.end(), c->creationIndex_,
                                [](const Entry& x, uint64_t index) { return x.index < index; });
-    e = &*list.insert(at, Entry{box, s, c->creationIndex_, c});
+    list.insert(at, Entry{box, s, c->creationIndex_, c});
     c->listed_ = true;
     c->listedLayer_ = layer;
   } else {
@@ -297,13 +305,19 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
   y.hy = s.hy;
   y.cs = s.cs;
   y.sn = s.sn;
-  y.angle = std::atan2(s.sn, s.cs);
-  y.rootOnly = root;
+  y.layer = go->layer;
   y.localA = a;
   y.localB = b;
-  y.rotDeg = t.localEulerAngles.z;
-  y.scaleX = t.localScale.x;
-  y.scaleY = t.localScale.y;
+  y.offsetX = c->offset.x;
+  y.offsetY = c->offset.y;
+  y.depth = 0;
+  int depth = 0;
+  for (const Transform* link = &t; link != nullptr; link = link->parent(), ++depth) {
+    if (depth == Collider2D::Synced::kChain) return;  // too deep: rebuilt at every sync
+    y.chain[depth] = {link->localPosition.x, link->localPosition.y, link->localEulerAngles.z, link->localScale.x,
+                      link->localScale.y};
+  }
+  y.depth = depth;
 }
 
 void PhysicsWorld::SyncAll() {
@@ -422,56 +436,41 @@ void PhysicsWorld::BuildGrid(int layer) const {
   g.usable = true;
 }
 
-const std::vector<uint32_t>* PhysicsWorld::GridCandidates(int layer, WorldBox b) const {
-  if (layers_[layer].size() < kGridFrom) return nullptr;
-  if (grids_[layer].version != layerVersion_[layer]) BuildGrid(layer);
-  const LayerGrid& g = grids_[layer];
-  if (!g.usable || !FiniteBox(b)) return nullptr;
-  gridFound_.clear();
+size_t PhysicsWorld::Listed(const LayerGrid& g, WorldBox b, Window& w) {
+  w = Window{};
+  size_t listed = g.wide.size();
   const float gx1 = g.x0 + static_cast<float>(g.nx) / g.inv, gy1 = g.y0 + static_cast<float>(g.ny) / g.inv;
   if (b.x1 >= g.x0 && b.x0 <= gx1 && b.y1 >= g.y0 && b.y0 <= gy1) {
     // Clamped as floats first: a huge box must not overflow the conversion.
     auto cellOf = [&](float v, float origin, int n) {
       return static_cast<int>(std::clamp((v - origin) * g.inv, 0.0f, static_cast<float>(n - 1)));
     };
-    const int cx0 = cellOf(b.x0, g.x0, g.nx), cx1 = cellOf(b.x1, g.x0, g.nx);
-    const int cy0 = cellOf(b.y0, g.y0, g.ny), cy1 = cellOf(b.y1, g.y0, g.ny);
-    // A box over most of the grid: the walk of the whole list is cheaper.
-    if (static_cast<size_t>(cx1 - cx0 + 1) * static_cast<size_t>(cy1 - cy0 + 1) * 2 >
-        static_cast<size_t>(g.nx) * static_cast<size_t>(g.ny))
-      return nullptr;
-    // A box reaching into several cells is listed in each: the places are marked in a bit set
-    // and read back in ascending order, each once.
-    gridBits_.resize((layers_[layer].size() + 63) / 64, 0);
-    size_t lo = gridBits_.size(), hi = 0;
-    for (int y = cy0; y <= cy1; ++y)
-      for (int x = cx0; x <= cx1; ++x) {
-        const size_t cell = static_cast<size_t>(y * g.nx + x);
-        for (uint32_t k = g.start[cell]; k < g.start[cell + 1]; ++k) {
-          const uint32_t place = g.items[k];
-          gridBits_[place >> 6] |= uint64_t{1} << (place & 63);
-          lo = std::min<size_t>(lo, place >> 6);
-          hi = std::max<size_t>(hi, (place >> 6) + 1);
-        }
-      }
-    for (uint32_t place : g.wide) {
-      gridBits_[place >> 6] |= uint64_t{1} << (place & 63);
-      lo = std::min<size_t>(lo, place >> 6);
-      hi = std::max<size_t>(hi, (place >> 6) + 1);
+    w.x0 = cellOf(b.x0, g.x0, g.nx);
+    w.x1 = cellOf(b.x1, g.x0, g.nx);
+    w.y0 = cellOf(b.y0, g.y0, g.ny);
+    w.y1 = cellOf(b.y1, g.y0, g.ny);
+    for (int y = w.y0; y <= w.y1; ++y) {
+      const size_t row = static_cast<size_t>(y) * static_cast<size_t>(g.nx);
+      listed += g.start[row + static_cast<size_t>(w.x1) + 1] - g.start[row + static_cast<size_t>(w.x0)];
     }
-    for (size_t w = lo; w < hi; ++w) {
-      for (uint64_t bits = gridBits_[w]; bits != 0; bits &= bits - 1)
-        gridFound_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
-      gridBits_[w] = 0;
-    }
-    return &gridFound_;
   }
-  gridFound_ = g.wide;  // ascending
-  return &gridFound_;
+  return listed;
+}
+
+const PhysicsWorld::LayerGrid* PhysicsWorld::GridWindow(int layer, WorldBox b, Window& w) const {
+  const std::vector<Entry>& list = layers_[layer];
+  if (list.size() < kGridFrom || !FiniteBox(b)) return nullptr;
+  // A listed place costs about what two steps of the walk do. A grid built before the last moves
+  // still tells which is cheaper: the walk is taken without building a new one.
+  LayerGrid& g = grids_[layer];
+  if (g.usable && g.version != layerVersion_[layer] && Listed(g, b, w) * 2 > list.size()) return nullptr;
+  if (g.version != layerVersion_[layer]) BuildGrid(layer);
+  if (!g.usable) return nullptr;
+  return Listed(g, b, w) * 2 > list.size() ? nullptr : &g;
 }
 
 void PhysicsWorld::Candidates(WorldBox area, int mask, std::vector<Collider2D*>& out) const {
-  ForEachCandidate(area, mask, [&](const Entry& e) { out.push_back(e.c); });
+  ForEachCandidate(area, mask, [](const Entry&) { return true; }, [&](const Entry& e) { out.push_back(e.c); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -522,6 +521,61 @@ void PhysicsWorld::SortKeys(std::vector<uint64_t>& v, std::vector<uint64_t>& spa
   }
 }
 
+// A layer's run, in creation order, put in order along the sweep axis. The colliders move little
+// from one step to the next: the run starts from the last step's order (those that left dropped,
+// those that came at the end) and an insertion sort moves only what changed places. Boxes that
+// start at the same place may stand either way round; the sweep finds the same pairs.
+void PhysicsWorld::SortRun(int layer, int axis, std::vector<Extent>& extents, size_t from, size_t to,
+                           const std::vector<Span>& spans) {
+  SweepOrder& last = sweep_[layer];
+  const size_t n = to - from;
+  std::vector<uint64_t>& indexes = sweepIndexes_;  // this run's creation indexes, by place
+  indexes.resize(n);
+  for (size_t k = 0; k < n; ++k) indexes[k] = spans[extents[from + k].rank].index;
+  auto run = extents.begin() + static_cast<std::ptrdiff_t>(from);
+  if (last.axis != axis) {
+    std::sort(run, run + static_cast<std::ptrdiff_t>(n), [](const Extent& x, const Extent& y) { return x.a0 < y.a0; });
+  } else {
+    // The last run's places in this one (both ascend by creation index), then the last order.
+    std::vector<uint32_t>& now = sweepPlaces_;
+    now.assign(last.indexes.size(), ~0u);
+    std::vector<uint8_t>& taken = sweepTaken_;
+    taken.assign(n, 0);
+    for (size_t i = 0, k = 0; i < last.indexes.size() && k < n;) {
+      if (last.indexes[i] == indexes[k]) {
+        now[i++] = static_cast<uint32_t>(k);
+        taken[k++] = 1;
+      } else if (last.indexes[i] < indexes[k]) {
+        ++i;
+      } else {
+        ++k;
+      }
+    }
+    std::vector<Extent>& sorted = sweepSorted_;
+    sorted.clear();
+    for (uint32_t place : last.order)
+      if (now[place] != ~0u) sorted.push_back(run[now[place]]);
+    const size_t stayed = sorted.size();
+    for (size_t k = 1; k < stayed; ++k) {
+      const Extent x = sorted[k];
+      size_t m = k;
+      for (; m > 0 && sorted[m - 1].a0 > x.a0; --m) sorted[m] = sorted[m - 1];
+      sorted[m] = x;
+    }
+    // The newcomers (shots appear all over the field) sorted apart, then merged in.
+    for (size_t k = 0; k < n; ++k)
+      if (taken[k] == 0) sorted.push_back(run[static_cast<std::ptrdiff_t>(k)]);
+    auto byStart = [](const Extent& x, const Extent& y) { return x.a0 < y.a0; };
+    const auto mid = sorted.begin() + static_cast<std::ptrdiff_t>(stayed);
+    std::sort(mid, sorted.end(), byStart);
+    std::merge(sorted.begin(), mid, mid, sorted.end(), run, byStart);
+  }
+  last.axis = axis;
+  last.indexes.swap(indexes);
+  last.order.resize(n);
+  for (size_t k = 0; k < n; ++k) last.order[k] = run[static_cast<std::ptrdiff_t>(k)].place;
+}
+
 void PhysicsWorld::DispatchTriggers() {
   struct Depth {
     int& d;
@@ -565,18 +619,40 @@ void PhysicsWorld::DispatchTriggers() {
       anyTrigger = anyTrigger || trigger;
       runTrigger[layer] = runTrigger[layer] || trigger;
       spans.push_back({e.c, e.c->gameObject(), e.index, trigger, e.shape});
-      extents.push_back({b.x0, b.x1, b.y0, b.y1, 0, static_cast<uint16_t>(layer), trigger});
+      extents.push_back({b.x0, b.x1, b.y0, b.y1, 0, static_cast<uint32_t>(extents.size() - runBegin[layer]),
+                         static_cast<uint16_t>(layer), trigger});
     }
   }
   runBegin[32] = extents.size();
-  // Ranks: the layers' lists are each in creation order, all of them together in the order of a
-  // sort by creation index.
+  // Ranks: each layer's run is in creation order, so the runs merged pairwise give the order of
+  // them all.
   {
-    std::vector<uint32_t> order(spans.size());
+    std::vector<uint32_t>& order = mergeOrder_;
+    std::vector<uint32_t>& merged = mergeSpare_;
+    order.resize(spans.size());
+    merged.resize(spans.size());
     for (uint32_t r = 0; r < order.size(); ++r) order[r] = r;
-    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return spans[x].index < spans[y].index; });
-    std::vector<Span> ranked;
-    ranked.reserve(spans.size());
+    size_t bounds[33];
+    int runs = 0;
+    for (int layer = 0; layer < 32; ++layer)
+      if (runBegin[layer] != runBegin[layer + 1]) bounds[runs++] = runBegin[layer];
+    bounds[runs] = spans.size();
+    auto byIndex = [&](uint32_t x, uint32_t y) { return spans[x].index < spans[y].index; };
+    while (runs > 1) {
+      int kept = 0;
+      for (int r = 0; r < runs; r += 2) {
+        const size_t from = bounds[r], mid = bounds[std::min(r + 1, runs)], to = bounds[std::min(r + 2, runs)];
+        std::merge(order.begin() + static_cast<std::ptrdiff_t>(from), order.begin() + static_cast<std::ptrdiff_t>(mid),
+                   order.begin() + static_cast<std::ptrdiff_t>(mid), order.begin() + static_cast<std::ptrdiff_t>(to),
+                   merged.begin() + static_cast<std::ptrdiff_t>(from), byIndex);
+        bounds[kept++] = from;
+      }
+      bounds[kept] = spans.size();
+      runs = kept;
+      order.swap(merged);
+    }
+    std::vector<Span>& ranked = rankedSpare_;
+    ranked.clear();
     for (uint32_t r = 0; r < order.size(); ++r) {
       ranked.push_back(spans[order[r]]);
       extents[order[r]].rank = r;
@@ -586,7 +662,8 @@ void PhysicsWorld::DispatchTriggers() {
   int width = 1;
   while ((size_t{1} << width) < spans.size()) ++width;
   if (anyTrigger) {
-    if (hi[1] - lo[1] > hi[0] - lo[0])  // sweep along y: swap the axes of every extent
+    const int axis = hi[1] - lo[1] > hi[0] - lo[0] ? 1 : 0;
+    if (axis == 1)  // sweep along y: swap the axes of every extent
       for (Extent& p : extents) {
         std::swap(p.a0, p.b0);
         std::swap(p.a1, p.b1);
@@ -594,10 +671,17 @@ void PhysicsWorld::DispatchTriggers() {
     // Each layer's run sorted along the sweep axis; then only the pairs of layers that meet are
     // swept, so the many colliders of a layer that does not meet itself (the enemies) are never
     // looked at against each other.
-    auto byStart = [](const Extent& x, const Extent& y) { return x.a0 < y.a0; };
+    // Two layers' runs are swept together when both hold colliders, they meet, and one holds a trigger.
+    auto swept2 = [&](int la, int lb) {
+      return runBegin[la] != runBegin[la + 1] && runBegin[lb] != runBegin[lb + 1] &&
+             ((collide_[static_cast<size_t>(la)] >> lb) & 1u) != 0 && (runTrigger[la] || runTrigger[lb]);
+    };
+    bool swept[32] = {};
+    for (int la = 0; la < 32; ++la)
+      for (int lb = la; lb < 32; ++lb)
+        if (swept2(la, lb)) swept[la] = swept[lb] = true;
     for (int layer = 0; layer < 32; ++layer)
-      std::sort(extents.begin() + static_cast<std::ptrdiff_t>(runBegin[layer]),
-                extents.begin() + static_cast<std::ptrdiff_t>(runBegin[layer + 1]), byStart);
+      if (swept[layer]) SortRun(layer, axis, extents, runBegin[layer], runBegin[layer + 1], spans);
     // p starts no later than q along the axis, and q starts before p ends.
     auto consider = [&](const Extent& p, const Extent& q) {
       if (q.b0 > p.b1 || q.b1 < p.b0) return;
@@ -614,9 +698,8 @@ void PhysicsWorld::DispatchTriggers() {
       const size_t a0 = runBegin[la], a1 = runBegin[la + 1];
       if (a0 == a1) continue;
       for (int lb = la; lb < 32; ++lb) {
+        if (!swept2(la, lb)) continue;
         const size_t b0 = runBegin[lb], b1 = runBegin[lb + 1];
-        if (b0 == b1 || ((collide_[static_cast<size_t>(la)] >> lb) & 1u) == 0) continue;
-        if (!runTrigger[la] && !runTrigger[lb]) continue;
         if (la == lb) {
           for (size_t i = a0; i < a1; ++i)
             for (size_t k = i + 1; k < a1 && extents[k].a0 <= extents[i].a1; ++k) consider(extents[i], extents[k]);

@@ -10,9 +10,14 @@
 // answer. There is no b2World: its step (islands, solver, profiling timers for every body) cost
 // more than all the rest of the fixed step while giving nothing the game uses, since bodies move
 // by velocity only and never collide.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/Object.h"
 #include "platform/physics/Geometry2D.h"
@@ -55,18 +60,29 @@ class PhysicsWorld {
     uint64_t index;  // creation index
     Collider2D* c;
   };
-  // f(entry) for every live collider whose box overlaps `box` (layer mask and trigger rules
-  // applied), layer by layer in the mask's order, each layer's in creation order. Returns whether
-  // that is creation order overall (at most one layer answered). f must not change the world.
-  template <class F>
-  bool ForEachCandidate(WorldBox box, int mask, F&& f) const;
-  // The colliders ForEachCandidate finds, in its order.
+  // f(entry) for every live collider whose box overlaps `box` and that keep(entry) accepts (layer
+  // mask and trigger rules applied), layer by layer in the mask's order, each layer's in creation
+  // order. keep is asked once per collider, in any order, and must only look; f must not change the
+  // world. Returns whether that is creation order overall (at most one layer answered).
+  template <class Keep, class F>
+  bool ForEachCandidate(WorldBox box, int mask, Keep&& keep, F&& f) const;
+  // The colliders whose box overlaps `box`, in ForEachCandidate's order.
   void Candidates(WorldBox box, int mask, std::vector<Collider2D*>& out) const;
-  // The places in layers_[layer] whose box may overlap `box`, ascending (creation order), from the
-  // layer's grid; nullptr when the layer is walked whole instead (few colliders, or a box that
-  // covers most of the grid).
-  const std::vector<uint32_t>* GridCandidates(int layer, WorldBox box) const;
   static WorldBox BoxOf(const WorldShape& s);
+  // Whether two boxes overlap, edges touching counting; written so that a box with a NaN in it
+  // never does. The walks of the queries ask this of every collider of a layer: the four
+  // comparisons are made at once where the processor can.
+  static bool BoxesMeet(const WorldBox& e, const WorldBox& b) {
+#if defined(__SSE2__)
+    static_assert(sizeof(WorldBox) == 4 * sizeof(float));
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const __m128 v = _mm_loadu_ps(&e.x0);
+    const __m128 upTo = _mm_set_ps(kInf, kInf, b.y1, b.x1), from = _mm_set_ps(b.y0, b.x0, -kInf, -kInf);
+    return _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(v, upTo), _mm_cmpge_ps(v, from))) == 0xF;
+#else
+    return e.x0 <= b.x1 && e.x1 >= b.x0 && e.y0 <= b.y1 && e.y1 >= b.y0;
+#endif
+  }
   int liveCount() const { return static_cast<int>(live_.size()); }
   int touchingPairs() const { return static_cast<int>(touching_); }
   Physics2D::PickRank pickRank;
@@ -113,9 +129,19 @@ class PhysicsWorld {
     std::vector<uint32_t> wide;
   };
   void BuildGrid(int layer) const;
+  // The cells of a layer's grid a box reaches, inclusive; empty (x0 > x1) when the box lies off
+  // the grid, where only the wide boxes can meet it.
+  struct Window {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  };
+  // The layer's grid and the window a query box covers, or nullptr where the walk of the whole list
+  // is cheaper: few colliders, a box that is not finite, or a window listing more than half as
+  // many places as the list holds.
+  const LayerGrid* GridWindow(int layer, WorldBox box, Window& w) const;
+  static size_t Listed(const LayerGrid& g, WorldBox box, Window& w);  // places listed in the window
   mutable LayerGrid grids_[32];
-  mutable std::vector<uint32_t> gridFound_;
-  mutable std::vector<uint64_t> gridBits_;  // all clear between queries
+  // Two words per 64 places of a layer: looked at, and kept. All clear between queries.
+  mutable std::vector<uint64_t> gridBits_;
   std::vector<Collider2D*> live_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> prev_;                  // touching after the last step, by creation indexes
@@ -133,11 +159,27 @@ class PhysicsWorld {
   struct Extent {  // a span's box on the sweep axis (a) and the other (b), and what the sweep asks
     float a0, a1, b0, b1;
     uint32_t rank;
+    uint32_t place;  // in its layer's run, which is in creation order
     uint16_t layer;
     bool trigger;
   };
   std::vector<Span> spans_;
   std::vector<Extent> extents_;
+  std::vector<uint32_t> mergeOrder_, mergeSpare_;
+  std::vector<Span> rankedSpare_;
+  // Each layer's run as the last step left it: its colliders' creation indexes by place, and the
+  // places in order along the axis.
+  struct SweepOrder {
+    int axis = -1;
+    std::vector<uint64_t> indexes;
+    std::vector<uint32_t> order;
+  };
+  SweepOrder sweep_[32];
+  std::vector<uint64_t> sweepIndexes_;
+  std::vector<uint32_t> sweepPlaces_;
+  std::vector<uint8_t> sweepTaken_;
+  std::vector<Extent> sweepSorted_;
+  void SortRun(int layer, int axis, std::vector<Extent>& extents, size_t from, size_t to, const std::vector<Span>& spans);
   std::vector<uint32_t> enters_, exits_;  // places in this step's pairs and the last step's
   const std::vector<Pair>* pending_ = nullptr;  // the pairs a step is delivering, for a nested one
   uint64_t generation_ = 0;
@@ -151,26 +193,54 @@ class PhysicsWorld {
   bool installed_ = false;
 };
 
-template <class F>
-bool PhysicsWorld::ForEachCandidate(WorldBox b, int mask, F&& f) const {
+template <class Keep, class F>
+bool PhysicsWorld::ForEachCandidate(WorldBox b, int mask, Keep&& keep, F&& f) const {
   const bool triggersToo = Physics2D::queriesHitTriggers;
   const auto bits = static_cast<unsigned>(mask);
   int answered = 0;
   for (int layer = 0; layer < 32; ++layer) {
     if (((bits >> layer) & 1u) == 0) continue;
-    bool any = false;
-    auto visit = [&](const Entry& e) {
-      // Written so that a box with a NaN in it is never a candidate.
-      if (!(e.box.x0 <= b.x1 && e.box.x1 >= b.x0 && e.box.y0 <= b.y1 && e.box.y1 >= b.y0)) return;
-      if (!triggersToo && e.c->isTrigger) return;
-      any = true;
-      f(e);
-    };
     const std::vector<Entry>& list = layers_[layer];
-    if (const std::vector<uint32_t>* places = GridCandidates(layer, b)) {
-      for (uint32_t place : *places) visit(list[place]);
+    if (list.empty()) continue;
+    auto meets = [&](const Entry& e) { return BoxesMeet(e.box, b) && (triggersToo || !e.c->isTrigger) && keep(e); };
+    bool any = false;
+    Window w;
+    if (const LayerGrid* g = GridWindow(layer, b, w)) {
+      // A box listed in several cells is looked at once: the first time marks it looked at, and
+      // kept when it meets. The kept marks, read in ascending order, are creation order.
+      gridBits_.resize(2 * ((list.size() + 63) / 64), 0);
+      uint64_t* words = gridBits_.data();
+      size_t lo = gridBits_.size(), hi = 0;
+      auto look = [&](uint32_t place) {
+        const size_t at = 2 * (place >> 6);
+        const uint64_t bit = uint64_t{1} << (place & 63);
+        if ((words[at] & bit) != 0) return;
+        words[at] |= bit;
+        lo = std::min(lo, at);
+        hi = std::max(hi, at + 2);
+        if (meets(list[place])) words[at + 1] |= bit;
+      };
+      // Cells are stored row by row: a row's cells in the window are one run of places.
+      for (int y = w.y0; y <= w.y1; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(g->nx);
+        const uint32_t* from = g->items.data() + g->start[row + static_cast<size_t>(w.x0)];
+        const uint32_t* to = g->items.data() + g->start[row + static_cast<size_t>(w.x1) + 1];
+        for (; from != to; ++from) look(*from);
+      }
+      for (uint32_t place : g->wide) look(place);
+      for (size_t at = lo; at < hi; at += 2) {
+        for (uint64_t kept = words[at + 1]; kept != 0; kept &= kept - 1) {
+          any = true;
+          f(list[(at / 2) * 64 + static_cast<size_t>(__builtin_ctzll(kept))]);
+        }
+        words[at] = words[at + 1] = 0;
+      }
     } else {
-      for (const Entry& e : list) visit(e);
+      for (const Entry& e : list)
+        if (meets(e)) {
+          any = true;
+          f(e);
+        }
     }
     answered += any ? 1 : 0;
   }

@@ -420,4 +420,46 @@ TEST_F(PhysicsTest, ACrowdedLayerAnswersAsTheWalkOfItsCollidersInCreationOrder) 
   EXPECT_GT(nonEmpty, 300) << "the queries must find something to compare";
 }
 
+// The same kind of check on a field the test records itself: colliders on moving carriers, boxes
+// with offsets, a crowd on one point (every box starting at the same place), shapes resized where
+// they stand, colliders switched off and on, layer changes. Each circle and box query, over one
+// layer and over two, answers the recorded shapes that overlap it, in creation order.
+TEST_F(PhysicsTest, QueriesAnswerTheRecordedShapesInCreationOrderWhateverChanged) {
+  ModelField field;
+  const std::vector<const char*> layers = {"Enemy", "Heroes"};
+  field.AddCarriers(5);
+  for (int i = 0; i < 220; ++i) field.Add({field.Uniform(-10, 10), field.Uniform(-4, 4)}, field.Chance(0.9f) ? "Enemy" : "Heroes", true, field.Chance(0.3f));
+  for (int i = 0; i < 30; ++i) field.Crowd({-3, 1}, "Enemy", true);
+  const int masks[] = {LayerMask::GetMask("Enemy"), LayerMask::GetMask("Enemy", "Heroes")};
+  auto expect = [&](int mask, auto&& meets) {
+    std::vector<Collider2D*> out;
+    for (const ModelField::Item& it : field.items)
+      if (it.on && ((mask >> it.layer) & 1) != 0 && meets(it)) out.push_back(it.c);
+    return Names(out);
+  };
+  int found = 0;
+  for (int round = 0; round < 12; ++round) {
+    for (int q = 0; q < 120; ++q) {
+      // Some queries on the crowd's point, so ties are asked for.
+      const Vector2 crowd = round > 6 ? Vector2{1, -3} : Vector2{-3, 1};
+      const Vector2 p = q % 6 == 0 ? crowd : Vector2{field.Uniform(-12, 12), field.Uniform(-6, 6)};
+      const int mask = masks[q % 4 == 0 ? 1 : 0];
+      const float r = q % 9 == 0 ? field.Uniform(3, 9) : field.Uniform(0.05f, 2);
+      const std::string circle = expect(mask, [&](const ModelField::Item& it) { return field.MeetsCircle(it, p, r); });
+      ASSERT_EQ(Names(Physics2D::OverlapCircleAll(p, r, mask)), circle) << "round " << round << " query " << q;
+      found += circle.empty() ? 0 : 1;
+      const Vector2 size{field.Uniform(0.1f, 4), field.Uniform(0.1f, 4)};
+      ASSERT_EQ(Names(Physics2D::OverlapBoxAll(p, size, 0, mask)),
+                expect(mask, [&](const ModelField::Item& it) { return field.MeetsBox(it, p, size.x / 2, size.y / 2); }))
+          << "round " << round << " query " << q;
+    }
+    field.Stir(layers, 10, 4);
+    if (round == 6) field.Transpose();  // the crowd's point is mirrored too: (1, -3)
+    Frame();
+  }
+  EXPECT_GT(found, 800) << "the queries must find something to compare";
+  EXPECT_GT(static_cast<int>(Physics2D::OverlapCircleAll({1, -3}, 0.01f, LayerMask::GetMask("Enemy")).size()), 10)
+      << "the crowd must still stand together";
+}
+
 }  // namespace

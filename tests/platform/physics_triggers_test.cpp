@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "physics_test_support.h"
 
 using namespace gk;
@@ -336,6 +338,88 @@ TEST_F(PhysicsTriggers, OnlyShapesThatTouchPairUpWhateverWayTheFieldSpreads) {
                                                  "C3:Enter:C2", "C3:Enter:C4", "C4:Enter:C3", "T0:Enter:T1"}));
     EXPECT_EQ(Physics2D::TouchingPairs(), 5);
   }
+}
+
+// Hears enters and exits into a shared list as (kind, own item, other item).
+class PairLog : public Component, public TriggerListener {
+ public:
+  struct Heard {
+    int kind;  // 0 enter, 2 exit
+    int self, other;
+  };
+  PairLog(std::vector<Heard>* l, int i) : log(l), item(i) {}
+  std::vector<Heard>* log;
+  int item;
+  unsigned triggerEvents() const override { return kEnter | kExit; }
+  void OnTriggerEnter2D(Collider2D* other) override { log->push_back({0, item, other->gameObject()->GetComponent<PairLog>()->item}); }
+  void OnTriggerExit2D(Collider2D* other) override { log->push_back({2, item, other->gameObject()->GetComponent<PairLog>()->item}); }
+};
+
+// Step after step a field is stirred: small moves, teleports, carriers that move their children,
+// shapes resized where they stand, colliders switched off and on, layer changes, newcomers, a
+// crowd on one point, and the whole field turned from wide to tall. After each step the pairs heard
+// touching are the pairs whose recorded shapes overlap, each step's enters and exits come in
+// creation order, the older side first.
+TEST_F(PhysicsTriggers, AStirredFieldPairsAsItsShapesOverlapStepAfterStep) {
+  Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("Enemy"), LayerMask::NameToLayer("Enemy"));
+  const std::vector<const char*> layers = {"Enemy", "Effect", "Heroes"};
+  ModelField field;
+  std::vector<PairLog::Heard> log;
+  auto heard = [&] { field.items.back().c->gameObject()->AddComponent<PairLog>(&log, static_cast<int>(field.items.size() - 1)); };
+  auto add = [&](Vector2 at, const char* layer) {
+    field.Add(at, layer, !field.Chance(0.15f), field.Chance(0.3f));
+    heard();
+  };
+  field.AddCarriers(6);
+  for (int i = 0; i < 160; ++i) add({field.Uniform(-10, 10), field.Uniform(-3, 3)}, layers[field.draw() % layers.size()]);
+  for (int i = 0; i < 16; ++i) {  // one point: every start ties
+    field.Crowd({2, 1}, i % 2 == 0 ? "Effect" : "Enemy", i % 3 != 0);
+    heard();
+  }
+  auto collide = [&](int a, int b) { return !Physics2D::GetIgnoreLayerCollision(a, b); };
+  std::vector<std::pair<int, int>> touching;  // as heard, older first
+  int steps = 0, events = 0;
+  float spreadX = 10, spreadY = 3;
+  for (int step = 0; step < 60; ++step) {
+    if (step == 30) {
+      field.Transpose();
+      std::swap(spreadX, spreadY);
+    } else if (step > 0) {
+      field.Stir(layers, spreadX, spreadY);
+    }
+    if (step % 7 == 3)
+      for (int i = 0; i < 4; ++i) add({field.Uniform(-spreadX, spreadX), field.Uniform(-spreadY, spreadY)}, layers[field.draw() % layers.size()]);
+    log.clear();
+    Steps(1);
+    // Enters and exits: each pair to both sides, older first; pairs in creation order, enters first.
+    std::vector<std::pair<int, int>> entered, exited;
+    for (size_t k = 0; k + 1 < log.size(); k += 2) {
+      const PairLog::Heard& x = log[k];
+      const PairLog::Heard& y = log[k + 1];
+      ASSERT_TRUE(x.kind == y.kind && x.self == y.other && x.other == y.self && x.self < x.other) << "step " << step;
+      (x.kind == 0 ? entered : exited).emplace_back(x.self, x.other);
+      ASSERT_TRUE(x.kind == 0 ? exited.empty() : true) << "an enter after an exit, step " << step;
+    }
+    ASSERT_EQ(log.size() % 2, 0u);
+    EXPECT_TRUE(std::is_sorted(entered.begin(), entered.end())) << "step " << step;
+    EXPECT_TRUE(std::is_sorted(exited.begin(), exited.end())) << "step " << step;
+    for (auto& p : exited) touching.erase(std::remove(touching.begin(), touching.end(), p), touching.end());
+    touching.insert(touching.end(), entered.begin(), entered.end());
+    std::sort(touching.begin(), touching.end());
+    events += static_cast<int>(log.size());
+    std::vector<std::pair<int, int>> expected;
+    for (size_t a = 0; a < field.items.size(); ++a)
+      for (size_t b = a + 1; b < field.items.size(); ++b) {
+        const ModelField::Item& x = field.items[a];
+        const ModelField::Item& y = field.items[b];
+        if (x.on && y.on && (x.c->isTrigger || y.c->isTrigger) && collide(x.layer, y.layer) && field.Meet(x, y))
+          expected.emplace_back(static_cast<int>(a), static_cast<int>(b));
+      }
+    ASSERT_EQ(touching, expected) << "step " << step;
+    ASSERT_EQ(Physics2D::TouchingPairs(), static_cast<int>(expected.size()));
+    ++steps;
+  }
+  EXPECT_GT(events, 2000) << "the field must change its pairs to be a test";
 }
 
 TEST_F(PhysicsTriggers, AStepRunFromAHandlerLeavesTheContactsRight) {
