@@ -51,6 +51,19 @@ constexpr auto kLineBreak = [] {
 }();
 // Line starts are copied in blocks of this size (at most kMaxIndent + 1).
 constexpr size_t kBlock = 64;
+
+// Copies n bytes; member names are short, and two overlapping words copy them without a call.
+inline void CopyShort(char* to, const char* from, size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
 }  // namespace
 
 void Writer::Open(char c, bool isArray) {
@@ -113,7 +126,7 @@ char* Writer::LineStart(char* p) {
 char* Writer::MemberStart(char* p, std::string_view key) {
   p = LineStart(p);
   *p++ = '"';
-  std::memcpy(p, key.data(), key.size());
+  CopyShort(p, key.data(), key.size());
   p += key.size();
   std::memcpy(p, "\": ", 4);  // the space belongs to the indented form only
   return p + (indent_ >= 0 ? 3 : 2);
