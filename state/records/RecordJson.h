@@ -77,6 +77,7 @@ class TextBuffer {
   }
   void Advance(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
   void Append(const char* text, size_t n) {
+    if (n == 0) return;  // an empty text may have no data pointer
     std::memcpy(Room(n), text, n);
     size_ += n;
   }
