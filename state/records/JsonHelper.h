@@ -29,10 +29,10 @@ class JsonHelper {
   // Indented layout (4 spaces) when prettyPrint; texts that are not UTF-8 are written with U+FFFD.
   template <class T>
   static std::string ToJson(const RecordList<T>& array, bool prettyPrint) {
-    recjson::TextBuffer out;
-    out.reserve(64 + array.size() * (prettyPrint ? 512 : 192));  // roughly one record's text each
-    AppendJson(out, array, prettyPrint);
-    return std::string(out.view());
+    thread_local recjson::TextBuffer text;  // kept: its room is reused by the next text
+    text.clear();
+    AppendJson(text, array, prettyPrint);
+    return std::string(text.view());
   }
 
   // The same text appended to `out` (the save keeps one buffer for all its lists).

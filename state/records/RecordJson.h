@@ -67,9 +67,6 @@ class TextBuffer {
   std::string_view view() const { return {data_.get(), size_}; }
   size_t size() const { return size_; }
   void clear() { size_ = 0; }
-  void reserve(size_t n) {
-    if (capacity_ < n) Grow(n - size_);
-  }
   // Room for n more bytes: where they start. What is written there counts once Advance(end) is called.
   char* Room(size_t n) {
     if (capacity_ - size_ < n) Grow(n);
