@@ -40,6 +40,7 @@ struct FieldReader {
   std::ptrdiff_t offset;
   void (*read)(Reader& rd, Element v, const char* name, void* field);
   bool (*readOnDemand)(OnDemandReader& rd, OnDemandReader::Value& v, void* field);
+  bool isInt = false;  // the commonest kind, read On-Demand without the call
   // The name's first eight bytes (zeros past its end), which of them count, and its last eight.
   uint64_t head = 0;
   uint64_t headMask = 0;
@@ -65,7 +66,8 @@ const std::vector<FieldReader>& FieldReaders() {
     const auto* base = reinterpret_cast<const char*>(&r);
     VisitFields(r, [&](const char* name, auto& field) {
       using F = std::remove_reference_t<decltype(field)>;
-      FieldReader f{name, reinterpret_cast<const char*>(&field) - base, &ReadInto<F>, &ReadOnDemandInto<F>};
+      FieldReader f{name, reinterpret_cast<const char*>(&field) - base, &ReadInto<F>, &ReadOnDemandInto<F>,
+                    std::is_same_v<F, int>};
       const size_t n = f.name.size();
       std::memcpy(&f.head, name, std::min<size_t>(n, 8));
       f.headMask = n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
@@ -144,7 +146,9 @@ bool ReadFields(OnDemandReader& rd, OnDemandObject& o, T& r) {
     }
     next = i + 1;
     const FieldReader& field = fields[i];
-    if (!field.readOnDemand(rd, f.value(), reinterpret_cast<char*>(&r) + field.offset)) return false;
+    void* at = reinterpret_cast<char*>(&r) + field.offset;
+    if (!(field.isInt ? rd.Read(f.value(), *static_cast<int*>(at)) : field.readOnDemand(rd, f.value(), at)))
+      return false;
   }
   return true;
 }
