@@ -43,10 +43,13 @@ void VisitFields(R& r, V&& v) {
   v("topHistoryArena", r.topHistoryArena);
 }
 
-#define GK_ARENA_RECORD_JSON(T)                                                                             \
-  void to_json(nlohmann::ordered_json& j, const T& r) { recjson::FieldsToJson(j, r); }                      \
-  void WriteJson(recjson::Writer& w, const T& r) { recjson::WriteFields(w, r); }                            \
-  void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, T& r) { recjson::ReadFields(rd, o, r); }
+#define GK_ARENA_RECORD_JSON(T)                                                                               \
+  void to_json(nlohmann::ordered_json& j, const T& r) { recjson::FieldsToJson(j, r); }                        \
+  void WriteJson(recjson::Writer& w, const T& r) { recjson::WriteFields(w, r); }                              \
+  void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, T& r) { recjson::ReadFields(rd, o, r); } \
+  bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, T& r) {                              \
+    return recjson::ReadFields(rd, o, r);                                                                     \
+  }
 GK_ARENA_RECORD_JSON(GetDataArenaServer)
 GK_ARENA_RECORD_JSON(GetRewardAndTimeArena)
 GK_ARENA_RECORD_JSON(HistoryArena)

@@ -21,6 +21,8 @@
 namespace recjson {
 class Writer;
 class Reader;
+class OnDemandReader;
+struct OnDemandObject;
 }  // namespace recjson
 namespace simdjson::dom {
 class object;
@@ -61,10 +63,11 @@ struct TopHistoryArena {
   RecordList<HistoryArena> topHistoryArena;
 };
 
-#define GK_ARENA_RECORD_JSON(T)                                                  \
-  void to_json(nlohmann::ordered_json& j, const T& r);                           \
-  void WriteJson(recjson::Writer& w, const T& r);                                \
-  void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, T& r);
+#define GK_ARENA_RECORD_JSON(T)                                                 \
+  void to_json(nlohmann::ordered_json& j, const T& r);                          \
+  void WriteJson(recjson::Writer& w, const T& r);                               \
+  void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, T& r);     \
+  bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, T& r);
 GK_ARENA_RECORD_JSON(GetDataArenaServer)
 GK_ARENA_RECORD_JSON(GetRewardAndTimeArena)
 GK_ARENA_RECORD_JSON(HistoryArena)

@@ -57,9 +57,12 @@ void MemoryPrefsStore::SetFloat(const std::string& key, float value) {
   v = Value{PrefKind::Float, 0, value, {}};
 }
 
-void MemoryPrefsStore::SetString(const std::string& key, const std::string& value) {
+void MemoryPrefsStore::SetString(const std::string& key, std::string_view value) {
   Value& v = Slot(key);
-  v = Value{PrefKind::Text, 0, 0.0f, value};
+  v.kind = PrefKind::Text;
+  v.i = 0;
+  v.f = 0.0f;
+  v.s.assign(value);  // reuses the old buffer where it is big enough
 }
 
 void MemoryPrefsStore::DeleteKey(const std::string& key) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gk {
@@ -37,7 +38,7 @@ class PrefsStore {
   virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;
-  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void SetString(const std::string& key, std::string_view value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
   virtual std::optional<PrefKind> KindOf(const std::string& key) const = 0;  // Stored kind, or none
@@ -71,7 +72,7 @@ class MemoryPrefsStore final : public PrefsStore {
   std::string GetString(const std::string& key, const std::string& fallback = "") const override;
   void SetInt(const std::string& key, int value) override;
   void SetFloat(const std::string& key, float value) override;
-  void SetString(const std::string& key, const std::string& value) override;
+  void SetString(const std::string& key, std::string_view value) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   std::optional<PrefKind> KindOf(const std::string& key) const override;
@@ -114,7 +115,7 @@ class SqlitePrefsStore final : public PrefsStore {
   std::string GetString(const std::string& key, const std::string& fallback = "") const override;
   void SetInt(const std::string& key, int value) override;
   void SetFloat(const std::string& key, float value) override;
-  void SetString(const std::string& key, const std::string& value) override;
+  void SetString(const std::string& key, std::string_view value) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   std::optional<PrefKind> KindOf(const std::string& key) const override;

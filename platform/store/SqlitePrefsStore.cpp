@@ -395,15 +395,15 @@ void SqlitePrefsStore::SetFloat(const std::string& key, float value) {
   impl_->MarkDirty(it->second);
 }
 
-void SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
+void SqlitePrefsStore::SetString(const std::string& key, std::string_view value) {
   auto it = impl_->values.find(key);
   if (it != impl_->values.end()) {
     Value& v = it->second;
     if (v.kind == PrefKind::Text && v.s == value) return;
     v.kind = PrefKind::Text;
-    v.s = value;  // reuses the old buffer where it is big enough
+    v.s.assign(value);  // reuses the old buffer where it is big enough
   } else {
-    it = impl_->values.emplace(key, Value{PrefKind::Text, 0, 0.0f, value}).first;
+    it = impl_->values.emplace(key, Value{PrefKind::Text, 0, 0.0f, std::string(value)}).first;
   }
   impl_->MarkDirty(it->second);
 }

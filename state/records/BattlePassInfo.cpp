@@ -20,3 +20,6 @@ std::shared_ptr<BattlePassInfo> BattlePassInfo::Create(int unlockPremium, int le
 void to_json(nlohmann::ordered_json& j, const BattlePassInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const BattlePassInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, BattlePassInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, BattlePassInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -28,3 +28,6 @@ std::shared_ptr<DragonInfo> DragonInfo::Create(int id, int type, int star, int s
 void to_json(nlohmann::ordered_json& j, const DragonInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const DragonInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, DragonInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, DragonInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -33,3 +33,6 @@ std::shared_ptr<DragonStat> DragonStat::Create(int id, int type, int star, int a
 void to_json(nlohmann::ordered_json& j, const DragonStat& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const DragonStat& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, DragonStat& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, DragonStat& r) {
+  return recjson::ReadFields(rd, o, r);
+}

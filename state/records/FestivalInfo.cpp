@@ -22,3 +22,6 @@ std::shared_ptr<FestivalInfo> FestivalInfo::Create(int isUnlock, int collectPub,
 void to_json(nlohmann::ordered_json& j, const FestivalInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const FestivalInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, FestivalInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, FestivalInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -25,3 +25,6 @@ void WriteJson(recjson::Writer& w, const GetDataEnemiesArenaServer& r) { recjson
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, GetDataEnemiesArenaServer& r) {
   recjson::ReadFields(rd, o, r);
 }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, GetDataEnemiesArenaServer& r) {
+  return recjson::ReadFields(rd, o, r);
+}

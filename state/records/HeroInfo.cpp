@@ -33,3 +33,6 @@ std::shared_ptr<HeroInfo> HeroInfo::Create(int id, int typeClass, int typeInClas
 void to_json(nlohmann::ordered_json& j, const HeroInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const HeroInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, HeroInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -12,6 +12,8 @@
 namespace recjson {
 class Writer;
 class Reader;
+class OnDemandReader;
+struct OnDemandObject;
 }  // namespace recjson
 namespace simdjson::dom {
 class object;
@@ -40,3 +42,4 @@ void to_json(nlohmann::ordered_json& j, const HeroInfo& r);
 // The same form through the streaming writer that the save uses, and read member by member.
 void WriteJson(recjson::Writer& w, const HeroInfo& r);
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroInfo& r);
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, HeroInfo& r);

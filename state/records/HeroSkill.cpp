@@ -47,3 +47,6 @@ std::shared_ptr<HeroSkill> HeroSkill::Create(int id, int typeclass, int typeincl
 void to_json(nlohmann::ordered_json& j, const HeroSkill& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const HeroSkill& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroSkill& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, HeroSkill& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -11,6 +11,8 @@
 namespace recjson {
 class Writer;
 class Reader;
+class OnDemandReader;
+struct OnDemandObject;
 }  // namespace recjson
 namespace simdjson::dom {
 class object;
@@ -47,3 +49,4 @@ void to_json(nlohmann::ordered_json& j, const HeroSkill& r);
 // The same form through the streaming writer that the save uses, and read member by member.
 void WriteJson(recjson::Writer& w, const HeroSkill& r);
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroSkill& r);
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, HeroSkill& r);

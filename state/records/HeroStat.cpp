@@ -48,3 +48,6 @@ std::shared_ptr<HeroStat> HeroStat::Create(int id, int typeclass, int typeinclas
 void to_json(nlohmann::ordered_json& j, const HeroStat& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const HeroStat& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, HeroStat& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, HeroStat& r) {
+  return recjson::ReadFields(rd, o, r);
+}

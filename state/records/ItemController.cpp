@@ -43,3 +43,6 @@ std::shared_ptr<ItemController> ItemController::Create(int id, int type, int cla
 void to_json(nlohmann::ordered_json& j, const ItemController& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const ItemController& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, ItemController& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, ItemController& r) {
+  return recjson::ReadFields(rd, o, r);
+}

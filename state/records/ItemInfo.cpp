@@ -67,3 +67,6 @@ std::shared_ptr<ItemInfo> ItemInfo::Create(int id, int type, int classInType, in
 void to_json(nlohmann::ordered_json& j, const ItemInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const ItemInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, ItemInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, ItemInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

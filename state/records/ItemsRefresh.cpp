@@ -29,3 +29,6 @@ std::shared_ptr<ItemsRefresh> ItemsRefresh::Create(int id, int typeShop, int typ
 void to_json(nlohmann::ordered_json& j, const ItemsRefresh& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const ItemsRefresh& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, ItemsRefresh& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, ItemsRefresh& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -12,6 +12,8 @@
 namespace recjson {
 class Writer;
 class Reader;
+class OnDemandReader;
+struct OnDemandObject;
 }  // namespace recjson
 namespace simdjson::dom {
 class object;
@@ -38,3 +40,4 @@ void to_json(nlohmann::ordered_json& j, const ItemsRefresh& r);
 // The same form through the streaming writer that the save uses, and read member by member.
 void WriteJson(recjson::Writer& w, const ItemsRefresh& r);
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, ItemsRefresh& r);
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, ItemsRefresh& r);

@@ -29,21 +29,41 @@ class JsonHelper {
   // Indented layout (4 spaces) when prettyPrint; texts that are not UTF-8 are written with U+FFFD.
   template <class T>
   static std::string ToJson(const RecordList<T>& array, bool prettyPrint) {
-    std::string out;
-    out.reserve(64 + array.size() * (prettyPrint ? 512 : 192));  // roughly one record's text each
+    thread_local recjson::TextBuffer text;  // kept: its room is reused by the next text
+    text.clear();
+    AppendJson(text, array, prettyPrint);
+    return std::string(text.view());
+  }
+
+  // The same text appended to `out` (the save keeps one buffer for all its lists).
+  template <class T>
+  static void AppendJson(recjson::TextBuffer& out, const RecordList<T>& array, bool prettyPrint) {
     recjson::Writer w(out, prettyPrint ? 4 : -1);
     w.BeginObject();
     w.Field("Items", array);
     w.EndObject();
-    return out;
   }
 
   // The records of a wrapper text; none (with the reason in *error) when the text is not JSON, not an
   // object, or has no "Items" array. Within it, a record or member that cannot be read takes its
   // default and is described in *notes (see recjson::Reader); the other records and members load.
+  // A text in the writer's own form is read On-Demand; any other through the document (the same
+  // records either way, see recjson::OnDemandReader).
   template <class T>
   static std::optional<RecordList<T>> TryFromJson(std::string_view json, std::string* error = nullptr,
                                                   std::vector<std::string>* notes = nullptr) {
+    RecordList<T> plain;
+    if (recjson::OnDemandReader().Items(json, plain)) {
+      if (notes != nullptr) notes->clear();
+      return plain;
+    }
+    return TryFromJsonDocument<T>(json, error, notes);
+  }
+
+  // The same through the document alone: what TryFromJson gives for every text.
+  template <class T>
+  static std::optional<RecordList<T>> TryFromJsonDocument(std::string_view json, std::string* error = nullptr,
+                                                          std::vector<std::string>* notes = nullptr) {
     auto fail = [&](std::string why) -> std::optional<RecordList<T>> {
       if (error != nullptr) *error = std::move(why);
       return std::nullopt;

@@ -22,3 +22,6 @@ std::shared_ptr<MissionMain> MissionMain::Create(int idMission, int starMission,
 void to_json(nlohmann::ordered_json& j, const MissionMain& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const MissionMain& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, MissionMain& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, MissionMain& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -4,6 +4,7 @@
 //   template <recjson::RecordOf<MissionMain> R, class V>
 //   void VisitFields(R& r, V&& v) { v("idMission", r.idMission); v("starMission", r.starMission); ... }
 // (R is the record, const or not) and defines its free JSON functions as one-line calls to these.
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -38,11 +39,22 @@ struct FieldReader {
   std::string_view name;
   std::ptrdiff_t offset;
   void (*read)(Reader& rd, Element v, const char* name, void* field);
+  bool (*readOnDemand)(OnDemandReader& rd, OnDemandReader::Value& v, void* field);
+  bool isInt = false;  // the commonest kind, read On-Demand without the call
+  // The name's first eight bytes (zeros past its end), which of them count, and its last eight.
+  uint64_t head = 0;
+  uint64_t headMask = 0;
+  uint64_t tail = 0;
 };
 
 template <class F>
 void ReadInto(Reader& rd, Element v, const char* name, void* field) {
   rd.Read(v, name, *static_cast<F*>(field));
+}
+
+template <class F>
+bool ReadOnDemandInto(OnDemandReader& rd, OnDemandReader::Value& v, void* field) {
+  return rd.Read(v, *static_cast<F*>(field));
 }
 
 // The fields of T in field order, found once from VisitFields on a record of T.
@@ -54,7 +66,13 @@ const std::vector<FieldReader>& FieldReaders() {
     const auto* base = reinterpret_cast<const char*>(&r);
     VisitFields(r, [&](const char* name, auto& field) {
       using F = std::remove_reference_t<decltype(field)>;
-      out.push_back({name, reinterpret_cast<const char*>(&field) - base, &ReadInto<F>});
+      FieldReader f{name, reinterpret_cast<const char*>(&field) - base, &ReadInto<F>, &ReadOnDemandInto<F>,
+                    std::is_same_v<F, int>};
+      const size_t n = f.name.size();
+      std::memcpy(&f.head, name, std::min<size_t>(n, 8));
+      f.headMask = n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
+      if (n >= 8) std::memcpy(&f.tail, name + n - 8, 8);
+      out.push_back(f);
     });
     return out;
   }();
@@ -92,6 +110,47 @@ void ReadFields(Reader& rd, const Object& o, T& r) {
     const FieldReader& f = fields[i];
     f.read(rd, member.value, f.name.data(), reinterpret_cast<char*>(&r) + f.offset);
   }
+}
+
+// Whether the raw member name at `raw` is the field's name. The text read On-Demand is padded, so
+// the eight bytes at `raw` can be read whatever the name's length.
+inline bool RawNameIs(const char* raw, const FieldReader& f) {
+  const size_t n = f.name.size();
+  if (raw[n] != '"') return false;
+  uint64_t word;
+  std::memcpy(&word, raw, 8);
+  if (((word ^ f.head) & f.headMask) != 0) return false;
+  if (n <= 8) return true;
+  if (n > 16) return std::memcmp(raw, f.name.data(), n) == 0;
+  std::memcpy(&word, raw + n - 8, 8);
+  return word == f.tail;
+}
+
+// The same On-Demand: false at the first member that is not a field or that its field's reader
+// cannot read (see OnDemandReader).
+template <class T>
+bool ReadFields(OnDemandReader& rd, OnDemandObject& o, T& r) {
+  const auto& fields = FieldReaders<T>();
+  const size_t count = fields.size();
+  size_t next = 0;
+  for (auto member : o.value) {
+    simdjson::ondemand::field f;
+    if (std::move(member).get(f) != simdjson::SUCCESS) return false;
+    // Raw names: a name written with escapes matches no field, and Reader reads it.
+    const char* key = f.key().raw();
+    size_t i = next;
+    if (i >= count || !RawNameIs(key, fields[i])) {
+      for (i = 0; i < count && !RawNameIs(key, fields[i]); ++i) {
+      }
+      if (i == count) return false;
+    }
+    next = i + 1;
+    const FieldReader& field = fields[i];
+    void* at = reinterpret_cast<char*>(&r) + field.offset;
+    if (!(field.isInt ? rd.Read(f.value(), *static_cast<int*>(at)) : field.readOnDemand(rd, f.value(), at)))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace recjson

@@ -2,6 +2,7 @@
 
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -31,6 +32,14 @@ void Write(Json& j, const char* key, const std::vector<int>& value) {
 
 // [SECTION] Writer
 
+void TextBuffer::Grow(size_t n) {
+  const size_t capacity = std::max({capacity_ * 2, size_ + n, size_t{4096}});
+  auto data = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
 namespace {
 // A line break followed by the indentation of the deepest ordinary line, cut to length as needed.
 constexpr size_t kMaxIndent = 256;
@@ -40,10 +49,25 @@ constexpr auto kLineBreak = [] {
   text[0] = '\n';
   return text;
 }();
+// Line starts are copied in blocks of this size (at most kMaxIndent + 1).
+constexpr size_t kBlock = 64;
+
+// Copies n bytes; member names are short, and two overlapping words copy them without a call.
+inline void CopyShort(char* to, const char* from, size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
 }  // namespace
 
 void Writer::Open(char c, bool isArray) {
-  out_.push_back(c);
+  out_.Append(c);
   levels_.push_back({isArray, true});
 }
 
@@ -51,76 +75,80 @@ void Writer::Close(char c) {
   const bool empty = levels_.back().empty;
   levels_.pop_back();
   if (!empty && indent_ >= 0) Newline(levels_.size());
-  out_.push_back(c);
+  out_.Append(c);
+  if (text_ != nullptr && levels_.empty()) {
+    text_->append(out_.view());
+    out_.clear();
+  }
 }
 
 void Writer::Newline(size_t depth) {
   size_t n = depth * static_cast<size_t>(indent_);
   if (n <= kMaxIndent) {
-    out_.append(kLineBreak.data(), 1 + n);
+    out_.Append(kLineBreak.data(), 1 + n);
     return;
   }
-  out_.push_back('\n');
-  for (; n > kMaxIndent; n -= kMaxIndent) out_.append(kLineBreak.data() + 1, kMaxIndent);
-  out_.append(kLineBreak.data() + 1, n);
+  out_.Append('\n');
+  for (; n > kMaxIndent; n -= kMaxIndent) out_.Append(kLineBreak.data() + 1, kMaxIndent);
+  out_.Append(kLineBreak.data() + 1, n);
 }
 
 void Writer::Separator() {
-  Level& level = levels_.back();
-  if (!level.empty) out_.push_back(',');
-  level.empty = false;
-  if (indent_ >= 0) Newline(levels_.size());
+  const size_t spaces = indent_ >= 0 ? levels_.size() * static_cast<size_t>(indent_) : 0;
+  out_.Advance(LineStart(out_.Room(2 + spaces + kBlock)));
 }
 
 void Writer::Element() { Separator(); }
 
-// Writes the start of a member (separator, line break, indentation, quoted name, colon) at p and
-// returns the end. The caller has made room: LineRoom(key) bytes.
-char* Writer::MemberStart(char* p, std::string_view key) {
+// Writes the start of a line (separator, line break, indentation) at p and returns the end. Short
+// indentation is copied as one block of fixed size, so the caller's room covers kBlock more bytes.
+char* Writer::LineStart(char* p) {
   Level& level = levels_.back();
-  if (!level.empty) *p++ = ',';
+  *p = ',';
+  p += level.empty ? 0 : 1;
   level.empty = false;
   if (indent_ >= 0) {
     const size_t spaces = levels_.size() * static_cast<size_t>(indent_);
-    *p++ = '\n';
-    std::memset(p, ' ', spaces);
-    p += spaces;
+    if (spaces < kBlock) {
+      std::memcpy(p, kLineBreak.data(), kBlock);
+      p += 1 + spaces;
+    } else {
+      *p++ = '\n';
+      std::memset(p, ' ', spaces);
+      p += spaces;
+    }
   }
-  *p++ = '"';
-  std::memcpy(p, key.data(), key.size());
-  p += key.size();
-  *p++ = '"';
-  *p++ = ':';
-  if (indent_ >= 0) *p++ = ' ';
   return p;
 }
 
-size_t Writer::LineRoom(std::string_view key) const {
-  return (indent_ >= 0 ? levels_.size() * static_cast<size_t>(indent_) : 0) + key.size() + 6;
+// Writes the start of a member (line start, quoted name, colon) at p and returns the end. The
+// caller has made room: LineRoom(key) bytes.
+char* Writer::MemberStart(char* p, std::string_view key) {
+  p = LineStart(p);
+  *p++ = '"';
+  CopyShort(p, key.data(), key.size());
+  p += key.size();
+  std::memcpy(p, "\": ", 4);  // the space belongs to the indented form only
+  return p + (indent_ >= 0 ? 3 : 2);
 }
 
-void Writer::Key(std::string_view key) {
-  const size_t start = out_.size();
-  out_.resize(start + LineRoom(key));
-  char* end = MemberStart(out_.data() + start, key);
-  out_.resize(static_cast<size_t>(end - out_.data()));
+size_t Writer::LineRoom(std::string_view key) const {
+  return (indent_ >= 0 ? levels_.size() * static_cast<size_t>(indent_) : 0) + key.size() + 6 + kBlock;
 }
+
+void Writer::Key(std::string_view key) { out_.Advance(MemberStart(out_.Room(LineRoom(key)), key)); }
 
 void Writer::Field(std::string_view key, int value) {
-  const size_t start = out_.size();
-  out_.resize(start + LineRoom(key) + 11);  // and up to 11 characters of digits
-  char* p = MemberStart(out_.data() + start, key);
-  char* end = std::to_chars(p, p + 11, value).ptr;
-  out_.resize(static_cast<size_t>(end - out_.data()));
+  char* p = MemberStart(out_.Room(LineRoom(key) + 11), key);  // and up to 11 characters of digits
+  out_.Advance(std::to_chars(p, p + 11, value).ptr);
 }
 
 void Writer::Value(int v) {
-  char buf[16];
-  const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-  out_.append(buf, static_cast<size_t>(end - buf));
+  char* p = out_.Room(11);
+  out_.Advance(std::to_chars(p, p + 11, v).ptr);
 }
 
-void Writer::Value(float v) { out_.append(Json(FloatToJsonNumber(v)).dump()); }
+void Writer::Value(float v) { out_.Append(Json(FloatToJsonNumber(v)).dump()); }
 
 void Writer::Value(const std::string& v) { WriteString(out_, v); }
 
@@ -243,52 +271,116 @@ void Reader::Read(Element v, const char* key, std::vector<int>& out) {
   out = std::move(values);
 }
 
+// [SECTION] Reading On-Demand
+
+bool OnDemandReader::Read(Value& v, float& out) {
+  // The writer writes every float with a fraction or an exponent; other numbers go to Reader.
+  simdjson::ondemand::number_type type;
+  double d = 0;
+  if (v.get_number_type().get(type) != simdjson::SUCCESS ||
+      type != simdjson::ondemand::number_type::floating_point_number || v.get_double().get(d) != simdjson::SUCCESS ||
+      std::fabs(d) > std::numeric_limits<float>::max())
+    return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool OnDemandReader::Read(Value& v, std::string& out) {
+  std::string_view text;
+  if (v.get_string().get(text) != simdjson::SUCCESS) return false;
+  out.assign(text.data(), text.size());
+  return true;
+}
+
+bool OnDemandReader::Read(Value& v, std::vector<int>& out) {
+  simdjson::ondemand::array a;
+  if (v.get_array().get(a) != simdjson::SUCCESS) return false;
+  out.clear();  // a field of a new record: on failure the record is dropped
+  for (auto element : a) {
+    Value e;
+    int value = 0;
+    if (std::move(element).get(e) != simdjson::SUCCESS || !Read(e, value)) return false;
+    out.push_back(value);
+  }
+  return true;
+}
+
+namespace {
+
+struct OnDemandParser {
+  simdjson::ondemand::parser parser;
+  TextBuffer text;  // the text being read, followed by its padding
+  OnDemandParser() { (void)parser.allocate(0, kMaxDepth); }  // allocating nothing cannot fail
+};
+
+}  // namespace
+
+bool OnDemandReader::Start(std::string_view text, simdjson::ondemand::document& doc) {
+  thread_local OnDemandParser p;
+  p.text.clear();
+  p.text.Append(text);
+  // The parser may read the padding: zeros, never a bracket left there by an earlier text.
+  std::memset(p.text.Room(simdjson::SIMDJSON_PADDING), 0, simdjson::SIMDJSON_PADDING);
+  return p.parser.iterate(p.text.view().data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING).get(doc) ==
+         simdjson::SUCCESS;
+}
+
+bool OnDemandReader::AtEnd(simdjson::ondemand::document& doc) {
+  return doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
+}
+
 void WriteString(std::string& out, const std::string& text) {
+  TextBuffer buffer;
+  WriteString(buffer, text);
+  out.append(buffer.view());
+}
+
+void WriteString(TextBuffer& out, const std::string& text) {
   if (!gk::IsValidUtf8(text)) {
     // Rare: let the serialiser place its replacement characters.
-    out.append(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+    out.Append(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
     return;
   }
   static const char* const kHex = "0123456789abcdef";
-  out.push_back('"');
+  out.Append('"');
   // Plain runs (most texts are one) are copied whole; only the characters below need escaping.
   const char* run = text.data();
   const char* const end = run + text.size();
   for (const char* p = run; p < end; ++p) {
     const auto c = static_cast<unsigned char>(*p);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(run, static_cast<size_t>(p - run));
+    out.Append(run, static_cast<size_t>(p - run));
     run = p + 1;
     switch (c) {
       case '"':
-        out.append("\\\"");
+        out.Append("\\\"");
         break;
       case '\\':
-        out.append("\\\\");
+        out.Append("\\\\");
         break;
       case '\b':
-        out.append("\\b");
+        out.Append("\\b");
         break;
       case '\f':
-        out.append("\\f");
+        out.Append("\\f");
         break;
       case '\n':
-        out.append("\\n");
+        out.Append("\\n");
         break;
       case '\r':
-        out.append("\\r");
+        out.Append("\\r");
         break;
       case '\t':
-        out.append("\\t");
+        out.Append("\\t");
         break;
       default:
-        out.append("\\u00");
-        out.push_back(kHex[c >> 4]);
-        out.push_back(kHex[c & 0xF]);
+        out.Append("\\u00");
+        out.Append(kHex[c >> 4]);
+        out.Append(kHex[c & 0xF]);
     }
   }
-  out.append(run, static_cast<size_t>(end - run));
-  out.push_back('"');
+  out.Append(run, static_cast<size_t>(end - run));
+  out.Append('"');
 }
 
 }  // namespace recjson

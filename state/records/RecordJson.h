@@ -3,14 +3,18 @@
 // Writing: through nlohmann's ordered_json (the cloud snapshot) and through the streaming Writer
 // below, which gives the same text without building a document (the save writes every list on
 // every save). Reading: through simdjson's DOM parser (Document), member by member (Reader), for
-// the save and the cloud snapshot alike.
+// the save and the cloud snapshot alike; a record list in the writer's own form is read first
+// through the On-Demand parser (OnDemandReader), which gives way to Reader at the first thing it
+// cannot read plainly.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/records/RecordList.h"
@@ -52,11 +56,49 @@ void Write(Json& j, const char* key, const RecordList<T>& list) {
   j[key] = ListToJson(list);
 }
 
+// A text being written: it grows without filling the room it adds, and clear() keeps the room, so a
+// caller that keeps one (the save) writes every text into the same memory.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+
+  std::string_view view() const { return {data_.get(), size_}; }
+  size_t size() const { return size_; }
+  void clear() { size_ = 0; }
+  // Room for n more bytes: where they start. What is written there counts once Advance(end) is called.
+  char* Room(size_t n) {
+    if (capacity_ - size_ < n) Grow(n);
+    return data_.get() + size_;
+  }
+  void Advance(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
+  void Append(const char* text, size_t n) {
+    if (n == 0) return;  // an empty text may have no data pointer
+    std::memcpy(Room(n), text, n);
+    size_ += n;
+  }
+  void Append(std::string_view text) { Append(text.data(), text.size()); }
+  void Append(char c) {
+    *Room(1) = c;
+    ++size_;
+  }
+
+ private:
+  void Grow(size_t n);
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
 // [SECTION] Streaming writer: the same text as ordered_json::dump(indent) with error_handler_t::replace,
 // without building a document first (the save writes every list on every save).
 class Writer {
  public:
-  Writer(std::string& out, int indent) : out_(out), indent_(indent) {}
+  // Appends to `out`.
+  Writer(TextBuffer& out, int indent) : out_(out), indent_(indent) {}
+  // Appends each finished outermost object or array to `text`.
+  Writer(std::string& text, int indent) : out_(own_), indent_(indent), text_(&text) {}
 
   void BeginObject() { Open('{', false); }
   void EndObject() { Close('}'); }
@@ -97,10 +139,13 @@ class Writer {
   void Close(char c);
   void Separator();
   void Newline(size_t depth);
+  char* LineStart(char* p);
   char* MemberStart(char* p, std::string_view key);
   size_t LineRoom(std::string_view key) const;
-  std::string& out_;
+  TextBuffer own_;  // for a std::string caller
+  TextBuffer& out_;
   int indent_;
+  std::string* text_ = nullptr;
   std::vector<Level> levels_;
 };
 
@@ -206,7 +251,81 @@ class Reader {
   std::vector<std::string> notes_;
 };
 
+// [SECTION] Reading On-Demand
+
+// An object of the On-Demand parser, in a type of ours that record headers can name.
+struct OnDemandObject {
+  simdjson::ondemand::object value;
+};
+
+// Reads a record list in the writer's own form through simdjson's On-Demand parser, which reads each
+// member where it lies instead of building a document first. It reads only what it can read
+// plainly: every member a field of its record, of the field's kind and in range. The first thing it
+// cannot (an unknown, null or escaped member name, a value of another kind, a parser error, a
+// damaged or truncated text) ends the read with false: the caller drops what was read and reads
+// the text with Reader, whose rules alone decide what such a text yields and which notes it gets.
+// One read at a time on a thread (its parser and its padded copy of the text are kept for reuse).
+class OnDemandReader {
+ public:
+  using Value = simdjson::ondemand::value;
+
+  bool Read(Value& v, int& out) {
+    int64_t i;
+    if (v.get_int64().get(i) != simdjson::SUCCESS || i < INT32_MIN || i > INT32_MAX) return false;
+    out = static_cast<int>(i);
+    return true;
+  }
+  bool Read(Value& v, float& out);
+  bool Read(Value& v, std::string& out);
+  bool Read(Value& v, std::vector<int>& out);
+  template <class T>
+  bool Read(Value& v, RecordList<T>& out) {
+    simdjson::ondemand::array a;
+    return v.get_array().get(a) == simdjson::SUCCESS && List(a, out);
+  }
+  template <class T>
+  bool Read(Value& v, T& record) {
+    OnDemandObject o;
+    return v.get_object().get(o.value) == simdjson::SUCCESS && ReadJson(*this, o, record);
+  }
+
+  // Every element of `a` as a record, appended to `out` in order.
+  template <class T>
+  bool List(simdjson::ondemand::array& a, RecordList<T>& out) {
+    for (auto element : a) {
+      OnDemandObject o;
+      if (element.get_object().get(o.value) != simdjson::SUCCESS) return false;
+      auto r = std::make_shared<T>();
+      if (!ReadJson(*this, o, *r)) return false;
+      out.push_back(std::move(r));
+    }
+    return true;
+  }
+
+  // The records of a wrapper text: an object whose one member is "Items", a list of records.
+  template <class T>
+  bool Items(std::string_view text, RecordList<T>& out) {
+    simdjson::ondemand::document doc;
+    simdjson::ondemand::object top;
+    if (!Start(text, doc) || doc.get_object().get(top) != simdjson::SUCCESS) return false;
+    bool read = false;
+    for (auto member : top) {
+      simdjson::ondemand::field f;
+      if (read || std::move(member).get(f) != simdjson::SUCCESS || !f.key().unsafe_is_equal("Items")) return false;
+      simdjson::ondemand::array items;
+      if (f.value().get_array().get(items) != simdjson::SUCCESS || !List(items, out)) return false;
+      read = true;
+    }
+    return read && AtEnd(doc);
+  }
+
+ private:
+  bool Start(std::string_view text, simdjson::ondemand::document& doc);
+  static bool AtEnd(simdjson::ondemand::document& doc);
+};
+
 // Writes `text` as a JSON string (quotes and escapes as the serialiser writes them).
+void WriteString(TextBuffer& out, const std::string& text);
 void WriteString(std::string& out, const std::string& text);
 
 }  // namespace recjson

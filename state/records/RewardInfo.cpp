@@ -20,3 +20,6 @@ std::shared_ptr<RewardInfo> RewardInfo::Create(int id, int collectNormal, int co
 void to_json(nlohmann::ordered_json& j, const RewardInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const RewardInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, RewardInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, RewardInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -23,3 +23,6 @@ std::shared_ptr<RewardStar> RewardStar::Create(int id, std::vector<int> bonusEas
 void to_json(nlohmann::ordered_json& j, const RewardStar& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const RewardStar& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, RewardStar& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, RewardStar& r) {
+  return recjson::ReadFields(rd, o, r);
+}

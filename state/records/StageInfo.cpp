@@ -24,3 +24,6 @@ std::shared_ptr<StageInfo> StageInfo::Create(int id, int way, int wave, int gold
 void to_json(nlohmann::ordered_json& j, const StageInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const StageInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, StageInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, StageInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

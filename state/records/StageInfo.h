@@ -12,6 +12,8 @@
 namespace recjson {
 class Writer;
 class Reader;
+class OnDemandReader;
+struct OnDemandObject;
 }  // namespace recjson
 namespace simdjson::dom {
 class object;
@@ -35,3 +37,4 @@ void to_json(nlohmann::ordered_json& j, const StageInfo& r);
 // The same form through the streaming writer that the save uses, and read member by member.
 void WriteJson(recjson::Writer& w, const StageInfo& r);
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, StageInfo& r);
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, StageInfo& r);

@@ -22,3 +22,6 @@ std::shared_ptr<TalentInfo> TalentInfo::Create(int id, int typeTalent, int idTal
 void to_json(nlohmann::ordered_json& j, const TalentInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const TalentInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, TalentInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, TalentInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -35,3 +35,6 @@ std::shared_ptr<UserArenaData> UserArenaData::Create(
 void to_json(nlohmann::ordered_json& j, const UserArenaData& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const UserArenaData& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, UserArenaData& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, UserArenaData& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -23,3 +23,6 @@ std::shared_ptr<VipInfo> VipInfo::Create(int levelVIP, int pointVIP, int rewardD
 void to_json(nlohmann::ordered_json& j, const VipInfo& r) { recjson::FieldsToJson(j, r); }
 void WriteJson(recjson::Writer& w, const VipInfo& r) { recjson::WriteFields(w, r); }
 void ReadJson(recjson::Reader& rd, const simdjson::dom::object& o, VipInfo& r) { recjson::ReadFields(rd, o, r); }
+bool ReadJson(recjson::OnDemandReader& rd, recjson::OnDemandObject& o, VipInfo& r) {
+  return recjson::ReadFields(rd, o, r);
+}

@@ -31,7 +31,7 @@ using TextKey = FieldKey<std::string>;
 using ArrayKey = FieldKey<std::vector<int>>;
 struct ListKey {
   std::string key;
-  std::string (*save)();
+  void (*save)(recjson::TextBuffer& out);  // appends the list's text
   bool (*load)(const std::string& key, const std::string& text, std::string& error);
 };
 
@@ -52,8 +52,8 @@ std::vector<FieldKey<T>> SavedFields() {
 }
 
 template <class T, RecordList<T>* List>
-std::string SaveList() {
-  return JsonHelper::ToJson(*List, true);
+void SaveList(recjson::TextBuffer& out) {
+  JsonHelper::AppendJson(out, *List, true);
 }
 
 // A record or member that cannot be read takes its default, with a log line; false (the reason
@@ -198,7 +198,14 @@ void SaveGameController::SaveGame() {
   for (const auto& k : kFloats) store.SetFloat(k.key, *k.field);
   for (const auto& k : kTexts) store.SetString(k.key, *k.field);
   for (const auto& k : kArrays) store.SetIntArray(k.key, *k.field);
-  for (const auto& k : kLists) store.SetString(k.key, k.save());
+  // One buffer for every list, kept from save to save: once it has grown, writing a list allocates
+  // nothing and the store copies the text straight from it.
+  static recjson::TextBuffer text;
+  for (const auto& k : kLists) {
+    text.clear();
+    k.save(text);
+    store.SetString(k.key, text.view());
+  }
 }
 
 std::string SaveGameController::DamagedKey(const std::string& key) { return "gk.damaged." + key; }

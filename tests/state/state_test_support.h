@@ -75,7 +75,7 @@ class RecordingStore final : public gk::PrefsStore {
     writes.push_back(key);
     inner.SetFloat(key, value);
   }
-  void SetString(const std::string& key, const std::string& value) override {
+  void SetString(const std::string& key, std::string_view value) override {
     writes.push_back(key);
     inner.SetString(key, value);
   }

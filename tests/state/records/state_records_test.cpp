@@ -360,4 +360,149 @@ TEST(JsonHelperForm, InvalidUtf8IsReplacedNotThrown) {
   EXPECT_EQ(back[0]->nameImage, "bad\xEF\xBF\xBDname");
 }
 
+// [SECTION] On-Demand reading
+
+// What a text reads as: the records written back compactly (or "none: " and the error), and the notes.
+struct ReadOutcome {
+  std::string records;
+  std::vector<std::string> notes;
+  bool operator==(const ReadOutcome&) const = default;
+};
+
+template <class T>
+ReadOutcome Outcome(const std::optional<RecordList<T>>& list, const std::string& error,
+                    const std::vector<std::string>& notes) {
+  return {list ? JsonHelper::ToJson(*list) : "none: " + error, notes};
+}
+
+// A text read through the list reader (On-Demand first) and through the document alone, and
+// whether the On-Demand reader read it by itself.
+struct BothWays {
+  ReadOutcome read;
+  ReadOutcome document;
+  bool onDemand;
+};
+
+template <class T>
+BothWays ReadBothWays(const std::string& text) {
+  BothWays out;
+  std::string error, documentError;
+  std::vector<std::string> notes, documentNotes;
+  auto list = JsonHelper::TryFromJson<T>(text, &error, &notes);
+  auto document = JsonHelper::TryFromJsonDocument<T>(text, &documentError, &documentNotes);
+  out.read = Outcome(list, error, notes);
+  out.document = Outcome(document, documentError, documentNotes);
+  RecordList<T> plain;
+  out.onDemand = recjson::OnDemandReader().Items(text, plain);
+  if (out.onDemand) out.document.records = JsonHelper::ToJson(plain);  // what On-Demand read alone
+  return out;
+}
+
+// The On-Demand reader reads the writer's own form and gives way on everything else; either way a
+// text gives exactly the records, error and notes the document reader gives it.
+TEST(JsonHelperForm, OnDemandReadsGiveTheDocumentReadersRecords) {
+  RecordList<HeroInfo> heroes{HeroInfo::Create(0, 1, 2, 1, 3, 9, 45, 1, {3, 2, 1}),
+                              HeroInfo::Create(1, 0, 0, 0, 0, 1, 0, 0, {1, 0, 0})};
+  const std::string pretty = JsonHelper::ToJson(heroes, true);
+  const std::string compact = JsonHelper::ToJson(heroes);
+  const std::string hero = R"("id":4,"typeClass":1,"typeInClass":2,"tier":1,"star":3,"level":9)";
+  auto list = [](const std::string& records) { return "{\"Items\":[" + records + "]}"; };
+  RecordList<UserArenaData> arena{UserArenaData::Create(
+      1, 2, "N\"ick", {1, -1}, {}, {3}, {HeroInfo::Create(0, 0, 0, 0, 0, 1, 0, 1, {1, 0, 0})},
+      {ItemController::Create(4, 1, 2, 0, 5, -1, -1, 0, "itemPic6", 1, 2, 3, 0)}, {})};
+  RecordList<HeroSkill> skills{HeroSkill::Create(1, 2, 3, 4, 0.1f, 2.5f, -3.25f, 1e-3f, 7.0f, 0, 0, 0, 0, 0, 0)};
+  struct Case {
+    const char* name;
+    BothWays (*read)(const std::string&);
+    std::string text;
+    bool onDemand;  // read On-Demand alone
+    bool loads;     // a list comes out (else the text is refused)
+  };
+  const Case cases[] = {
+      {"the writer's indented form", &ReadBothWays<HeroInfo>, pretty, true, true},
+      {"the writer's compact form", &ReadBothWays<HeroInfo>, compact, true, true},
+      {"an empty list", &ReadBothWays<HeroInfo>, R"({"Items":[]})", true, true},
+      {"members in another order", &ReadBothWays<HeroInfo>, list(R"({"level":7,"id":3,"levelSkill":[4,5]})"), true,
+       true},
+      {"a missing member", &ReadBothWays<HeroInfo>, list("{" + hero + "}"), true, true},
+      {"a repeated member (the last counts)", &ReadBothWays<HeroInfo>, list(R"({"soul":1,"soul":2})"), true, true},
+      {"minus zero", &ReadBothWays<HeroInfo>, list(R"({"soul":-0})"), true, true},
+      {"the smallest integer", &ReadBothWays<HeroInfo>, list(R"({"soul":-2147483648})"), true, true},
+      {"an unknown member", &ReadBothWays<HeroInfo>, list("{" + hero + R"(,"wings":[1,{"x":null}]})"), false, true},
+      {"a null member", &ReadBothWays<HeroInfo>, list("{" + hero + R"(,"soul":null})"), false, true},
+      {"a string for an integer", &ReadBothWays<HeroInfo>, list(R"({"id":"3"})"), false, true},
+      {"a fraction for an integer", &ReadBothWays<HeroInfo>, list(R"({"soul":1.5})"), false, true},
+      {"an exponent for an integer", &ReadBothWays<HeroInfo>, list(R"({"soul":1e2})"), false, true},
+      {"a leading zero", &ReadBothWays<HeroInfo>, list(R"({"soul":01})"), false, false},
+      {"tabs and line ends between tokens", &ReadBothWays<HeroInfo>, "\t{\r\n\"Items\" :\t[ {\"id\" : 1 } ]\r\n}\n",
+       true, true},
+      {"a byte-order mark", &ReadBothWays<HeroInfo>, "\xEF\xBB\xBF" + compact, false, false},
+      {"an integer past 32 bits", &ReadBothWays<HeroInfo>, list(R"({"soul":4294967296})"), false, true},
+      {"an integer past 64 bits", &ReadBothWays<HeroInfo>, list(R"({"soul":18446744073709551616})"), false, false},
+      {"a boolean for an integer", &ReadBothWays<HeroInfo>, list(R"({"soul":true})"), false, true},
+      {"a misspelt atom", &ReadBothWays<HeroInfo>, list(R"({"soul":tru})"), false, false},
+      {"an array holding a string", &ReadBothWays<HeroInfo>, list(R"({"levelSkill":[1,"x"]})"), false, true},
+      {"an integer for an array", &ReadBothWays<HeroInfo>, list(R"({"levelSkill":7})"), false, true},
+      {"a record that is not an object", &ReadBothWays<HeroInfo>, list(R"({"id":1},7,{"id":2})"), false, true},
+      {"a member name with an escape", &ReadBothWays<HeroInfo>, list(R"({"so\u0075l":5})"), false, true},
+      {"a member name that only starts like a field", &ReadBothWays<HeroInfo>, list(R"({"idx":5,"i":6})"), false,
+       true},
+      {"a second list member", &ReadBothWays<HeroInfo>, R"({"Items":[{"id":1}],"Items":[{"id":2}]})", false, true},
+      {"another member beside the list", &ReadBothWays<HeroInfo>, R"({"Items":[],"extra":true})", false, true},
+      {"a member before the list", &ReadBothWays<HeroInfo>, R"({"extra":{"a":[1]},"Items":[{"id":3}]})", false,
+       true},
+      {"deep nesting in an unknown member", &ReadBothWays<HeroInfo>,
+       list(R"({"x":)" + std::string(200, '[') + std::string(200, ']') + "}"), false, false},
+      {"a truncated text", &ReadBothWays<HeroInfo>, pretty.substr(0, pretty.size() / 2), false, false},
+      {"the last bracket missing", &ReadBothWays<HeroInfo>, compact.substr(0, compact.size() - 1), false, false},
+      {"a bracket too many", &ReadBothWays<HeroInfo>, compact + "}", false, false},
+      {"a second text after the first", &ReadBothWays<HeroInfo>, compact + compact, false, false},
+      {"a word after the text", &ReadBothWays<HeroInfo>, compact + " x", false, false},
+      {"a missing comma", &ReadBothWays<HeroInfo>, list(R"({"id":1 "soul":2})"), false, false},
+      {"a comma too many", &ReadBothWays<HeroInfo>, list(R"({"id":1,})"), false, false},
+      {"a list that is not an array", &ReadBothWays<HeroInfo>, R"({"Items":{"id":1}})", false, false},
+      {"a null list", &ReadBothWays<HeroInfo>, R"({"Items":null})", false, false},
+      {"no list", &ReadBothWays<HeroInfo>, "{}", false, false},
+      {"a bare array", &ReadBothWays<HeroInfo>, "[]", false, false},
+      {"not JSON", &ReadBothWays<HeroInfo>, "ListHeroInfo=62 heroes", false, false},
+      {"an empty text", &ReadBothWays<HeroInfo>, "", false, false},
+      {"texts with escapes", &ReadBothWays<ItemController>,
+       list(R"({"id":1,"nameImage":"a\"b\\c\n\u00e9\ud83d\udc09"})"), true, true},
+      {"a bad escape", &ReadBothWays<ItemController>, list(R"({"nameImage":"\q"})"), false, false},
+      {"a line break inside a text", &ReadBothWays<ItemController>, list("{\"nameImage\":\"a\nb\"}"), false, false},
+      {"a lone surrogate", &ReadBothWays<ItemController>, list(R"({"nameImage":"\ud800"})"), false, false},
+      {"invalid UTF-8", &ReadBothWays<ItemController>, list("{\"nameImage\":\"\xFF\"}"), false, false},
+      {"a number for a string", &ReadBothWays<ItemController>, list(R"({"id":2,"nameImage":3})"), false, true},
+      {"nested lists in the writer's form", &ReadBothWays<UserArenaData>, JsonHelper::ToJson(arena, true), true, true},
+      {"a wrong member in a nested list", &ReadBothWays<UserArenaData>,
+       list(R"({"avatar":1,"ListHeroInfo":[{"id":0},{"id":1,"soul":"x"}],"ItemBags":5})"), false, true},
+      {"floats in the writer's form", &ReadBothWays<HeroSkill>, JsonHelper::ToJson(skills, true), true, true},
+      {"an integer for a float", &ReadBothWays<HeroSkill>, list(R"({"statlevel0":3})"), false, true},
+      {"a float too large", &ReadBothWays<HeroSkill>, list(R"({"statlevel1":1e39})"), false, true},
+      {"a float past the doubles", &ReadBothWays<HeroSkill>, list(R"({"statlevel1":1e400})"), false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BothWays got = c.read(c.text);
+    EXPECT_EQ(got.read, got.document);
+    EXPECT_EQ(got.onDemand, c.onDemand);
+    EXPECT_EQ(got.read.records.rfind("none: ", 0) != 0, c.loads) << got.read.records;
+  }
+}
+
+// A text cut anywhere is refused On-Demand, also right after a longer text was read (its parser
+// and buffer are reused), and the list reader then refuses it as the document reader does.
+TEST(JsonHelperForm, EveryTruncationIsRefusedOnDemand) {
+  RecordList<HeroInfo> heroes{HeroInfo::Create(0, 1, 2, 1, 3, 9, 45, 1, {3, 2, 1})};
+  for (bool pretty : {false, true}) {
+    const std::string text = JsonHelper::ToJson(heroes, pretty);
+    for (size_t n = 0; n < text.size(); ++n) {
+      RecordList<HeroInfo> full, cut;
+      ASSERT_TRUE(recjson::OnDemandReader().Items(text, full));
+      EXPECT_FALSE(recjson::OnDemandReader().Items(text.substr(0, n), cut)) << n;
+      EXPECT_FALSE(JsonHelper::TryFromJson<HeroInfo>(text.substr(0, n)).has_value()) << n;
+    }
+  }
+}
+
 }  // namespace
