@@ -22,6 +22,15 @@ float TrackEntry::animationTime() const {
   return std::fmod(time_, d);
 }
 
+AnimationState::AnimationState(const AnimationState& from)
+    : timeScale(from.timeScale), listeners_(from.listeners_), skeleton_(from.skeleton_), nextListener_(from.nextListener_) {
+  for (const Track& t : from.tracks_) {
+    Track& mine = tracks_.emplace_back();
+    if (t.current) mine.current = std::make_shared<TrackEntry>(*t.current);
+    for (const TrackEntryPtr& e : t.queue) mine.queue.push_back(std::make_shared<TrackEntry>(*e));
+  }
+}
+
 AnimationState::Track& AnimationState::TrackAt(int track) {
   if (track < 0) track = 0;
   if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<size_t>(track) + 1);
@@ -294,6 +303,18 @@ namespace {
 void Register(Component* c, SkeletonCore* s) { SkeletonListing::Add(c, s); }
 void Unregister(SkeletonCore* s) { SkeletonListing::Remove(s); }
 }  // namespace
+
+SkeletonCore::SkeletonCore(const SkeletonCore& from)
+    : skeletonDataName(from.skeletonDataName),
+      startingAnimation(from.startingAnimation),
+      startingLoop(from.startingLoop),
+      timeScale(from.timeScale),
+      useUnscaledTime(from.useUnscaledTime),
+      applied_(from.applied_),
+      appliedFlip_(from.appliedFlip_),
+      initialized_(from.initialized_),
+      state_(from.state_),
+      skeleton_(from.skeleton_) {}
 
 const std::string& SkeletonCore::AnimationName() const {
   // Asked every frame by every walker: no handle to the entry is made.

@@ -10,6 +10,7 @@
 namespace gk {
 
 Component::Component() = default;
+Component::Component(const Component& from) : Object(from), steps_(from.steps_), enabled_(from.enabled_) {}
 Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }

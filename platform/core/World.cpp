@@ -187,7 +187,7 @@ void World::QueueDestroy(Component* c) {
   componentDestroyQueue.emplace_back(c);
 }
 
-void World::DestroyNow(GameObject* go) {
+void World::DestroyNow(GameObject* go, bool mayPool) {
   if (go == nullptr) return;
   ++activityEpoch;  // the tree's addresses may come back for other objects
   go->destroying_ = true;
@@ -209,6 +209,7 @@ void World::DestroyNow(GameObject* go) {
   for (Component* c : comps)
     if (c->awoken_) c->OnDestroy();
   Unregister(std::move(comps));
+  if (mayPool && go->poolRecord_ != nullptr && KeepPooled(go)) return;
   std::unique_ptr<GameObject> doomed = Detach(go);  // its destructor frees the tree here
 }
 
@@ -255,7 +256,7 @@ void World::ProcessDestroyQueue() {
     for (auto& d : due)
       if (GameObject* go = d.object.Get()) {
         any = true;
-        DestroyNow(go);
+        DestroyNow(go, true);
       }
     if (!any) return;
   }
