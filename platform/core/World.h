@@ -79,6 +79,9 @@ class World {
   int buildDepth = 0;
   std::vector<Ref<GameObject>> built;
   void EndBuild();
+  std::vector<GameObject*> endOrder_;
+  std::vector<Component*> endWake_;
+  std::vector<Ref<Component>> endRefs_;
 
   // ---- frame ----
   // Every list below is in (order, seq) order. A pass over one of them sees the components in the
