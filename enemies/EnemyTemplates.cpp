@@ -265,11 +265,12 @@ Registered RegisterAll() {
       out.paths.push_back(path);
     }
   }
-  // Shots and effects are pooled, as the heroes' are (each is built from its row alone).
+  // Shots and effects as the heroes' (hero_units::Poolable).
   auto projectiles = std::make_shared<UnitTable>(UnitTable::Load(kProjectileTable));
   for (const UnitRow& row : projectiles->rows) {
     const UnitRow* r = &row;
-    if (gk::Templates::Register(row.path, [projectiles, r](gk::GameObject& root) { BuildProjectile(root, *r); }))
+    if (gk::Templates::Register(row.path, [projectiles, r](gk::GameObject& root) { BuildProjectile(root, *r); }) &&
+        hero_units::kPoolShotsAndEffects && hero_units::Poolable(row))
       gk::Templates::SetPooled(row.path);
     out.paths.push_back(row.path);
   }
@@ -278,7 +279,8 @@ Registered RegisterAll() {
     auto effects = std::make_shared<UnitTable>(std::move(table));
     for (const UnitRow& row : effects->rows) {
       const UnitRow* r = &row;
-      if (gk::Templates::Register(row.path, [effects, r](gk::GameObject& root) { BuildEffect(root, *r); }))
+      if (gk::Templates::Register(row.path, [effects, r](gk::GameObject& root) { BuildEffect(root, *r); }) &&
+          hero_units::kPoolShotsAndEffects && hero_units::Poolable(row))
         gk::Templates::SetPooled(row.path);
       out.paths.push_back(row.path);
     }

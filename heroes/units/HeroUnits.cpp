@@ -275,6 +275,8 @@ bool BuildEffect(gk::GameObject& root, const UnitRow& row) {
   return true;
 }
 
+bool Poolable(const UnitRow& row) { return row.Text("class") != "FrezzeHeroes"; }
+
 int BuildPrice(const std::string& templatePath) {
   static const std::vector<UnitTable> tables = [] {
     std::vector<UnitTable> out;
@@ -308,14 +310,11 @@ std::vector<std::string> RegisterAll() {
       paths.push_back(row.path);
     }
   }
-  // Shots and effects come and go by the dozen a frame: their objects are pooled (each is built
-  // from its row alone). The hit-ice is a target with an HP bar, whose parts hold handles to each
-  // other: built every time.
   auto add = [&paths](const std::shared_ptr<UnitTable>& table, void (*build)(gk::GameObject&, const UnitRow&)) {
     for (const UnitRow& row : table->rows) {
       const UnitRow* r = &row;
       if (gk::Templates::Register(row.path, [table, r, build](gk::GameObject& root) { build(root, *r); }) &&
-          row.Text("class") != "FrezzeHeroes")
+          kPoolShotsAndEffects && Poolable(row))
         gk::Templates::SetPooled(row.path);
       paths.push_back(row.path);
     }

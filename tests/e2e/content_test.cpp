@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "enemies/EnemyTemplates.h"
+#include "heroes/units/HeroUnits.h"
+#include "heroes/units/UnitTable.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -78,15 +81,24 @@ std::string Describe(gk::GameObject* go, const std::string& indent = "") {
   return s;
 }
 
-// The pooled templates (the battle's shots and effects): each, put away by its destruction after a
-// frame of life, comes back from the pool as its builder makes it, with nothing to warn about.
-TEST_F(ContentTest, EveryPooledTemplateComesBackFromItsPoolAsItsBuilderMakesIt) {
+// The battle's shots and effects that can be pooled, pooled here whether the tables pool them or
+// not: each, put away by its destruction after a frame of life, comes back from the pool as its
+// builder makes it, with nothing to warn about.
+TEST_F(ContentTest, EveryPoolableShotAndEffectComesBackFromItsPoolAsItsBuilderMakesIt) {
   gk::GameSession session(Options());
   session.StepFrames(2);
-  int pooled = 0;
-  for (const std::string& path : gk::Templates::Paths()) {
-    if (!gk::Templates::IsPooled(path)) continue;
-    ++pooled;
+  std::vector<std::string> poolable;
+  auto take = [&](const UnitTable& table) {
+    for (const UnitRow& row : table.rows)
+      if (hero_units::Poolable(row)) poolable.push_back(row.path);
+  };
+  for (const UnitTable& t : UnitTable::LoadAll("units", hero_units::kProjectileStem)) take(t);
+  for (const UnitTable& t : UnitTable::LoadAll("units", hero_units::kEffectStem)) take(t);
+  take(UnitTable::Load(enemy_units::kProjectileTable));
+  for (const UnitTable& t : UnitTable::LoadAll("units", enemy_units::kEffectStem)) take(t);
+  EXPECT_GT(poolable.size(), 100u);
+  for (const std::string& path : poolable) {
+    ASSERT_TRUE(gk::Templates::SetPooled(path)) << path;
     gk::LogCapture log;
     gk::GameObject* first = gk::Instantiate(path, gk::Vector3{1, 1, 0});
     ASSERT_NE(first, nullptr) << path;
@@ -104,7 +116,6 @@ TEST_F(ContentTest, EveryPooledTemplateComesBackFromItsPoolAsItsBuilderMakesIt) 
     gk::Destroy(again);
     session.StepFrames(1);
   }
-  EXPECT_GT(pooled, 100);
 }
 
 // The boards (a face over a shade, as UiKit draws them) among the active objects under `root`.
