@@ -241,10 +241,13 @@ Registered RegisterAll() {
       out.paths.push_back(path);
     }
   }
+  // Shots and effects as the heroes' (hero_units::Poolable).
   auto projectiles = std::make_shared<UnitTable>(UnitTable::Load(kProjectileTable));
   for (const UnitRow& row : projectiles->rows) {
     const UnitRow* r = &row;
-    gk::Templates::Register(row.path, [projectiles, r](gk::GameObject& root) { BuildProjectile(root, *r); });
+    if (gk::Templates::Register(row.path, [projectiles, r](gk::GameObject& root) { BuildProjectile(root, *r); }) &&
+        hero_units::kPoolShotsAndEffects && hero_units::Poolable(row))
+      gk::Templates::SetPooled(row.path);
     out.paths.push_back(row.path);
   }
   // enemy_effects.csv and the kinds folders' own enemy_effects_<folder>.csv
@@ -252,7 +255,9 @@ Registered RegisterAll() {
     auto effects = std::make_shared<UnitTable>(std::move(table));
     for (const UnitRow& row : effects->rows) {
       const UnitRow* r = &row;
-      gk::Templates::Register(row.path, [effects, r](gk::GameObject& root) { BuildEffect(root, *r); });
+      if (gk::Templates::Register(row.path, [effects, r](gk::GameObject& root) { BuildEffect(root, *r); }) &&
+          hero_units::kPoolShotsAndEffects && hero_units::Poolable(row))
+        gk::Templates::SetPooled(row.path);
       out.paths.push_back(row.path);
     }
   }

@@ -270,6 +270,8 @@ bool BuildEffect(gk::GameObject& root, const UnitRow& row) {
   return true;
 }
 
+bool Poolable(const UnitRow& row) { return row.Text("class") != "FrezzeHeroes"; }
+
 int BuildPrice(const std::string& templatePath) {
   static const std::vector<UnitTable> tables = [] {
     std::vector<UnitTable> out;
@@ -306,7 +308,9 @@ std::vector<std::string> RegisterAll() {
   auto add = [&paths](const std::shared_ptr<UnitTable>& table, void (*build)(gk::GameObject&, const UnitRow&)) {
     for (const UnitRow& row : table->rows) {
       const UnitRow* r = &row;
-      gk::Templates::Register(row.path, [table, r, build](gk::GameObject& root) { build(root, *r); });
+      if (gk::Templates::Register(row.path, [table, r, build](gk::GameObject& root) { build(root, *r); }) &&
+          kPoolShotsAndEffects && Poolable(row))
+        gk::Templates::SetPooled(row.path);
       paths.push_back(row.path);
     }
   };

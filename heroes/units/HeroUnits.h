@@ -71,6 +71,14 @@ void ApplyUnitRow(Unit& u, const UnitRow& row) {
   u.EffHp = row.Text("EffHp");
 }
 
+// Shots and effects can be pooled (gk::Templates::SetPooled): each is built from its row alone, and
+// comes back from its pool as its builder makes it. The hit-ice is not: a target with an HP bar,
+// whose parts hold handles to each other.
+bool Poolable(const UnitRow& row);
+// Whether the tables register their shots and effects pooled. Off: on the heavy battle frame the
+// pool ran fewer instructions but took longer on the clock than building each one anew.
+inline constexpr bool kPoolShotsAndEffects = false;
+
 void BuildHero(gk::GameObject& root, const UnitRow& row);
 void BuildProjectile(gk::GameObject& root, const UnitRow& row);
 bool BuildEffect(gk::GameObject& root, const UnitRow& row);  // false: unknown class (logged)

@@ -31,6 +31,19 @@ TrackEntry* TrackEntryHandle::get() const {
   return e.inUse_ && e.serial_ == serial_ ? const_cast<TrackEntry*>(&e) : nullptr;
 }
 
+// The entries are values in their places, so a copy is the same places with the same clips; only the
+// liveness flag is its own, so that handles to the original never reach the copy.
+AnimationState::AnimationState(const AnimationState& from)
+    : timeScale(from.timeScale),
+      tracks_(from.tracks_),
+      listeners_(from.listeners_),
+      skeleton_(from.skeleton_),
+      nextListener_(from.nextListener_) {
+  for (int i = 0; i < kInlinePlaces; ++i) inline_[i] = from.inline_[i];
+  more_.reserve(from.more_.size());
+  for (const auto& e : from.more_) more_.push_back(std::make_unique<TrackEntry>(*e));
+}
+
 AnimationState::Track& AnimationState::TrackAt(int track) {
   if (track < 0) track = 0;
   if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<size_t>(track) + 1);
@@ -417,6 +430,18 @@ namespace {
 void Register(Component* c, SkeletonCore* s) { SkeletonListing::Add(c, s); }
 void Unregister(SkeletonCore* s) { SkeletonListing::Remove(s); }
 }  // namespace
+
+SkeletonCore::SkeletonCore(const SkeletonCore& from)
+    : skeletonDataName(from.skeletonDataName),
+      startingAnimation(from.startingAnimation),
+      startingLoop(from.startingLoop),
+      timeScale(from.timeScale),
+      useUnscaledTime(from.useUnscaledTime),
+      applied_(from.applied_),
+      appliedFlip_(from.appliedFlip_),
+      initialized_(from.initialized_),
+      state_(from.state_),
+      skeleton_(from.skeleton_) {}
 
 const std::string& SkeletonCore::AnimationName() const {
   // Asked every frame by every walker: no handle to the entry is made.

@@ -108,7 +108,8 @@ class AnimationState {
  public:
   AnimationState() = default;
   ~AnimationState() { *alive_ = false; }
-  AnimationState(const AnimationState&) = delete;
+  // A copy plays copies of the same entries, with the same listeners (the pool copies skeletons).
+  AnimationState(const AnimationState& from);
   AnimationState& operator=(const AnimationState&) = delete;
   float timeScale = 1.0f;
 
@@ -208,6 +209,8 @@ struct PoseMotion {
 // The part both skeleton components share.
 class SkeletonCore {
  public:
+  SkeletonCore() = default;
+  SkeletonCore(const SkeletonCore& from);  // the same values, not stepped until enabled
   virtual ~SkeletonCore() = default;
   std::string skeletonDataName;   // resource path of the skeleton data
   std::string startingAnimation;  // played on track 0 by Initialize, when set

@@ -22,6 +22,7 @@ namespace gk {
 class AudioSource : public Component {
  public:
   AudioSource();
+  AudioSource(const AudioSource&) = delete;  // a source is registered by its constructor
   ~AudioSource() override;
 
   std::shared_ptr<AudioClip> clip;

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -10,6 +12,7 @@
 namespace gk {
 
 Component::Component() = default;
+Component::Component(const Component& from) : Object(from), steps_(from.steps_), enabled_(from.enabled_) {}
 Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
@@ -82,15 +85,28 @@ std::map<std::string, int>& Orders() {
   static std::map<std::string, int> orders;
   return orders;
 }
+// Each type's answer, asked once until the table changes: every component made asks.
+std::unordered_map<const std::type_info*, int>& Known() {
+  static std::unordered_map<const std::type_info*, int> known;
+  return known;
+}
 }  // namespace
 
-void ExecutionOrder::SetFor(const char* typeName, int order) { Orders()[typeName] = order; }
+void ExecutionOrder::SetFor(const char* typeName, int order) {
+  Orders()[typeName] = order;
+  Known().clear();
+}
 
 int ExecutionOrder::Of(const Component& c) {
   auto& orders = Orders();
   if (orders.empty()) return 0;
-  auto it = orders.find(typeid(c).name());
-  return it == orders.end() ? 0 : it->second;
+  const std::type_info* type = &typeid(c);
+  auto& known = Known();
+  if (auto k = known.find(type); k != known.end()) return k->second;
+  auto it = orders.find(type->name());
+  const int order = it == orders.end() ? 0 : it->second;
+  known.emplace(type, order);
+  return order;
 }
 
 namespace detail {

@@ -59,10 +59,16 @@ class Component : public Object {
   bool IsInvoking() const;
   bool IsInvoking(std::string_view name) const;
 
+ protected:
+  // A copy of the values only (what the pool of a template restores): a new component that sits on
+  // no object, has not woken and keeps the enabled flag and the steps of the original.
+  Component(const Component& from);
+
  private:
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  const detail::ComponentOps* ops_ = nullptr;  // how the pool copies its kind, nullptr: it cannot
   uint64_t seq_ = 0;
   int order_ = 0;
   uint8_t steps_ = detail::kAllSteps;  // which per-frame steps the frame passes call

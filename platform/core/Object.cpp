@@ -15,7 +15,14 @@ uint64_t g_next_instance_id = 1;
 }
 
 Object::Object() : token_(std::make_shared<LifeToken>()), id_(g_next_instance_id++) {}
+Object::Object(const Object&) : Object() {}
 Object::~Object() { token_->alive = false; }
+
+void Object::Renew() {
+  token_->alive = false;
+  token_ = std::make_shared<LifeToken>();
+  id_ = g_next_instance_id++;
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Transform
@@ -260,10 +267,11 @@ void GameObject::SetActive(bool value) {
   if (was && !now) World::Get().DeactivateTree(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, uint8_t steps) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t steps, const detail::ComponentOps* ops) {
   Component* raw = c.get();
   raw->owner_ = this;
   raw->steps_ = steps;
+  raw->ops_ = ops;
   components_.push_back(std::move(c));
   ++componentsVersion_;
   World::Get().OnComponentAttached(this, raw);

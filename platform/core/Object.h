@@ -9,9 +9,11 @@
 //   Destroy(go) / Destroy(component)      deferred to the end of the frame
 //   Ref<T>                                a handle that reads as empty once its object is destroyed
 //   GameObject::Find("A/B") / FindWithTag / FindObjectOfType<T>()   lookups over active objects
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +45,35 @@ constexpr uint8_t StepsOf() {
   return steps;
 }
 
+// How the pool of a template (Scene.h) copies a component kind: a detached copy of its values, the
+// same into memory of a T destroyed in place, and that memory freed. Kinds that cannot be copied
+// have none, and a template holding one is not pooled.
+struct ComponentOps {
+  Component* (*copy)(const Component& from);
+  Component* (*copyInto)(void* storage, const Component& from);
+  void (*free)(void* storage);
+};
+template <class T>
+const ComponentOps* OpsOf() {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    static constexpr ComponentOps ops{
+        [](const Component& from) -> Component* { return new T(static_cast<const T&>(from)); },
+        [](void* storage, const Component& from) -> Component* { return ::new (storage) T(static_cast<const T&>(from)); },
+        [](void* storage) {
+          if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) ::operator delete(storage, std::align_val_t{alignof(T)});
+          else ::operator delete(storage);
+        }};
+    return &ops;
+  } else {
+    return nullptr;
+  }
+}
+
+struct PoolRecord;
+struct PoolRecordDeleter {
+  void operator()(PoolRecord* r) const;
+};
+
 // A component as T, or nullptr: what dynamic_cast gives, asked of it once per dynamic type and
 // then read from a small table (typed lookups run every frame over every component of an object).
 template <class T, class C>
@@ -70,7 +101,6 @@ struct LifeToken {
 
 class Object {
  public:
-  Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
   uint64_t GetInstanceID() const { return id_; }
@@ -78,9 +108,12 @@ class Object {
 
  protected:
   Object();
+  // A copy is a new object: its own life token and instance id (the pool copies components).
+  Object(const Object&);
 
  private:
   friend class World;
+  void Renew();  // a new life token and instance id, as a new object gets (the old token dies)
   std::shared_ptr<LifeToken> token_;
   uint64_t id_;
 };
@@ -160,6 +193,7 @@ class Transform {
 class GameObject final : public Object {
  public:
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  GameObject(const GameObject&) = delete;
   ~GameObject() override;
 
   std::string name;
@@ -179,7 +213,7 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c), detail::StepsOf<T>());
+    Attach(std::move(c), detail::StepsOf<T>(), detail::OpsOf<T>());
     return raw;
   }
   template <class T>
@@ -236,7 +270,7 @@ class GameObject final : public Object {
   friend class Scene;
   friend void DontDestroyOnLoad(GameObject*);
   explicit GameObject(std::string n);
-  void Attach(std::unique_ptr<Component> c, uint8_t steps);
+  void Attach(std::unique_ptr<Component> c, uint8_t steps, const detail::ComponentOps* ops);
   bool IsRemoved(const Component* c) const;
   // Visits this object and its descendants depth-first; the visitor returns false to stop.
   bool VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
@@ -249,6 +283,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool destroying_ = false;
   bool keptAcrossScenes_ = false;
+  // On the root of a pooled template's object: what its parts were when built (World.h).
+  std::unique_ptr<detail::PoolRecord, detail::PoolRecordDeleter> poolRecord_;
 };
 
 void Destroy(GameObject* object, float delaySeconds = 0.0f);  // deferred; children go with it

@@ -8,6 +8,9 @@
 
 namespace gk {
 
+Scene::Scene() = default;
+Scene::~Scene() = default;
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
   out.reserve(roots_.size() - gaps_);
@@ -241,7 +244,25 @@ void Templates::Replace(const std::string& path, TemplateBuilder builder) {
     t.emplace(path, World::RegisteredTemplate{World::Shared(std::move(builder)), CodePlace{}});
   } else {
     it->second.builder = World::Shared(std::move(builder));
+    it->second.pooled = false;  // a stand-in is built as it is written, every time
   }
+}
+
+bool Templates::SetPooled(std::string_view path, bool pooled) {
+  auto& t = World::Get().templates;
+  auto it = t.find(path);
+  if (it == t.end()) {
+    LogError("Template to pool not found: " + std::string(path));
+    return false;
+  }
+  it->second.pooled = pooled;
+  return true;
+}
+
+bool Templates::IsPooled(std::string_view path) {
+  auto& t = World::Get().templates;
+  auto it = t.find(path);
+  return it != t.end() && it->second.pooled;
 }
 
 bool Templates::Remove(std::string_view path) {
@@ -266,21 +287,31 @@ std::vector<std::string> Templates::Paths() {
 void Templates::Clear() { World::Get().templates.clear(); }
 
 namespace {
-// Builds a template inside one build scope; `place` runs before the new objects wake.
+// Builds a template inside one build scope, or takes a put-away object of a pooled one; `place`
+// runs before the new objects wake.
 GameObject* BuildTemplate(std::string_view path, Transform* parent, const std::function<void(GameObject&)>& place) {
-  auto& t = World::Get().templates;
+  World& w = World::Get();
+  auto& t = w.templates;
   auto it = t.find(path);
   if (it == t.end()) {
     LogError("Template not found: " + std::string(path));
     return nullptr;
   }
+  BuildScope scope;
+  if (it->second.pooled)
+    if (GameObject* root = w.TakePooled(it->second, parent)) {
+      if (place) place(*root);
+      return root;
+    }
   // Held while it runs: the builder may register more templates, or this one again.
   std::shared_ptr<const TemplateBuilder> builder = it->second.builder;
   size_t slash = path.rfind('/');
   std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-  BuildScope scope;
   GameObject* root = GameObject::Create(name, parent);
   (*builder)(*root);
+  // The values to restore are the builder's, before the caller's placing.
+  if (auto again = t.find(path); again != t.end() && again->second.pooled && again->second.builder == builder)
+    w.RecordPooled(root, again->first, again->second);
   if (place) place(*root);
   return root;
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -30,6 +31,10 @@ class Transform;
 
 class Scene {
  public:
+  Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
   const std::string& name() const { return name_; }
   std::vector<GameObject*> GetRootGameObjects() const;
 
@@ -50,6 +55,9 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   size_t gaps_ = 0;
+  // The objects of pooled templates put away by their destruction, by template builder, until a
+  // new instance of the same template takes one. They go with the scene.
+  std::unordered_map<const void*, std::vector<std::unique_ptr<GameObject>>> pool_;
 };
 
 struct AsyncOperation {
@@ -108,6 +116,19 @@ class Templates {
   // False (and an error in the log) when the path is taken by another place or by a scene.
   static bool Register(const std::string& path, TemplateBuilder builder, CodePlace where = {});
   static void RegisterAll(std::initializer_list<TemplateEntry> table, CodePlace where = {});
+  // Objects of a pooled template are not freed by their destruction: once every destruction step
+  // has run (OnDisable, OnDestroy; routines, timed calls and handles end as for any destroyed
+  // object), the object is put away in its scene, and the next Instantiate of the template in that
+  // scene takes it instead of running the builder: its parts get back the values the builder gave
+  // them, take new identities (life tokens, instance ids, creation and update order) as new ones
+  // would, and wake again (Awake, OnEnable, Start). Whatever was added to it meanwhile (children,
+  // components) is destroyed with it; one that lost a part of its own, or that was kept across
+  // scenes, is freed. A pooled template's builder must depend on its own arguments only (the
+  // values are copied, not built again), keep no handle to its own parts (raw pointers to them are
+  // kept good) and use component kinds that can be copied; one that does not is built every time,
+  // with a warning.
+  static bool SetPooled(std::string_view path, bool pooled = true);  // false (and an error) when unknown
+  static bool IsPooled(std::string_view path);
   static void Replace(const std::string& path, TemplateBuilder builder);  // tests: a stand-in builder
   static bool Remove(std::string_view path);  // tests: a path with no template; false when absent
   static bool Exists(std::string_view path);

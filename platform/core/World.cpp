@@ -78,27 +78,49 @@ void World::DeactivateTree(GameObject* go) {
 void World::EndBuild() {
   std::vector<Ref<GameObject>> objects;
   objects.swap(built);
+  // The scratch lists are kept from build to build (most builds are one small template, many a
+  // frame); a build that ends inside this one's steps makes its own.
+  std::vector<GameObject*> order = std::move(endOrder_);
+  std::vector<Component*> wake = std::move(endWake_);
+  std::vector<Ref<Component>> refs = std::move(endRefs_);
+  order.clear();
+  wake.clear();
+  refs.clear();
   // An object is listed once at its creation and again for each component added: each counts
   // once, where it first appears.
-  std::vector<GameObject*> order;
-  order.reserve(objects.size());
   for (auto& r : objects)
     if (GameObject* go = r.Get()) order.push_back(go);
-  std::vector<GameObject*> distinct(order);
-  std::sort(distinct.begin(), distinct.end());
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  std::vector<bool> seen(distinct.size(), false);
-  std::vector<Component*> wake;
-  for (GameObject* go : order) {
-    auto k = static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), go) - distinct.begin());
-    if (seen[k]) continue;
-    seen[k] = true;
-    if (!go->activeInHierarchy()) continue;
+  auto add = [&wake](GameObject* go) {
+    if (!go->activeInHierarchy()) return;
     for (auto& c : go->components_)
       if (!c->awoken_) wake.push_back(c.get());
+  };
+  const auto byOrder = [](Component* a, Component* b) { return a->order_ < b->order_; };
+  constexpr size_t kSmall = 32;
+  if (order.size() <= kSmall) {
+    for (size_t i = 0; i < order.size(); ++i)
+      if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i), order[i]) == order.begin() + static_cast<std::ptrdiff_t>(i))
+        add(order[i]);
+  } else {
+    std::vector<GameObject*> distinct(order);
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<bool> seen(distinct.size(), false);
+    for (GameObject* go : order) {
+      auto k = static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), go) - distinct.begin());
+      if (seen[k]) continue;
+      seen[k] = true;
+      add(go);
+    }
   }
-  std::stable_sort(wake.begin(), wake.end(), [](Component* a, Component* b) { return a->order_ < b->order_; });
-  std::vector<Ref<Component>> refs(wake.begin(), wake.end());
+  if (wake.size() <= kSmall) {
+    // Stable, as the sort below.
+    for (size_t i = 1; i < wake.size(); ++i)
+      for (size_t k = i; k > 0 && byOrder(wake[k], wake[k - 1]); --k) std::swap(wake[k], wake[k - 1]);
+  } else {
+    std::stable_sort(wake.begin(), wake.end(), byOrder);
+  }
+  refs.assign(wake.begin(), wake.end());
   // Every creation step first, then every enable step, so that a component's enable can rely on
   // its neighbours having been created.
   for (auto& r : refs)
@@ -109,6 +131,12 @@ void World::EndBuild() {
     }
   for (auto& r : refs)
     if (Component* c = r.Get(); c != nullptr && c->owner_->activeInHierarchy()) Wake(c);
+  objects.clear();
+  if (built.empty()) built.swap(objects);
+  refs.clear();
+  endOrder_ = std::move(order);
+  endWake_ = std::move(wake);
+  endRefs_ = std::move(refs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -187,7 +215,7 @@ void World::QueueDestroy(Component* c) {
   componentDestroyQueue.emplace_back(c);
 }
 
-void World::DestroyNow(GameObject* go) {
+void World::DestroyNow(GameObject* go, bool mayPool) {
   if (go == nullptr) return;
   ++activityEpoch;  // the tree's addresses may come back for other objects
   go->destroying_ = true;
@@ -209,6 +237,7 @@ void World::DestroyNow(GameObject* go) {
   for (Component* c : comps)
     if (c->awoken_) c->OnDestroy();
   Unregister(std::move(comps));
+  if (mayPool && go->poolRecord_ != nullptr && KeepPooled(go)) return;
   std::unique_ptr<GameObject> doomed = Detach(go);  // its destructor frees the tree here
 }
 
@@ -255,7 +284,7 @@ void World::ProcessDestroyQueue() {
     for (auto& d : due)
       if (GameObject* go = d.object.Get()) {
         any = true;
-        DestroyNow(go);
+        DestroyNow(go, true);
       }
     if (!any) return;
   }

@@ -17,6 +17,37 @@
 
 namespace gk {
 
+namespace detail {
+// The parts of a pooled template's object as its builder left them (objects, and the components of
+// each), in creation order: a reuse restores them and gives them new identities in the order a new
+// build would. While the object is in use, each part's handle tells whether it is still there;
+// while it is put away, each component is destroyed and its memory waits here for the copy.
+struct PoolRecord {
+  struct Part {
+    GameObject* object = nullptr;  // the object, or the one the component sits on
+    // An object: the part of its parent (-1: the root) and its values.
+    int parent = -1;
+    std::string name, tag;
+    int layer = 0;
+    bool active = true;
+    Vector3 position, euler, scale;
+    Ref<GameObject> liveObject;
+    // A component: its values, how its kind is copied, and its memory while put away.
+    std::unique_ptr<Component> snapshot;
+    const ComponentOps* ops = nullptr;
+    void* storage = nullptr;
+    Ref<Component> liveComponent;
+    bool isObject() const { return snapshot == nullptr; }
+  };
+  std::string path;
+  std::shared_ptr<const TemplateBuilder> builder;
+  std::vector<Part> parts;
+  PoolRecord() = default;
+  PoolRecord(const PoolRecord&) = delete;
+  ~PoolRecord();
+};
+}  // namespace detail
+
 class World {
  public:
   static World& Get();
@@ -29,7 +60,9 @@ class World {
   void DeactivateTree(GameObject* go);            // the object just stopped being active
   void QueueDestroy(GameObject* go, float delay);
   void QueueDestroy(Component* c);
-  void DestroyNow(GameObject* go);                // immediate (scene switch, reset, end of frame)
+  // Immediate (scene switch, reset, end of frame). mayPool: a pooled template's object is put away
+  // instead of freed (the end of frame's destructions).
+  void DestroyNow(GameObject* go, bool mayPool = false);
   void ProcessDestroyQueue();
   std::vector<std::unique_ptr<GameObject>>* SiblingsOf(GameObject* go);  // the vector owning go
   std::unique_ptr<GameObject> Detach(GameObject* go);  // out of that vector, the others in order
@@ -46,6 +79,9 @@ class World {
   int buildDepth = 0;
   std::vector<Ref<GameObject>> built;
   void EndBuild();
+  std::vector<GameObject*> endOrder_;
+  std::vector<Component*> endWake_;
+  std::vector<Ref<Component>> endRefs_;
 
   // ---- frame ----
   // Every list below is in (order, seq) order. A pass over one of them sees the components in the
@@ -142,6 +178,7 @@ class World {
   struct RegisteredTemplate {
     std::shared_ptr<const TemplateBuilder> builder;  // shared, so a build need not copy it
     CodePlace place;
+    bool pooled = false;
   };
   static std::shared_ptr<const TemplateBuilder> Shared(TemplateBuilder b) {
     return std::make_shared<const TemplateBuilder>(std::move(b));
@@ -159,6 +196,17 @@ class World {
   int nextListenerId = 1;
   void SwitchScene(const std::string& name);
   void SceneEndOfFrame();
+
+  // ---- pools of templates (Pool.cpp) ----
+  // After a new build of a pooled template, before its objects wake: what to restore. False (the
+  // template is then built every time, with a warning) when the build cannot be restored by copy.
+  bool RecordPooled(GameObject* root, const std::string& path, RegisteredTemplate& t);
+  // At the end of DestroyNow's steps: put away, or false when it is to be freed.
+  bool KeepPooled(GameObject* go);
+  // A put-away object of the template made an instance under parent (as GameObject::Create places
+  // a new one), its parts restored and registered; its components wake when the build scope the
+  // caller holds ends. nullptr when none is waiting.
+  GameObject* TakePooled(const RegisteredTemplate& t, Transform* parent);
 };
 
 }  // namespace gk

@@ -67,6 +67,8 @@ class Collider2D : public Component {
 
  protected:
   Collider2D();
+  // Its values as a new collider: the next creation index, in no list (the pool copies colliders).
+  Collider2D(const Collider2D& from);
 
  private:
   friend class PhysicsWorld;

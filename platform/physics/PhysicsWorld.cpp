@@ -795,6 +795,8 @@ void PhysicsWorld::DispatchTriggers() {
 // ---------------------------------------------------------------------------------------------
 
 Collider2D::Collider2D() : creationIndex_(g_next_collider_index++) {}
+Collider2D::Collider2D(const Collider2D& from)
+    : Component(from), isTrigger(from.isTrigger), offset(from.offset), creationIndex_(g_next_collider_index++) {}
 
 Collider2D::~Collider2D() {
   if (listed_) PhysicsWorld::Get().Remove(this);

@@ -2,9 +2,17 @@
 // error. The lists come from the registry, so content a folder registers is checked here as soon as
 // it exists.
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "e2e_support.h"
+#include "enemies/EnemyTemplates.h"
+#include "heroes/units/HeroUnits.h"
+#include "heroes/units/UnitTable.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/e2e/window_support.h"
 #include "platform/core/Engine.h"
@@ -41,6 +49,72 @@ TEST_F(ContentTest, EveryRegisteredTemplateBuildsAndLivesAFrame) {
     gk::Destroy(canvas);
     session.StepFrames(1);
     EXPECT_EQ(log.Count(gk::LogLevel::Error), 0) << path << Errors(log);
+  }
+}
+
+// What the engine shows of a tree: each object's values, and its components' kinds, flags and the
+// values of the engine's own kinds.
+std::string Describe(gk::GameObject* go, const std::string& indent = "") {
+  const gk::Transform& t = go->transform();
+  auto v = [](gk::Vector3 p) { return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z); };
+  std::string s = indent + go->name + " tag=" + go->tag + " layer=" + std::to_string(go->layer) +
+                  " active=" + std::to_string(go->activeSelf()) + " local=" + v(t.localPosition) + " euler=" +
+                  v(t.localEulerAngles) + " scale=" + v(t.localScale) + "\n";
+  for (const auto& owned : go->components()) {
+    const gk::Component* c = owned.get();
+    s += indent + "  " + typeid(*c).name() + " enabled=" + std::to_string(c->enabled());
+    if (auto* sr = dynamic_cast<const gk::SpriteRenderer*>(c))
+      s += " sprite=" + (sr->sprite ? sr->sprite->path : std::string("-")) + " order=" + std::to_string(sr->sortingOrder) +
+           " layer=" + sr->sortingLayerName + " alpha=" + std::to_string(sr->color.a) + " flip=" + std::to_string(sr->flipX);
+    if (auto* col = dynamic_cast<const gk::Collider2D*>(c)) {
+      s += " trigger=" + std::to_string(col->isTrigger) + " offset=" + std::to_string(col->offset.x) + "," + std::to_string(col->offset.y);
+      if (auto* circle = dynamic_cast<const gk::CircleCollider2D*>(c)) s += " radius=" + std::to_string(circle->radius);
+      if (auto* box = dynamic_cast<const gk::BoxCollider2D*>(c)) s += " size=" + std::to_string(box->size.x) + "," + std::to_string(box->size.y);
+    }
+    if (auto* body = dynamic_cast<const gk::Rigidbody2D*>(c))
+      s += " mass=" + std::to_string(body->mass) + " velocity=" + std::to_string(body->velocity.x) + "," + std::to_string(body->velocity.y);
+    if (auto* sk = dynamic_cast<const gk::SkeletonAnimation*>(c))
+      s += " skeleton=" + sk->skeletonDataName + " clip=" + sk->AnimationName() + " speed=" + std::to_string(sk->timeScale);
+    s += "\n";
+  }
+  for (int i = 0; i < t.childCount(); ++i) s += Describe(t.GetChild(i)->gameObject(), indent + "  ");
+  return s;
+}
+
+// The battle's shots and effects that can be pooled, pooled here whether the tables pool them or
+// not: each, put away by its destruction after a frame of life, comes back from the pool as its
+// builder makes it, with nothing to warn about.
+TEST_F(ContentTest, EveryPoolableShotAndEffectComesBackFromItsPoolAsItsBuilderMakesIt) {
+  gk::GameSession session(Options());
+  session.StepFrames(2);
+  std::vector<std::string> poolable;
+  auto take = [&](const UnitTable& table) {
+    for (const UnitRow& row : table.rows)
+      if (hero_units::Poolable(row)) poolable.push_back(row.path);
+  };
+  for (const UnitTable& t : UnitTable::LoadAll("units", hero_units::kProjectileStem)) take(t);
+  for (const UnitTable& t : UnitTable::LoadAll("units", hero_units::kEffectStem)) take(t);
+  take(UnitTable::Load(enemy_units::kProjectileTable));
+  for (const UnitTable& t : UnitTable::LoadAll("units", enemy_units::kEffectStem)) take(t);
+  EXPECT_GT(poolable.size(), 100u);
+  for (const std::string& path : poolable) {
+    ASSERT_TRUE(gk::Templates::SetPooled(path)) << path;
+    gk::LogCapture log;
+    gk::GameObject* first = gk::Instantiate(path, gk::Vector3{1, 1, 0});
+    ASSERT_NE(first, nullptr) << path;
+    const std::string built = Describe(first);
+    const gk::Ref<gk::GameObject> held = first;
+    session.StepFrames(1);
+    if (held) gk::Destroy(held.Get());
+    session.StepFrames(1);
+    gk::GameObject* again = gk::Instantiate(path, gk::Vector3{1, 1, 0});
+    ASSERT_NE(again, nullptr) << path;
+    EXPECT_EQ(static_cast<void*>(again), static_cast<void*>(first)) << path << ": not taken from the pool";
+    EXPECT_EQ(Describe(again), built) << path;
+    EXPECT_TRUE(gk::Templates::IsPooled(path)) << path;
+    EXPECT_EQ(log.Count(gk::LogLevel::Warning) + log.Count(gk::LogLevel::Error), 0) << path << Errors(log);
+    gk::Destroy(again);
+    session.StepFrames(1);
   }
 }
 

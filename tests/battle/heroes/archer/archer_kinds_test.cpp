@@ -179,11 +179,11 @@ TEST_F(ArcherKindsTest, PlainVolleyIsEightArrowsOfAThirdOfSkillOneShareAndTheAtt
   ASSERT_EQ(a->skeletonHero->state().GetCurrent(0)->animationName(), "skill");
   a->timeAtk = 1000;  // no plain shot among the volley's
   std::vector<float> volley;
-  std::set<BulletHeroes*> seen;
+  std::set<uint64_t> seen;  // by instance id: a pooled arrow's memory comes back for the next one
   for (int f = 0; f < 240; ++f) {
     Frame();
     for (gk::GameObject* go : gk::GameObject::FindGameObjectsWithTag("Untagged"))
-      if (auto* b = go->GetComponent<BulletHeroes>(); b != nullptr && b->heroCon.Get() == a && seen.insert(b).second)
+      if (auto* b = go->GetComponent<BulletHeroes>(); b != nullptr && b->heroCon.Get() == a && seen.insert(b->GetInstanceID()).second)
         volley.push_back(b->damage);
   }
   // (30 x 50 / 100 + 30 + 6) / 3 each
