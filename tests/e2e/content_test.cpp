@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "e2e_support.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/EnemyUnits.h"
 #include "heroes/units/HeroUnits.h"
 #include "heroes/units/UnitTable.h"
 #include "platform/anim/Skeleton.h"
