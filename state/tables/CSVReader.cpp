@@ -52,7 +52,7 @@ class RowCursor {
   int Int(int column, const char* name) {
     int v = 0;
     if (auto cell = Get(column, name)) {
-      if (!CSVReader::ParseInt(*cell, v)) Fail(column, name, "\"" + std::string(*cell) + "\" is not an integer");
+      if (!gk::ParseCsvInt(*cell, v)) Fail(column, name, "\"" + std::string(*cell) + "\" is not an integer");
     }
     return v;
   }
@@ -60,7 +60,7 @@ class RowCursor {
   float Real(int column, const char* name) {
     float v = 0;
     if (auto cell = Get(column, name)) {
-      if (!CSVReader::ParseReal(*cell, v)) Fail(column, name, "\"" + std::string(*cell) + "\" is not a number");
+      if (!gk::ParseCsvReal(*cell, v)) Fail(column, name, "\"" + std::string(*cell) + "\" is not a number");
     }
     return v;
   }
@@ -195,7 +195,7 @@ std::vector<InfoSkillHero> CSVReader::GetDataSkills() const { return ReadDataSki
 // [SECTION] Component
 
 void CSVReader::Awake() {
-  UseInvariantNumbers();
+  gk::UseInvariantNumbers();
   LoadDataGame();
 }
 

@@ -78,15 +78,6 @@ class CSVReader : public gk::Component {
   static std::vector<std::array<int, 2>> GetIndexData(std::string_view data, const CsvGrid& grid);
   static void DebugOutputGrid(const CsvGrid& grid);  // each cell then "|", a line feed per row
 
-  // Number cells: optional white space, sign, digits, white space. Reals take an optional "." part and
-  // exponent, and "," as a group separator before the point. False when the text is no such number or
-  // does not fit (32-bit int, finite float).
-  static bool ParseInt(std::string_view text, int& out) { return gk::ParseCsvInt(text, out); }
-  static bool ParseReal(std::string_view text, float& out) { return gk::ParseCsvReal(text, out); }
-
-  // Sets the C and C++ global locales to the classic form; failures are ignored.
-  static void UseInvariantNumbers() { gk::UseInvariantNumbers(); }
-
  private:
   void LoadDataGame();
 };

@@ -118,7 +118,7 @@ TEST_F(CsvTest, ParseIntCases) {
   };
   for (const IntCase& c : cases) {
     int v = -12345;
-    EXPECT_EQ(CSVReader::ParseInt(c.text, v), c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(gk::ParseCsvInt(c.text, v), c.ok) << '"' << c.text << '"';
     if (c.ok) EXPECT_EQ(v, c.value) << '"' << c.text << '"';
   }
 }
@@ -144,16 +144,16 @@ TEST_F(CsvTest, ParseRealCases) {
   };
   for (const RealCase& c : cases) {
     float v = -12345.0f;
-    EXPECT_EQ(CSVReader::ParseReal(c.text, v), c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(gk::ParseCsvReal(c.text, v), c.ok) << '"' << c.text << '"';
     if (c.ok) EXPECT_EQ(v, c.value) << '"' << c.text << '"';
   }
   float v = 0;
-  ASSERT_TRUE(CSVReader::ParseReal("-0", v));
+  ASSERT_TRUE(gk::ParseCsvReal("-0", v));
   EXPECT_TRUE(std::signbit(v));
   // Numbers longer than any table needs still read.
-  ASSERT_TRUE(CSVReader::ParseReal(std::string(80, '0') + "1.5" + std::string(40, '0'), v));
+  ASSERT_TRUE(gk::ParseCsvReal(std::string(80, '0') + "1.5" + std::string(40, '0'), v));
   EXPECT_EQ(v, 1.5f);
-  EXPECT_FALSE(CSVReader::ParseReal(std::string(80, '0') + "1.5x", v));
+  EXPECT_FALSE(gk::ParseCsvReal(std::string(80, '0') + "1.5x", v));
 }
 
 // A global locale with a decimal comma, as a device language may bring.
@@ -166,12 +166,12 @@ TEST_F(CsvTest, NumbersIgnoreTheProcessLocale) {
   const std::locale before;
   std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
   float v = 0;
-  EXPECT_TRUE(CSVReader::ParseReal("1.25", v));
+  EXPECT_TRUE(gk::ParseCsvReal("1.25", v));
   EXPECT_EQ(v, 1.25f);
   EXPECT_EQ(CSVReader::ReadDataSkills(CSVReader::SplitCsvGrid("h\n0,0,0,0,0,1.5,2,3,4,5,6,7,8,9,10\n"))[0].statlevel1,
             1.5f);
   // The reader's start-up step makes the invariant form the process-wide one.
-  CSVReader::UseInvariantNumbers();
+  gk::UseInvariantNumbers();
   EXPECT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), '.');
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
   std::locale::global(before);
