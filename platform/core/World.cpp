@@ -438,64 +438,96 @@ void World::ForEachStarted(Step which) {
 // [SECTION] Timed calls
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// The queue's order: a heap on "later", so its front is the earliest, ties in scheduling order.
+bool LaterInvoke(const World::DueInvoke& x, const World::DueInvoke& y) { return x.due != y.due ? x.due > y.due : x.seq > y.seq; }
+}  // namespace
+
 void World::InvokePhase() {
-  uint64_t limit = nextInvokeSeq;  // calls scheduled during this phase wait for the next frame
-  double now = Time::time;
-  // Earliest due first; ties in scheduling order.
-  auto later = [this](size_t a, size_t b) {
-    const auto& x = invokes[a];
-    const auto& y = invokes[b];
-    return x.due != y.due ? x.due > y.due : x.seq > y.seq;
-  };
-  std::vector<size_t> heap;
-  for (size_t i = 0; i < invokes.size(); ++i)
-    if (!invokes[i].cancelled && invokes[i].seq < limit && invokes[i].due <= now) heap.push_back(i);
-  std::make_heap(heap.begin(), heap.end(), later);
-  while (!heap.empty()) {
-    std::pop_heap(heap.begin(), heap.end(), later);
-    size_t i = heap.back();
-    heap.pop_back();
-    if (invokes[i].cancelled) continue;
-    if (!invokes[i].ownerToken->alive) {
-      invokes[i].cancelled = true;
+  const uint64_t limit = nextInvokeSeq;  // calls scheduled during this phase wait for the next frame
+  const double now = Time::time;
+  std::vector<DueInvoke> waiting;  // due, but scheduled during this phase
+  while (!invokeQueue.empty() && invokeQueue.front().due <= now) {
+    std::pop_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
+    const DueInvoke item = invokeQueue.back();
+    invokeQueue.pop_back();
+    InvokeEntry& e = invokes[item.slot];
+    if (e.seq != item.seq) {
+      --staleInvokeItems;
       continue;
     }
-    if (invokes[i].owner->removed_) {
-      invokes[i].cancelled = true;
-      --invokes[i].owner->invokesPending_;
+    if (item.seq >= limit) {
+      waiting.push_back(item);
       continue;
     }
-    std::function<void()> call = invokes[i].call;  // the entry may move while the call runs
-    if (invokes[i].rate > 0) {
-      invokes[i].due += invokes[i].rate;
-      if (invokes[i].due <= now) {
-        heap.push_back(i);
-        std::push_heap(heap.begin(), heap.end(), later);
-      }
+    if (!e.ownerToken->alive) {
+      FreeInvoke(item.slot);
+      continue;
+    }
+    if (e.owner->removed_) {
+      --e.owner->invokesPending_;
+      FreeInvoke(item.slot);
+      continue;
+    }
+    std::function<void()> call;  // the entry may move while the call runs
+    if (e.rate > 0) {
+      call = e.call;
+      e.due += e.rate;
+      invokeQueue.push_back({e.due, e.seq, item.slot});
+      std::push_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
     } else {
-      invokes[i].cancelled = true;
-      --invokes[i].owner->invokesPending_;
+      call = std::move(e.call);
+      --e.owner->invokesPending_;
+      FreeInvoke(item.slot);
     }
     call();
   }
-  // Compaction in order; the index is rebuilt with the new places, and owners left with nothing
-  // leave it.
-  for (auto& [token, slots] : invokeIndex) slots.clear();
-  size_t kept = 0;
-  for (size_t i = 0; i < invokes.size(); ++i) {
-    if (invokes[i].cancelled || !invokes[i].ownerToken->alive) continue;
-    if (kept != i) invokes[kept] = std::move(invokes[i]);
-    invokeIndex[invokes[kept].ownerToken.get()].push_back(static_cast<uint32_t>(kept));
-    ++kept;
+  for (const DueInvoke& item : waiting) {
+    invokeQueue.push_back(item);
+    std::push_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
   }
-  invokes.erase(invokes.begin() + static_cast<std::ptrdiff_t>(kept), invokes.end());
-  for (auto it = invokeIndex.begin(); it != invokeIndex.end();) it = it->second.empty() ? invokeIndex.erase(it) : std::next(it);
+  // Cancelled calls leave their items behind; when they outnumber the live ones the heap is
+  // rebuilt without them.
+  if (staleInvokeItems > 64 && staleInvokeItems > invokeQueue.size() / 2) {
+    std::erase_if(invokeQueue, [this](const DueInvoke& item) { return invokes[item.slot].seq != item.seq; });
+    std::make_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
+    staleInvokeItems = 0;
+  }
+}
+
+void World::FreeInvoke(uint32_t slot) {
+  InvokeEntry& e = invokes[slot];
+  auto found = invokeIndex.find(e.ownerToken.get());
+  if (found != invokeIndex.end()) {
+    std::vector<uint32_t>& slots = found->second;
+    auto at = std::find(slots.begin(), slots.end(), slot);
+    if (at != slots.end()) slots.erase(at);
+    if (slots.empty()) invokeIndex.erase(found);
+  }
+  e.seq = 0;  // no item matches it now
+  e.cancelled = true;
+  e.owner = nullptr;
+  e.ownerToken.reset();
+  e.call = nullptr;
+  e.name.clear();
+  freeInvokeSlots.push_back(slot);
 }
 
 void World::AddInvoke(InvokeEntry e) {
   ++e.owner->invokesPending_;
-  invokeIndex[e.ownerToken.get()].push_back(static_cast<uint32_t>(invokes.size()));
-  invokes.push_back(std::move(e));
+  uint32_t slot;
+  if (!freeInvokeSlots.empty()) {
+    slot = freeInvokeSlots.back();
+    freeInvokeSlots.pop_back();
+    invokes[slot] = std::move(e);
+  } else {
+    slot = static_cast<uint32_t>(invokes.size());
+    invokes.push_back(std::move(e));
+  }
+  const InvokeEntry& placed = invokes[slot];
+  invokeIndex[placed.ownerToken.get()].push_back(slot);
+  invokeQueue.push_back({placed.due, placed.seq, slot});
+  std::push_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
 }
 
 void World::CancelInvokesOf(Component* owner, std::string_view name, bool all) {
@@ -503,30 +535,33 @@ void World::CancelInvokesOf(Component* owner, std::string_view name, bool all) {
   const LifeToken* token = owner->lifeToken().get();
   auto found = invokeIndex.find(token);
   if (found == invokeIndex.end()) return;
-  for (uint32_t slot : found->second) {
-    if (slot >= invokes.size()) continue;
+  // Copied: freeing a place edits the list.
+  const std::vector<uint32_t> slots = found->second;
+  for (uint32_t slot : slots) {
     InvokeEntry& e = invokes[slot];
     if (e.ownerToken.get() != token || e.cancelled || !(all || e.name == name)) continue;
-    e.cancelled = true;
     --owner->invokesPending_;
+    ++staleInvokeItems;
+    FreeInvoke(slot);
   }
 }
 
 bool World::HasInvoke(const Component* owner, std::string_view name) const {
-  // By life token, not address: the calls of a destroyed component at this address wait for the
-  // next timed-call phase to be dropped.
+  // By life token, not address: the calls of a destroyed component at this address may still
+  // wait in the queue.
   const LifeToken* token = owner->lifeToken().get();
   auto found = invokeIndex.find(token);
   if (found == invokeIndex.end()) return false;
   for (uint32_t slot : found->second)
-    if (slot < invokes.size() && invokes[slot].ownerToken.get() == token && !invokes[slot].cancelled &&
-        invokes[slot].name == name)
-      return true;
+    if (invokes[slot].ownerToken.get() == token && !invokes[slot].cancelled && invokes[slot].name == name) return true;
   return false;
 }
 
 void World::ClearInvokes() {
   invokes.clear();
+  freeInvokeSlots.clear();
+  invokeQueue.clear();
+  staleInvokeItems = 0;
   invokeIndex.clear();
 }
 

@@ -148,13 +148,24 @@ class World {
     uint64_t seq;
     bool cancelled = false;
   };
-  // In scheduling order between timed-call phases; each phase drops the done and cancelled ones.
-  // The places of each owner's entries (by life token; some may be done or cancelled until the
-  // phase compacts them), so a cancel or a look-up by name walks that component's calls, not
-  // everyone's.
+  // Each call keeps its place until it is done or cancelled; freed places are reused. The queue
+  // holds (due, seq, place) in a heap, earliest first and ties in scheduling order, so a phase
+  // looks only at what falls due. An item whose place was freed (or reused: its seq differs) is
+  // stale and skipped when it comes up.
+  // The places of each owner's calls (by life token), so a cancel or a look-up by name walks that
+  // component's calls, not everyone's.
+  struct DueInvoke {
+    double due;
+    uint64_t seq;
+    uint32_t slot;
+  };
   std::vector<InvokeEntry> invokes;
+  std::vector<uint32_t> freeInvokeSlots;
+  std::vector<DueInvoke> invokeQueue;
+  size_t staleInvokeItems = 0;
   std::unordered_map<const LifeToken*, std::vector<uint32_t>> invokeIndex;
   uint64_t nextInvokeSeq = 1;
+  void FreeInvoke(uint32_t slot);
   void AddInvoke(InvokeEntry e);
   void InvokePhase();
   void CancelInvokesOf(Component* owner, std::string_view name, bool all);

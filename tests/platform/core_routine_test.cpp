@@ -328,6 +328,43 @@ TEST_F(RoutineTest, CancelByNameFindsItsOwnCallsAfterOthersWereSweptOut) {
   EXPECT_EQ(callers[3]->calls, (std::vector<std::string>{"Blink", "Tick"}));
 }
 
+// A call put off again and again (cancel, then the same call later) is the busiest pattern in a
+// battle: each time leaves the old place to be reused and an old queue item behind. Only the last
+// time counts, and a reused place never fires at the time of the call it held before.
+TEST_F(RoutineTest, ACallPutOffManyTimesRunsOnceAtItsLastTime) {
+  auto* c = GameObject::Create("C")->AddComponent<Caller>();
+  auto* other = GameObject::Create("O")->AddComponent<Caller>();
+  for (int i = 0; i < 300; ++i) {
+    c->CancelInvoke("Blink");
+    c->BlinkIn(0.1f + 0.001f * static_cast<float>(i));
+    other->CancelInvoke("Tick");
+    other->TickIn(0.05f);  // reuses the place the cancel just freed, with an earlier time
+  }
+  EXPECT_TRUE(c->IsInvoking("Blink"));
+  Engine::StepSeconds(0.1f);
+  EXPECT_TRUE(c->calls.empty());
+  EXPECT_EQ(other->calls, (std::vector<std::string>{"Tick"}));
+  Engine::StepSeconds(0.3f);
+  EXPECT_EQ(c->calls, (std::vector<std::string>{"Blink"}));
+  EXPECT_FALSE(c->IsInvoking());
+  EXPECT_EQ(other->calls.size(), 1u);
+}
+
+// A call made from inside a timed call, due at once, waits for the next frame; one made for later
+// in the same frame's time span does too.
+TEST_F(RoutineTest, ACallScheduledByATimedCallWaitsForTheNextFrame) {
+  auto* c = GameObject::Create("C")->AddComponent<Caller>();
+  c->Invoke("outer", 0.0f, [c] {
+    c->calls.push_back("outer");
+    c->Invoke("inner", 0.0f, [c] { c->calls.push_back("inner"); });
+    c->Invoke("inner2", -1.0f, [c] { c->calls.push_back("inner2"); });
+  });
+  Frame();
+  EXPECT_EQ(c->calls, (std::vector<std::string>{"outer"}));
+  Frame();
+  EXPECT_EQ(c->calls, (std::vector<std::string>{"outer", "inner2", "inner"})) << "earlier due first";
+}
+
 // Many owners with calls of the same names, cancelled by name from outside and from inside a call:
 // the calls left run in due order, ties in scheduling order, whatever was cancelled around them.
 TEST_F(RoutineTest, CancellingByNameAmongManyOwnersKeepsTheDueOrderOfTheRest) {
