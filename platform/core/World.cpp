@@ -203,10 +203,17 @@ void World::VisitComponents(bool includeInactive, const std::function<bool(Compo
   });
 }
 
+namespace {
+bool LaterDestroy(const World::PendingDestroy& x, const World::PendingDestroy& y) {
+  return x.due != y.due ? x.due > y.due : x.seq > y.seq;
+}
+}  // namespace
+
 void World::QueueDestroy(GameObject* go, float delay) {
   if (go->destroying_) return;
   if (delay <= 0) go->destroying_ = true;
-  destroyQueue.push_back({Ref<GameObject>(go), Time::time + std::max(0.0f, delay)});
+  destroyQueue.push_back({Ref<GameObject>(go), Time::time + std::max(0.0f, delay), nextDestroySeq++});
+  std::push_heap(destroyQueue.begin(), destroyQueue.end(), LaterDestroy);
 }
 
 void World::QueueDestroy(Component* c) {
@@ -268,19 +275,14 @@ void World::ProcessDestroyQueue() {
           break;
         }
     }
-    // One pass: the due ones out in queue order, the gone ones dropped, the rest kept in order.
+    // The due ones out, then in queue order; the gone ones among them are dropped.
     std::vector<PendingDestroy> due;
-    auto kept = destroyQueue.begin();
-    for (auto it = destroyQueue.begin(); it != destroyQueue.end(); ++it) {
-      if (!it->object) continue;
-      if (it->due <= Time::time) {
-        due.push_back(std::move(*it));
-      } else {
-        if (kept != it) *kept = std::move(*it);
-        ++kept;
-      }
+    while (!destroyQueue.empty() && destroyQueue.front().due <= Time::time) {
+      std::pop_heap(destroyQueue.begin(), destroyQueue.end(), LaterDestroy);
+      due.push_back(std::move(destroyQueue.back()));
+      destroyQueue.pop_back();
     }
-    destroyQueue.erase(kept, destroyQueue.end());
+    std::sort(due.begin(), due.end(), [](const PendingDestroy& a, const PendingDestroy& b) { return a.seq < b.seq; });
     for (auto& d : due)
       if (GameObject* go = d.object.Get()) {
         any = true;

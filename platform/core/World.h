@@ -175,9 +175,13 @@ class World {
   // ---- destruction ----
   struct PendingDestroy {
     Ref<GameObject> object;
-    double due;  // scaled time
+    double due;    // scaled time
+    uint64_t seq;  // queue order
   };
+  // A heap, earliest due first: a frame looks only at what falls due, then destroys that in queue
+  // order.
   std::vector<PendingDestroy> destroyQueue;
+  uint64_t nextDestroySeq = 1;
   std::vector<Ref<Component>> componentDestroyQueue;
 
   // ---- scenes ----

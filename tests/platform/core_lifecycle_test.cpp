@@ -361,6 +361,42 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
   EXPECT_FALSE(ref);
 }
 
+// Delayed destructions that fall due in one frame go in the order they were asked for, whatever
+// their due times; one already gone is skipped, and one asked twice goes once.
+TEST_F(LifecycleTest, DelayedDestroysDueInOneFrameGoInTheOrderAsked) {
+  auto make = [this](const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<Recorder>(&j, name);
+    return go;
+  };
+  GameObject* a = make("a");
+  GameObject* b = make("b");
+  GameObject* c = make("c");
+  GameObject* d = make("d");
+  GameObject* e = make("e");
+  GameObject* late = make("late");
+  for (int i = 0; i < 200; ++i) Destroy(make(("filler" + std::to_string(i)).c_str()), 5.0f + 0.01f * static_cast<float>(i));
+  Destroy(a, 0.30f);
+  Destroy(b, 0.22f);
+  Destroy(late, 2.0f);
+  Destroy(c, 0.26f);
+  Destroy(d, 0.24f);
+  Destroy(e, 0.28f);
+  Destroy(b, 0.23f);
+  Frame(0.2f);
+  Destroy(d);  // gone at the end of this frame, before its delayed turn
+  Frame(0.01f);
+  EXPECT_EQ(j.Count("d:OnDestroy"), 1);
+  j.lines.clear();
+  Frame(0.15f);  // 0.21 .. 0.36: a, b, c, e fall due
+  std::vector<std::string> destroyed;
+  for (const std::string& line : j.lines)
+    if (line.ends_with(":OnDestroy")) destroyed.push_back(line);
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"a:OnDestroy", "b:OnDestroy", "c:OnDestroy", "e:OnDestroy"}));
+  EXPECT_NE(GameObject::Find("late"), nullptr);
+  EXPECT_NE(GameObject::Find("filler0"), nullptr);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
   GameObject* go = GameObject::Create("A");
   auto* r = go->AddComponent<Recorder>(&j, "a");
