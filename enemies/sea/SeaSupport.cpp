@@ -1,7 +1,7 @@
 #include "enemies/sea/SeaSupport.h"
 #include "state/events/EventKeys.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "enemies/BulletEnemies.h"
 #include "enemies/EnemiesController.h"
@@ -26,12 +26,17 @@ bool ThrowDue(EnemiesController& e, float timer, float period, float reach) {
 
 std::vector<EnemiesController*> EnemiesAround(gk::Vector3 at, float radius, const EnemiesController* except) {
   std::vector<EnemiesController*> out;
-  for (gk::Collider2D* c : gk::Physics2D::OverlapCircleAll({at.x, at.y}, radius, gk::LayerMask::GetMask("Enemy"))) {
+  const std::vector<gk::Collider2D*> hits = gk::Physics2D::OverlapCircleAll({at.x, at.y}, radius, gk::LayerMask::GetMask("Enemy"));
+  // An enemy with several colliders is listed once, where its first one falls; a crowd can be
+  // hundreds strong, so the ones already listed are looked up, not searched.
+  std::unordered_set<const EnemiesController*> listed;
+  listed.reserve(hits.size());
+  for (gk::Collider2D* c : hits) {
     gk::GameObject* go = c->gameObject();
     if (go == nullptr || go->IsDestroying()) continue;
     auto* ene = go->GetComponent<EnemiesController>();
     if (ene == nullptr || ene == except || ene->isRemoved) continue;
-    if (std::ranges::find(out, ene) == out.end()) out.push_back(ene);
+    if (listed.insert(ene).second) out.push_back(ene);
   }
   return out;
 }

@@ -577,6 +577,11 @@ void StepAll(float scaledDt, float unscaledDt) {
   Registry& r = Reg();
   const size_t places = r.live.size();
   for (size_t i = 0; i < places; ++i) {
+    // On a large field the skeletons are far apart in memory: the next ones are asked for early.
+    if (i + 4 < r.live.size()) {
+      __builtin_prefetch(r.live[i + 4].component.raw());
+      __builtin_prefetch(r.live[i + 4].core);
+    }
     // Read afresh each time: a listener may switch skeletons on, and the list grows.
     const Place& p = r.live[i];
     Component* c = p.component.Get();

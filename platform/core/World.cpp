@@ -418,6 +418,10 @@ void World::StartPhase() {
                     unstarted.end());
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 4;
+}  // namespace
+
 void World::ForEachStarted(Step which) {
   const std::vector<Listed>& list = stepLists[static_cast<size_t>(which)];
   // The list only grows at the start phase, and a destroyed component leaves its place empty, so
@@ -425,6 +429,8 @@ void World::ForEachStarted(Step which) {
   size_t n = list.size();
   ActiveCache& activity = Activity();
   for (size_t i = 0; i < n && i < list.size(); ++i) {
+    // On a large field the components are far apart in memory: the next ones are asked for early.
+    if (i + kPrefetchAhead < list.size() && list[i + kPrefetchAhead].c != nullptr) __builtin_prefetch(list[i + kPrefetchAhead].c);
     Component* c = list[i].c;
     if (c == nullptr || !c->started_ || c->removed_ || !c->enabled_ || !c->awoken_ || c->owner_ == nullptr) continue;
     if (!activity.Active(c->owner_, activityEpoch)) continue;

@@ -321,7 +321,14 @@ void PhysicsWorld::SyncOne(Collider2D* c) {
 }
 
 void PhysicsWorld::SyncAll() {
-  for (Collider2D* c : live_) SyncOne(c);
+  // On a large field colliders and their objects are far apart in memory: each collider is asked
+  // for eight ahead, and its object's transform four ahead.
+  const size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 8 < n) __builtin_prefetch(live_[i + 8]);
+    if (i + 4 < n) __builtin_prefetch(&live_[i + 4]->gameObject()->transform());
+    SyncOne(live_[i]);
+  }
   syncedEpoch_ = epoch_;
 }
 
