@@ -236,17 +236,21 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
   GameObject* raw = go.get();
+  Place(std::move(go), parent, SceneManager::GetActiveScene());
+  World::Get().OnObjectCreated(raw);
+  return raw;
+}
+
+void GameObject::Place(std::unique_ptr<GameObject> go, Transform* parent, Scene& scene) {
+  GameObject* raw = go.get();
   if (parent != nullptr) {
     raw->transform_.parent_ = parent;
     raw->scene_ = parent->owner_->scene_;
     parent->children_.push_back(std::move(go));
   } else {
-    Scene& scene = SceneManager::GetActiveScene();
     raw->scene_ = &scene;
     scene.AddRoot(std::move(go));
   }
-  World::Get().OnObjectCreated(raw);
-  return raw;
 }
 
 Scene* GameObject::scene() const { return scene_; }

@@ -270,6 +270,8 @@ class GameObject final : public Object {
   friend class Scene;
   friend void DontDestroyOnLoad(GameObject*);
   explicit GameObject(std::string n);
+  // Puts a new (or reused) object under `parent`, or among the roots of `scene` when none.
+  static void Place(std::unique_ptr<GameObject> go, Transform* parent, Scene& scene);
   void Attach(std::unique_ptr<Component> c, uint8_t steps, const detail::ComponentOps* ops);
   bool IsRemoved(const Component* c) const;
   // Visits this object and its descendants depth-first; the visitor returns false to stop.

@@ -162,15 +162,7 @@ GameObject* World::TakePooled(const RegisteredTemplate& t, Transform* parent) {
   std::unique_ptr<GameObject> owned = std::move(waiting->second.back());
   waiting->second.pop_back();
   GameObject* root = owned.get();
-  // Placed as GameObject::Create places a new object.
-  if (parent != nullptr) {
-    root->transform_.parent_ = parent;
-    root->scene_ = parent->owner_->scene_;
-    parent->children_.push_back(std::move(owned));
-  } else {
-    root->scene_ = scene;
-    scene->AddRoot(std::move(owned));
-  }
+  GameObject::Place(std::move(owned), parent, *scene);
   for (PoolRecord::Part& p : root->poolRecord_->parts) {
     GameObject* o = p.object;
     if (p.isObject()) {

@@ -204,16 +204,22 @@ void World::VisitComponents(bool includeInactive, const std::function<bool(Compo
 }
 
 namespace {
-bool LaterDestroy(const World::PendingDestroy& x, const World::PendingDestroy& y) {
-  return x.due != y.due ? x.due > y.due : x.seq > y.seq;
-}
+// The order of the due-time heaps (destroys, timed calls): a heap on "later", so its front is the
+// earliest, ties in the order asked.
+struct LaterDue {
+  template <class T>
+  bool operator()(const T& x, const T& y) const {
+    return x.due != y.due ? x.due > y.due : x.seq > y.seq;
+  }
+};
+constexpr LaterDue kLaterDue;
 }  // namespace
 
 void World::QueueDestroy(GameObject* go, float delay) {
   if (go->destroying_) return;
   if (delay <= 0) go->destroying_ = true;
   destroyQueue.push_back({Ref<GameObject>(go), Time::time + std::max(0.0f, delay), nextDestroySeq++});
-  std::push_heap(destroyQueue.begin(), destroyQueue.end(), LaterDestroy);
+  std::push_heap(destroyQueue.begin(), destroyQueue.end(), kLaterDue);
 }
 
 void World::QueueDestroy(Component* c) {
@@ -278,7 +284,7 @@ void World::ProcessDestroyQueue() {
     // The due ones out, then in queue order; the gone ones among them are dropped.
     std::vector<PendingDestroy> due;
     while (!destroyQueue.empty() && destroyQueue.front().due <= Time::time) {
-      std::pop_heap(destroyQueue.begin(), destroyQueue.end(), LaterDestroy);
+      std::pop_heap(destroyQueue.begin(), destroyQueue.end(), kLaterDue);
       due.push_back(std::move(destroyQueue.back()));
       destroyQueue.pop_back();
     }
@@ -446,17 +452,12 @@ void World::ForEachStarted(Step which) {
 // [SECTION] Timed calls
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-// The queue's order: a heap on "later", so its front is the earliest, ties in scheduling order.
-bool LaterInvoke(const World::DueInvoke& x, const World::DueInvoke& y) { return x.due != y.due ? x.due > y.due : x.seq > y.seq; }
-}  // namespace
-
 void World::InvokePhase() {
   const uint64_t limit = nextInvokeSeq;  // calls scheduled during this phase wait for the next frame
   const double now = Time::time;
   std::vector<DueInvoke> waiting;  // due, but scheduled during this phase
   while (!invokeQueue.empty() && invokeQueue.front().due <= now) {
-    std::pop_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
+    std::pop_heap(invokeQueue.begin(), invokeQueue.end(), kLaterDue);
     const DueInvoke item = invokeQueue.back();
     invokeQueue.pop_back();
     InvokeEntry& e = invokes[item.slot];
@@ -482,7 +483,7 @@ void World::InvokePhase() {
       call = e.call;
       e.due += e.rate;
       invokeQueue.push_back({e.due, e.seq, item.slot});
-      std::push_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
+      std::push_heap(invokeQueue.begin(), invokeQueue.end(), kLaterDue);
     } else {
       call = std::move(e.call);
       --e.owner->invokesPending_;
@@ -492,13 +493,13 @@ void World::InvokePhase() {
   }
   for (const DueInvoke& item : waiting) {
     invokeQueue.push_back(item);
-    std::push_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
+    std::push_heap(invokeQueue.begin(), invokeQueue.end(), kLaterDue);
   }
   // Cancelled calls leave their items behind; when they outnumber the live ones the heap is
   // rebuilt without them.
   if (staleInvokeItems > 64 && staleInvokeItems > invokeQueue.size() / 2) {
     std::erase_if(invokeQueue, [this](const DueInvoke& item) { return invokes[item.slot].seq != item.seq; });
-    std::make_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
+    std::make_heap(invokeQueue.begin(), invokeQueue.end(), kLaterDue);
     staleInvokeItems = 0;
   }
 }
@@ -513,7 +514,6 @@ void World::FreeInvoke(uint32_t slot) {
     if (slots.empty()) invokeIndex.erase(found);
   }
   e.seq = 0;  // no item matches it now
-  e.cancelled = true;
   e.owner = nullptr;
   e.ownerToken.reset();
   e.call = nullptr;
@@ -535,7 +535,7 @@ void World::AddInvoke(InvokeEntry e) {
   const InvokeEntry& placed = invokes[slot];
   invokeIndex[placed.ownerToken.get()].push_back(slot);
   invokeQueue.push_back({placed.due, placed.seq, slot});
-  std::push_heap(invokeQueue.begin(), invokeQueue.end(), LaterInvoke);
+  std::push_heap(invokeQueue.begin(), invokeQueue.end(), kLaterDue);
 }
 
 void World::CancelInvokesOf(Component* owner, std::string_view name, bool all) {
@@ -543,11 +543,10 @@ void World::CancelInvokesOf(Component* owner, std::string_view name, bool all) {
   const LifeToken* token = owner->lifeToken().get();
   auto found = invokeIndex.find(token);
   if (found == invokeIndex.end()) return;
-  // Copied: freeing a place edits the list.
+  // Copied: freeing a place edits the list. Every place listed holds a pending call of this owner.
   const std::vector<uint32_t> slots = found->second;
   for (uint32_t slot : slots) {
-    InvokeEntry& e = invokes[slot];
-    if (e.ownerToken.get() != token || e.cancelled || !(all || e.name == name)) continue;
+    if (!all && invokes[slot].name != name) continue;
     --owner->invokesPending_;
     ++staleInvokeItems;
     FreeInvoke(slot);
@@ -561,7 +560,7 @@ bool World::HasInvoke(const Component* owner, std::string_view name) const {
   auto found = invokeIndex.find(token);
   if (found == invokeIndex.end()) return false;
   for (uint32_t slot : found->second)
-    if (invokes[slot].ownerToken.get() == token && !invokes[slot].cancelled && invokes[slot].name == name) return true;
+    if (invokes[slot].name == name) return true;
   return false;
 }
 

@@ -146,7 +146,6 @@ class World {
     float rate;  // 0 = once
     std::function<void()> call;
     uint64_t seq;
-    bool cancelled = false;
   };
   // Each call keeps its place until it is done or cancelled; freed places are reused. The queue
   // holds (due, seq, place) in a heap, earliest first and ties in scheduling order, so a phase

@@ -540,8 +540,9 @@ void PhysicsWorld::SortRun(int layer, int axis, std::vector<Extent>& extents, si
   indexes.resize(n);
   for (size_t k = 0; k < n; ++k) indexes[k] = spans[extents[from + k].rank].index;
   auto run = extents.begin() + static_cast<std::ptrdiff_t>(from);
+  auto byStart = [](const Extent& x, const Extent& y) { return x.a0 < y.a0; };
   if (last.axis != axis) {
-    std::sort(run, run + static_cast<std::ptrdiff_t>(n), [](const Extent& x, const Extent& y) { return x.a0 < y.a0; });
+    std::sort(run, run + static_cast<std::ptrdiff_t>(n), byStart);
   } else {
     // The last run's places in this one (both ascend by creation index), then the last order.
     std::vector<uint32_t>& now = sweepPlaces_;
@@ -572,7 +573,6 @@ void PhysicsWorld::SortRun(int layer, int axis, std::vector<Extent>& extents, si
     // The newcomers (shots appear all over the field) sorted apart, then merged in.
     for (size_t k = 0; k < n; ++k)
       if (taken[k] == 0) sorted.push_back(run[static_cast<std::ptrdiff_t>(k)]);
-    auto byStart = [](const Extent& x, const Extent& y) { return x.a0 < y.a0; };
     const auto mid = sorted.begin() + static_cast<std::ptrdiff_t>(stayed);
     std::sort(mid, sorted.end(), byStart);
     std::merge(sorted.begin(), mid, mid, sorted.end(), run, byStart);
